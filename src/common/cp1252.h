@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Every archive, settings file and produced document of the program is Windows-1252.
+namespace Cp1252 {
+
+// Encodes text. A character Windows-1252 cannot represent becomes '?' and, when `ok`
+// is given, sets it to false; everything representable keeps its own byte.
+QByteArray encode(QStringView text, bool *ok = nullptr);
+
+QString decode(QByteArrayView bytes);
+
+// True when every character of the text has a Windows-1252 byte.
+bool canEncode(QStringView text);
+
+} // namespace Cp1252

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Message texts shared by every archive and export of the program.
+namespace Msg {
+
+inline const QString kArchiveFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+inline const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+inline const QString kUpdated =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+inline const QString kYearFourDigits =
+    QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+inline const QString kExportSpreadsheetFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+    "Accertarsi che il file di Excel non sia già aperto.");
+inline const QString kExportDocumentFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+    "Accertarsi che il documento non sia già aperto.");
+inline const QString kEmptyList =
+    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+
+// Paragraphs of help texts are joined by CR LF CR LF.
+inline const QString kParagraphSeparator = QStringLiteral("\r\n\r\n");
+
+} // namespace Msg

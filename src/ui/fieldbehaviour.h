@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// The yellow frame (`eff...`) around the field that has the focus. It is a sibling of
+// the field, follows its geometry and never takes the mouse.
+class HighlightFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    HighlightFrame(QWidget *field, const QString &objectName);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow();
+    QPointer<QWidget> m_field;
+};
+
+// Return (and Enter) moves the focus to the next field of the list; the last one
+// goes back to the first when `cyclic`.
+void setReturnOrder(const QList<QWidget *> &fields, bool cyclic = true);
+
+enum class UpperCase { Ascii, Full };
+// Upper-cases while typing, keeping the cursor where it was.
+void setUpperCase(QLineEdit *edit, UpperCase mode = UpperCase::Full);
+
+// Accepts only the digits (and the comma when `comma`); editing keys still work.
+void setDigitsOnly(QLineEdit *edit, bool comma = false);
+
+// Status hints: hovering a tool picture writes its hint into `status`; hovering the
+// window's background clears it. The hint is also the picture's accessible name.
+class StatusHints : public QObject
+{
+    Q_OBJECT
+public:
+    StatusHints(QWidget *window, QLabel *status);
+    void add(QWidget *picture, const QString &hint);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    QLabel *m_status;
+};
+
+// Gives every interactive control under `root` an accessible name: its own text, else
+// its hint, else the caption of the label that names it (buddy).
+void applyAccessibleNames(QWidget *root);
+
+// The interactive controls under `root` that still have no accessible name.
+QList<QWidget *> controlsWithoutAccessibleName(QWidget *root);

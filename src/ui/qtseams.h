@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/seams.h"
+
+// The real seams: Qt's message boxes, file and print dialogs, and the desktop services.
+class QtMessageService final : public MessageService
+{
+public:
+    void information(QWidget *parent, const QString &text) override;
+    void warning(QWidget *parent, const QString &text) override;
+    void error(QWidget *parent, const QString &text) override;
+    void plain(QWidget *parent, const QString &text) override;
+    bool question(QWidget *parent, const QString &text) override;
+    bool askInteger(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
+                    int *answer) override;
+};
+
+class QtFileDialogService final : public FileDialogService
+{
+public:
+    QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                         const QString &filter) override;
+};
+
+class QtPrintDialogService final : public PrintDialogService
+{
+public:
+    bool choosePrinter(QWidget *parent, QPrinter *printer) override;
+    void preview(QWidget *parent, QPrinter *printer, const std::function<void(QPrinter *)> &paint) override;
+};
+
+class DesktopOpenService final : public OpenService
+{
+public:
+    void open(const QString &target) override;
+};
+
+// How a target text becomes a URL: the double quotes callers put around paths are
+// shell quoting and are dropped; web and mailto: addresses are URLs, anything else a path.
+class QUrl;
+QUrl urlForTarget(const QString &target);

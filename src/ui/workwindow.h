@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/appcontext.h"
+
+#include <QLabel>
+#include <QWidget>
+
+// A main window: shown through its application-wide instance, and on closing (its own
+// exit button or the close box) it does its own closing work, then hands back to the
+// start window.
+class WorkWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    WorkWindow(AppContext &context, const QString &title, QWidget *parent = nullptr);
+
+    AppContext &context() const { return m_context; }
+
+protected:
+    // Runs before the start window is shown again (settings to store and the like).
+    virtual void closingWork() {}
+    void closeEvent(QCloseEvent *event) override;
+
+    AppContext &m_context;
+};
+
+// A menu window: a choice writes its key into the hidden label `lblMemory` and closes
+// the menu; closing shows the window the trimmed key names, or the start window.
+class MenuWindow : public WorkWindow
+{
+    Q_OBJECT
+public:
+    struct Choice {
+        QString key;
+        QString window; // instance name of the window the key opens
+    };
+
+    MenuWindow(AppContext &context, const QString &title, QList<Choice> choices, bool resetOnShow,
+               QWidget *parent = nullptr);
+
+    QString memory() const { return m_memory->text(); }
+    void setMemory(const QString &key) { m_memory->setText(key); }
+
+public slots:
+    void choose(const QString &key);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QList<Choice> m_choices;
+    bool m_resetOnShow;
+    QLabel *m_memory;
+};
