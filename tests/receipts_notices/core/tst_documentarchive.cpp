@@ -1,0 +1,311 @@
+#include "common/inifile.h"
+#include "common/messages.h"
+#include "common/programfolder.h"
+#include "common/text.h"
+#include "receipts_notices/core/document.h"
+#include "receipts_notices/core/records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The yearly receipt and notice archives: layouts, store and load, checks, numbering
+// and browsing.
+class TestDocumentArchive : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void roundTripAtTheOffsets_data();
+    void roundTripAtTheOffsets();
+    void aNewDocumentSavedTwiceIsOneRecord();
+    void checksComeInOrder_data();
+    void checksComeInOrder();
+    void flagOnLoadIsKeptAsStored();
+    void archivePathIsFolderYearAndExtension();
+    void numbering_data();
+    void numbering();
+    void numberingFailsOnAnUnreadableStart();
+    void browsing_data();
+    void browsing();
+
+private:
+    QTemporaryDir m_dir;
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+};
+
+namespace {
+
+// A document with a distinct text in every field.
+Document filled(DocKind kind)
+{
+    Document d{kind, {}};
+    const auto controls = recordControls(kind);
+    for (size_t i = 0; i < controls.size(); ++i)
+        d.set(QString::fromLatin1(controls[i]), QStringLiteral("v%1").arg(i));
+    d.set(kindInfo(kind).numberControl, QStringLiteral("17"));
+    d.set(QStringLiteral("txtData"), QStringLiteral("05/03/2026"));
+    d.set(QStringLiteral("txtCognomeLoc01"), QStringLiteral("Rossi"));
+    d.set(QStringLiteral("txtCognomeCon01"), QStringLiteral("Bianchi"));
+    d.set(QStringLiteral("txtImporto01"), QStringLiteral("650,00"));
+    d.set(QStringLiteral("txtCausale01"), QStringLiteral("Rata canone di locazione mensile"));
+    d.set(QStringLiteral("txtImmobile"), QStringLiteral("Appartamento in Città"));
+    d.set(QStringLiteral("txtCents"), QStringLiteral("75")); // two characters wide
+    d.set(kPaidControl, kPaidYes);
+    if (kind == DocKind::Notice)
+        d.set(QStringLiteral("txtScadeRata"), QStringLiteral("10/03/2026"));
+    return d;
+}
+
+// A stored field: its length byte, then its text.
+QByteArray fieldBytes(const QByteArray &text)
+{
+    return char(text.size()) + text;
+}
+
+} // namespace
+
+void TestDocumentArchive::init()
+{
+    QVERIFY(m_dir.isValid());
+    for (const QString &f : QDir(m_dir.path()).entryList(QDir::Files))
+        QFile::remove(file(f));
+}
+
+void TestDocumentArchive::roundTripAtTheOffsets_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("stored");
+    const int r = int(DocKind::Receipt), n = int(DocKind::Notice);
+    QTest::newRow("receipt number") << r << 2314 << "txtNumRic" << 0 << QByteArray("17");
+    QTest::newRow("receipt data") << r << 2314 << "txtData" << 31 << QByteArray("05/03/2026");
+    QTest::newRow("receipt landlord") << r << 2314 << "txtCognomeLoc01" << 187 << QByteArray("Rossi");
+    QTest::newRow("receipt importo01") << r << 2314 << "txtImporto01" << 968 << QByteArray("650,00");
+    QTest::newRow("receipt property") << r << 2314 << "txtImmobile" << 345 << QByteArray("Appartamento in Citt\xe0");
+    QTest::newRow("receipt saldata") << r << 2314 << "chkSaldata" << 2311 << QByteArray("S\xec");
+    QTest::newRow("notice scadeRata") << n << 2345 << "txtScadeRata" << 187 << QByteArray("10/03/2026");
+    QTest::newRow("notice landlord") << n << 2345 << "txtCognomeLoc01" << 218 << QByteArray("Rossi");
+    QTest::newRow("notice importo01") << n << 2345 << "txtImporto01" << 999 << QByteArray("650,00");
+    QTest::newRow("notice saldata") << n << 2345 << "chkSaldata" << 2342 << QByteArray("S\xec");
+}
+
+void TestDocumentArchive::roundTripAtTheOffsets()
+{
+    QFETCH(int, kind);
+    QFETCH(int, size);
+    QFETCH(QString, control);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+    const DocKind k = DocKind(kind);
+    const Document d = filled(k);
+    const QString path = file(QStringLiteral("2026") + kindInfo(k).extension);
+
+    QCOMPARE(DocumentArchive::store(d, path, 0), std::optional<qint64>(1));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(bytes.size(), size);
+    QCOMPARE(bytes.mid(offset, stored.size() + 1), fieldBytes(stored));
+    // The rest of the field is zeros.
+    const int width = fieldWidthOfControl(k, control.toStdString());
+    QCOMPARE(bytes.mid(offset + 1 + stored.size(), width - stored.size()), QByteArray(width - stored.size(), '\0'));
+
+    const std::optional<Document> loaded = DocumentArchive::load(k, path, 1);
+    QVERIFY(loaded);
+    QCOMPARE(loaded->values, d.values);
+    QCOMPARE(DocumentArchive::toRecord(*loaded), bytes);
+}
+
+void TestDocumentArchive::aNewDocumentSavedTwiceIsOneRecord()
+{
+    const QString path = file(QStringLiteral("2026.ric"));
+    Document d = filled(DocKind::Receipt);
+    const std::optional<qint64> first = DocumentArchive::store(d, path, 0);
+    QCOMPARE(first, std::optional<qint64>(1));
+    d.set(QStringLiteral("txtNote"), QStringLiteral("  seconda versione  "));
+    QCOMPARE(DocumentArchive::store(d, path, *first), std::optional<qint64>(1));
+    QCOMPARE(QFileInfo(path).size(), 2314);
+    QCOMPARE(DocumentArchive::load(DocKind::Receipt, path, 1)->value(QStringLiteral("txtNote")),
+             QStringLiteral("seconda versione"));
+    // A stale position past the end is refused and leaves the file as it was.
+    QVERIFY(!DocumentArchive::store(d, path, 3));
+    QCOMPARE(QFileInfo(path).size(), 2314);
+}
+
+void TestDocumentArchive::checksComeInOrder_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("blanked"); // controls emptied, or "control=value"
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("message");
+    const int r = int(DocKind::Receipt), n = int(DocKind::Notice);
+    const QString all = QStringLiteral("txtCognomeLoc01,txtCognomeCon01,%1,txtData");
+    QTest::newRow("landlord first") << r << all.arg("txtNumRic").split(u',') << "txtCognomeLoc01"
+                                    << "Attenzione: per salvare la scheda è necessario indicare il cognome del Locatore.";
+    QTest::newRow("then tenant") << r << QStringList{"txtCognomeCon01", "txtNumRic", "txtData"} << "txtCognomeCon01"
+                                 << "Attenzione: per salvare la scheda è necessario indicare il cognome del Conduttore.";
+    QTest::newRow("then receipt number") << r << QStringList{"txtNumRic", "txtData"} << "txtNumRic"
+                                         << "Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta.";
+    QTest::newRow("then notice number") << n << QStringList{"txtNumAvv", "txtData"} << "txtNumAvv"
+                                        << "Attenzione: per salvare la scheda è necessario indicare il numero dell'avviso di pagamento.";
+    QTest::newRow("then receipt date") << r << QStringList{"txtData"} << "txtData"
+                                       << "Attenzione: per salvare la scheda è necessario indicare la data della ricevuta.";
+    QTest::newRow("then notice date") << n << QStringList{"txtData=   "} << "txtData"
+                                      << "Attenzione: per salvare la scheda è necessario indicare la data dell'avviso di pagamento.";
+    const QString invalid = QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
+                                           "scheda è necessario indicare una data valida nel formato gg/mm/anno.");
+    QTest::newRow("31/02/2024") << r << QStringList{"txtData=31/02/2024"} << "txtData" << invalid;
+    QTest::newRow("short year") << n << QStringList{"txtData=01/02/24"} << "txtData" << invalid;
+    QTest::newRow("one-digit day") << r << QStringList{"txtData=1/02/2024"} << "txtData" << invalid;
+    QTest::newRow("29/02/2024 is fine") << r << QStringList{"txtData= 29/02/2024 "} << "" << "";
+}
+
+void TestDocumentArchive::checksComeInOrder()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, blanked);
+    QFETCH(QString, control);
+    QFETCH(QString, message);
+    Document d = filled(DocKind(kind));
+    for (const QString &b : blanked) {
+        const qsizetype eq = b.indexOf(u'=');
+        d.set(b.left(eq), eq < 0 ? QString() : b.mid(eq + 1));
+    }
+    const auto failure = DocumentArchive::check(d);
+    QCOMPARE(failure.has_value(), !control.isEmpty());
+    if (failure) {
+        QCOMPARE(failure->control, control);
+        QCOMPARE(failure->message, message);
+    }
+}
+
+void TestDocumentArchive::flagOnLoadIsKeptAsStored()
+{
+    const QString path = file(QStringLiteral("2025.avv"));
+    Document d = filled(DocKind::Notice);
+    d.set(kPaidControl, QString());
+    QVERIFY(DocumentArchive::store(d, path, 0));
+    d.set(kPaidControl, kPaidNo);
+    QVERIFY(DocumentArchive::store(d, path, 0));
+    QCOMPARE(DocumentArchive::load(DocKind::Notice, path, 1)->value(kPaidControl), QString());
+    QCOMPARE(DocumentArchive::load(DocKind::Notice, path, 2)->value(kPaidControl), kPaidNo);
+    QVERIFY(!DocumentArchive::load(DocKind::Notice, path, 3));
+    QVERIFY(!DocumentArchive::load(DocKind::Notice, path, 0));
+}
+
+void TestDocumentArchive::archivePathIsFolderYearAndExtension()
+{
+    const ProgramFolder folder(m_dir.path());
+    QCOMPARE(DocumentArchive::archivePath(DocKind::Receipt, folder, QStringLiteral(" 2026 ")),
+             folder.file(QStringLiteral("2026.ric")));
+    QCOMPARE(DocumentArchive::archivePath(DocKind::Notice, folder, QStringLiteral("0000")),
+             folder.file(QStringLiteral("0000.avv")));
+}
+
+void TestDocumentArchive::numbering_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("ini");      // Casalvo.ini contents, "-" for no file
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("number");
+    const int r = int(DocKind::Receipt), n = int(DocKind::Notice);
+    QTest::newRow("no file, empty archive") << r << "-" << 0 << "" << "1";
+    QTest::newRow("no key, 12 records") << r << "[Altro]\r\nInizio=50\r\n" << 12 << "" << "13";
+    QTest::newRow("Inizio 100, 12 records") << r << "[Numerazione Ricevute]\r\nInizio=100\r\n" << 12 << "100"
+                                            << "112";
+    QTest::newRow("notice section") << n << "[Numerazione Ricevute]\r\nInizio=100\r\n[Numerazione Avvisi]\r\nInizio=7\r\n"
+                                    << 2 << "7" << "9";
+    QTest::newRow("blank value") << r << "[Numerazione Ricevute]\r\nInizio=  \r\n" << 3 << "" << "4";
+    QTest::newRow("zero start") << n << "[Numerazione Avvisi]\r\nInizio=0\r\n" << 5 << "0" << "5";
+}
+
+void TestDocumentArchive::numbering()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, ini);
+    QFETCH(int, records);
+    QFETCH(QString, setting);
+    QFETCH(QString, number);
+    const DocKind k = DocKind(kind);
+    const QString iniPath = file(QStringLiteral("Casalvo.ini"));
+    if (ini != u"-") {
+        QFile f(iniPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(ini.toLatin1());
+    }
+    const QString path = file(QStringLiteral("2026") + kindInfo(k).extension);
+    for (int i = 0; i < records; ++i)
+        QVERIFY(DocumentArchive::store(filled(k), path, 0));
+    const auto proposal = DocumentArchive::propose(k, iniPath, path);
+    QVERIFY(proposal);
+    QCOMPARE(Text::trim(proposal->setting), setting);
+    QCOMPARE(proposal->number, number);
+    QVERIFY(QFileInfo::exists(path)); // a missing archive is created by the first action
+}
+
+void TestDocumentArchive::numberingFailsOnAnUnreadableStart()
+{
+    const QString iniPath = file(QStringLiteral("Casalvo.ini"));
+    QVERIFY(writeIniValue(iniPath, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio"),
+                          QStringLiteral("12a")));
+    QVERIFY(!DocumentArchive::propose(DocKind::Receipt, iniPath, file(QStringLiteral("2026.ric"))));
+    QVERIFY(writeIniValue(iniPath, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio"),
+                          QStringLiteral("12,5")));
+    QVERIFY(!DocumentArchive::propose(DocKind::Receipt, iniPath, file(QStringLiteral("2026.ric"))));
+    // An archive that cannot be opened (a folder in its place) fails too.
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("2027.ric")));
+    QVERIFY(!DocumentArchive::propose(DocKind::Notice, iniPath, file(QStringLiteral("2027.ric"))));
+}
+
+void TestDocumentArchive::browsing_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("what");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("clear");
+    const int F = int(BrowseButton::First), P = int(BrowseButton::Previous), N = int(BrowseButton::Next),
+              L = int(BrowseButton::Last);
+    const int load = BrowseStep::Load, nothing = BrowseStep::Nothing, empty = BrowseStep::EmptyArchive;
+    QTest::newRow("first on new") << F << 0 << 5 << load << 1 << false;
+    QTest::newRow("first on 3") << F << 3 << 5 << load << 1 << false;
+    QTest::newRow("previous on new") << P << 0 << 5 << load << 1 << false;
+    QTest::newRow("previous on 1") << P << 1 << 5 << nothing << 0 << false;
+    QTest::newRow("previous on 3") << P << 3 << 5 << load << 2 << false;
+    QTest::newRow("previous on last") << P << 5 << 5 << load << 4 << false;
+    QTest::newRow("next on new") << N << 0 << 5 << load << 1 << false;
+    QTest::newRow("next on 1") << N << 1 << 5 << load << 2 << false;
+    QTest::newRow("next on 1 of 1") << N << 1 << 1 << nothing << 0 << false;
+    QTest::newRow("next on last") << N << 5 << 5 << nothing << 0 << false;
+    QTest::newRow("last on new") << L << 0 << 5 << load << 5 << false;
+    QTest::newRow("last on 2") << L << 2 << 5 << load << 5 << false;
+    QTest::newRow("first, empty") << F << 0 << 0 << empty << 0 << false;
+    QTest::newRow("previous, empty") << P << 0 << 0 << empty << 0 << false;
+    QTest::newRow("previous on 1, empty") << P << 1 << 0 << nothing << 0 << false;
+    QTest::newRow("next, empty") << N << 2 << 0 << empty << 0 << true;
+    QTest::newRow("last, empty") << L << 0 << 0 << empty << 0 << false;
+}
+
+void TestDocumentArchive::browsing()
+{
+    QFETCH(int, button);
+    QFETCH(int, shown);
+    QFETCH(int, count);
+    QFETCH(int, what);
+    QFETCH(int, position);
+    QFETCH(bool, clear);
+    const BrowseStep s = browseStep(BrowseButton(button), shown, count);
+    QCOMPARE(int(s.what), what);
+    QCOMPARE(s.position, qint64(position));
+    QCOMPARE(s.clearPosition, clear);
+}
+
+QTEST_GUILESS_MAIN(TestDocumentArchive)
+#include "tst_documentarchive.moc"
