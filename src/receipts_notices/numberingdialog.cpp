@@ -1,0 +1,162 @@
+#include "receipts_notices/numberingdialog.h"
+
+#include "common/decimal.h"
+#include "common/inifile.h"
+#include "common/text.h"
+#include "receipts_notices/icons.h"
+#include "receipts_notices/kindtexts.h"
+#include "ui/fieldbehaviour.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kIniFile = QStringLiteral("Casalvo.ini");
+const QString kKey = QStringLiteral("Inizio");
+const QString kSettingsFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+} // namespace
+
+NumberingDialog::NumberingDialog(AppContext &context, DocKind kind, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context), m_kind(kind)
+{
+    const KindTexts &texts = kindTexts(kind);
+    setObjectName(texts.numberingClass);
+    setWindowTitle(texts.numberingStoredTitle);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(2);
+    int n = 1;
+    for (const QString &line : texts.numberingLines) {
+        auto *l = new QLabel(line, this);
+        // The notice dialog's fourth line has the label name its window gave it.
+        l->setObjectName(n <= 3 ? QStringLiteral("lblRigo0%1").arg(n) : QStringLiteral("Label1"));
+        layout->addWidget(l);
+        ++n;
+    }
+    layout->addSpacing(8);
+    const QStringList warning{QStringLiteral("Attenzione: per sfruttare la numerazione"),
+                              QStringLiteral("automatica bisogna premere il pulsante"),
+                              QStringLiteral("Nuovo prima di compilare il documento.")};
+    for (int i = 0; i < warning.size(); ++i) {
+        auto *l = new QLabel(warning[i], this);
+        l->setObjectName(QStringLiteral("lblRigo0%1").arg(i + 4));
+        l->setStyleSheet(QStringLiteral("color: #8B0000;"));
+        layout->addWidget(l);
+    }
+    layout->addSpacing(10);
+
+    auto *group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
+    group->setObjectName(QStringLiteral("grpNumerazione"));
+    auto *groupLayout = new QHBoxLayout(group);
+    m_start = new QLineEdit(QStringLiteral("1"), group);
+    m_start->setObjectName(QStringLiteral("txtInizio"));
+    m_start->setMaxLength(5);
+    m_start->setAlignment(Qt::AlignCenter);
+    m_start->setFixedWidth(110);
+    QFont bold = m_start->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() + 2);
+    m_start->setFont(bold);
+    m_start->setAccessibleName(QStringLiteral("Inizia numerazione da:"));
+    setDigitsOnly(m_start);
+    groupLayout->addStretch(1);
+    groupLayout->addWidget(m_start);
+    groupLayout->addStretch(1);
+    layout->addWidget(group);
+    new HighlightFrame(m_start, QStringLiteral("effInizio"));
+
+    auto *buttons = new QHBoxLayout;
+    auto *cancel = new QPushButton(QStringLiteral("Annulla"), this);
+    cancel->setObjectName(QStringLiteral("btnAnnulla"));
+    m_apply = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    m_apply->setObjectName(QStringLiteral("btnApplica"));
+    for (QPushButton *b : {cancel, m_apply})
+        b->setAutoDefault(false);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(m_apply);
+    layout->addSpacing(10);
+    layout->addLayout(buttons);
+
+    m_memory = new QLabel(this);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_apply, &QPushButton::clicked, this, &NumberingDialog::apply);
+    m_start->installEventFilter(this);
+    applyAccessibleNames(this);
+    setFixedSize(sizeHint());
+}
+
+void NumberingDialog::setCallerKey(const QString &key)
+{
+    m_memory->setText(key);
+}
+
+QString NumberingDialog::startText() const
+{
+    return m_start->text();
+}
+
+bool NumberingDialog::keyIsOurs() const
+{
+    return Text::trim(m_memory->text()) == kindInfo(m_kind).callerKey;
+}
+
+void NumberingDialog::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        if (keyIsOurs())
+            m_start->setText(readIniValue(m_context.file(kIniFile), kindInfo(m_kind).numberingSection, kKey));
+        if (Text::trim(m_start->text()).isEmpty())
+            m_start->setText(QStringLiteral("1"));
+        m_start->setFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+bool NumberingDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_start) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_apply->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            m_start->setText(normalizeStart(m_start->text()));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString NumberingDialog::normalizeStart(const QString &text)
+{
+    const std::optional<Decimal> value = Decimal::parse(text);
+    if (Text::trim(text).isEmpty() || !value)
+        return QStringLiteral("1");
+    return value->rounded(0).toString(0);
+}
+
+void NumberingDialog::apply()
+{
+    if (keyIsOurs()) {
+        m_start->setText(normalizeStart(m_start->text()));
+        if (!writeIniValue(m_context.file(kIniFile), kindInfo(m_kind).numberingSection, kKey,
+                           Text::trim(m_start->text()))) {
+            m_context.messages.warning(this, kSettingsFailure);
+            return;
+        }
+    }
+    accept();
+}

@@ -1,0 +1,92 @@
+// Saves pictures of the receipt and notice windows, for looking at them:
+//   receipts_shots <folder>
+// Not a test: run it under Xvfb (or offscreen) and look at the PNG files it writes.
+#include "receipts_notices/documenteditor.h"
+#include "receipts_notices/numberingdialog.h"
+#include "receipts_notices/printwindow.h"
+#include "receipts_notices/yearwindow.h"
+#include "support/recorders.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+void save(QWidget *w, const QString &folder, const QString &name)
+{
+    w->show();
+    QTest::qWait(120);
+    w->grab().save(QDir(folder).filePath(name));
+}
+
+void fill(DocumentEditor &e)
+{
+    const QList<QPair<QString, QString>> values{
+        {"txtData", "05/03/2026"},
+        {"txtUfficioTer", "Milano 2"},
+        {"txtDataStipula", "01/02/2024"},
+        {"txtDataReg", "10/02/2024"},
+        {"txtCodContratto", "TNR24T001234000KJ"},
+        {"txtDurataCon", "4 anni + 4"},
+        {"txtScadeRata", "10/03/2026"},
+        {"txtCognomeLoc01", "Rossi"},
+        {"txtNomeLoc01", "Maria"},
+        {"txtCodFiscLoc01", "RSSMRA70A41F205X"},
+        {"txtCognomeCon01", "Bianchi"},
+        {"txtNomeCon01", "Luca"},
+        {"txtCodFiscCon01", "BNCLCU85M12H501Z"},
+        {"txtImmobile", "Appartamento in via Garibaldi 12, Milano - piano 3, interno 8"},
+        {"txtNote", "Pagamento con bonifico bancario"},
+        {"txtCausale01", "Rata canone di locazione mensile"},
+        {"txtImporto01", "650,00"},
+        {"txtPercIstat", "1,50"},
+        {"txtCausale02", "Rata condominiale"},
+        {"txtImporto02", "85,40"},
+        {"txtCausale05", "Consumo di acqua per le parti comuni"},
+        {"txtImporto05", "12,30"},
+    };
+    for (const auto &[control, value] : values)
+        e.setText(control, value);
+    e.computeIstat();
+    e.computeTotals();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    TestContext t;
+    t.clock.set(QDateTime(QDate(2026, 3, 5), QTime(10, 30)));
+    for (const DocKind kind : {DocKind::Receipt, DocKind::Notice}) {
+        const QString tag = kind == DocKind::Receipt ? QStringLiteral("ricevute") : QStringLiteral("avvisi");
+        auto *editor = new DocumentEditor(t.context, kind);
+        t.windows.add(kindInfo(kind).editorInstance, editor);
+        auto *year = new YearWindow(t.context, kind);
+        t.windows.add(kindInfo(kind).menuInstance, year);
+        year->resize(1280, 900);
+        save(year, folder, QStringLiteral("anno_%1.png").arg(tag));
+        year->hide();
+        editor->setWindowState(Qt::WindowNoState);
+        editor->resize(1060, 740);
+        editor->openYear(t.file(QStringLiteral("2026") + kindInfo(kind).extension), QStringLiteral("2026"));
+        save(editor, folder, QStringLiteral("editor_vuoto_%1.png").arg(tag));
+        fill(*editor);
+        editor->setText(kindInfo(kind).numberControl, QStringLiteral("12"));
+        save(editor, folder, QStringLiteral("editor_compilato_%1.png").arg(tag));
+        NumberingDialog numbering(t.context, kind, editor);
+        numbering.setCallerKey(kindInfo(kind).callerKey);
+        save(&numbering, folder, QStringLiteral("numerazione_%1.png").arg(tag));
+        numbering.hide();
+        PrintWindow print(t.context, *editor, PrintWindow::Mode::Print, editor);
+        save(&print, folder, QStringLiteral("stampa_%1.png").arg(tag));
+        print.hide();
+        PrintWindow preview(t.context, *editor, PrintWindow::Mode::Preview, editor);
+        save(&preview, folder, QStringLiteral("anteprima_finestra_%1.png").arg(tag));
+        preview.hide();
+        editor->hide();
+    }
+    return 0;
+}
