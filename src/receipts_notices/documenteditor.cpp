@@ -876,7 +876,7 @@ void DocumentEditor::editLogo()
 
 void DocumentEditor::checkTaxCode(const QString &control)
 {
-    Neighbours::checkTaxCode(m_context, this, Text::trim(text(control)));
+    Neighbours::checkTaxCode(m_context, this, Text::trim(text(control)), m_runDialog);
 }
 
 void DocumentEditor::openIstatPage()

@@ -6,6 +6,7 @@
 #include "receipts_notices/kindtexts.h"
 #include "receipts_notices/numberingdialog.h"
 #include "receipts_notices/windows.h"
+#include "shell/checks/checkdialog.h"
 #include "shell/picker/expensepicker.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
@@ -43,6 +44,8 @@ private slots:
     void pickerWritesTheRow();
     void numberingDialog();
     void istatPageGoesToTheOpener();
+    void taxCodeButtonsRouteTheTrimmedCode_data();
+    void taxCodeButtonsRouteTheTrimmedCode();
 
 private:
     struct Windows {
@@ -578,6 +581,41 @@ void TestDocumentEditor::istatPageGoesToTheOpener()
     DocumentEditor *e = w.open(DocKind::Receipt);
     e->findChild<QToolButton *>(QStringLiteral("webIstat"))->click();
     QCOMPARE(w.t.opener.opened, QStringList{istatRevaluationAddress()});
+}
+
+void TestDocumentEditor::taxCodeButtonsRouteTheTrimmedCode_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("landlord code") << "btnCodFiscLoc01" << "txtCodFiscLoc01" << " RSSMRA70A41F2 " << "TfrmCodFisc"
+                                   << "RSSMRA70A41F2";
+    QTest::newRow("tenant digits") << "btnCodFiscCon01" << "txtCodFiscCon01" << "01234567890 " << "TfrmPartitaIva"
+                                   << "01234567890";
+    QTest::newRow("empty") << "btnCodFiscCon01" << "txtCodFiscCon01" << "" << "TfrmCodFisc" << "";
+}
+
+void TestDocumentEditor::taxCodeButtonsRouteTheTrimmedCode()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, dialog);
+    QFETCH(QString, code);
+    Windows w;
+    DocumentEditor *e = w.open(DocKind::Notice);
+    e->setText(field, typed);
+    QString opened, given;
+    e->setDialogRunner([&](QDialog &d) {
+        opened = d.objectName();
+        given = qobject_cast<CheckDialog *>(&d)->code();
+    });
+    e->findChild<QToolButton *>(button)->click();
+    QCOMPARE(opened, dialog);
+    QCOMPARE(given, code);
+    QCOMPARE(e->text(field), typed); // nothing is written back
 }
 
 QTEST_MAIN(TestDocumentEditor)
