@@ -30,6 +30,9 @@ QWidget *RegistryCard::scrolling(QWidget *panel)
     auto *area = new QScrollArea(this);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // On a wide screen the fields keep a readable width, centred.
+    panel->setMaximumWidth(kMaximumWidth);
+    area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     area->setWidget(panel);
     return area;
 }

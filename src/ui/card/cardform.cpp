@@ -196,9 +196,9 @@ void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &descr
             columns->addLayout(left, 1);
             columns->addWidget(rule);
             columns->addLayout(right, 0);
+            columns->setAlignment(right, Qt::AlignTop);
             rows->addLayout(columns);
             addRows(right, host, block.side, describe, makeButton);
-            right->addStretch();
         }
         addRows(left, host, block.rows, describe, makeButton);
     }
