@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowCatalog;
+
+// The registry cards: properties, landlords, tenants.
+void addRegistriesWindows(WindowCatalog &catalog);
