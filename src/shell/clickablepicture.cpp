@@ -4,8 +4,6 @@
 
 #include <QFocusEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 ClickablePicture::ClickablePicture(const QString &objectName, const QString &accessibleName, Painter painter,
                                    QWidget *parent)

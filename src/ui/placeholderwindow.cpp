@@ -28,8 +28,11 @@ QList<MenuWindow::Choice> menuChoices(const QList<PlaceholderChoice> &choices)
 void buildContent(WorkWindow *window, const PlaceholderSpec &spec, const QList<PlaceholderChoice> &choices,
                   MenuWindow *menu)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+    int screenHeight = 768;
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         window->resize(screen->availableGeometry().size());
+        screenHeight = screen->availableGeometry().height();
+    }
     window->setWindowState(Qt::WindowMaximized);
 
     QLinearGradient background(0, 0, 0, 1);
@@ -44,13 +47,12 @@ void buildContent(WorkWindow *window, const PlaceholderSpec &spec, const QList<P
     auto *outer = new QGridLayout(window);
     auto *card = new QFrame(window);
     card->setObjectName(QStringLiteral("panContainer"));
-    card->setMaximumWidth(900);
-    card->setMinimumWidth(620);
+    card->setFixedWidth(qMin(900, window->width() - 40));
     card->setStyleSheet(QStringLiteral(
         "QFrame#panContainer { background: white; border: 1px solid #B7C6D6; border-radius: 14px; }"
         "QLabel { border: none; background: transparent; }"
-        "QPushButton { font-family: Verdana; font-size: 14px; color: #1F3A5F; text-align: left;"
-        " padding: 7px 14px; border: 1px solid #C9D3DF; border-radius: 6px; background: #F7FAFC; }"
+        "QPushButton { font-family: Verdana; font-size: 13px; color: #1F3A5F; text-align: left;"
+        " padding: 6px 12px; border: 1px solid #C9D3DF; border-radius: 6px; background: #F7FAFC; }"
         "QPushButton:hover { background: #E6EFF8; border-color: #2E6DB4; }"
         "QPushButton:focus { border: 2px solid #2E6DB4; }"
         "QPushButton[closeButton=\"true\"] { text-align: center; font-weight: bold; background: qlineargradient("
@@ -82,8 +84,8 @@ void buildContent(WorkWindow *window, const PlaceholderSpec &spec, const QList<P
     if (menu) {
         auto *list = new QWidget(card);
         auto *listLayout = new QVBoxLayout(list);
-        listLayout->setContentsMargins(0, 6, 0, 6);
-        listLayout->setSpacing(6);
+        listLayout->setContentsMargins(0, 4, 6, 4);
+        listLayout->setSpacing(5);
         for (const PlaceholderChoice &c : choices) {
             auto *button = new QPushButton(c.caption, list);
             button->setObjectName(c.objectName);
@@ -93,16 +95,24 @@ void buildContent(WorkWindow *window, const PlaceholderSpec &spec, const QList<P
             QObject::connect(button, &QPushButton::clicked, menu, [menu, key] { menu->choose(key); });
             listLayout->addWidget(button);
         }
-        if (choices.size() > 6) {
-            auto *scroll = new QScrollArea(card);
-            scroll->setWidget(list);
-            scroll->setWidgetResizable(true);
-            scroll->setFrameShape(QFrame::NoFrame);
-            scroll->setMinimumHeight(qMin(560, int(choices.size()) * 42));
-            layout->addWidget(scroll);
-        } else {
-            layout->addWidget(list);
-        }
+        // A long menu scrolls within the card rather than growing past the screen.
+        auto *scroll = new QScrollArea(card);
+        scroll->setWidget(list);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setObjectName(QStringLiteral("panScelte"));
+        scroll->viewport()->setAutoFillBackground(false);
+        scroll->setStyleSheet(QStringLiteral(
+            "QScrollArea { background: transparent; } QWidget#panScelte { background: white; }"
+            "QScrollBar:vertical { width: 10px; background: #F1F4F7; border: none; border-radius: 5px; }"
+            "QScrollBar::handle:vertical { background: #B7C6D6; border-radius: 5px; min-height: 30px; }"
+            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
+            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+        const int wanted = list->sizeHint().height();
+        scroll->setMinimumHeight(qMin(wanted, qMax(160, screenHeight - 300)));
+        scroll->setMaximumHeight(wanted);
+        layout->addWidget(scroll);
     } else {
         auto *note = new QLabel(QStringLiteral("Questo ambiente di lavoro sarà disponibile in un prossimo "
                                                "aggiornamento del programma."),
