@@ -1,7 +1,5 @@
 #include "registries/import/personimport.h"
 
-#include "registries/records/landlordrecord.h"
-#include "registries/records/tenantrecord.h"
 
 using Import::Rule;
 using Import::Table;
@@ -15,18 +13,6 @@ using Rules = QList<Rule>;
 Rule text(const char *control, const char *field)
 {
     return {QString::fromLatin1(control), QStringLiteral("{%1}").arg(QLatin1String(field)), When::Always, Write::Text};
-}
-
-// The whole record, as the card's own navigation shows it.
-template <std::size_t N>
-Rules wholeRecord(const std::array<RegistryField, N> &fields)
-{
-    Rules rules;
-    for (const RegistryField &f : fields) {
-        rules.append({controlName(f), QStringLiteral("{%1}").arg(toQString(f.name)), When::Always,
-                      f.kind == FieldKind::Flag ? Write::Check : Write::Text});
-    }
-    return rules;
 }
 
 // The property card's landlord block: the ownership share belongs to the property and stays.
@@ -95,7 +81,6 @@ const Rules kIdentityDocument{
 const QList<Table> &landlordTables()
 {
     static const QList<Table> tables{
-        {QStringLiteral("locatori"), QStringLiteral("frmLocatori"), wholeRecord(LandlordRecord::kFields), true},
         {QStringLiteral("immobili"), QStringLiteral("frmImmobili"), kLandlordIntoProperty, false},
     };
     return tables;
@@ -105,7 +90,6 @@ const QList<Table> &tenantTables()
 {
     static const QList<Table> tables = [] {
         QList<Table> t{
-            {QStringLiteral("conduttori"), QStringLiteral("frmConduttori"), wholeRecord(TenantRecord::kFields), true},
             {QStringLiteral("immobili"), QStringLiteral("frmImmobili"), kTenantIntoProperty, false},
         };
         // The nine contract kinds that name the tenant's identity document.

@@ -18,6 +18,8 @@ bool writeText(QWidget *control, const QString &text)
         edit->setText(text);
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
         if (combo->isEditable()) {
+            // Only the text: no proposal of the list stays selected.
+            combo->setCurrentIndex(-1);
             combo->setEditText(text);
         } else {
             // A closed list can only show one of its own items.

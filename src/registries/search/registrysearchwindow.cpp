@@ -8,6 +8,7 @@
 #include "registries/records/propertyrecord.h"
 #include "registries/records/tenantrecord.h"
 #include "registries/search/importapplier.h"
+#include "ui/card/cardwindow.h"
 #include "ui/windowregistry.h"
 
 namespace {
@@ -42,23 +43,31 @@ ListSearchWindow::Collected RegistrySearchWindow::collect(const QStringList &cri
 
 void RegistrySearchWindow::choose(const ListEntry &entry)
 {
-    const Import::Table *table = m_registry.table(callerKey());
-    if (!table)
+    const QString key = callerKey();
+    const bool ownCard = !m_registry.ownKey.isEmpty() && key == m_registry.ownKey;
+    const Import::Table *table = ownCard ? nullptr : m_registry.table(key);
+    if (!ownCard && !table)
         return; // a key no table names copies nothing
+    QWidget *target = m_context.windows.window(ownCard ? m_registry.ownWindow : table->window);
+
     RecordBuffer record(m_registry.layout);
     if (!Archive::read(m_context.file(m_registry.fileName), record.size(), entry.position, record.bytes())) {
         // Nothing is copied; say so instead of closing as if it had worked.
         m_context.messages.plain(this, Msg::kArchiveFailure);
         return;
     }
-    ImportApplier::apply(m_context.windows.window(table->window), Import::evaluate(*table, record, entry.position));
+    if (table) {
+        ImportApplier::apply(target, Import::evaluate(*table, record, entry.position));
+    } else if (auto *card = qobject_cast<CardWindow *>(target)) {
+        card->loadRecord(record.bytes(), entry.position);
+    }
 }
 
 TfrmTrovaImmobili::TfrmTrovaImmobili(AppContext &context, QWidget *owner)
     : RegistrySearchWindow(context,
                            {QStringLiteral(" Trova immobili in archivio"), QStringLiteral("Riepilogo Immobili"),
                             PropertyRecord::fileName(), PropertyRecord::kLayout, &RegistrySearch::kPropertyCriteria,
-                            &RegistrySearch::propertyLine, &PropertyImport::table},
+                            &RegistrySearch::propertyLine, &PropertyImport::table, QString(), QString()},
                            owner)
 {
     setObjectName(QStringLiteral("frmTrovaImmobili"));
@@ -69,7 +78,8 @@ TfrmTrovaLocatori::TfrmTrovaLocatori(AppContext &context, QWidget *owner)
                            {QStringLiteral(" Trova Locatori in archivio"),
                             QStringLiteral("Riepilogo Anagrafica Locatori"), LandlordRecord::fileName(),
                             LandlordRecord::kLayout, &RegistrySearch::kLandlordCriteria,
-                            &RegistrySearch::landlordLine, &PersonImport::landlordTable},
+                            &RegistrySearch::landlordLine, &PersonImport::landlordTable, QStringLiteral("locatori"),
+                            QStringLiteral("frmLocatori")},
                            owner)
 {
     setObjectName(QStringLiteral("frmTrovaLocatori"));
@@ -80,7 +90,7 @@ TfrmTrovaConduttori::TfrmTrovaConduttori(AppContext &context, QWidget *owner)
                            {QStringLiteral(" Trova Conduttori in archivio"),
                             QStringLiteral("Riepilogo Anagrafica Conduttori"), TenantRecord::fileName(),
                             TenantRecord::kLayout, &RegistrySearch::kTenantCriteria, &RegistrySearch::tenantLine,
-                            &PersonImport::tenantTable},
+                            &PersonImport::tenantTable, QStringLiteral("conduttori"), QStringLiteral("frmConduttori")},
                            owner)
 {
     setObjectName(QStringLiteral("frmTrovaConduttori"));

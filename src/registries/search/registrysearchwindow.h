@@ -16,11 +16,16 @@ struct RegistrySearchSpec {
     RegistrySearch::LineBuilder line;
     // The copy table of a caller key, nullptr for a key it does not know.
     std::function<const Import::Table *(const QString &key)> table;
+    // The key of the search's own card, which loads the whole record as its navigation
+    // does and takes its position ("" when every key goes through a table).
+    QString ownKey;
+    QString ownWindow;
 };
 
 // A registry search: ten criteria over one archive, the sorted fixed-width lines, and the
-// double click that reads the record of the chosen line and copies it into the window
-// its caller key names, through that window's application-wide instance.
+// double click that reads the record of the chosen line (its position travels with the
+// line) and copies it, once, into the window its caller key names, through that window's
+// application-wide instance.
 class RegistrySearchWindow : public ListSearchWindow
 {
     Q_OBJECT

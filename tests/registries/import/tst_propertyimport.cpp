@@ -657,9 +657,10 @@ void TestPropertyImport::personTables()
         written(Import::evaluate(*PersonImport::tenantTable("con_azienda"), RecordBuffer(TenantRecord::kLayout), 1));
     QCOMPARE(empty.value("txtDocumento"), QStringLiteral("tipo: , numero: , ente di rilascio: , data di rilascio: , "
                                                          "data di scadenza: "));
-    QCOMPARE(PersonImport::tenantKeys().size(), 2 + 9);
+    QCOMPARE(PersonImport::tenantKeys().size(), 1 + 9);
     QVERIFY(!PersonImport::tenantTable("con_abitativo"));
-    QCOMPARE(PersonImport::landlordKeys(), (QStringList{"locatori", "immobili"}));
+    QCOMPARE(PersonImport::landlordKeys(), QStringList{"immobili"});
+    QVERIFY(!PersonImport::landlordTable("locatori") && !PersonImport::tenantTable("conduttori"));
 
     // Into the property card the landlord leaves the ownership share; the tenant the property.
     const Expected landlord = written(Import::evaluate(*PersonImport::landlordTable("immobili"),
@@ -671,14 +672,6 @@ void TestPropertyImport::personTables()
     QCOMPARE(tenantBlock.size(), 24);
     QCOMPARE(tenantBlock.value("txtCognomeCon01"), QStringLiteral("Bianchi"));
     QVERIFY(!tenantBlock.contains("txtImmobile") && !tenantBlock.contains("lblPosizione"));
-    // Into their own cards, the whole record and its position.
-    const Expected own = written(Import::evaluate(*PersonImport::tenantTable("conduttori"), tenant, 4));
-    QCOMPARE(own.size(), 40 + 1);
-    QCOMPARE(own.value("lblPosizione"), QStringLiteral("4"));
-    QCOMPARE(own.value("txtTipoDoc"), QStringLiteral("Carta d'identità"));
-    QCOMPARE(written(Import::evaluate(*PersonImport::landlordTable("locatori"), RecordBuffer(LandlordRecord::kLayout), 9))
-                 .value("lblPosizione"),
-             QStringLiteral("9"));
 }
 
 QTEST_APPLESS_MAIN(TestPropertyImport)

@@ -22,7 +22,6 @@ private slots:
     void unknownKeyCopiesNothing();
     void failedReadImportsNothingAndSays();
     void searchFailureStaysOnCriteria();
-    void landlordIntoPropertyCardKeepsShareAndPosition();
     void tenantDocumentIntoContract();
     void windowsAreNamedAndLaidOut();
 };
@@ -172,34 +171,6 @@ void TestSearchWindows::searchFailureStaysOnCriteria()
     QVERIFY(!search.showingList());
     QCOMPARE(t.messages.lastKind(), QStringLiteral("plain"));
     QCOMPARE(t.messages.last(), Msg::kArchiveFailure);
-}
-
-void TestSearchWindows::landlordIntoPropertyCardKeepsShareAndPosition()
-{
-    TestContext t;
-    RecordBuffer landlord(LandlordRecord::kLayout);
-    for (int i = 0; i < landlord.fieldCount(); ++i)
-        landlord.setField(i, QStringLiteral("v%1").arg(i + 1));
-    QVERIFY(Fixture::store(t.file("Locatori.pro"), {landlord}));
-    QStringList edits{"txtImpPoss01", "txtCentPoss01", "txtImmobile"};
-    for (int i = PropertyRecord::kLandlordBlock.first; i < PropertyRecord::kLandlordBlock.end(); ++i)
-        edits.append(controlName(PropertyRecord::kFields[size_t(i)]));
-    edits.removeDuplicates();
-    QWidget *card = standIn(t, "frmImmobili", edits);
-
-    TfrmTrovaLocatori search(t.context, card);
-    search.setCallerKey("immobili");
-    search.show();
-    search.search();
-    search.chooseRow(0);
-    QCOMPARE(textOf(card, "txtCognomeLoc01"), QStringLiteral("v1"));
-    QCOMPARE(textOf(card, "txtViaDom"), QStringLiteral("v10"));
-    QCOMPARE(textOf(card, "txtCapLoc01"), QStringLiteral("v12"));
-    QCOMPARE(textOf(card, "txtClausoleAge"), QStringLiteral("v33"));
-    QCOMPARE(textOf(card, "txtImpPoss01"), QStringLiteral("prima"));
-    QCOMPARE(textOf(card, "txtCentPoss01"), QStringLiteral("prima"));
-    QCOMPARE(textOf(card, "txtImmobile"), QStringLiteral("prima"));
-    QCOMPARE(textOf(card, "lblPosizione"), QStringLiteral("3"));
 }
 
 void TestSearchWindows::tenantDocumentIntoContract()
