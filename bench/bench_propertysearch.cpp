@@ -19,28 +19,27 @@
 
 namespace {
 
-const char *const kSurnames[] = {"Rossi",   "Russo",   "Ferrari",  "Esposito", "Bianchi", "Romano",   "Colombo",
-                                 "Ricci",   "Marino",  "Greco",    "Bruno",    "Gallo",   "Conti",    "De Luca",
-                                 "Mancini", "Costa",   "Giordano", "Rizzo",    "Lombardi", "Moretti", "Barbieri",
-                                 "Fontana", "Santoro", "Mariani",  "Rinaldi",  "Caruso",  "Ferrara",  "Galli",
-                                 "Martini", "Leone",   "Longo",    "Gentile",  "Martinelli", "Vitale", "Lombardo",
-                                 "Serra",   "Coppola", "De Santis", "D'Angelo", "Marchetti"};
-const char *const kGivenNames[] = {"Mario", "Giulia", "Luca", "Anna", "Marco", "Sara", "Paolo", "Chiara",
-                                   "Andrea", "Elena", "Giovanni", "Francesca", "Stefano", "Laura"};
-const char *const kKinds[] = {"Appartamento", "Villa", "Box", "Negozio", "Ufficio", "Magazzino", "Attico", "Loft"};
-const char *const kTowns[] = {"Bologna", "Modena", "Firenze", "Roma", "Milano", "Torino", "Napoli", "Bari",
-                              "Verona", "Padova", "Parma", "Ferrara"};
-const char *const kStreets[] = {"Garibaldi", "Mazzini", "Roma", "Dante", "Verdi", "Cavour", "Matteotti", "Marconi"};
+const char *const kSurnames[] = {
+    "Rossi",      "Russo",  "Ferrari",  "Esposito", "Bianchi",  "Romano",    "Colombo",  "Ricci",
+    "Marino",     "Greco",  "Bruno",    "Gallo",    "Conti",    "De Luca",   "Mancini",  "Costa",
+    "Giordano",   "Rizzo",  "Lombardi", "Moretti",  "Barbieri", "Fontana",   "Santoro",  "Mariani",
+    "Rinaldi",    "Caruso", "Ferrara",  "Galli",    "Martini",  "Leone",     "Longo",    "Gentile",
+    "Martinelli", "Vitale", "Lombardo", "Serra",    "Coppola",  "De Santis", "D'Angelo", "Marchetti"};
+const char *const kGivenNames[] = {"Mario",  "Giulia", "Luca",  "Anna",     "Marco",     "Sara",    "Paolo",
+                                   "Chiara", "Andrea", "Elena", "Giovanni", "Francesca", "Stefano", "Laura"};
+const char *const kKinds[] = {"Appartamento", "Villa",     "Box",    "Negozio",
+                              "Ufficio",      "Magazzino", "Attico", "Loft"};
+const char *const kTowns[] = {"Bologna", "Modena", "Firenze", "Roma",   "Milano", "Torino",
+                              "Napoli",  "Bari",   "Verona",  "Padova", "Parma",  "Ferrara"};
+const char *const kStreets[] = {"Garibaldi", "Mazzini", "Roma",      "Dante",
+                                "Verdi",     "Cavour",  "Matteotti", "Marconi"};
 
-template <std::size_t N>
-QString pick(std::mt19937 &rng, const char *const (&list)[N])
-{
+template <std::size_t N> QString pick(std::mt19937 &rng, const char *const (&list)[N]) {
     return QString::fromUtf8(list[rng() % N]);
 }
 
 // A property with every field holding text, as a well-used archive does.
-QByteArray generated(std::mt19937 &rng, int n)
-{
+QByteArray generated(std::mt19937 &rng, int n) {
     RecordBuffer r(PropertyRecord::kLayout);
     for (int i = 0; i < r.fieldCount(); ++i) {
         const int width = PropertyRecord::kLayout[size_t(i)].width;
@@ -50,9 +49,10 @@ QByteArray generated(std::mt19937 &rng, int n)
         r.setField(i, filler.left(width));
     }
     const QString town = pick(rng, kTowns);
-    r.setField("description", pick(rng, kKinds) + QStringLiteral(" in via ") + pick(rng, kStreets) + u' '
-                                  + QString::number(n % 200 + 1) + QStringLiteral(", ") + town
-                                  + QStringLiteral(", con cantina e posto auto coperto; riscaldamento autonomo"));
+    r.setField("description",
+               pick(rng, kKinds) + QStringLiteral(" in via ") + pick(rng, kStreets) + u' ' +
+                   QString::number(n % 200 + 1) + QStringLiteral(", ") + town +
+                   QStringLiteral(", con cantina e posto auto coperto; riscaldamento autonomo"));
     r.setField("town", town);
     r.setField("landlordSurname", pick(rng, kSurnames));
     r.setField("landlordGivenName", pick(rng, kGivenNames));
@@ -63,13 +63,13 @@ QByteArray generated(std::mt19937 &rng, int n)
                                   .arg(int(rng() % 28 + 1), 2, 10, QChar(u'0'))
                                   .arg(int(rng() % 12 + 1), 2, 10, QChar(u'0'))
                                   .arg(int(rng() % 25), 2, 10, QChar(u'0')));
-    for (const char *flag : {"beingRegistered", "flatTaxYes", "flatTaxNo", "vatContract", "suspensiveCondition"})
+    for (const char *flag :
+         {"beingRegistered", "flatTaxYes", "flatTaxNo", "vatContract", "suspensiveCondition"})
         r.setField(flag, rng() % 2 ? QStringLiteral("Sì") : QStringLiteral("No"));
     return r.bytes();
 }
 
-bool generate(const QString &path, int count)
-{
+bool generate(const QString &path, int count) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -83,16 +83,14 @@ bool generate(const QString &path, int count)
 
 QString g_file;
 
-QStringList propertyFields()
-{
+QStringList propertyFields() {
     QStringList fields;
     for (const RegistrySearch::CriterionSpec &c : RegistrySearch::kPropertyCriteria)
         fields.append(QString::fromLatin1(c.field));
     return fields;
 }
 
-void search(benchmark::State &state, const QStringList &typed)
-{
+void search(benchmark::State &state, const QStringList &typed) {
     const RegistrySearch::Matcher matcher(PropertyRecord::kLayout, propertyFields(), typed);
     qsizetype listed = 0;
     for (auto _ : state) {
@@ -107,22 +105,19 @@ void search(benchmark::State &state, const QStringList &typed)
     state.SetBytesProcessed(int64_t(state.iterations()) * QFile(g_file).size());
 }
 
-QStringList criterion(int index, const QString &text)
-{
+QStringList criterion(int index, const QString &text) {
     QStringList typed(10);
     typed[index] = text;
     return typed;
 }
 
 // The tenant's surname, as `grep -c Bianchi` looks for the word anywhere.
-void BM_TenantSurname(benchmark::State &state)
-{
+void BM_TenantSurname(benchmark::State &state) {
     search(state, criterion(6, QStringLiteral("Bianchi")));
 }
 BENCHMARK(BM_TenantSurname)->Unit(benchmark::kMillisecond);
 
-void BM_TownAndLandlord(benchmark::State &state)
-{
+void BM_TownAndLandlord(benchmark::State &state) {
     QStringList typed = criterion(2, QStringLiteral("bologna"));
     typed[4] = QStringLiteral("ross");
     search(state, typed);
@@ -130,16 +125,14 @@ void BM_TownAndLandlord(benchmark::State &state)
 BENCHMARK(BM_TownAndLandlord)->Unit(benchmark::kMillisecond);
 
 // No criterion: every property listed, a line built for each.
-void BM_Everything(benchmark::State &state)
-{
+void BM_Everything(benchmark::State &state) {
     search(state, QStringList(10));
 }
 BENCHMARK(BM_Everything)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "--generate") == 0) {
         const int count = argc >= 4 ? std::atoi(argv[3]) : 10000;

@@ -12,8 +12,7 @@
 // in the wrong control shows.
 namespace Fixture {
 
-inline QHash<QString, QString> propertyValues()
-{
+inline QHash<QString, QString> propertyValues() {
     return {
         {"description", "Appartamento trilocale con terrazzo"},
         {"propertyType", "Appartamento"},
@@ -150,8 +149,7 @@ inline QHash<QString, QString> propertyValues()
 
 // A record of `fields` with the given values; the others empty.
 template <std::size_t N>
-RecordBuffer record(const std::array<FieldSpec, N> &layout, const QHash<QString, QString> &values)
-{
+RecordBuffer record(const std::array<FieldSpec, N> &layout, const QHash<QString, QString> &values) {
     RecordBuffer r(layout);
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const QByteArray name = it.key().toUtf8();
@@ -162,8 +160,7 @@ RecordBuffer record(const std::array<FieldSpec, N> &layout, const QHash<QString,
     return r;
 }
 
-inline RecordBuffer property(const QHash<QString, QString> &changes = {})
-{
+inline RecordBuffer property(const QHash<QString, QString> &changes = {}) {
     QHash<QString, QString> values = propertyValues();
     for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
         values[it.key()] = it.value();
@@ -171,8 +168,7 @@ inline RecordBuffer property(const QHash<QString, QString> &changes = {})
 }
 
 // Appends records to an archive file; returns false when a write fails.
-inline bool store(const QString &path, const QList<RecordBuffer> &records)
-{
+inline bool store(const QString &path, const QList<RecordBuffer> &records) {
     for (const RecordBuffer &r : records) {
         if (!Archive::store(path, r.bytes(), 0))
             return false;

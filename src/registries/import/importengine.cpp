@@ -8,9 +8,7 @@ const QString kYes = QStringLiteral("Sì");
 const QString kNo = QStringLiteral("No");
 
 // Calls `literal(text)` and `field(name)` for the pieces of a pattern, in order.
-template <typename Literal, typename Field>
-void walk(const QString &pattern, Literal literal, Field field)
-{
+template <typename Literal, typename Field> void walk(const QString &pattern, Literal literal, Field field) {
     qsizetype at = 0;
     while (at < pattern.size()) {
         const qsizetype open = pattern.indexOf(u'{', at);
@@ -26,8 +24,7 @@ void walk(const QString &pattern, Literal literal, Field field)
     }
 }
 
-QString fieldText(const RecordBuffer &record, QStringView name)
-{
+QString fieldText(const RecordBuffer &record, QStringView name) {
     const QByteArray utf8 = name.toUtf8();
     const int index = record.indexOf(std::string_view(utf8.constData(), size_t(utf8.size())));
     Q_ASSERT_X(index >= 0, "Import::fieldText", utf8.constData());
@@ -36,22 +33,22 @@ QString fieldText(const RecordBuffer &record, QStringView name)
 
 } // namespace
 
-QStringList patternFields(const QString &pattern)
-{
+QStringList patternFields(const QString &pattern) {
     QStringList names;
-    walk(pattern, [](QStringView) {}, [&](QStringView name) { names.append(name.toString()); });
+    walk(
+        pattern, [](QStringView) {}, [&](QStringView name) { names.append(name.toString()); });
     return names;
 }
 
-QString expand(const QString &pattern, const RecordBuffer &record)
-{
+QString expand(const QString &pattern, const RecordBuffer &record) {
     QString out;
-    walk(pattern, [&](QStringView text) { out += text; }, [&](QStringView name) { out += fieldText(record, name); });
+    walk(
+        pattern, [&](QStringView text) { out += text; },
+        [&](QStringView name) { out += fieldText(record, name); });
     return out;
 }
 
-QList<Value> evaluate(const Table &table, const RecordBuffer &record, qint64 position)
-{
+QList<Value> evaluate(const Table &table, const RecordBuffer &record, qint64 position) {
     QList<Value> values;
     values.reserve(table.rules.size() + 1);
     for (const Rule &rule : table.rules) {

@@ -1,6 +1,5 @@
 #include "registries/import/personimport.h"
 
-
 using Import::Rule;
 using Import::Table;
 using Import::When;
@@ -10,9 +9,9 @@ namespace {
 
 using Rules = QList<Rule>;
 
-Rule text(const char *control, const char *field)
-{
-    return {QString::fromLatin1(control), QStringLiteral("{%1}").arg(QLatin1String(field)), When::Always, Write::Text};
+Rule text(const char *control, const char *field) {
+    return {QString::fromLatin1(control), QStringLiteral("{%1}").arg(QLatin1String(field)), When::Always,
+            Write::Text};
 }
 
 // The property card's landlord block: the ownership share belongs to the property and stays.
@@ -78,16 +77,14 @@ const Rules kIdentityDocument{
                     "data di rilascio: {idDocIssueDate}, data di scadenza: {idDocExpiryDate}")},
 };
 
-const QList<Table> &landlordTables()
-{
+const QList<Table> &landlordTables() {
     static const QList<Table> tables{
         {QStringLiteral("immobili"), QStringLiteral("frmImmobili"), kLandlordIntoProperty, false},
     };
     return tables;
 }
 
-const QList<Table> &tenantTables()
-{
+const QList<Table> &tenantTables() {
     static const QList<Table> tables = [] {
         QList<Table> t{
             {QStringLiteral("immobili"), QStringLiteral("frmImmobili"), kTenantIntoProperty, false},
@@ -107,8 +104,7 @@ const QList<Table> &tenantTables()
     return tables;
 }
 
-const Table *find(const QList<Table> &tables, const QString &key)
-{
+const Table *find(const QList<Table> &tables, const QString &key) {
     for (const Table &t : tables) {
         if (t.key == key)
             return &t;
@@ -116,8 +112,7 @@ const Table *find(const QList<Table> &tables, const QString &key)
     return nullptr;
 }
 
-QStringList keysOf(const QList<Table> &tables)
-{
+QStringList keysOf(const QList<Table> &tables) {
     QStringList keys;
     for (const Table &t : tables)
         keys.append(t.key);
@@ -128,23 +123,19 @@ QStringList keysOf(const QList<Table> &tables)
 
 namespace PersonImport {
 
-const Import::Table *landlordTable(const QString &key)
-{
+const Import::Table *landlordTable(const QString &key) {
     return find(landlordTables(), key);
 }
 
-const Import::Table *tenantTable(const QString &key)
-{
+const Import::Table *tenantTable(const QString &key) {
     return find(tenantTables(), key);
 }
 
-QStringList landlordKeys()
-{
+QStringList landlordKeys() {
     return keysOf(landlordTables());
 }
 
-QStringList tenantKeys()
-{
+QStringList tenantKeys() {
     return keysOf(tenantTables());
 }
 

@@ -13,24 +13,22 @@ namespace {
 
 using Rules = QList<Rule>;
 
-Rule text(const char *control, const char *pattern, When when = When::Always)
-{
+Rule text(const char *control, const char *pattern, When when = When::Always) {
     return {QString::fromLatin1(control), QString::fromUtf8(pattern), when, Write::Text};
 }
 
-Rule check(const char *control, const char *field)
-{
+Rule check(const char *control, const char *field) {
     return {QString::fromLatin1(control), QStringLiteral("{%1}").arg(QLatin1String(field)), When::Always,
             Write::Check};
 }
 
 // The card's own key: the whole record, as the card's navigation shows it.
-Rules wholeProperty()
-{
+Rules wholeProperty() {
     Rules rules;
     for (const RegistryField &f : PropertyRecord::kFields) {
         const QString pattern = QStringLiteral("{%1}").arg(toQString(f.name));
-        rules.append({controlName(f), pattern, When::Always, f.kind == FieldKind::Flag ? Write::Check : Write::Text});
+        rules.append(
+            {controlName(f), pattern, When::Always, f.kind == FieldKind::Flag ? Write::Check : Write::Text});
     }
     return rules;
 }
@@ -290,8 +288,7 @@ const Rules kContractBase{
 
 // The base table without `dropped`, with the duration split into term, start and end
 // (every kind but the three residential ones), then `added`.
-Rules contract(const QStringList &dropped, const Rules &added)
-{
+Rules contract(const QStringList &dropped, const Rules &added) {
     Rules rules;
     for (const Rule &r : kContractBase) {
         if (r.control == QLatin1String("txtDurataPro") || dropped.contains(r.control))
@@ -308,9 +305,9 @@ Rules contract(const QStringList &dropped, const Rules &added)
     return rules;
 }
 
-const QStringList kTerminationDrops{"txtConviventi", "txtAccessori", "txtTabelle", "txtImpianti", "txtCollaudo",
-                                    "txtImpRata", "txtScadeRata", "txtCriteri", "txtPagamento", "txtVisitaImm",
-                                    "txtStatoImm", "txtPattuizioni"};
+const QStringList kTerminationDrops{"txtConviventi", "txtAccessori", "txtTabelle",   "txtImpianti",
+                                    "txtCollaudo",   "txtImpRata",   "txtScadeRata", "txtCriteri",
+                                    "txtPagamento",  "txtVisitaImm", "txtStatoImm",  "txtPattuizioni"};
 const Rules kTerminationAdds{
     text("txtDataStipula", "{signingDate}"),
     text("txtUfficioTer", "{taxOffice}"),
@@ -354,14 +351,10 @@ const Rules kDeclarant{
     text("txtViaLoc01", "{landlordStreetAddress}"),
 };
 const Rules kPremises{
-    text("txtUtilizzo", "{use}"),
-    text("txtComune01", "{town}"),
-    text("txtProv01", "{province}"),
-    text("txtCap01", "{postcode}"),
-    text("txtScala01", "{staircase}"),
-    text("txtInterno01", "{flatNumber}"),
-    text("txtPiano01", "{floor}"),
-    text("txtIndirizzo01", "{streetKind} {streetName} {houseNumber}"),
+    text("txtUtilizzo", "{use}"),      text("txtComune01", "{town}"),
+    text("txtProv01", "{province}"),   text("txtCap01", "{postcode}"),
+    text("txtScala01", "{staircase}"), text("txtInterno01", "{flatNumber}"),
+    text("txtPiano01", "{floor}"),     text("txtIndirizzo01", "{streetKind} {streetName} {houseNumber}"),
     text("txtVani", "{rooms}"),
 };
 const Rules kTenantIdentity{
@@ -370,8 +363,7 @@ const Rules kTenantIdentity{
     text("txtCodFiscCon01", "{tenantTaxCode}"),
 };
 
-Rules only(const Rules &group, const QStringList &controls)
-{
+Rules only(const Rules &group, const QStringList &controls) {
     Rules out;
     for (const QString &c : controls) {
         for (const Rule &r : group) {
@@ -382,8 +374,7 @@ Rules only(const Rules &group, const QStringList &controls)
     return out;
 }
 
-Rules without(const Rules &group, const QString &control)
-{
+Rules without(const Rules &group, const QString &control) {
     Rules out;
     for (const Rule &r : group) {
         if (r.control != control)
@@ -396,15 +387,13 @@ struct Tables {
     QList<Table> list;
     QHash<QString, qsizetype> byKey;
 
-    void add(const char *key, const char *window, Rules rules, bool setsPosition = false)
-    {
+    void add(const char *key, const char *window, Rules rules, bool setsPosition = false) {
         byKey.insert(QString::fromLatin1(key), list.size());
         list.append({QString::fromLatin1(key), QString::fromLatin1(window), std::move(rules), setsPosition});
     }
 };
 
-const Tables &tables()
-{
+const Tables &tables() {
     static const Tables all = [] {
         Tables t;
         t.add("immobili", "frmImmobili", wholeProperty(), true);
@@ -422,16 +411,19 @@ const Tables &tables()
         t.add("con_transitorio", "frmCon_Transitorio", contract({}, {}));
         t.add("con_cedolare", "frmCon_Cedolare", kContractBase);
         t.add("con_comodato", "frmCon_Comodato",
-              contract({"txtImpCanone", "txtImpRata", "txtScadeRata", "txtCriteri", "txtPagamento", "txtImpCauzione"},
+              contract({"txtImpCanone", "txtImpRata", "txtScadeRata", "txtCriteri", "txtPagamento",
+                        "txtImpCauzione"},
                        {}));
         t.add("con_studenti", "frmCon_Studenti", contract({"txtConviventi"}, {}));
         t.add("con_azienda", "frmCon_Azienda",
-              contract({"txtConviventi", "txtScala", "txtInterno", "txtPiano", "txtVani", "txtAccessori", "txtTabelle"},
+              contract({"txtConviventi", "txtScala", "txtInterno", "txtPiano", "txtVani", "txtAccessori",
+                        "txtTabelle"},
                        {text("txtPartitaIvaLoc01", "{landlordVatNumber}")}));
         const QStringList otherUse{"txtConviventi", "txtVisitaImm"};
         const Rules use{text("txtUtilizzo", "{use}")};
         t.add("con_diverso", "frmCon_Diverso", contract(otherUse, use));
-        t.add("con_turistico", "frmCon_Turistico", contract({"txtImpRata", "txtScadeRata", "txtCriteri"}, {}));
+        t.add("con_turistico", "frmCon_Turistico",
+              contract({"txtImpRata", "txtScadeRata", "txtCriteri"}, {}));
         t.add("con_cantina", "frmCon_Cantina", contract(otherUse, use));
         t.add("con_deposito", "frmCon_Deposito", contract(otherUse, use));
         t.add("con_autorimessa", "frmCon_Autorimessa", contract(otherUse, use));
@@ -440,7 +432,8 @@ const Tables &tables()
         t.add("con_riconsegna", "frmCon_Riconsegna", contract(kTerminationDrops, kTerminationAdds));
 
         const Rules notice = kSender + kAddressee + kContractRefs;
-        t.add("cedolare", "frmCedolare", notice + Rules{text("txtImpRata", "{instalmentUnits},{instalmentCents}")});
+        t.add("cedolare", "frmCedolare",
+              notice + Rules{text("txtImpRata", "{instalmentUnits},{instalmentCents}")});
         t.add("pattuito", "frmPattuito", notice);
         t.add("istat", "frmIstat", notice);
         t.add("riparazioni", "frmRiparazioni", notice);
@@ -455,9 +448,9 @@ const Tables &tables()
         t.add("locazione", "frmLocazione", kSender + kDeclarant + kPremises + kTenantIdentity + kAddressee);
         t.add("difetti", "frmDifetti", kSender + kDeclarant + kPremises);
         t.add("nonlocazione", "frmNonLocazione",
-              kSender + kDeclarant + without(kPremises, QStringLiteral("txtVani"))
-                  + only(kContractRefs, {"txtUfficioTer", "txtDataReg", "txtDataStipula"}) + kTenantIdentity
-                  + only(kAddressee, {"txtConduttore01"}) + only(kContractRefs, {"txtCodContratto"}));
+              kSender + kDeclarant + without(kPremises, QStringLiteral("txtVani")) +
+                  only(kContractRefs, {"txtUfficioTer", "txtDataReg", "txtDataStipula"}) + kTenantIdentity +
+                  only(kAddressee, {"txtConduttore01"}) + only(kContractRefs, {"txtCodContratto"}));
         t.add("esposto", "frmEsposto", kSender + kDeclarant + without(kPremises, QStringLiteral("txtVani")));
         t.add("certificato", "frmCertificato", kSender + kDeclarant + only(kPremises, {"txtIndirizzo01"}));
         return t;
@@ -469,23 +462,20 @@ const Tables &tables()
 
 namespace PropertyImport {
 
-const Import::Table *table(const QString &key)
-{
+const Import::Table *table(const QString &key) {
     const Tables &all = tables();
     const auto it = all.byKey.constFind(key);
     return it == all.byKey.constEnd() ? nullptr : &all.list[*it];
 }
 
-QStringList keys()
-{
+QStringList keys() {
     QStringList out;
     for (const Table &t : tables().list)
         out.append(t.key);
     return out;
 }
 
-QList<Import::Value> values(const QString &key, const RecordBuffer &property, qint64 position)
-{
+QList<Import::Value> values(const QString &key, const RecordBuffer &property, qint64 position) {
     const Table *t = table(key);
     return t ? Import::evaluate(*t, property, position) : QList<Import::Value>{};
 }

@@ -12,8 +12,7 @@ namespace ImportApplier {
 
 namespace {
 
-bool writeText(QWidget *control, const QString &text)
-{
+bool writeText(QWidget *control, const QString &text) {
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setText(text);
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
@@ -42,8 +41,7 @@ bool writeText(QWidget *control, const QString &text)
 
 } // namespace
 
-QStringList apply(QWidget *window, const QList<Import::Value> &values)
-{
+QStringList apply(QWidget *window, const QList<Import::Value> &values) {
     QStringList missing;
     if (!window) {
         for (const Import::Value &v : values)

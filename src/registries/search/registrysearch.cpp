@@ -44,13 +44,11 @@ const std::array<CriterionSpec, 10> kTenantCriteria{{
     {"txtCodContratto", "Codice identificativo del contratto:", "contractId", "effCampo04"},
 }};
 
-bool isFilled(const QString &text)
-{
+bool isFilled(const QString &text) {
     return !Text::trim(text).isEmpty();
 }
 
-Matcher::Matcher(std::span<const FieldSpec> layout, const QStringList &fields, const QStringList &texts)
-{
+Matcher::Matcher(std::span<const FieldSpec> layout, const QStringList &fields, const QStringList &texts) {
     Q_ASSERT(fields.size() == texts.size());
     for (qsizetype i = 0; i < fields.size() && i < texts.size(); ++i) {
         if (!isFilled(texts[i]))
@@ -64,8 +62,7 @@ Matcher::Matcher(std::span<const FieldSpec> layout, const QStringList &fields, c
     }
 }
 
-bool Matcher::matches(const QByteArray &record) const
-{
+bool Matcher::matches(const QByteArray &record) const {
     for (const Test &t : m_tests) {
         if (t.offset + 1 + t.width > record.size())
             return false;
@@ -78,43 +75,41 @@ bool Matcher::matches(const QByteArray &record) const
 
 namespace {
 
-QString personLine(const RecordBuffer &r, std::string_view lastField)
-{
-    return ListText::column(r.field("surname") + u' ' + r.field("givenName"), 30) + QStringLiteral("  C.F. ")
-        + ListText::column(r.field("taxCode"), 16) + QStringLiteral("  Tel. ")
-        + ListText::column(r.field("preferredContact"), 15) + QStringLiteral("  ") + r.field(lastField);
+QString personLine(const RecordBuffer &r, std::string_view lastField) {
+    return ListText::column(r.field("surname") + u' ' + r.field("givenName"), 30) +
+           QStringLiteral("  C.F. ") + ListText::column(r.field("taxCode"), 16) + QStringLiteral("  Tel. ") +
+           ListText::column(r.field("preferredContact"), 15) + QStringLiteral("  ") + r.field(lastField);
 }
 
 } // namespace
 
-QString propertyLine(const RecordBuffer &p)
-{
-    return ListText::column(p.field("description"), 60) + QStringLiteral("  ID: ")
-        + ListText::column(p.field("contractId"), 17) + QStringLiteral("  Loc. ")
-        + ListText::column(p.field("landlordSurname"), 18) + QStringLiteral("  Con. ")
-        + ListText::column(p.field("tenantSurname"), 18) + QStringLiteral("  Stipula: ") + p.field("signingDate");
+QString propertyLine(const RecordBuffer &p) {
+    return ListText::column(p.field("description"), 60) + QStringLiteral("  ID: ") +
+           ListText::column(p.field("contractId"), 17) + QStringLiteral("  Loc. ") +
+           ListText::column(p.field("landlordSurname"), 18) + QStringLiteral("  Con. ") +
+           ListText::column(p.field("tenantSurname"), 18) + QStringLiteral("  Stipula: ") +
+           p.field("signingDate");
 }
 
-QString landlordLine(const RecordBuffer &landlord)
-{
+QString landlordLine(const RecordBuffer &landlord) {
     return personLine(landlord, "propertiesOwned");
 }
 
-QString tenantLine(const RecordBuffer &tenant)
-{
+QString tenantLine(const RecordBuffer &tenant) {
     return personLine(tenant, "leasedProperty");
 }
 
-Result run(const QString &path, std::span<const FieldSpec> layout, const Matcher &matcher, const LineBuilder &line)
-{
+Result run(const QString &path, std::span<const FieldSpec> layout, const Matcher &matcher,
+           const LineBuilder &line) {
     Result result;
     RecordBuffer record(layout);
-    const Archive::ScanResult scan = Archive::scan(path, record.size(), [&](qint64 position, const QByteArray &bytes) {
-        if (!matcher.matches(bytes))
-            return;
-        record.bytes() = bytes;
-        result.entries.append({line(record), position});
-    });
+    const Archive::ScanResult scan =
+        Archive::scan(path, record.size(), [&](qint64 position, const QByteArray &bytes) {
+            if (!matcher.matches(bytes))
+                return;
+            record.bytes() = bytes;
+            result.entries.append({line(record), position});
+        });
     result.ok = scan.ok;
     result.unreadable = scan.unreadable;
     return result;

@@ -34,8 +34,7 @@ bool isFilled(const QString &text);
 // Tests the filled criteria of one search against raw records: the text as typed (not
 // trimmed) must occur in the stored field, both sides with A-Z folded; every filled
 // criterion must hold; with none filled every record is listed.
-class Matcher
-{
+class Matcher {
 public:
     // `texts[i]` is the text typed for `fields[i]`.
     Matcher(std::span<const FieldSpec> layout, const QStringList &fields, const QStringList &texts);
@@ -59,8 +58,8 @@ QString tenantLine(const RecordBuffer &tenant);
 using LineBuilder = std::function<QString(const RecordBuffer &)>;
 
 struct Result {
-    bool ok = false;    // the archive could be opened (a missing one is created empty) and read
-    int unreadable = 0; // records skipped because they could not be read
+    bool ok = false;          // the archive could be opened (a missing one is created empty) and read
+    int unreadable = 0;       // records skipped because they could not be read
     QList<ListEntry> entries; // archive order, each with its record's position
 };
 

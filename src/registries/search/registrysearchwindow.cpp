@@ -13,25 +13,22 @@
 
 namespace {
 
-ListWindowSpec listSpec(const RegistrySearchSpec &spec)
-{
+ListWindowSpec listSpec(const RegistrySearchSpec &spec) {
     ListWindowSpec list;
     list.title = spec.title;
     list.reportTitle = spec.reportTitle;
     for (const RegistrySearch::CriterionSpec &c : *spec.criteria)
-        list.criteria.append({QString::fromLatin1(c.edit), QString::fromUtf8(c.caption), QString::fromLatin1(c.frame)});
+        list.criteria.append(
+            {QString::fromLatin1(c.edit), QString::fromUtf8(c.caption), QString::fromLatin1(c.frame)});
     return list;
 }
 
 } // namespace
 
 RegistrySearchWindow::RegistrySearchWindow(AppContext &context, RegistrySearchSpec spec, QWidget *owner)
-    : ListSearchWindow(context, listSpec(spec), owner), m_registry(std::move(spec))
-{
-}
+    : ListSearchWindow(context, listSpec(spec), owner), m_registry(std::move(spec)) {}
 
-ListSearchWindow::Collected RegistrySearchWindow::collect(const QStringList &criteria)
-{
+ListSearchWindow::Collected RegistrySearchWindow::collect(const QStringList &criteria) {
     QStringList fields;
     for (const RegistrySearch::CriterionSpec &c : *m_registry.criteria)
         fields.append(QString::fromLatin1(c.field));
@@ -41,8 +38,7 @@ ListSearchWindow::Collected RegistrySearchWindow::collect(const QStringList &cri
     return {found.ok, found.unreadable, std::move(found.entries)};
 }
 
-void RegistrySearchWindow::choose(const ListEntry &entry)
-{
+void RegistrySearchWindow::choose(const ListEntry &entry) {
     const QString key = callerKey();
     const bool ownCard = !m_registry.ownKey.isEmpty() && key == m_registry.ownKey;
     const Import::Table *table = ownCard ? nullptr : m_registry.table(key);
@@ -65,11 +61,11 @@ void RegistrySearchWindow::choose(const ListEntry &entry)
 
 TfrmTrovaImmobili::TfrmTrovaImmobili(AppContext &context, QWidget *owner)
     : RegistrySearchWindow(context,
-                           {QStringLiteral(" Trova immobili in archivio"), QStringLiteral("Riepilogo Immobili"),
-                            PropertyRecord::fileName(), PropertyRecord::kLayout, &RegistrySearch::kPropertyCriteria,
+                           {QStringLiteral(" Trova immobili in archivio"),
+                            QStringLiteral("Riepilogo Immobili"), PropertyRecord::fileName(),
+                            PropertyRecord::kLayout, &RegistrySearch::kPropertyCriteria,
                             &RegistrySearch::propertyLine, &PropertyImport::table, QString(), QString()},
-                           owner)
-{
+                           owner) {
     setObjectName(QStringLiteral("frmTrovaImmobili"));
 }
 
@@ -78,10 +74,9 @@ TfrmTrovaLocatori::TfrmTrovaLocatori(AppContext &context, QWidget *owner)
                            {QStringLiteral(" Trova Locatori in archivio"),
                             QStringLiteral("Riepilogo Anagrafica Locatori"), LandlordRecord::fileName(),
                             LandlordRecord::kLayout, &RegistrySearch::kLandlordCriteria,
-                            &RegistrySearch::landlordLine, &PersonImport::landlordTable, QStringLiteral("locatori"),
-                            QStringLiteral("frmLocatori")},
-                           owner)
-{
+                            &RegistrySearch::landlordLine, &PersonImport::landlordTable,
+                            QStringLiteral("locatori"), QStringLiteral("frmLocatori")},
+                           owner) {
     setObjectName(QStringLiteral("frmTrovaLocatori"));
 }
 
@@ -89,9 +84,9 @@ TfrmTrovaConduttori::TfrmTrovaConduttori(AppContext &context, QWidget *owner)
     : RegistrySearchWindow(context,
                            {QStringLiteral(" Trova Conduttori in archivio"),
                             QStringLiteral("Riepilogo Anagrafica Conduttori"), TenantRecord::fileName(),
-                            TenantRecord::kLayout, &RegistrySearch::kTenantCriteria, &RegistrySearch::tenantLine,
-                            &PersonImport::tenantTable, QStringLiteral("conduttori"), QStringLiteral("frmConduttori")},
-                           owner)
-{
+                            TenantRecord::kLayout, &RegistrySearch::kTenantCriteria,
+                            &RegistrySearch::tenantLine, &PersonImport::tenantTable,
+                            QStringLiteral("conduttori"), QStringLiteral("frmConduttori")},
+                           owner) {
     setObjectName(QStringLiteral("frmTrovaConduttori"));
 }

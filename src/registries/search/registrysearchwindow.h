@@ -26,8 +26,7 @@ struct RegistrySearchSpec {
 // double click that reads the record of the chosen line (its position travels with the
 // line) and copies it, once, into the window its caller key names, through that window's
 // application-wide instance.
-class RegistrySearchWindow : public ListSearchWindow
-{
+class RegistrySearchWindow : public ListSearchWindow {
     Q_OBJECT
 public:
     RegistrySearchWindow(AppContext &context, RegistrySearchSpec spec, QWidget *owner);
@@ -40,22 +39,19 @@ private:
     RegistrySearchSpec m_registry;
 };
 
-class TfrmTrovaImmobili : public RegistrySearchWindow
-{
+class TfrmTrovaImmobili : public RegistrySearchWindow {
     Q_OBJECT
 public:
     TfrmTrovaImmobili(AppContext &context, QWidget *owner);
 };
 
-class TfrmTrovaLocatori : public RegistrySearchWindow
-{
+class TfrmTrovaLocatori : public RegistrySearchWindow {
     Q_OBJECT
 public:
     TfrmTrovaLocatori(AppContext &context, QWidget *owner);
 };
 
-class TfrmTrovaConduttori : public RegistrySearchWindow
-{
+class TfrmTrovaConduttori : public RegistrySearchWindow {
     Q_OBJECT
 public:
     TfrmTrovaConduttori(AppContext &context, QWidget *owner);

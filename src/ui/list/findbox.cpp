@@ -2,15 +2,13 @@
 
 #include "common/text.h"
 
-bool FindBox::lineMatches(QStringView line, QStringView foldedText)
-{
+bool FindBox::lineMatches(QStringView line, QStringView foldedText) {
     if (foldedText.isEmpty())
         return false;
     return Text::lowerAscii(line).contains(foldedText);
 }
 
-FindBox::Step FindBox::find(const QStringList &lines, int selected, const QString &typed)
-{
+FindBox::Step FindBox::find(const QStringList &lines, int selected, const QString &typed) {
     if (lines.isEmpty())
         return {Outcome::EmptyList, -1};
     const int n = int(lines.size());

@@ -7,8 +7,7 @@
 // the first line; the same text again continues after the selected line and wraps round
 // once, the selected line itself being tried last. Only A-Z are folded, the text is used
 // as typed (not trimmed), and an empty text finds nothing.
-class FindBox
-{
+class FindBox {
 public:
     enum class Outcome {
         EmptyList, // nothing to look in: the window says so, the memory is kept

@@ -6,20 +6,17 @@
 
 namespace ListText {
 
-QString column(const QString &text, int width)
-{
+QString column(const QString &text, int width) {
     if (text.size() >= width)
         return text.left(width);
     return text + QString(width - text.size(), u' ');
 }
 
-QString countText(int count, const QString &noun)
-{
+QString countText(int count, const QString &noun) {
     return QStringLiteral("Il presente %1 contiene %2 schede.").arg(noun).arg(count);
 }
 
-void sortByLine(QList<ListEntry> &entries)
-{
+void sortByLine(QList<ListEntry> &entries) {
     QList<std::pair<QString, qsizetype>> keys;
     keys.reserve(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i)

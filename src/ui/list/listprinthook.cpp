@@ -1,8 +1,7 @@
 #include "ui/list/listprinthook.h"
 
 namespace {
-ListPrintHook::Printer &printer()
-{
+ListPrintHook::Printer &printer() {
     static ListPrintHook::Printer p;
     return p;
 }
@@ -10,18 +9,15 @@ ListPrintHook::Printer &printer()
 
 namespace ListPrintHook {
 
-void install(Printer p)
-{
+void install(Printer p) {
     printer() = std::move(p);
 }
 
-bool installed()
-{
+bool installed() {
     return bool(printer());
 }
 
-void print(const ListPrintRequest &request)
-{
+void print(const ListPrintRequest &request) {
     if (printer())
         printer()(request);
 }

@@ -15,7 +15,7 @@ struct AppContext;
 struct ListPrintRequest {
     QWidget *parent = nullptr;
     AppContext *context = nullptr;
-    QString title; // text of "txtTitolo"
+    QString title;     // text of "txtTitolo"
     QStringList lines; // lines of "txtRiepilogo", in list order
 };
 

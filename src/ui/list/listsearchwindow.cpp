@@ -21,15 +21,13 @@ namespace {
 
 constexpr int kPositionRole = Qt::UserRole;
 
-QLabel *textLine(const QString &text, QWidget *parent)
-{
+QLabel *textLine(const QString &text, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     return label;
 }
 
-QPushButton *button(const QString &name, const QString &text, QWidget *parent)
-{
+QPushButton *button(const QString &name, const QString &text, QWidget *parent) {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     // Return in the dialog must never press a button the user did not reach.
@@ -39,17 +37,14 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 }
 
 // Return in the find edit only moves on to its button.
-class ReturnToButton : public QObject
-{
+class ReturnToButton : public QObject {
 public:
-    ReturnToButton(QLineEdit *edit, QPushButton *target) : QObject(edit), m_target(target)
-    {
+    ReturnToButton(QLineEdit *edit, QPushButton *target) : QObject(edit), m_target(target) {
         edit->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
+    bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -66,8 +61,7 @@ private:
 
 } // namespace
 
-QFont ListSearchWindow::lineFont()
-{
+QFont ListSearchWindow::lineFont() {
     QFont font(QStringLiteral("Courier New"), 12);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -75,8 +69,7 @@ QFont ListSearchWindow::lineFont()
 }
 
 ListSearchWindow::ListSearchWindow(AppContext &context, ListWindowSpec spec, QWidget *owner)
-    : QDialog(owner), m_context(context), m_spec(std::move(spec))
-{
+    : QDialog(owner), m_context(context), m_spec(std::move(spec)) {
     setWindowTitle(m_spec.title);
     setFixedSize(m_spec.size);
     setModal(true);
@@ -98,15 +91,15 @@ ListSearchWindow::ListSearchWindow(AppContext &context, ListWindowSpec spec, QWi
     applyAccessibleNames(this);
 }
 
-void ListSearchWindow::buildCriteriaStage()
-{
+void ListSearchWindow::buildCriteriaStage() {
     m_criteriaStage = new QWidget(this);
     m_criteriaStage->setObjectName(QStringLiteral("panAvvio"));
     auto *layout = new QVBoxLayout(m_criteriaStage);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(textLine(QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
-                                              "nelle schede da trovare e premere il pulsante Cerca."),
-                               m_criteriaStage));
+    layout->addWidget(
+        textLine(QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
+                                "nelle schede da trovare e premere il pulsante Cerca."),
+                 m_criteriaStage));
     layout->addWidget(textLine(QStringLiteral("Lasciare in bianco tutti gli altri campi."), m_criteriaStage));
     layout->addWidget(textLine(
         QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."),
@@ -164,18 +157,19 @@ void ListSearchWindow::buildCriteriaStage()
     connect(find, &QPushButton::clicked, this, &ListSearchWindow::search);
 }
 
-void ListSearchWindow::buildListStage()
-{
+void ListSearchWindow::buildListStage() {
     m_listStage = new QWidget(this);
     m_listStage->setObjectName(QStringLiteral("panContainer"));
     auto *layout = new QVBoxLayout(m_listStage);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(textLine(QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in "
-                                              "elenco da cercare e premere il pulsante Trova."),
-                               m_listStage));
-    layout->addWidget(textLine(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                                              "ricerca, fare di nuovo clic su Trova."),
-                               m_listStage));
+    layout->addWidget(
+        textLine(QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in "
+                                "elenco da cercare e premere il pulsante Trova."),
+                 m_listStage));
+    layout->addWidget(
+        textLine(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                                "ricerca, fare di nuovo clic su Trova."),
+                 m_listStage));
 
     auto *findRow = new QHBoxLayout;
     m_findText = new QLineEdit(m_listStage);
@@ -203,7 +197,8 @@ void ListSearchWindow::buildListStage()
             [this](QListWidgetItem *item) { chooseRow(m_list->row(item)); });
 
     layout->addWidget(
-        textLine(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), m_listStage));
+        textLine(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+                 m_listStage));
 
     auto *bottom = new QHBoxLayout;
     m_count = new QLabel(m_listStage);
@@ -220,31 +215,26 @@ void ListSearchWindow::buildListStage()
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ListSearchWindow::setCallerKey(const QString &key)
-{
+void ListSearchWindow::setCallerKey(const QString &key) {
     m_memory->setText(key);
 }
 
-QString ListSearchWindow::callerKey() const
-{
+QString ListSearchWindow::callerKey() const {
     return Text::trim(m_memory->text());
 }
 
-QLineEdit *ListSearchWindow::criterion(int index) const
-{
+QLineEdit *ListSearchWindow::criterion(int index) const {
     return m_criteria.value(index);
 }
 
-QStringList ListSearchWindow::criteriaTexts() const
-{
+QStringList ListSearchWindow::criteriaTexts() const {
     QStringList texts;
     for (const QLineEdit *e : m_criteria)
         texts.append(e->text());
     return texts;
 }
 
-QList<ListEntry> ListSearchWindow::entries() const
-{
+QList<ListEntry> ListSearchWindow::entries() const {
     QList<ListEntry> out;
     out.reserve(m_list->count());
     for (int i = 0; i < m_list->count(); ++i) {
@@ -254,13 +244,11 @@ QList<ListEntry> ListSearchWindow::entries() const
     return out;
 }
 
-bool ListSearchWindow::showingList() const
-{
+bool ListSearchWindow::showingList() const {
     return !m_listStage->isHidden();
 }
 
-void ListSearchWindow::search()
-{
+void ListSearchWindow::search() {
     const QStringList texts = criteriaTexts();
     int filled = 0;
     for (const QString &t : texts) {
@@ -289,8 +277,7 @@ void ListSearchWindow::search()
         m_context.messages.plain(this, Msg::kArchiveFailure);
 }
 
-void ListSearchWindow::fill(const QList<ListEntry> &entries)
-{
+void ListSearchWindow::fill(const QList<ListEntry> &entries) {
     m_list->clear();
     const QFont font = lineFont();
     for (const ListEntry &e : entries) {
@@ -303,8 +290,7 @@ void ListSearchWindow::fill(const QList<ListEntry> &entries)
     m_count->setText(ListText::countText(int(entries.size()), m_spec.countNoun));
 }
 
-void ListSearchWindow::findNext()
-{
+void ListSearchWindow::findNext() {
     QStringList lines;
     lines.reserve(m_list->count());
     for (int i = 0; i < m_list->count(); ++i)
@@ -321,21 +307,18 @@ void ListSearchWindow::findNext()
     m_list->scrollToItem(m_list->item(step.selected));
 }
 
-QStringList ListSearchWindow::printLines() const
-{
+QStringList ListSearchWindow::printLines() const {
     QStringList lines;
     for (int i = 0; i < m_list->count(); ++i)
         lines.append(m_list->item(i)->text());
     return lines;
 }
 
-void ListSearchWindow::printList()
-{
+void ListSearchWindow::printList() {
     ListPrintHook::print({this, &m_context, m_spec.reportTitle, printLines()});
 }
 
-void ListSearchWindow::chooseRow(int row)
-{
+void ListSearchWindow::chooseRow(int row) {
     // Without a chosen line nothing is copied and the window stays open.
     if (row < 0 || row >= m_list->count())
         return;
@@ -346,8 +329,7 @@ void ListSearchWindow::chooseRow(int row)
     accept();
 }
 
-void ListSearchWindow::showEvent(QShowEvent *event)
-{
+void ListSearchWindow::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
@@ -373,8 +355,7 @@ void ListSearchWindow::showEvent(QShowEvent *event)
     }
 }
 
-void ListSearchWindow::done(int result)
-{
+void ListSearchWindow::done(int result) {
     m_list->clear();
     m_wait->hide();
     QDialog::done(result);

@@ -33,7 +33,7 @@ struct ListWindowSpec {
     QString reportTitle; // "txtTitolo" of the list printout
     QString countNoun = QStringLiteral("riepilogo");
     bool showCount = true;
-    bool sorted = true; // lines kept in text order, else in archive order
+    bool sorted = true;                  // lines kept in text order, else in archive order
     bool emptyListAsInformation = false; // the find box's empty-list box (plain otherwise)
     bool forgetFindOnShow = true;
 };
@@ -43,8 +43,7 @@ struct ListWindowSpec {
 // count label, the find box, the list printout and the double click that hands the
 // chosen line, with the position of its record, to the window that knows what to do.
 // Created by its caller, shown modally, released when it closes.
-class ListSearchWindow : public QDialog
-{
+class ListSearchWindow : public QDialog {
     Q_OBJECT
 public:
     ListSearchWindow(AppContext &context, ListWindowSpec spec, QWidget *owner);
@@ -64,15 +63,15 @@ public:
     static QFont lineFont();
 
 public slots:
-    void search();       // btnCerca
-    void findNext();     // btnTrova
-    void printList();    // btnStampa
+    void search();           // btnCerca
+    void findNext();         // btnTrova
+    void printList();        // btnStampa
     void chooseRow(int row); // double click on a line
 
 protected:
     struct Collected {
-        bool ok = false;     // the archive could be read at all
-        int unreadable = 0;  // records skipped because they could not be read
+        bool ok = false;    // the archive could be read at all
+        int unreadable = 0; // records skipped because they could not be read
         QList<ListEntry> entries;
     };
     // The lines for the criteria, as typed, in archive order.

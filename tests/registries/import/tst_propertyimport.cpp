@@ -11,19 +11,18 @@ Q_DECLARE_METATYPE(Expected)
 namespace {
 
 // A check box shows as "[x]" or "[ ]"; anything else is the control's text.
-Expected written(const QList<Import::Value> &values)
-{
+Expected written(const QList<Import::Value> &values) {
     Expected out;
     for (const Import::Value &v : values) {
         Q_ASSERT(!out.contains(v.control));
-        out.insert(v.control, v.write == Import::Write::Check ? QString::fromLatin1(v.checked ? "[x]" : "[ ]") : v.text);
+        out.insert(v.control,
+                   v.write == Import::Write::Check ? QString::fromLatin1(v.checked ? "[x]" : "[ ]") : v.text);
     }
     return out;
 }
 
 // The controls of `names` with their values from `dictionary`, `changes` taking precedence.
-Expected pick(const QString &names, const Expected &dictionary, const Expected &changes = {})
-{
+Expected pick(const QString &names, const Expected &dictionary, const Expected &changes = {}) {
     Expected out;
     for (const QString &name : names.split(u' ', Qt::SkipEmptyParts)) {
         Q_ASSERT_X(dictionary.contains(name) || changes.contains(name), "pick", qPrintable(name));
@@ -286,30 +285,33 @@ const Expected kOthers{
 };
 
 // The parties of every contract but the handover report, in table order.
-const QString kParties = "txtLocatore01 txtComuneLoc01 txtProvLoc01 txtDataNascLoc01 txtCodFiscLoc01 txtComuneDom "
-                         "txtProvDom txtViaDom txtCapLoc01 txtConduttore01 txtComuneCon01 txtProvCon01 "
-                         "txtDataNascCon01 txtCodFiscCon01 txtComuneRes txtProvRes txtViaRes txtCapCon01 ";
+const QString kParties =
+    "txtLocatore01 txtComuneLoc01 txtProvLoc01 txtDataNascLoc01 txtCodFiscLoc01 txtComuneDom "
+    "txtProvDom txtViaDom txtCapLoc01 txtConduttore01 txtComuneCon01 txtProvCon01 "
+    "txtDataNascCon01 txtCodFiscCon01 txtComuneRes txtProvRes txtViaRes txtCapCon01 ";
 const QString kResidential =
-    kParties
-    + "txtConviventi txtComuneImm txtProvImm txtViaImm txtCapImm txtScala txtInterno txtPiano txtVani "
-      "txtAccessori txtTabelle txtCodComune txtSezUrb txtFoglio txtParticella txtSubalterno txtSuperficie "
-      "txtImpianti txtCollaudo txtDurataCon txtDurataPro txtImpCanone txtImpRata txtScadeRata txtCriteri "
-      "txtPagamento txtImpCauzione txtVisitaImm txtStatoImm txtPattuizioni";
-const QString kPremisesAndSplitTerm = "txtComuneImm txtProvImm txtViaImm txtCapImm txtScala txtInterno txtPiano "
-                                      "txtVani txtAccessori txtTabelle txtCodComune txtSezUrb txtFoglio "
-                                      "txtParticella txtSubalterno txtSuperficie txtImpianti txtCollaudo "
-                                      "txtDurataCon txtInizioCon txtFineCon ";
-const QString kNoticeLetter = "txtLocatore01 txtViaDom txtCapLoc01 txtComuneDom txtTelCasaLoc01 txtTelUffLoc01 "
-                              "txtTelCelLoc01 txtConduttore01 txtViaRes txtCapCon01 txtComuneRes txtCodContratto "
-                              "txtDataStipula txtUfficioTer txtDataReg txtProvDom txtProvRes";
-const QString kDeclarationHead = "txtLocatore01 txtViaDom txtCapLoc01 txtComuneDom txtTelCasaLoc01 txtTelUffLoc01 "
-                                 "txtTelCelLoc01 txtNomeLoc01 txtLuogoNascLoc01 txtDataNascLoc01 txtCodFiscLoc01 "
-                                 "txtComuneLoc01 txtCapLocatore01 txtViaLoc01 txtProvDom txtProvLoc01 ";
+    kParties +
+    "txtConviventi txtComuneImm txtProvImm txtViaImm txtCapImm txtScala txtInterno txtPiano txtVani "
+    "txtAccessori txtTabelle txtCodComune txtSezUrb txtFoglio txtParticella txtSubalterno txtSuperficie "
+    "txtImpianti txtCollaudo txtDurataCon txtDurataPro txtImpCanone txtImpRata txtScadeRata txtCriteri "
+    "txtPagamento txtImpCauzione txtVisitaImm txtStatoImm txtPattuizioni";
+const QString kPremisesAndSplitTerm =
+    "txtComuneImm txtProvImm txtViaImm txtCapImm txtScala txtInterno txtPiano "
+    "txtVani txtAccessori txtTabelle txtCodComune txtSezUrb txtFoglio "
+    "txtParticella txtSubalterno txtSuperficie txtImpianti txtCollaudo "
+    "txtDurataCon txtInizioCon txtFineCon ";
+const QString kNoticeLetter =
+    "txtLocatore01 txtViaDom txtCapLoc01 txtComuneDom txtTelCasaLoc01 txtTelUffLoc01 "
+    "txtTelCelLoc01 txtConduttore01 txtViaRes txtCapCon01 txtComuneRes txtCodContratto "
+    "txtDataStipula txtUfficioTer txtDataReg txtProvDom txtProvRes";
+const QString kDeclarationHead =
+    "txtLocatore01 txtViaDom txtCapLoc01 txtComuneDom txtTelCasaLoc01 txtTelUffLoc01 "
+    "txtTelCelLoc01 txtNomeLoc01 txtLuogoNascLoc01 txtDataNascLoc01 txtCodFiscLoc01 "
+    "txtComuneLoc01 txtCapLocatore01 txtViaLoc01 txtProvDom txtProvLoc01 ";
 
 } // namespace
 
-class TestPropertyImport : public QObject
-{
+class TestPropertyImport : public QObject {
     Q_OBJECT
 private slots:
     void everyKey_data();
@@ -324,8 +326,7 @@ private slots:
     void personTables();
 };
 
-void TestPropertyImport::everyKey_data()
-{
+void TestPropertyImport::everyKey_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("window");
     QTest::addColumn<Expected>("expected");
@@ -345,153 +346,188 @@ void TestPropertyImport::everyKey_data()
     QCOMPARE(card.value("txtImmobile"), QStringLiteral("Appartamento trilocale con terrazzo"));
     QCOMPARE(card.value("chkCedSi01"), QStringLiteral("[x]"));
     QCOMPARE(card.value("lblDesc02"), QStringLiteral("Planimetria"));
-    QTest::newRow("immobili") << "immobili" << "frmImmobili" << card;
+    QTest::newRow("immobili") << "immobili"
+                              << "frmImmobili" << card;
 
-    QTest::newRow("locatori") << "locatori" << "frmLocatori"
-                              << pick("txtCognomeLoc01 txtNomeLoc01 txtSessoLoc01 txtCodFiscLoc01 txtComuneLoc01 "
-                                      "txtProvLoc01 txtDataNascLoc01 txtComuneDom txtProvDom txtViaDom txtCapLoc01 "
-                                      "txtPartitaIvaLoc01 txtTelCasaLoc01 txtTelUffLoc01 txtTelCelLoc01 txtFaxLoc01 "
-                                      "txtEmailLoc01 txtComproprietari txtCognomeRap txtNomeRap txtCodFiscRap "
-                                      "txtCodCarica txtAgenzia txtRecapitoAge txtContattoAge txtClausoleAge "
-                                      "txtImmobili",
-                                      kOthers);
-    QTest::newRow("conduttori") << "conduttori" << "frmConduttori"
-                                << pick("txtCognomeCon01 txtNomeCon01 txtSessoCon01 txtCodFiscCon01 txtComuneCon01 "
-                                        "txtProvCon01 txtDataNascCon01 txtComuneRes txtProvRes txtViaRes "
-                                        "txtRecapitoCon txtCapCon01 txtPartitaIvaCon01 txtTelCasaCon01 "
-                                        "txtTelUffCon01 txtTelCelCon01 txtFaxCon01 txtEmailCon01 txtImmobile "
-                                        "txtCodContratto txtConviventi txtCriteri txtPagamento txtStatoImm "
-                                        "txtVisitaImm txtPattuizioni txtLocatore txtImpRata txtCentRata",
+    QTest::newRow("locatori")
+        << "locatori"
+        << "frmLocatori"
+        << pick("txtCognomeLoc01 txtNomeLoc01 txtSessoLoc01 txtCodFiscLoc01 txtComuneLoc01 "
+                "txtProvLoc01 txtDataNascLoc01 txtComuneDom txtProvDom txtViaDom txtCapLoc01 "
+                "txtPartitaIvaLoc01 txtTelCasaLoc01 txtTelUffLoc01 txtTelCelLoc01 txtFaxLoc01 "
+                "txtEmailLoc01 txtComproprietari txtCognomeRap txtNomeRap txtCodFiscRap "
+                "txtCodCarica txtAgenzia txtRecapitoAge txtContattoAge txtClausoleAge "
+                "txtImmobili",
+                kOthers);
+    QTest::newRow("conduttori")
+        << "conduttori"
+        << "frmConduttori"
+        << pick("txtCognomeCon01 txtNomeCon01 txtSessoCon01 txtCodFiscCon01 txtComuneCon01 "
+                "txtProvCon01 txtDataNascCon01 txtComuneRes txtProvRes txtViaRes "
+                "txtRecapitoCon txtCapCon01 txtPartitaIvaCon01 txtTelCasaCon01 "
+                "txtTelUffCon01 txtTelCelCon01 txtFaxCon01 txtEmailCon01 txtImmobile "
+                "txtCodContratto txtConviventi txtCriteri txtPagamento txtStatoImm "
+                "txtVisitaImm txtPattuizioni txtLocatore txtImpRata txtCentRata",
+                kOthers);
+    const QString receipt =
+        "txtUfficioTer txtDataStipula txtDataReg txtCodContratto txtDurataCon txtCognomeLoc01 "
+        "txtNomeLoc01 txtCodFiscLoc01 txtCognomeCon01 txtNomeCon01 txtCodFiscCon01 txtImmobile "
+        "txtCausale01 txtImporto01";
+    QTest::newRow("ricevute") << "ricevute"
+                              << "frmRicevute" << pick(receipt, kOthers);
+    QTest::newRow("avvisi") << "avvisi"
+                            << "frmAvvisi" << pick(receipt, kOthers);
+    QTest::newRow("fatture")
+        << "fatture"
+        << "frmFatture"
+        << pick("memVeicolo memMarca memColore memImmatricolazione memAlimentazione memTarga "
+                "txtCliente txtViaCliente txtCapCliente txtCittaCliente txtIvaCliente "
+                "txtCodFiscCliente txtDesc01 txtPrezzo01 txtProvCliente",
+                kOthers);
+    QTest::newRow("rli")
+        << "rli"
+        << "frmModello_RLI"
+        << pick("txtVia01 txtIndirizzo01 txtCivico01 txtComune01 txtProv01 txtPert01 "
+                "txtCodComune01 txtTU01 txtIP01 txtSezUrb01 txtFoglio01 txtParticellaA01 "
+                "txtParticellaB01 txtSubalterno01 txtCategoria01 txtImpRend01 txtCentRend01 "
+                "txtCognomeLoc01 txtNomeLoc01 txtSessoLoc01 txtCodFiscLoc01 txtCodFiscContr "
+                "txtCodFiscSecca01 txtComuneLoc01 txtProvLoc01 txtDataNascLoc01 txtImpPoss01 "
+                "txtCentPoss01 txtCognomeRic txtNomeRic txtCodFiscRic txtCognomeRap txtNomeRap "
+                "txtCodFiscRap txtCodCarica txtCognomeCon01 txtNomeCon01 txtSessoCon01 "
+                "txtCodFiscCon01 txtComuneCon01 txtProvCon01 txtDataNascCon01 txtUfficioTer "
+                "txtTipoContratto txtDataStipula txtImpCanone txtCentCanone txtCodContratto "
+                "txtCodUff txtAnnoAdemp txtSerieAdemp txtNumAdemp txtSottonumAdemp txtNumPagine "
+                "txtNumCopie txtEsenzioni txtDurataDAL txtDurataAL txtImpRegistro txtCentRegistro "
+                "txtInventari txtQuietanze txtMappe chkAccatasta01 chkCedSi01 chkCedNo01 "
+                "chkSospensiva",
+                kOthers);
+    QTest::newRow("f24")
+        << "f24"
+        << "frmModello_F24_Elide"
+        << pick("txtCognomeCont txtNomeCont txtSesso txtCodFiscCont txtComuneNasc txtProvNasc "
+                "txtDataNasc txtComuneDom txtProvDom txtViaDom txtCodFiscCoob txtElementi01 "
+                "txtImporto01",
+                kOthers, {{"txtImporto01", "192,50"}});
+    QTest::newRow("scadenzario") << "scadenzario"
+                                 << "frmScadenzario"
+                                 << pick(
+                                        "txtConducente txtCodFisc txtRecapito txtVeicolo txtMarca txtModello "
+                                        "txtColore txtAlimentazione txtTarga txtManutenzione",
                                         kOthers);
-    const QString receipt = "txtUfficioTer txtDataStipula txtDataReg txtCodContratto txtDurataCon txtCognomeLoc01 "
-                            "txtNomeLoc01 txtCodFiscLoc01 txtCognomeCon01 txtNomeCon01 txtCodFiscCon01 txtImmobile "
-                            "txtCausale01 txtImporto01";
-    QTest::newRow("ricevute") << "ricevute" << "frmRicevute" << pick(receipt, kOthers);
-    QTest::newRow("avvisi") << "avvisi" << "frmAvvisi" << pick(receipt, kOthers);
-    QTest::newRow("fatture") << "fatture" << "frmFatture"
-                             << pick("memVeicolo memMarca memColore memImmatricolazione memAlimentazione memTarga "
-                                     "txtCliente txtViaCliente txtCapCliente txtCittaCliente txtIvaCliente "
-                                     "txtCodFiscCliente txtDesc01 txtPrezzo01 txtProvCliente",
-                                     kOthers);
-    QTest::newRow("rli") << "rli" << "frmModello_RLI"
-                         << pick("txtVia01 txtIndirizzo01 txtCivico01 txtComune01 txtProv01 txtPert01 "
-                                 "txtCodComune01 txtTU01 txtIP01 txtSezUrb01 txtFoglio01 txtParticellaA01 "
-                                 "txtParticellaB01 txtSubalterno01 txtCategoria01 txtImpRend01 txtCentRend01 "
-                                 "txtCognomeLoc01 txtNomeLoc01 txtSessoLoc01 txtCodFiscLoc01 txtCodFiscContr "
-                                 "txtCodFiscSecca01 txtComuneLoc01 txtProvLoc01 txtDataNascLoc01 txtImpPoss01 "
-                                 "txtCentPoss01 txtCognomeRic txtNomeRic txtCodFiscRic txtCognomeRap txtNomeRap "
-                                 "txtCodFiscRap txtCodCarica txtCognomeCon01 txtNomeCon01 txtSessoCon01 "
-                                 "txtCodFiscCon01 txtComuneCon01 txtProvCon01 txtDataNascCon01 txtUfficioTer "
-                                 "txtTipoContratto txtDataStipula txtImpCanone txtCentCanone txtCodContratto "
-                                 "txtCodUff txtAnnoAdemp txtSerieAdemp txtNumAdemp txtSottonumAdemp txtNumPagine "
-                                 "txtNumCopie txtEsenzioni txtDurataDAL txtDurataAL txtImpRegistro txtCentRegistro "
-                                 "txtInventari txtQuietanze txtMappe chkAccatasta01 chkCedSi01 chkCedNo01 "
-                                 "chkSospensiva",
-                                 kOthers);
-    QTest::newRow("f24") << "f24" << "frmModello_F24_Elide"
-                         << pick("txtCognomeCont txtNomeCont txtSesso txtCodFiscCont txtComuneNasc txtProvNasc "
-                                 "txtDataNasc txtComuneDom txtProvDom txtViaDom txtCodFiscCoob txtElementi01 "
-                                 "txtImporto01",
-                                 kOthers, {{"txtImporto01", "192,50"}});
-    QTest::newRow("scadenzario") << "scadenzario" << "frmScadenzario"
-                                 << pick("txtConducente txtCodFisc txtRecapito txtVeicolo txtMarca txtModello "
-                                         "txtColore txtAlimentazione txtTarga txtManutenzione",
-                                         kOthers);
 
-    QTest::newRow("con_abitativo") << "con_abitativo" << "frmCon_Abitativo"
-                                   << pick(kResidential, kContract, kJoinedDuration);
-    QTest::newRow("con_concordato") << "con_concordato" << "frmCon_Concordato"
-                                    << pick(kResidential, kContract, kJoinedDuration);
-    QTest::newRow("con_cedolare") << "con_cedolare" << "frmCon_Cedolare"
-                                  << pick(kResidential, kContract, kJoinedDuration);
+    QTest::newRow("con_abitativo") << "con_abitativo"
+                                   << "frmCon_Abitativo" << pick(kResidential, kContract, kJoinedDuration);
+    QTest::newRow("con_concordato") << "con_concordato"
+                                    << "frmCon_Concordato" << pick(kResidential, kContract, kJoinedDuration);
+    QTest::newRow("con_cedolare") << "con_cedolare"
+                                  << "frmCon_Cedolare" << pick(kResidential, kContract, kJoinedDuration);
     // The transitory lease's own list of written controls.
     QTest::newRow("con_transitorio")
-        << "con_transitorio" << "frmCon_Transitorio"
-        << pick("txtLocatore01 txtComuneLoc01 txtDataNascLoc01 txtCodFiscLoc01 txtComuneDom txtViaDom txtCapLoc01 "
+        << "con_transitorio"
+        << "frmCon_Transitorio"
+        << pick("txtLocatore01 txtComuneLoc01 txtDataNascLoc01 txtCodFiscLoc01 txtComuneDom txtViaDom "
+                "txtCapLoc01 "
                 "txtConduttore01 txtComuneCon01 txtDataNascCon01 txtCodFiscCon01 txtComuneRes txtViaRes "
-                "txtCapCon01 txtConviventi txtComuneImm txtViaImm txtCapImm txtScala txtInterno txtPiano txtVani "
+                "txtCapCon01 txtConviventi txtComuneImm txtViaImm txtCapImm txtScala txtInterno txtPiano "
+                "txtVani "
                 "txtAccessori txtTabelle txtCodComune txtSezUrb txtFoglio txtParticella txtSubalterno "
                 "txtSuperficie txtImpianti txtCollaudo txtDurataCon txtInizioCon txtFineCon txtImpCanone "
                 "txtImpRata txtScadeRata txtCriteri txtPagamento txtImpCauzione txtVisitaImm txtStatoImm "
                 "txtPattuizioni txtProvLoc01 txtProvDom txtProvCon01 txtProvRes txtProvImm",
                 kContract);
-    QTest::newRow("con_comodato") << "con_comodato" << "frmCon_Comodato"
-                                  << pick(kParties + "txtConviventi " + kPremisesAndSplitTerm
-                                              + "txtVisitaImm txtStatoImm txtPattuizioni",
+    QTest::newRow("con_comodato") << "con_comodato"
+                                  << "frmCon_Comodato"
+                                  << pick(kParties + "txtConviventi " + kPremisesAndSplitTerm +
+                                              "txtVisitaImm txtStatoImm txtPattuizioni",
                                           kContract);
-    QTest::newRow("con_studenti") << "con_studenti" << "frmCon_Studenti"
-                                  << pick(kParties + kPremisesAndSplitTerm
-                                              + "txtImpCanone txtImpRata txtScadeRata txtCriteri txtPagamento "
-                                                "txtImpCauzione txtVisitaImm txtStatoImm txtPattuizioni",
+    QTest::newRow("con_studenti") << "con_studenti"
+                                  << "frmCon_Studenti"
+                                  << pick(kParties + kPremisesAndSplitTerm +
+                                              "txtImpCanone txtImpRata txtScadeRata txtCriteri txtPagamento "
+                                              "txtImpCauzione txtVisitaImm txtStatoImm txtPattuizioni",
                                           kContract);
-    QTest::newRow("con_azienda") << "con_azienda" << "frmCon_Azienda"
-                                 << pick(kParties
-                                             + "txtComuneImm txtProvImm txtViaImm txtCapImm txtCodComune txtSezUrb "
-                                               "txtFoglio txtParticella txtSubalterno txtSuperficie txtImpianti "
-                                               "txtCollaudo txtDurataCon txtInizioCon txtFineCon txtImpCanone "
-                                               "txtImpRata txtScadeRata txtCriteri txtPagamento txtImpCauzione "
-                                               "txtVisitaImm txtStatoImm txtPattuizioni txtPartitaIvaLoc01",
-                                         kContract);
-    const QString otherUse = kParties + kPremisesAndSplitTerm
-                           + "txtImpCanone txtImpRata txtScadeRata txtCriteri txtPagamento txtImpCauzione "
+    QTest::newRow("con_azienda")
+        << "con_azienda"
+        << "frmCon_Azienda"
+        << pick(kParties + "txtComuneImm txtProvImm txtViaImm txtCapImm txtCodComune txtSezUrb "
+                           "txtFoglio txtParticella txtSubalterno txtSuperficie txtImpianti "
+                           "txtCollaudo txtDurataCon txtInizioCon txtFineCon txtImpCanone "
+                           "txtImpRata txtScadeRata txtCriteri txtPagamento txtImpCauzione "
+                           "txtVisitaImm txtStatoImm txtPattuizioni txtPartitaIvaLoc01",
+                kContract);
+    const QString otherUse = kParties + kPremisesAndSplitTerm +
+                             "txtImpCanone txtImpRata txtScadeRata txtCriteri txtPagamento txtImpCauzione "
                              "txtStatoImm txtPattuizioni txtUtilizzo";
-    QTest::newRow("con_diverso") << "con_diverso" << "frmCon_Diverso" << pick(otherUse, kContract);
-    QTest::newRow("con_cantina") << "con_cantina" << "frmCon_Cantina" << pick(otherUse, kContract);
-    QTest::newRow("con_deposito") << "con_deposito" << "frmCon_Deposito" << pick(otherUse, kContract);
-    QTest::newRow("con_autorimessa") << "con_autorimessa" << "frmCon_Autorimessa" << pick(otherUse, kContract);
-    QTest::newRow("con_turistico") << "con_turistico" << "frmCon_Turistico"
-                                   << pick(kParties + "txtConviventi " + kPremisesAndSplitTerm
-                                               + "txtImpCanone txtPagamento txtImpCauzione txtVisitaImm "
-                                                 "txtStatoImm txtPattuizioni",
+    QTest::newRow("con_diverso") << "con_diverso"
+                                 << "frmCon_Diverso" << pick(otherUse, kContract);
+    QTest::newRow("con_cantina") << "con_cantina"
+                                 << "frmCon_Cantina" << pick(otherUse, kContract);
+    QTest::newRow("con_deposito") << "con_deposito"
+                                  << "frmCon_Deposito" << pick(otherUse, kContract);
+    QTest::newRow("con_autorimessa") << "con_autorimessa"
+                                     << "frmCon_Autorimessa" << pick(otherUse, kContract);
+    QTest::newRow("con_turistico") << "con_turistico"
+                                   << "frmCon_Turistico"
+                                   << pick(kParties + "txtConviventi " + kPremisesAndSplitTerm +
+                                               "txtImpCanone txtPagamento txtImpCauzione txtVisitaImm "
+                                               "txtStatoImm txtPattuizioni",
                                            kContract);
-    const QString termination = kParties
-                              + "txtComuneImm txtProvImm txtViaImm txtCapImm txtScala txtInterno txtPiano txtVani "
-                                "txtCodComune txtSezUrb txtFoglio txtParticella txtSubalterno txtSuperficie "
-                                "txtDurataCon txtInizioCon txtFineCon txtImpCanone txtDataStipula txtUfficioTer "
-                                "txtDataReg txtCodContratto";
-    QTest::newRow("con_risoluzione") << "con_risoluzione" << "frmCon_Risoluzione" << pick(termination, kContract);
-    QTest::newRow("con_riconsegna") << "con_riconsegna" << "frmCon_Riconsegna"
+    const QString termination =
+        kParties + "txtComuneImm txtProvImm txtViaImm txtCapImm txtScala txtInterno txtPiano txtVani "
+                   "txtCodComune txtSezUrb txtFoglio txtParticella txtSubalterno txtSuperficie "
+                   "txtDurataCon txtInizioCon txtFineCon txtImpCanone txtDataStipula txtUfficioTer "
+                   "txtDataReg txtCodContratto";
+    QTest::newRow("con_risoluzione") << "con_risoluzione"
+                                     << "frmCon_Risoluzione" << pick(termination, kContract);
+    QTest::newRow("con_riconsegna") << "con_riconsegna"
+                                    << "frmCon_Riconsegna"
                                     << pick(termination + " txtImpCauzione", kContract);
 
-    QTest::newRow("cedolare") << "cedolare" << "frmCedolare" << pick(kNoticeLetter + " txtImpRata", kLetter);
+    QTest::newRow("cedolare") << "cedolare"
+                              << "frmCedolare" << pick(kNoticeLetter + " txtImpRata", kLetter);
     const std::pair<const char *, const char *> notices[] = {
-        {"pattuito", "frmPattuito"},   {"istat", "frmIstat"},       {"riparazioni", "frmRiparazioni"},
-        {"visita", "frmVisita"},       {"sfratto", "frmSfratto"},   {"abitativo", "frmAbitativo"},
-        {"nonabitativo", "frmNonAbitativo"}, {"diniego", "frmDiniego"}, {"disdetta", "frmDisdetta"},
-        {"fumi", "frmFumi"},           {"prelazione", "frmPrelazione"},
+        {"pattuito", "frmPattuito"},         {"istat", "frmIstat"},
+        {"riparazioni", "frmRiparazioni"},   {"visita", "frmVisita"},
+        {"sfratto", "frmSfratto"},           {"abitativo", "frmAbitativo"},
+        {"nonabitativo", "frmNonAbitativo"}, {"diniego", "frmDiniego"},
+        {"disdetta", "frmDisdetta"},         {"fumi", "frmFumi"},
+        {"prelazione", "frmPrelazione"},
     };
     for (const auto &[key, window] : notices)
         QTest::newRow(key) << key << window << pick(kNoticeLetter, kLetter);
-    QTest::newRow("locazione") << "locazione" << "frmLocazione"
-                               << pick(kDeclarationHead
-                                           + "txtComune01 txtCap01 txtScala01 txtInterno01 txtPiano01 txtIndirizzo01 "
-                                             "txtVani txtConduttore01 txtComuneCon01 txtDataNascCon01 "
-                                             "txtCodFiscCon01 txtComuneRes txtCapCon01 txtViaRes txtUtilizzo "
-                                             "txtProv01 txtProvRes",
-                                       kLetter);
-    QTest::newRow("difetti") << "difetti" << "frmDifetti"
-                             << pick(kDeclarationHead
-                                         + "txtComune01 txtCap01 txtScala01 txtInterno01 txtPiano01 txtIndirizzo01 "
-                                           "txtVani txtUtilizzo txtProv01",
-                                     kLetter);
-    QTest::newRow("nonlocazione") << "nonlocazione" << "frmNonLocazione"
-                                  << pick(kDeclarationHead
-                                              + "txtComune01 txtCap01 txtIndirizzo01 txtScala01 txtInterno01 "
-                                                "txtPiano01 txtUfficioTer txtDataReg txtDataStipula txtConduttore01 "
-                                                "txtComuneCon01 txtDataNascCon01 txtCodFiscCon01 txtCodContratto "
-                                                "txtUtilizzo txtProv01",
-                                          kLetter);
-    QTest::newRow("esposto") << "esposto" << "frmEsposto"
-                             << pick(kDeclarationHead
-                                         + "txtComune01 txtCap01 txtIndirizzo01 txtScala01 txtInterno01 txtPiano01 "
-                                           "txtUtilizzo txtProv01",
-                                     kLetter);
-    QTest::newRow("certificato") << "certificato" << "frmCertificato"
-                                 << pick(kDeclarationHead + "txtIndirizzo01", kLetter);
+    QTest::newRow("locazione")
+        << "locazione"
+        << "frmLocazione"
+        << pick(kDeclarationHead + "txtComune01 txtCap01 txtScala01 txtInterno01 txtPiano01 txtIndirizzo01 "
+                                   "txtVani txtConduttore01 txtComuneCon01 txtDataNascCon01 "
+                                   "txtCodFiscCon01 txtComuneRes txtCapCon01 txtViaRes txtUtilizzo "
+                                   "txtProv01 txtProvRes",
+                kLetter);
+    QTest::newRow("difetti")
+        << "difetti"
+        << "frmDifetti"
+        << pick(kDeclarationHead + "txtComune01 txtCap01 txtScala01 txtInterno01 txtPiano01 txtIndirizzo01 "
+                                   "txtVani txtUtilizzo txtProv01",
+                kLetter);
+    QTest::newRow("nonlocazione")
+        << "nonlocazione"
+        << "frmNonLocazione"
+        << pick(kDeclarationHead + "txtComune01 txtCap01 txtIndirizzo01 txtScala01 txtInterno01 "
+                                   "txtPiano01 txtUfficioTer txtDataReg txtDataStipula txtConduttore01 "
+                                   "txtComuneCon01 txtDataNascCon01 txtCodFiscCon01 txtCodContratto "
+                                   "txtUtilizzo txtProv01",
+                kLetter);
+    QTest::newRow("esposto")
+        << "esposto"
+        << "frmEsposto"
+        << pick(kDeclarationHead + "txtComune01 txtCap01 txtIndirizzo01 txtScala01 txtInterno01 txtPiano01 "
+                                   "txtUtilizzo txtProv01",
+                kLetter);
+    QTest::newRow("certificato") << "certificato"
+                                 << "frmCertificato" << pick(kDeclarationHead + "txtIndirizzo01", kLetter);
 }
 
-void TestPropertyImport::everyKey()
-{
+void TestPropertyImport::everyKey() {
     QFETCH(QString, key);
     QFETCH(QString, window);
     QFETCH(Expected, expected);
@@ -508,8 +544,7 @@ void TestPropertyImport::everyKey()
         QVERIFY2(expected.contains(it.key()), qPrintable("written but not in the table: " + it.key()));
 }
 
-void TestPropertyImport::keysAreExactAndKnown()
-{
+void TestPropertyImport::keysAreExactAndKnown() {
     QCOMPARE(PropertyImport::keys().size(), 9 + 14 + 17);
     for (const char *key : {"Immobili", "immobili ", "", "con_Abitativo", "Scadenzario", "lettera"}) {
         QVERIFY2(!PropertyImport::table(QString::fromLatin1(key)), key);
@@ -517,16 +552,15 @@ void TestPropertyImport::keysAreExactAndKnown()
     }
 }
 
-void TestPropertyImport::patternsNameRealFields()
-{
+void TestPropertyImport::patternsNameRealFields() {
     for (const QString &key : PropertyImport::keys()) {
         for (const Import::Rule &rule : PropertyImport::table(key)->rules) {
             const QStringList fields = Import::patternFields(rule.pattern);
             QVERIFY2(!fields.isEmpty(), qPrintable(key + ": " + rule.control));
             for (const QString &f : fields) {
                 const QByteArray name = f.toUtf8();
-                QVERIFY2(fieldIndex(PropertyRecord::kLayout, std::string_view(name.constData(), size_t(name.size())))
-                             >= 0,
+                QVERIFY2(fieldIndex(PropertyRecord::kLayout,
+                                    std::string_view(name.constData(), size_t(name.size()))) >= 0,
                          qPrintable(key + ": " + f));
             }
         }
@@ -535,8 +569,7 @@ void TestPropertyImport::patternsNameRealFields()
 
 // An amount written only when its parts are there keeps the control's text otherwise;
 // elsewhere the amount is always written, "," alone for an empty one.
-void TestPropertyImport::conditionalAmounts_data()
-{
+void TestPropertyImport::conditionalAmounts_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("control");
     QTest::addColumn<Expected>("changes");
@@ -544,30 +577,43 @@ void TestPropertyImport::conditionalAmounts_data()
 
     const Expected noCents{{"instalmentCents", ""}};
     const Expected noInstalment{{"instalmentUnits", ""}, {"instalmentCents", ""}};
-    QTest::newRow("receipt, cents missing") << "ricevute" << "txtImporto01" << noCents << "-";
-    QTest::newRow("notice, units missing") << "avvisi" << "txtImporto01" << Expected{{"instalmentUnits", ""}} << "-";
-    QTest::newRow("invoice price, cents missing") << "fatture" << "txtPrezzo01" << noCents << "-";
-    QTest::newRow("invoice description still written") << "fatture" << "txtDesc01" << noCents
-                                                        << "Rata canone di locazione mensile";
+    QTest::newRow("receipt, cents missing") << "ricevute"
+                                            << "txtImporto01" << noCents << "-";
+    QTest::newRow("notice, units missing") << "avvisi"
+                                           << "txtImporto01" << Expected{{"instalmentUnits", ""}} << "-";
+    QTest::newRow("invoice price, cents missing") << "fatture"
+                                                  << "txtPrezzo01" << noCents << "-";
+    QTest::newRow("invoice description still written")
+        << "fatture"
+        << "txtDesc01" << noCents << "Rata canone di locazione mensile";
     QTest::newRow("invoice rent, cents missing")
-        << "fatture" << "memImmatricolazione" << Expected{{"annualRentCents", ""}} << "9600,";
+        << "fatture"
+        << "memImmatricolazione" << Expected{{"annualRentCents", ""}} << "9600,";
     QTest::newRow("invoice rent, units missing")
-        << "fatture" << "memImmatricolazione" << Expected{{"annualRentUnits", ""}} << "-";
+        << "fatture"
+        << "memImmatricolazione" << Expected{{"annualRentUnits", ""}} << "-";
     QTest::newRow("F24, no registration tax")
-        << "f24" << "txtImporto01" << Expected{{"registrationTaxUnits", ""}, {"registrationTaxCents", ""}} << "-";
-    QTest::newRow("tenant card, cents missing") << "conduttori" << "txtCentRata" << noCents << "";
-    QTest::newRow("tenant card, units kept") << "conduttori" << "txtImpRata" << noCents << "800";
-    QTest::newRow("flat-tax letter, cents missing") << "cedolare" << "txtImpRata" << noCents << "800,";
-    QTest::newRow("flat-tax letter, no instalment") << "cedolare" << "txtImpRata" << noInstalment << ",";
+        << "f24"
+        << "txtImporto01" << Expected{{"registrationTaxUnits", ""}, {"registrationTaxCents", ""}} << "-";
+    QTest::newRow("tenant card, cents missing") << "conduttori"
+                                                << "txtCentRata" << noCents << "";
+    QTest::newRow("tenant card, units kept") << "conduttori"
+                                             << "txtImpRata" << noCents << "800";
+    QTest::newRow("flat-tax letter, cents missing") << "cedolare"
+                                                    << "txtImpRata" << noCents << "800,";
+    QTest::newRow("flat-tax letter, no instalment") << "cedolare"
+                                                    << "txtImpRata" << noInstalment << ",";
     QTest::newRow("contract, no rent")
-        << "con_abitativo" << "txtImpCanone" << Expected{{"annualRentUnits", ""}, {"annualRentCents", ""}} << ",";
-    QTest::newRow("contract, no instalment") << "con_abitativo" << "txtImpRata" << noInstalment << ",";
+        << "con_abitativo"
+        << "txtImpCanone" << Expected{{"annualRentUnits", ""}, {"annualRentCents", ""}} << ",";
+    QTest::newRow("contract, no instalment") << "con_abitativo"
+                                             << "txtImpRata" << noInstalment << ",";
     QTest::newRow("contract, no deposit")
-        << "con_abitativo" << "txtImpCauzione" << Expected{{"depositUnits", ""}, {"depositCents", ""}} << ",";
+        << "con_abitativo"
+        << "txtImpCauzione" << Expected{{"depositUnits", ""}, {"depositCents", ""}} << ",";
 }
 
-void TestPropertyImport::conditionalAmounts()
-{
+void TestPropertyImport::conditionalAmounts() {
     QFETCH(QString, key);
     QFETCH(QString, control);
     QFETCH(Expected, changes);
@@ -582,8 +628,7 @@ void TestPropertyImport::conditionalAmounts()
         QCOMPARE(actual.value(control, "(not written)"), expected);
 }
 
-void TestPropertyImport::emptyPiecesAreJoined()
-{
+void TestPropertyImport::emptyPiecesAreJoined() {
     const RecordBuffer sparse = Fixture::property({{"tenantGivenName", ""},
                                                    {"tenantSurname", ""},
                                                    {"tenantTaxCode", ""},
@@ -610,30 +655,32 @@ void TestPropertyImport::emptyPiecesAreJoined()
     QCOMPARE(letter.value("txtConduttore01"), QStringLiteral(" "));
 }
 
-void TestPropertyImport::flags_data()
-{
+void TestPropertyImport::flags_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("yes") << "Sì" << "[x]";
-    QTest::newRow("no") << "No" << "[ ]";
-    QTest::newRow("empty") << "" << "-";
-    QTest::newRow("other case") << "SÌ" << "-";
-    QTest::newRow("without accent") << "Si" << "-";
+    QTest::newRow("yes") << "Sì"
+                         << "[x]";
+    QTest::newRow("no") << "No"
+                        << "[ ]";
+    QTest::newRow("empty") << ""
+                           << "-";
+    QTest::newRow("other case") << "SÌ"
+                                << "-";
+    QTest::newRow("without accent") << "Si"
+                                    << "-";
 }
 
-void TestPropertyImport::flags()
-{
+void TestPropertyImport::flags() {
     QFETCH(QString, stored);
     QFETCH(QString, expected);
     for (const char *key : {"immobili", "rli"}) {
-        const Expected actual =
-            written(PropertyImport::values(QString::fromLatin1(key), Fixture::property({{"flatTaxNo", stored}}), 1));
+        const Expected actual = written(
+            PropertyImport::values(QString::fromLatin1(key), Fixture::property({{"flatTaxNo", stored}}), 1));
         QCOMPARE(actual.value("chkCedNo01", "-"), expected);
     }
 }
 
-void TestPropertyImport::personTables()
-{
+void TestPropertyImport::personTables() {
     RecordBuffer tenant(TenantRecord::kLayout);
     tenant.setField("surname", QStringLiteral("Bianchi"));
     tenant.setField("idDocType", QStringLiteral("Carta d'identità"));
@@ -641,34 +688,36 @@ void TestPropertyImport::personTables()
     tenant.setField("idDocIssuer", QStringLiteral("Comune di Roma"));
     tenant.setField("idDocIssueDate", QStringLiteral("01/02/2020"));
     tenant.setField("idDocExpiryDate", QStringLiteral("01/02/2030"));
-    const QStringList contracts{"con_transitorio", "con_comodato", "con_studenti", "con_azienda", "con_diverso",
-                                "con_turistico",   "con_cantina",  "con_deposito", "con_autorimessa"};
+    const QStringList contracts{"con_transitorio", "con_comodato", "con_studenti",
+                                "con_azienda",     "con_diverso",  "con_turistico",
+                                "con_cantina",     "con_deposito", "con_autorimessa"};
     for (const QString &key : contracts) {
         const Import::Table *t = PersonImport::tenantTable(key);
         QVERIFY2(t, qPrintable(key));
         const Expected doc = written(Import::evaluate(*t, tenant, 3));
         QCOMPARE(doc.keys(), QStringList{"txtDocumento"});
-        QCOMPARE(doc.value("txtDocumento"),
-                 QStringLiteral("tipo: Carta d'identità, numero: CA12345BC, ente di rilascio: Comune di Roma, "
-                                "data di rilascio: 01/02/2020, data di scadenza: 01/02/2030"));
+        QCOMPARE(
+            doc.value("txtDocumento"),
+            QStringLiteral("tipo: Carta d'identità, numero: CA12345BC, ente di rilascio: Comune di Roma, "
+                           "data di rilascio: 01/02/2020, data di scadenza: 01/02/2030"));
     }
     // Without document data the five labels stay, with nothing after each colon.
-    const Expected empty =
-        written(Import::evaluate(*PersonImport::tenantTable("con_azienda"), RecordBuffer(TenantRecord::kLayout), 1));
-    QCOMPARE(empty.value("txtDocumento"), QStringLiteral("tipo: , numero: , ente di rilascio: , data di rilascio: , "
-                                                         "data di scadenza: "));
+    const Expected empty = written(
+        Import::evaluate(*PersonImport::tenantTable("con_azienda"), RecordBuffer(TenantRecord::kLayout), 1));
+    QCOMPARE(empty.value("txtDocumento"),
+             QStringLiteral("tipo: , numero: , ente di rilascio: , data di rilascio: , "
+                            "data di scadenza: "));
     QCOMPARE(PersonImport::tenantKeys().size(), 1 + 9);
     QVERIFY(!PersonImport::tenantTable("con_abitativo"));
     QCOMPARE(PersonImport::landlordKeys(), QStringList{"immobili"});
     QVERIFY(!PersonImport::landlordTable("locatori") && !PersonImport::tenantTable("conduttori"));
 
     // Into the property card the landlord leaves the ownership share; the tenant the property.
-    const Expected landlord = written(Import::evaluate(*PersonImport::landlordTable("immobili"),
-                                                       RecordBuffer(LandlordRecord::kLayout), 1));
+    const Expected landlord = written(
+        Import::evaluate(*PersonImport::landlordTable("immobili"), RecordBuffer(LandlordRecord::kLayout), 1));
     QCOMPARE(landlord.size(), 26);
     QVERIFY(!landlord.contains("txtImpPoss01") && !landlord.contains("lblPosizione"));
-    const Expected tenantBlock =
-        written(Import::evaluate(*PersonImport::tenantTable("immobili"), tenant, 1));
+    const Expected tenantBlock = written(Import::evaluate(*PersonImport::tenantTable("immobili"), tenant, 1));
     QCOMPARE(tenantBlock.size(), 24);
     QCOMPARE(tenantBlock.value("txtCognomeCon01"), QStringLiteral("Bianchi"));
     QVERIFY(!tenantBlock.contains("txtImmobile") && !tenantBlock.contains("lblPosizione"));

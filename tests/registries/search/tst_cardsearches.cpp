@@ -20,8 +20,7 @@
 // The search and import buttons of the three registry cards, end to end: the card opens
 // its search, the search lists the archive, a double click loads or imports the record of
 // the line clicked into the real card.
-class TestCardSearches : public QObject
-{
+class TestCardSearches : public QObject {
     Q_OBJECT
 private slots:
     void buttonsOpenTheirSearch_data();
@@ -43,8 +42,7 @@ struct Cards {
     TfrmConduttori *tenant = new TfrmConduttori(t.context);
     TfrmImmobili *property = new TfrmImmobili(t.context);
 
-    Cards()
-    {
+    Cards() {
         t.windows.add("frmLocatori", landlord);
         t.windows.add("frmConduttori", tenant);
         t.windows.add("frmImmobili", property);
@@ -55,8 +53,7 @@ struct Cards {
 };
 
 // Presses `button` on `card` and lets `drive` work the search window instead of the user.
-void press(CardWindow &card, const char *button, const std::function<void(ListSearchWindow &)> &drive)
-{
+void press(CardWindow &card, const char *button, const std::function<void(ListSearchWindow &)> &drive) {
     bool opened = false;
     card.setModalRunner([&](QDialog &dialog) {
         auto *search = qobject_cast<ListSearchWindow *>(&dialog);
@@ -73,8 +70,7 @@ void press(CardWindow &card, const char *button, const std::function<void(ListSe
 }
 
 // Lists every record and double-clicks the line of the record at `position`.
-std::function<void(ListSearchWindow &)> choosePosition(qint64 position)
-{
+std::function<void(ListSearchWindow &)> choosePosition(qint64 position) {
     return [position](ListSearchWindow &search) {
         search.search();
         const QList<ListEntry> entries = search.entries();
@@ -88,13 +84,11 @@ std::function<void(ListSearchWindow &)> choosePosition(qint64 position)
     };
 }
 
-QString text(CardWindow &card, const char *name)
-{
+QString text(CardWindow &card, const char *name) {
     return card.fieldText(QString::fromLatin1(name));
 }
 
-void setText(CardWindow &card, const char *name, const QString &value)
-{
+void setText(CardWindow &card, const char *name, const QString &value) {
     QWidget *w = card.control(QString::fromLatin1(name));
     if (auto *e = qobject_cast<QLineEdit *>(w))
         e->setText(value);
@@ -102,8 +96,7 @@ void setText(CardWindow &card, const char *name, const QString &value)
         c->setEditText(value);
 }
 
-RecordBuffer landlordRecord(const QString &surname, const QString &email = {})
-{
+RecordBuffer landlordRecord(const QString &surname, const QString &email = {}) {
     RecordBuffer r(LandlordRecord::kLayout);
     r.setField("surname", surname);
     r.setField("givenName", QStringLiteral("Anna"));
@@ -115,23 +108,42 @@ RecordBuffer landlordRecord(const QString &surname, const QString &email = {})
 
 } // namespace
 
-void TestCardSearches::buttonsOpenTheirSearch_data()
-{
+void TestCardSearches::buttonsOpenTheirSearch_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("key");
-    QTest::newRow("landlord search") << "frmLocatori" << "cmdTrova" << "TfrmTrovaLocatori" << "locatori";
-    QTest::newRow("landlord import") << "frmLocatori" << "impLocatore" << "TfrmTrovaImmobili" << "locatori";
-    QTest::newRow("tenant search") << "frmConduttori" << "cmdTrova" << "TfrmTrovaConduttori" << "conduttori";
-    QTest::newRow("tenant import") << "frmConduttori" << "impConduttore" << "TfrmTrovaImmobili" << "conduttori";
-    QTest::newRow("property search") << "frmImmobili" << "cmdTrova" << "TfrmTrovaImmobili" << "immobili";
-    QTest::newRow("property landlord") << "frmImmobili" << "impLocatore" << "TfrmTrovaLocatori" << "immobili";
-    QTest::newRow("property tenant") << "frmImmobili" << "impConduttore" << "TfrmTrovaConduttori" << "immobili";
+    QTest::newRow("landlord search") << "frmLocatori"
+                                     << "cmdTrova"
+                                     << "TfrmTrovaLocatori"
+                                     << "locatori";
+    QTest::newRow("landlord import") << "frmLocatori"
+                                     << "impLocatore"
+                                     << "TfrmTrovaImmobili"
+                                     << "locatori";
+    QTest::newRow("tenant search") << "frmConduttori"
+                                   << "cmdTrova"
+                                   << "TfrmTrovaConduttori"
+                                   << "conduttori";
+    QTest::newRow("tenant import") << "frmConduttori"
+                                   << "impConduttore"
+                                   << "TfrmTrovaImmobili"
+                                   << "conduttori";
+    QTest::newRow("property search") << "frmImmobili"
+                                     << "cmdTrova"
+                                     << "TfrmTrovaImmobili"
+                                     << "immobili";
+    QTest::newRow("property landlord") << "frmImmobili"
+                                       << "impLocatore"
+                                       << "TfrmTrovaLocatori"
+                                       << "immobili";
+    QTest::newRow("property tenant") << "frmImmobili"
+                                     << "impConduttore"
+                                     << "TfrmTrovaConduttori"
+                                     << "immobili";
 }
 
-void TestCardSearches::buttonsOpenTheirSearch()
-{
+void TestCardSearches::buttonsOpenTheirSearch() {
     QFETCH(QString, card);
     QFETCH(QString, button);
     QFETCH(QString, window);
@@ -149,14 +161,14 @@ void TestCardSearches::buttonsOpenTheirSearch()
     QVERIFY(seen.isNull()); // released when it closed
 }
 
-void TestCardSearches::propertyCardLoadsTheLineClickedWithItsPosition()
-{
+void TestCardSearches::propertyCardLoadsTheLineClickedWithItsPosition() {
     Cards c;
     const QString sixty = "Appartamento in palazzo storico ristrutturato con ascensore ";
-    QVERIFY(Fixture::store(c.t.file("Immobili.pro"),
-                           {Fixture::property({{"description", sixty + "lato giardino"}, {"instalmentCents", "11"}}),
-                            Fixture::property({{"description", sixty + "lato strada"}, {"flatTaxYes", "No"}}),
-                            Fixture::property({{"description", "Box"}})}));
+    QVERIFY(Fixture::store(
+        c.t.file("Immobili.pro"),
+        {Fixture::property({{"description", sixty + "lato giardino"}, {"instalmentCents", "11"}}),
+         Fixture::property({{"description", sixty + "lato strada"}, {"flatTaxYes", "No"}}),
+         Fixture::property({{"description", "Box"}})}));
     c.property->showSection(TfrmImmobili::Section::Tenant);
     c.property->control<QCheckBox>("chkContrIva")->setChecked(true);
 
@@ -188,12 +200,10 @@ void TestCardSearches::propertyCardLoadsTheLineClickedWithItsPosition()
     QVERIFY(!c.property->control<QCheckBox>("chkCedSi01")->isChecked());
 }
 
-void TestCardSearches::landlordCardImportKeepsItsPosition()
-{
+void TestCardSearches::landlordCardImportKeepsItsPosition() {
     Cards c;
-    QVERIFY(Fixture::store(c.t.file("Locatori.pro"),
-                           {landlordRecord("Primo"), landlordRecord("Secondo"), landlordRecord("Terzo"),
-                            landlordRecord("Quarto")}));
+    QVERIFY(Fixture::store(c.t.file("Locatori.pro"), {landlordRecord("Primo"), landlordRecord("Secondo"),
+                                                      landlordRecord("Terzo"), landlordRecord("Quarto")}));
     QVERIFY(Fixture::store(c.t.file("Immobili.pro"), {Fixture::property()}));
     QVERIFY(c.landlord->showRecord(4));
     setText(*c.landlord, "txtRecapitoLoc01", "Ufficio");
@@ -219,8 +229,7 @@ void TestCardSearches::landlordCardImportKeepsItsPosition()
     QCOMPARE(Archive::count(c.t.file("Locatori.pro"), LandlordRecord::kSize), 4);
 }
 
-void TestCardSearches::tenantCardImportOnANewCard()
-{
+void TestCardSearches::tenantCardImportOnANewCard() {
     Cards c;
     QVERIFY(Fixture::store(c.t.file("Immobili.pro"), {Fixture::property({{"instalmentCents", ""}})}));
     press(*c.tenant, "impConduttore", choosePosition(1));
@@ -237,8 +246,7 @@ void TestCardSearches::tenantCardImportOnANewCard()
     QCOMPARE(c.tenant->position(), QStringLiteral("1"));
 }
 
-void TestCardSearches::landlordAndTenantSearchesLoadTheirCards()
-{
+void TestCardSearches::landlordAndTenantSearchesLoadTheirCards() {
     Cards c;
     // Records 1 and 3 give the same line; only their e-mail tells them apart.
     QVERIFY(Fixture::store(c.t.file("Locatori.pro"),
@@ -270,8 +278,7 @@ void TestCardSearches::landlordAndTenantSearchesLoadTheirCards()
     QCOMPARE(text(*c.tenant, "lblFile01"), QStringLiteral("/tmp/contratto.pdf"));
 }
 
-void TestCardSearches::propertyCardTakesLandlordAndTenantBlocks()
-{
+void TestCardSearches::propertyCardTakesLandlordAndTenantBlocks() {
     Cards c;
     QVERIFY(Fixture::store(c.t.file("Immobili.pro"), {Fixture::property()}));
     RecordBuffer landlord = landlordRecord("Gialli", "gialli@example.it");
@@ -289,7 +296,7 @@ void TestCardSearches::propertyCardTakesLandlordAndTenantBlocks()
     QCOMPARE(text(*c.property, "txtCognomeLoc01"), QStringLiteral("Gialli"));
     QCOMPARE(text(*c.property, "txtEmailLoc01"), QStringLiteral("gialli@example.it"));
     QCOMPARE(text(*c.property, "txtCodCarica"), QStringLiteral("2"));
-    QCOMPARE(text(*c.property, "txtViaDom"), QString()); // the landlord's own, empty
+    QCOMPARE(text(*c.property, "txtViaDom"), QString());               // the landlord's own, empty
     QCOMPARE(text(*c.property, "txtImpPoss01"), QStringLiteral("66")); // the share belongs to the property
     QCOMPARE(text(*c.property, "txtCentPoss01"), QStringLiteral("67"));
     QCOMPARE(text(*c.property, "txtImmobile"), QStringLiteral("Appartamento trilocale con terrazzo"));
@@ -304,10 +311,10 @@ void TestCardSearches::propertyCardTakesLandlordAndTenantBlocks()
     QCOMPARE(c.property->position(), QStringLiteral("1"));
 }
 
-void TestCardSearches::failedReadLeavesTheCard()
-{
+void TestCardSearches::failedReadLeavesTheCard() {
     Cards c;
-    QVERIFY(Fixture::store(c.t.file("Immobili.pro"), {Fixture::property({{"description", "Box"}}), Fixture::property()}));
+    QVERIFY(Fixture::store(c.t.file("Immobili.pro"),
+                           {Fixture::property({{"description", "Box"}}), Fixture::property()}));
     QVERIFY(c.property->showRecord(1));
     press(*c.property, "cmdTrova", [&](ListSearchWindow &search) {
         search.search();

@@ -8,25 +8,21 @@
 #include <QTest>
 
 // The applier writes each value into the control of that name and touches nothing else.
-class TestImportApplier : public QObject
-{
+class TestImportApplier : public QObject {
     Q_OBJECT
 private slots:
     void writesByObjectName();
 };
 
 namespace {
-template <typename T>
-T *named(QWidget *parent, const char *name)
-{
+template <typename T> T *named(QWidget *parent, const char *name) {
     auto *w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
 } // namespace
 
-void TestImportApplier::writesByObjectName()
-{
+void TestImportApplier::writesByObjectName() {
     QWidget window;
     auto *edit = named<QLineEdit>(&window, "txtCognome");
     auto *province = named<QComboBox>(&window, "txtProv");
@@ -50,17 +46,17 @@ void TestImportApplier::writesByObjectName()
 
     using Import::Value;
     using Import::Write;
-    const QStringList missing = ImportApplier::apply(
-        &window, {{"txtCognome", Write::Text, "Rossi", false},
-                  {"txtProv", Write::Text, "XX", false},
-                  {"cmbTipo", Write::Text, "Villa", false},
-                  {"memMarca", Write::Text, "TQR24", false},
-                  {"txtNote", Write::Text, "una\nnota", false},
-                  {"chkSi", Write::Check, {}, true},
-                  {"chkNo", Write::Check, {}, false},
-                  {"txtInterno", Write::Text, "7", false},
-                  {"txtAssente", Write::Text, "x", false},
-                  {"memMarca", Write::Check, {}, true}}); // a label cannot be ticked
+    const QStringList missing =
+        ImportApplier::apply(&window, {{"txtCognome", Write::Text, "Rossi", false},
+                                       {"txtProv", Write::Text, "XX", false},
+                                       {"cmbTipo", Write::Text, "Villa", false},
+                                       {"memMarca", Write::Text, "TQR24", false},
+                                       {"txtNote", Write::Text, "una\nnota", false},
+                                       {"chkSi", Write::Check, {}, true},
+                                       {"chkNo", Write::Check, {}, false},
+                                       {"txtInterno", Write::Text, "7", false},
+                                       {"txtAssente", Write::Text, "x", false},
+                                       {"memMarca", Write::Check, {}, true}}); // a label cannot be ticked
     QCOMPARE(missing, (QStringList{"txtAssente", "memMarca"}));
     QCOMPARE(edit->text(), QStringLiteral("Rossi"));
     QCOMPARE(province->currentText(), QStringLiteral("XX"));
@@ -75,10 +71,12 @@ void TestImportApplier::writesByObjectName()
     QCOMPARE(deep->text(), QStringLiteral("7"));
 
     // A closed list never shows a text it does not hold.
-    QCOMPARE(ImportApplier::apply(&window, {{"cmbTipo", Write::Text, "Castello", false}}), QStringList{"cmbTipo"});
+    QCOMPARE(ImportApplier::apply(&window, {{"cmbTipo", Write::Text, "Castello", false}}),
+             QStringList{"cmbTipo"});
     QCOMPARE(closed->currentText(), QStringLiteral("Villa"));
     // No window, nothing written.
-    QCOMPARE(ImportApplier::apply(nullptr, {{"txtCognome", Write::Text, "x", false}}), QStringList{"txtCognome"});
+    QCOMPARE(ImportApplier::apply(nullptr, {{"txtCognome", Write::Text, "x", false}}),
+             QStringList{"txtCognome"});
 }
 
 QTEST_MAIN(TestImportApplier)

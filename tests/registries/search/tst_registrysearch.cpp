@@ -10,8 +10,7 @@ Q_DECLARE_METATYPE(Values)
 
 // The registry searches without their windows: the list lines, the criteria, one pass
 // over an archive.
-class TestRegistrySearch : public QObject
-{
+class TestRegistrySearch : public QObject {
     Q_OBJECT
 private slots:
     void propertyLine_data();
@@ -25,8 +24,7 @@ private slots:
     void unreadableArchive();
 };
 
-void TestRegistrySearch::propertyLine_data()
-{
+void TestRegistrySearch::propertyLine_data() {
     QTest::addColumn<Values>("values");
     QTest::addColumn<QString>("line");
 
@@ -36,8 +34,8 @@ void TestRegistrySearch::propertyLine_data()
                   {"landlordSurname", "Rossi"},
                   {"tenantSurname", "Bianchi"},
                   {"signingDate", "15/01/2024"}}
-        << "Villa" + QString(55, u' ') + "  ID: ABC" + QString(14, u' ') + "  Loc. Rossi" + QString(13, u' ')
-               + "  Con. Bianchi" + QString(11, u' ') + "  Stipula: 15/01/2024";
+        << "Villa" + QString(55, u' ') + "  ID: ABC" + QString(14, u' ') + "  Loc. Rossi" +
+               QString(13, u' ') + "  Con. Bianchi" + QString(11, u' ') + "  Stipula: 15/01/2024";
     QTest::newRow("long fields are cut at the column")
         << Values{{"description",
                    "Appartamento di pregio al terzo piano con terrazzo panoramico e doppio box auto"},
@@ -45,20 +43,20 @@ void TestRegistrySearch::propertyLine_data()
                   {"landlordSurname", "Bianchini Della Rovere"},
                   {"tenantSurname", "Esposito Di Giacomo Santarelli"},
                   {"signingDate", "01/12/2023"}}
-        << "Appartamento di pregio al terzo piano con terrazzo panoramic  ID: TQR24T000123000AB  Loc. Bianchini Della "
+        << "Appartamento di pregio al terzo piano con terrazzo panoramic  ID: TQR24T000123000AB  Loc. "
+           "Bianchini Della "
            "Ro  Con. Esposito Di Giacom  Stipula: 01/12/2023";
     QTest::newRow("an empty record keeps every column")
         << Values{}
-        << QString(60, u' ') + "  ID: " + QString(17, u' ') + "  Loc. " + QString(18, u' ') + "  Con. "
-               + QString(18, u' ') + "  Stipula: ";
+        << QString(60, u' ') + "  ID: " + QString(17, u' ') + "  Loc. " + QString(18, u' ') + "  Con. " +
+               QString(18, u' ') + "  Stipula: ";
     QTest::newRow("the signing date is not padded, the fields are trimmed")
         << Values{{"description", "  Box  "}, {"signingDate", " 2024 "}}
-        << "Box" + QString(57, u' ') + "  ID: " + QString(17, u' ') + "  Loc. " + QString(18, u' ') + "  Con. "
-               + QString(18, u' ') + "  Stipula: 2024";
+        << "Box" + QString(57, u' ') + "  ID: " + QString(17, u' ') + "  Loc. " + QString(18, u' ') +
+               "  Con. " + QString(18, u' ') + "  Stipula: 2024";
 }
 
-void TestRegistrySearch::propertyLine()
-{
+void TestRegistrySearch::propertyLine() {
     QFETCH(Values, values);
     QFETCH(QString, line);
     const QString built = RegistrySearch::propertyLine(Fixture::record(PropertyRecord::kLayout, values));
@@ -67,21 +65,20 @@ void TestRegistrySearch::propertyLine()
     QCOMPARE(built.indexOf(u"  Stipula: "), 60 + 6 + 17 + 7 + 18 + 7 + 18);
 }
 
-void TestRegistrySearch::personLines_data()
-{
+void TestRegistrySearch::personLines_data() {
     QTest::addColumn<bool>("landlord");
     QTest::addColumn<Values>("values");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("landlord")
-        << true
-        << Values{{"surname", "Rossi"},
-                  {"givenName", "Mario"},
-                  {"taxCode", "RSSMRA60A01D548X"},
-                  {"preferredContact", "Cellulare"},
-                  {"propertiesOwned", "Villa al mare, box"}}
-        << "Rossi Mario" + QString(19, u' ') + "  C.F. RSSMRA60A01D548X  Tel. Cellulare" + QString(6, u' ')
-               + "  Villa al mare, box";
+    QTest::newRow("landlord") << true
+                              << Values{{"surname", "Rossi"},
+                                        {"givenName", "Mario"},
+                                        {"taxCode", "RSSMRA60A01D548X"},
+                                        {"preferredContact", "Cellulare"},
+                                        {"propertiesOwned", "Villa al mare, box"}}
+                              << "Rossi Mario" + QString(19, u' ') +
+                                     "  C.F. RSSMRA60A01D548X  Tel. Cellulare" + QString(6, u' ') +
+                                     "  Villa al mare, box";
     QTest::newRow("landlord, long name cut at 30")
         << true
         << Values{{"surname", "Bianchini Della Rovere"},
@@ -93,12 +90,11 @@ void TestRegistrySearch::personLines_data()
         << Values{{"surname", "Bianchi"},
                   {"taxCode", "BNCGLI85C41H501Z"},
                   {"leasedProperty", "Trilocale via Garibaldi"}}
-        << "Bianchi " + QString(22, u' ') + "  C.F. BNCGLI85C41H501Z  Tel. " + QString(15, u' ')
-               + "  Trilocale via Garibaldi";
+        << "Bianchi " + QString(22, u' ') + "  C.F. BNCGLI85C41H501Z  Tel. " + QString(15, u' ') +
+               "  Trilocale via Garibaldi";
 }
 
-void TestRegistrySearch::personLines()
-{
+void TestRegistrySearch::personLines() {
     QFETCH(bool, landlord);
     QFETCH(Values, values);
     QFETCH(QString, line);
@@ -109,8 +105,7 @@ void TestRegistrySearch::personLines()
 }
 
 // Criteria are typed into the ten edits of the property search, in its order.
-void TestRegistrySearch::criteria_data()
-{
+void TestRegistrySearch::criteria_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QList<qint64>>("listed");
 
@@ -136,25 +131,27 @@ void TestRegistrySearch::criteria_data()
     QTest::newRow("one failing criterion excludes the record") << failed << QList<qint64>{};
     QStringList withBlank = t(4, "rossi");
     withBlank[6] = "  ";
-    QTest::newRow("a blank criterion never stands in for a failed one") << withBlank << QList<qint64>{1, 2, 3};
+    QTest::newRow("a blank criterion never stands in for a failed one")
+        << withBlank << QList<qint64>{1, 2, 3};
 }
 
-void TestRegistrySearch::criteria()
-{
+void TestRegistrySearch::criteria() {
     QFETCH(QStringList, typed);
     QFETCH(QList<qint64>, listed);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("Immobili.pro");
-    QVERIFY(Fixture::store(path,
-                           {Fixture::property({{"description", "Villa al mare"}, {"landlordSurname", "Rossi"},
-                                               {"tenantSurname", "Bianchi"}}),
-                            Fixture::property({{"description", "Casa al lago"}, {"landlordSurname", "ROSSI"},
-                                               {"tenantSurname", "Verdi"}}),
-                            Fixture::property({{"description", "Attico in Città"}, {"landlordSurname", "Rossini"},
-                                               {"tenantSurname", "Bianchi"}}),
-                            Fixture::property({{"description", "BOX IN CITTÀ"}, {"landlordSurname", "Neri"},
-                                               {"tenantSurname", "Gialli"}})}));
+    QVERIFY(Fixture::store(
+        path,
+        {Fixture::property(
+             {{"description", "Villa al mare"}, {"landlordSurname", "Rossi"}, {"tenantSurname", "Bianchi"}}),
+         Fixture::property(
+             {{"description", "Casa al lago"}, {"landlordSurname", "ROSSI"}, {"tenantSurname", "Verdi"}}),
+         Fixture::property({{"description", "Attico in Città"},
+                            {"landlordSurname", "Rossini"},
+                            {"tenantSurname", "Bianchi"}}),
+         Fixture::property(
+             {{"description", "BOX IN CITTÀ"}, {"landlordSurname", "Neri"}, {"tenantSurname", "Gialli"}})}));
     QStringList fields;
     for (const RegistrySearch::CriterionSpec &c : RegistrySearch::kPropertyCriteria)
         fields.append(QString::fromLatin1(c.field));
@@ -168,8 +165,7 @@ void TestRegistrySearch::criteria()
     QCOMPARE(positions, listed);
 }
 
-void TestRegistrySearch::runKeepsPositions()
-{
+void TestRegistrySearch::runKeepsPositions() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Locatori.pro");
     RecordBuffer a(LandlordRecord::kLayout), b(LandlordRecord::kLayout);
@@ -177,8 +173,8 @@ void TestRegistrySearch::runKeepsPositions()
     b.setField("surname", QStringLiteral("Verdi"));
     QVERIFY(Fixture::store(path, {a, b, a}));
     const RegistrySearch::Matcher all(LandlordRecord::kLayout, {}, {});
-    const RegistrySearch::Result result = RegistrySearch::run(path, LandlordRecord::kLayout, all,
-                                                              &RegistrySearch::landlordLine);
+    const RegistrySearch::Result result =
+        RegistrySearch::run(path, LandlordRecord::kLayout, all, &RegistrySearch::landlordLine);
     QVERIFY(result.ok);
     QCOMPARE(result.entries.size(), 3);
     QCOMPARE(result.entries[0].line, result.entries[2].line);
@@ -187,26 +183,25 @@ void TestRegistrySearch::runKeepsPositions()
     QCOMPARE(result.entries[2].position, 3);
 }
 
-void TestRegistrySearch::missingArchiveIsCreatedEmpty()
-{
+void TestRegistrySearch::missingArchiveIsCreatedEmpty() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Conduttori.pro");
     const RegistrySearch::Result result = RegistrySearch::run(
-        path, TenantRecord::kLayout, RegistrySearch::Matcher(TenantRecord::kLayout, {}, {}), &RegistrySearch::tenantLine);
+        path, TenantRecord::kLayout, RegistrySearch::Matcher(TenantRecord::kLayout, {}, {}),
+        &RegistrySearch::tenantLine);
     QVERIFY(result.ok);
     QVERIFY(result.entries.isEmpty());
     QVERIFY(QFile::exists(path));
     QCOMPARE(QFile(path).size(), 0);
 }
 
-void TestRegistrySearch::unreadableArchive()
-{
+void TestRegistrySearch::unreadableArchive() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Immobili.pro");
     QVERIFY(QDir().mkpath(path)); // a folder where the archive should be
-    const RegistrySearch::Result result =
-        RegistrySearch::run(path, PropertyRecord::kLayout, RegistrySearch::Matcher(PropertyRecord::kLayout, {}, {}),
-                            &RegistrySearch::propertyLine);
+    const RegistrySearch::Result result = RegistrySearch::run(
+        path, PropertyRecord::kLayout, RegistrySearch::Matcher(PropertyRecord::kLayout, {}, {}),
+        &RegistrySearch::propertyLine);
     QVERIFY(!result.ok);
 }
 

@@ -13,8 +13,7 @@
 
 // The three registry search windows over real archives, importing into stand-ins of the
 // windows that call them (any window with controls of the right names).
-class TestSearchWindows : public QObject
-{
+class TestSearchWindows : public QObject {
     Q_OBJECT
 private slots:
     void propertySearchImportsIntoTheCaller();
@@ -29,8 +28,7 @@ private slots:
 namespace {
 
 // A window with edits of the given names, registered as an application-wide instance.
-QWidget *standIn(TestContext &t, const QString &instance, const QStringList &edits)
-{
+QWidget *standIn(TestContext &t, const QString &instance, const QStringList &edits) {
     auto *w = new QWidget;
     for (const QString &name : edits) {
         auto *e = new QLineEdit(w);
@@ -43,8 +41,7 @@ QWidget *standIn(TestContext &t, const QString &instance, const QStringList &edi
     return w;
 }
 
-QString textOf(QWidget *w, const char *name)
-{
+QString textOf(QWidget *w, const char *name) {
     if (auto *e = w->findChild<QLineEdit *>(QString::fromLatin1(name)))
         return e->text();
     if (auto *l = w->findChild<QLabel *>(QString::fromLatin1(name)))
@@ -52,8 +49,7 @@ QString textOf(QWidget *w, const char *name)
     return "(none)";
 }
 
-int rowOf(const ListSearchWindow &w, qint64 position)
-{
+int rowOf(const ListSearchWindow &w, qint64 position) {
     const QList<ListEntry> entries = w.entries();
     for (int i = 0; i < entries.size(); ++i) {
         if (entries[i].position == position)
@@ -62,15 +58,14 @@ int rowOf(const ListSearchWindow &w, qint64 position)
     return -1;
 }
 
-const QStringList kReceiptControls{"txtUfficioTer", "txtDataStipula", "txtDataReg",     "txtCodContratto",
-                                   "txtDurataCon",  "txtCognomeLoc01", "txtNomeLoc01",  "txtCodFiscLoc01",
-                                   "txtCognomeCon01", "txtNomeCon01",  "txtCodFiscCon01", "txtImmobile",
-                                   "txtCausale01",  "txtImporto01",   "txtAltro"};
+const QStringList kReceiptControls{"txtUfficioTer",   "txtDataStipula",  "txtDataReg",      "txtCodContratto",
+                                   "txtDurataCon",    "txtCognomeLoc01", "txtNomeLoc01",    "txtCodFiscLoc01",
+                                   "txtCognomeCon01", "txtNomeCon01",    "txtCodFiscCon01", "txtImmobile",
+                                   "txtCausale01",    "txtImporto01",    "txtAltro"};
 
 } // namespace
 
-void TestSearchWindows::propertySearchImportsIntoTheCaller()
-{
+void TestSearchWindows::propertySearchImportsIntoTheCaller() {
     TestContext t;
     QVERIFY(Fixture::store(t.file("Immobili.pro"),
                            {Fixture::property({{"description", "Villa"}, {"tenantSurname", "Verdi"}}),
@@ -87,7 +82,8 @@ void TestSearchWindows::propertySearchImportsIntoTheCaller()
     QCOMPARE(search.entries().size(), 2);
     QCOMPARE(search.entries()[0].position, 2); // "Appartamento..." before "Box"
     QCOMPARE(search.entries()[1].position, 3);
-    QCOMPARE(search.findChild<QLabel *>("lblTrovate")->text(), QStringLiteral("Il presente riepilogo contiene 2 schede."));
+    QCOMPARE(search.findChild<QLabel *>("lblTrovate")->text(),
+             QStringLiteral("Il presente riepilogo contiene 2 schede."));
 
     search.chooseRow(0);
     QVERIFY(!search.isVisible());
@@ -99,15 +95,15 @@ void TestSearchWindows::propertySearchImportsIntoTheCaller()
     QVERIFY(t.messages.shown.isEmpty());
 }
 
-void TestSearchWindows::identicalLinesImportTheLineClicked()
-{
+void TestSearchWindows::identicalLinesImportTheLineClicked() {
     TestContext t;
     const QString sixty = "Appartamento in palazzo storico ristrutturato con ascensore ";
     QCOMPARE(sixty.size(), 60);
-    QVERIFY(Fixture::store(t.file("Immobili.pro"),
-                           {Fixture::property({{"description", sixty + "lato giardino"}, {"instalmentCents", "11"}}),
-                            Fixture::property({{"description", "Box"}}),
-                            Fixture::property({{"description", sixty + "lato strada"}, {"instalmentCents", ""}})}));
+    QVERIFY(Fixture::store(
+        t.file("Immobili.pro"),
+        {Fixture::property({{"description", sixty + "lato giardino"}, {"instalmentCents", "11"}}),
+         Fixture::property({{"description", "Box"}}),
+         Fixture::property({{"description", sixty + "lato strada"}, {"instalmentCents", ""}})}));
     QWidget *receipt = standIn(t, QStringLiteral("frmRicevute"), kReceiptControls);
     for (const qint64 clicked : {1, 3}) {
         for (QLineEdit *e : receipt->findChildren<QLineEdit *>())
@@ -122,12 +118,12 @@ void TestSearchWindows::identicalLinesImportTheLineClicked()
         search.chooseRow(rowOf(search, clicked));
         QCOMPARE(textOf(receipt, "txtImmobile"), sixty + (clicked == 1 ? "lato giardino" : "lato strada"));
         // The other record was never copied: its amount would have stayed.
-        QCOMPARE(textOf(receipt, "txtImporto01"), clicked == 1 ? QStringLiteral("800,11") : QStringLiteral("prima"));
+        QCOMPARE(textOf(receipt, "txtImporto01"),
+                 clicked == 1 ? QStringLiteral("800,11") : QStringLiteral("prima"));
     }
 }
 
-void TestSearchWindows::unknownKeyCopiesNothing()
-{
+void TestSearchWindows::unknownKeyCopiesNothing() {
     TestContext t;
     QVERIFY(Fixture::store(t.file("Immobili.pro"), {Fixture::property()}));
     QWidget *receipt = standIn(t, "frmRicevute", kReceiptControls);
@@ -143,8 +139,7 @@ void TestSearchWindows::unknownKeyCopiesNothing()
     QVERIFY(t.messages.shown.isEmpty());
 }
 
-void TestSearchWindows::failedReadImportsNothingAndSays()
-{
+void TestSearchWindows::failedReadImportsNothingAndSays() {
     TestContext t;
     QVERIFY(Fixture::store(t.file("Immobili.pro"), {Fixture::property(), Fixture::property()}));
     QWidget *receipt = standIn(t, "frmRicevute", kReceiptControls);
@@ -161,8 +156,7 @@ void TestSearchWindows::failedReadImportsNothingAndSays()
     QVERIFY(!search.isVisible());
 }
 
-void TestSearchWindows::searchFailureStaysOnCriteria()
-{
+void TestSearchWindows::searchFailureStaysOnCriteria() {
     TestContext t;
     QVERIFY(QDir().mkpath(t.file("Conduttori.pro")));
     TfrmTrovaConduttori search(t.context, nullptr);
@@ -173,8 +167,7 @@ void TestSearchWindows::searchFailureStaysOnCriteria()
     QCOMPARE(t.messages.last(), Msg::kArchiveFailure);
 }
 
-void TestSearchWindows::tenantDocumentIntoContract()
-{
+void TestSearchWindows::tenantDocumentIntoContract() {
     TestContext t;
     RecordBuffer tenant(TenantRecord::kLayout);
     tenant.setField("surname", QStringLiteral("Bianchi"));
@@ -194,8 +187,7 @@ void TestSearchWindows::tenantDocumentIntoContract()
     QCOMPARE(textOf(contract, "txtConduttore01"), QStringLiteral("prima"));
 }
 
-void TestSearchWindows::windowsAreNamedAndLaidOut()
-{
+void TestSearchWindows::windowsAreNamedAndLaidOut() {
     TestContext t;
     TfrmTrovaImmobili properties(t.context, nullptr);
     TfrmTrovaLocatori landlords(t.context, nullptr);
@@ -227,9 +219,10 @@ void TestSearchWindows::windowsAreNamedAndLaidOut()
     // Screenshots of both stages when asked for.
     const QString shots = qEnvironmentVariable("CASALVO_SHOT_DIR");
     if (!shots.isEmpty()) {
-        QVERIFY(Fixture::store(t.file("Immobili.pro"),
-                               {Fixture::property(), Fixture::property({{"description", "Box auto"}}),
-                                Fixture::property({{"description", "Villa con piscina"}, {"tenantSurname", ""}})}));
+        QVERIFY(Fixture::store(
+            t.file("Immobili.pro"),
+            {Fixture::property(), Fixture::property({{"description", "Box auto"}}),
+             Fixture::property({{"description", "Villa con piscina"}, {"tenantSurname", ""}})}));
         RecordBuffer l(LandlordRecord::kLayout), c(TenantRecord::kLayout);
         l.setField("surname", QStringLiteral("Rossi"));
         l.setField("givenName", QStringLiteral("Mario"));

@@ -4,8 +4,7 @@
 #include <QTest>
 
 // The find box and the fixed-width columns, without any window.
-class TestFindBox : public QObject
-{
+class TestFindBox : public QObject {
     Q_OBJECT
 private slots:
     void sequence_data();
@@ -29,8 +28,7 @@ const QStringList kLines{
 
 // Each row is a run of presses: the texts typed before each press and the line selected
 // after it (-1 in `start` means no line was selected before the first press).
-void TestFindBox::sequence_data()
-{
+void TestFindBox::sequence_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QList<int>>("selected");
@@ -45,16 +43,14 @@ void TestFindBox::sequence_data()
         << -1 << QStringList{"verdi", "verdi"} << QList<int>{3, 3};
     QTest::newRow("no line selected and no hit selects the first line")
         << -1 << QStringList{"napoli"} << QList<int>{0};
-    QTest::newRow("no hit keeps the selection")
-        << 2 << QStringList{"napoli"} << QList<int>{2};
+    QTest::newRow("no hit keeps the selection") << 2 << QStringList{"napoli"} << QList<int>{2};
     QTest::newRow("an empty text finds nothing") << 1 << QStringList{"", ""} << QList<int>{1, 1};
     QTest::newRow("the text is not trimmed") << -1 << QStringList{"roma "} << QList<int>{0};
     QTest::newRow("a trailing blank that no line has") << -1 << QStringList{"verdi "} << QList<int>{0};
     QTest::newRow("capitals in the text") << 1 << QStringList{"MILANO"} << QList<int>{1};
 }
 
-void TestFindBox::sequence()
-{
+void TestFindBox::sequence() {
     QFETCH(int, start);
     QFETCH(QStringList, typed);
     QFETCH(QList<int>, selected);
@@ -68,8 +64,7 @@ void TestFindBox::sequence()
     }
 }
 
-void TestFindBox::emptyListKeepsMemory()
-{
+void TestFindBox::emptyListKeepsMemory() {
     FindBox box;
     box.find(kLines, -1, QStringLiteral("Rossi"));
     QCOMPARE(box.memory(), QStringLiteral("rossi"));
@@ -80,16 +75,14 @@ void TestFindBox::emptyListKeepsMemory()
     QCOMPARE(box.memory(), QString());
 }
 
-void TestFindBox::foldsOnlyAsciiLetters()
-{
+void TestFindBox::foldsOnlyAsciiLetters() {
     QVERIFY(FindBox::lineMatches(u"Città di CASTELLO", u"castello"));
     QVERIFY(FindBox::lineMatches(u"Città di CASTELLO", u"città"));
     QVERIFY(!FindBox::lineMatches(u"CITTÀ", u"città"));
     QVERIFY(!FindBox::lineMatches(u"anything", u""));
 }
 
-void TestFindBox::columns_data()
-{
+void TestFindBox::columns_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("expected");
@@ -99,25 +92,25 @@ void TestFindBox::columns_data()
     QTest::newRow("empty") << "" << 3 << "   ";
 }
 
-void TestFindBox::columns()
-{
+void TestFindBox::columns() {
     QFETCH(QString, text);
     QFETCH(int, width);
     QFETCH(QString, expected);
     QCOMPARE(ListText::column(text, width), expected);
 }
 
-void TestFindBox::countText()
-{
+void TestFindBox::countText() {
     QCOMPARE(ListText::countText(0), QStringLiteral("Il presente riepilogo contiene 0 schede."));
-    QCOMPARE(ListText::countText(12, QStringLiteral("elenco")), QStringLiteral("Il presente elenco contiene 12 schede."));
+    QCOMPARE(ListText::countText(12, QStringLiteral("elenco")),
+             QStringLiteral("Il presente elenco contiene 12 schede."));
 }
 
-void TestFindBox::sortsByTextKeepingArchiveOrderOfEqualLines()
-{
-    QList<ListEntry> entries{{"villa", 1}, {"Box", 2}, {"appartamento", 3}, {"Villa", 4}, {"box", 5}, {"Box", 6}};
+void TestFindBox::sortsByTextKeepingArchiveOrderOfEqualLines() {
+    QList<ListEntry> entries{{"villa", 1}, {"Box", 2}, {"appartamento", 3},
+                             {"Villa", 4}, {"box", 5}, {"Box", 6}};
     ListText::sortByLine(entries);
-    const QList<ListEntry> expected{{"appartamento", 3}, {"Box", 2}, {"box", 5}, {"Box", 6}, {"villa", 1}, {"Villa", 4}};
+    const QList<ListEntry> expected{{"appartamento", 3}, {"Box", 2},   {"box", 5},
+                                    {"Box", 6},          {"villa", 1}, {"Villa", 4}};
     QCOMPARE(entries, expected);
 }
 

@@ -15,20 +15,16 @@ namespace {
 
 // A list window over a fixed set of records: each record is listed when it contains the
 // first criterion (or always when that is blank).
-class SampleWindow : public ListSearchWindow
-{
+class SampleWindow : public ListSearchWindow {
 public:
     SampleWindow(AppContext &context, QList<ListEntry> records, ListWindowSpec spec)
-        : ListSearchWindow(context, std::move(spec), nullptr), m_records(std::move(records))
-    {
-    }
+        : ListSearchWindow(context, std::move(spec), nullptr), m_records(std::move(records)) {}
     bool archiveFails = false;
     int unreadable = 0;
     QList<ListEntry> chosen;
 
 protected:
-    Collected collect(const QStringList &criteria) override
-    {
+    Collected collect(const QStringList &criteria) override {
         Collected c;
         c.ok = !archiveFails;
         c.unreadable = unreadable;
@@ -44,14 +40,14 @@ private:
     QList<ListEntry> m_records;
 };
 
-ListWindowSpec sampleSpec()
-{
+ListWindowSpec sampleSpec() {
     ListWindowSpec spec;
     spec.title = QStringLiteral(" Trova prove in archivio");
     spec.reportTitle = QStringLiteral("Riepilogo prove");
     for (int i = 1; i <= 10; ++i)
         spec.criteria.append({QStringLiteral("txtCampo%1").arg(i, 2, 10, QChar(u'0')),
-                              QStringLiteral("Campo %1:").arg(i), QStringLiteral("effCampo%1").arg(i, 2, 10, QChar(u'0'))});
+                              QStringLiteral("Campo %1:").arg(i),
+                              QStringLiteral("effCampo%1").arg(i, 2, 10, QChar(u'0'))});
     return spec;
 }
 
@@ -62,15 +58,13 @@ const QList<ListEntry> kRecords{
     {QStringLiteral("Appartamento       Bianchi"), 4},
 };
 
-QPushButton *buttonNamed(QWidget *w, const char *name)
-{
+QPushButton *buttonNamed(QWidget *w, const char *name) {
     return w->findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
 } // namespace
 
-class TestListSearchWindow : public QObject
-{
+class TestListSearchWindow : public QObject {
     Q_OBJECT
 private slots:
     void searchShowsSortedLinesAndCount();
@@ -85,8 +79,7 @@ private slots:
     void everyControlIsNamed();
 };
 
-void TestListSearchWindow::searchShowsSortedLinesAndCount()
-{
+void TestListSearchWindow::searchShowsSortedLinesAndCount() {
     TestContext t;
     SampleWindow w(t.context, kRecords, sampleSpec());
     w.show();
@@ -107,8 +100,7 @@ void TestListSearchWindow::searchShowsSortedLinesAndCount()
     QVERIFY(t.messages.shown.isEmpty());
 }
 
-void TestListSearchWindow::archiveFailureStaysOnCriteria()
-{
+void TestListSearchWindow::archiveFailureStaysOnCriteria() {
     TestContext t;
     SampleWindow w(t.context, kRecords, sampleSpec());
     w.archiveFails = true;
@@ -120,8 +112,7 @@ void TestListSearchWindow::archiveFailureStaysOnCriteria()
     QVERIFY(w.findChild<QLabel *>(QStringLiteral("lblAttendere"))->isHidden());
 }
 
-void TestListSearchWindow::unreadableRecordsAreListedAroundAndReported()
-{
+void TestListSearchWindow::unreadableRecordsAreListedAroundAndReported() {
     TestContext t;
     SampleWindow w(t.context, kRecords, sampleSpec());
     w.unreadable = 1;
@@ -133,8 +124,7 @@ void TestListSearchWindow::unreadableRecordsAreListedAroundAndReported()
     QCOMPARE(t.messages.last(), Msg::kArchiveFailure);
 }
 
-void TestListSearchWindow::findBoxOnTheWindow()
-{
+void TestListSearchWindow::findBoxOnTheWindow() {
     TestContext t;
     SampleWindow w(t.context, kRecords, sampleSpec());
     w.show();
@@ -172,8 +162,7 @@ void TestListSearchWindow::findBoxOnTheWindow()
     QCOMPARE(text->text(), QString());
 }
 
-void TestListSearchWindow::emptyListMessage()
-{
+void TestListSearchWindow::emptyListMessage() {
     TestContext t;
     SampleWindow w(t.context, kRecords, sampleSpec());
     w.show();
@@ -185,11 +174,11 @@ void TestListSearchWindow::emptyListMessage()
     buttonNamed(&w, "btnTrova")->click();
     QCOMPARE(t.messages.shown.size(), 1);
     QCOMPARE(t.messages.lastKind(), QStringLiteral("plain"));
-    QCOMPARE(t.messages.last(), QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+    QCOMPARE(t.messages.last(),
+             QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
 }
 
-void TestListSearchWindow::doubleClickChoosesTheLineClicked()
-{
+void TestListSearchWindow::doubleClickChoosesTheLineClicked() {
     TestContext t;
     SampleWindow w(t.context, kRecords, sampleSpec());
     w.show();
@@ -207,8 +196,7 @@ void TestListSearchWindow::doubleClickChoosesTheLineClicked()
     QCOMPARE(w.list()->count(), 0); // closing empties the list
 }
 
-void TestListSearchWindow::doubleClickWithoutLineDoesNothing()
-{
+void TestListSearchWindow::doubleClickWithoutLineDoesNothing() {
     TestContext t;
     SampleWindow w(t.context, kRecords, sampleSpec());
     w.show();
@@ -218,8 +206,7 @@ void TestListSearchWindow::doubleClickWithoutLineDoesNothing()
     QVERIFY(w.isVisible());
 }
 
-void TestListSearchWindow::printHookGetsTitleAndLines()
-{
+void TestListSearchWindow::printHookGetsTitleAndLines() {
     TestContext t;
     SampleWindow w(t.context, kRecords, sampleSpec());
     w.show();
@@ -235,8 +222,7 @@ void TestListSearchWindow::printHookGetsTitleAndLines()
     QCOMPARE(requests[0].parent, &w);
 }
 
-void TestListSearchWindow::listOnlyWindowFillsOnShow()
-{
+void TestListSearchWindow::listOnlyWindowFillsOnShow() {
     TestContext t;
     ListWindowSpec spec;
     spec.title = QStringLiteral(" Elenco");
@@ -255,8 +241,7 @@ void TestListSearchWindow::listOnlyWindowFillsOnShow()
     QCOMPARE(t.messages.last(), Msg::kEmptyList);
 }
 
-void TestListSearchWindow::everyControlIsNamed()
-{
+void TestListSearchWindow::everyControlIsNamed() {
     TestContext t;
     SampleWindow w(t.context, kRecords, sampleSpec());
     QVERIFY(controlsWithoutAccessibleName(&w).isEmpty());
