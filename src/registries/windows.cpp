@@ -1,5 +1,6 @@
 #include "registries/windows.h"
 
+#include "registries/search/searchbuttons.h"
 #include "registries/tfrmconduttori.h"
 #include "registries/tfrmimmobili.h"
 #include "registries/tfrmlocatori.h"
@@ -7,7 +8,19 @@
 
 void addRegistriesWindows(WindowCatalog &catalog)
 {
-    catalog.add(QStringLiteral("frmLocatori"), [](AppContext &context) { return new TfrmLocatori(context); });
-    catalog.add(QStringLiteral("frmConduttori"), [](AppContext &context) { return new TfrmConduttori(context); });
-    catalog.add(QStringLiteral("frmImmobili"), [](AppContext &context) { return new TfrmImmobili(context); });
+    catalog.add(QStringLiteral("frmLocatori"), [](AppContext &context) {
+        auto *card = new TfrmLocatori(context);
+        RegistrySearchButtons::installLandlordCard(*card);
+        return card;
+    });
+    catalog.add(QStringLiteral("frmConduttori"), [](AppContext &context) {
+        auto *card = new TfrmConduttori(context);
+        RegistrySearchButtons::installTenantCard(*card);
+        return card;
+    });
+    catalog.add(QStringLiteral("frmImmobili"), [](AppContext &context) {
+        auto *card = new TfrmImmobili(context);
+        RegistrySearchButtons::installPropertyCard(*card);
+        return card;
+    });
 }
