@@ -57,9 +57,9 @@ private:
             t.windows.add(QStringLiteral("frmAvvio"), start);
             WindowCatalog catalog;
             addReceiptsNoticesWindows(catalog);
-            for (const QString &name : {"frmMenuRicevute", "frmRicevute", "frmStatisticheRic", "frmMenuAvvisi",
-                                        "frmAvvisi", "frmStatisticheAvv"})
-                t.windows.add(name, catalog.make(name, t.context));
+            for (const char *name : {"frmMenuRicevute", "frmRicevute", "frmStatisticheRic", "frmMenuAvvisi",
+                                     "frmAvvisi", "frmStatisticheAvv"})
+                t.windows.add(QLatin1String(name), catalog.make(QLatin1String(name), t.context));
         }
         DocumentEditor *editor(DocKind kind)
         {
@@ -72,7 +72,8 @@ private:
             e->openYear(t.file(year + kindInfo(kind).extension), year);
             e->show();
             e->activateWindow();
-            QTest::qWaitForWindowActive(e);
+            if (!QTest::qWaitForWindowActive(e))
+                qWarning("the editor did not become active");
             return e;
         }
     };
@@ -122,18 +123,18 @@ void TestDocumentEditor::controlsOfBothKinds()
         QCOMPARE(edit->maxLength(), fields[i].width);
         QVERIFY2(e->findChild<QWidget *>(QStringLiteral("eff") + name.mid(3)), qPrintable(name));
     }
-    for (const QString &name : {"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdImporta", "cmdAnteprima",
+    for (const char *name : {"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdImporta", "cmdAnteprima",
                                 "cmdStampa", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdNumerazione",
                                 "cmdEsporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale", "cmdGuida",
                                 "cmdEsci", "impOggi", "btnCodFiscLoc01", "btnCodFiscCon01", "btnLogo", "webIstat",
                                 "impMag01", "impMag08"})
-        QVERIFY2(e->findChild<QToolButton *>(name), qPrintable(name));
+        QVERIFY2(e->findChild<QToolButton *>(QLatin1String(name)), name);
     // Hints from the kind's table, e.g. the notice wording of the save button.
     const QString saveHint = k == DocKind::Receipt ? QStringLiteral("Salva o aggiorna la ricevuta corrente.")
                                                    : QStringLiteral("Salva o aggiorna l'avviso di pagamento corrente.");
     QCOMPARE(e->findChild<QToolButton *>(QStringLiteral("cmdSalva"))->accessibleName(), saveHint);
-    for (const QString &hidden : {"lblFile", "lblAnno", "lblInizio", "txtTotImporti"})
-        QVERIFY(e->findChild<QLabel *>(hidden));
+    for (const char *hidden : {"lblFile", "lblAnno", "lblInizio", "txtTotImporti"})
+        QVERIFY(e->findChild<QLabel *>(QLatin1String(hidden)));
     QCOMPARE(e->findChild<QLabel *>(QStringLiteral("lblInizio"))->text(), QStringLiteral("1"));
     QCOMPARE(e->findChild<QComboBox *>(QStringLiteral("txtBollo"))->count(), 2);
     QCOMPARE(e->text(QStringLiteral("txtBollo")),
