@@ -834,7 +834,7 @@ void DocumentEditor::runDialog(QDialog &dialog)
 
 void DocumentEditor::importProperty()
 {
-    Neighbours::searchProperty(m_context, this, kindInfo(m_kind).callerKey);
+    Neighbours::searchProperty(m_context, this, kindInfo(m_kind).callerKey, m_runDialog);
 }
 
 void DocumentEditor::preview()
@@ -886,7 +886,7 @@ void DocumentEditor::openIstatPage()
 
 void DocumentEditor::showHelp()
 {
-    Neighbours::showHelp(m_context, this, documentsHelpTitle(), documentsHelpText());
+    Neighbours::showHelp(m_context, this, documentsHelpTitle(), documentsHelpText(), m_runDialog);
 }
 
 void DocumentEditor::setToday()

@@ -10,13 +10,13 @@ class QDialog;
 class QWidget;
 
 // What the receipt and notice windows ask of the other subsystems: the help window,
-// the tax-code check and the property search. Each is one call, made only here.
+// the tax-code check and the property search. Each is one call, made only here; the
+// window is created owned by the caller and shown through `run` (modally in the program).
 namespace Neighbours {
 
-// How a secondary window is shown: modally in the program, looked at in tests.
 using Runner = std::function<void(QDialog &)>;
 
-void showHelp(AppContext &context, QWidget *owner, const QString &title, const QString &text);
+void showHelp(AppContext &context, QWidget *owner, const QString &title, const QString &text, const Runner &run);
 
 // The tax-code routing: digits only go to the VAT-number check, anything else (empty
 // included) to the tax-code check. `code` is the trimmed field text.
@@ -24,6 +24,6 @@ void checkTaxCode(AppContext &context, QWidget *owner, const QString &code, cons
 
 // The property search with the caller's key; its double click copies the chosen
 // property into the caller's application-wide window.
-void searchProperty(AppContext &context, QWidget *owner, const QString &callerKey);
+void searchProperty(AppContext &context, QWidget *owner, const QString &callerKey, const Runner &run);
 
 } // namespace Neighbours

@@ -11,6 +11,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/windowregistry.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,7 +46,8 @@ QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, 
 } // namespace
 
 YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
-    : MenuWindow(context, kindTexts(kind).menuTitle, choicesOf(kind), true, parent), m_kind(kind)
+    : MenuWindow(context, kindTexts(kind).menuTitle, choicesOf(kind), true, parent), m_kind(kind),
+      m_runDialog([](QDialog &d) { d.exec(); })
 {
     const KindTexts &texts = kindTexts(kind);
     setProperty("className", texts.menuClass);
@@ -194,5 +196,5 @@ void YearWindow::openStatistics()
 
 void YearWindow::showHelp()
 {
-    Neighbours::showHelp(m_context, this, documentsHelpTitle(), documentsHelpText());
+    Neighbours::showHelp(m_context, this, documentsHelpTitle(), documentsHelpText(), m_runDialog);
 }

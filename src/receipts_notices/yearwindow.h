@@ -3,6 +3,9 @@
 #include "receipts_notices/core/kind.h"
 #include "ui/workwindow.h"
 
+#include <functional>
+
+class QDialog;
 class QLineEdit;
 class QPushButton;
 
@@ -15,6 +18,10 @@ public:
     YearWindow(AppContext &context, DocKind kind, QWidget *parent = nullptr);
 
     DocKind kind() const { return m_kind; }
+
+    // How the help window is run: modally by default; tests look at it instead.
+    using DialogRunner = std::function<void(QDialog &)>;
+    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
 public slots:
     void openArchive();    // btnApriFatture
@@ -29,4 +36,5 @@ private:
     DocKind m_kind;
     QLineEdit *m_year;
     QPushButton *m_open;
+    DialogRunner m_runDialog;
 };
