@@ -115,7 +115,7 @@ DocumentEditor::DocumentEditor(AppContext &context, DocKind kind, QWidget *paren
     build();
     setupFields();
     applyAccessibleNames(this);
-    setWindowState(Qt::WindowMaximized);
+    setOpensMaximised(this);
     clearDocument();
 }
 

@@ -31,5 +31,5 @@ StatisticsWindow::StatisticsWindow(AppContext &context, DocKind kind, QWidget *p
     layout->addStretch(1);
     layout->addWidget(exit, 0, Qt::AlignRight);
     applyAccessibleNames(this);
-    setWindowState(Qt::WindowMaximized);
+    setOpensMaximised(this);
 }

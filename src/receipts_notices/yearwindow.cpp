@@ -151,7 +151,7 @@ YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
     connect(exit, &QToolButton::clicked, this, &QWidget::close);
 
     applyAccessibleNames(this);
-    setWindowState(Qt::WindowMaximized);
+    setOpensMaximised(this);
 }
 
 void YearWindow::showEvent(QShowEvent *event)
