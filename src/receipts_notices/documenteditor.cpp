@@ -445,7 +445,7 @@ QWidget *DocumentEditor::buildDocumentArea()
             istatRow->addStretch(1);
             auto *istatButton = new QPushButton(QStringLiteral("Calcola >>"), f);
             istatButton->setObjectName(QStringLiteral("cmdIstat"));
-            istatButton->setAutoDefault(false);
+            istatButton->setAutoDefault(true);
             connect(istatButton, &QPushButton::clicked, this, &DocumentEditor::computeIstat);
             istatRow->addWidget(istatButton);
             grid->addLayout(istatRow, 2, 0, 1, 2);
@@ -463,7 +463,7 @@ QWidget *DocumentEditor::buildDocumentArea()
         // The total, under lines 5 to 8.
         auto *compute = new QPushButton(QStringLiteral("Calcola totale >>"), f);
         compute->setObjectName(QStringLiteral("cmdCalcola"));
-        compute->setAutoDefault(false);
+        compute->setAutoDefault(true);
         connect(compute, &QPushButton::clicked, this, &DocumentEditor::computeTotals);
         grid->addWidget(compute, 5, 4, 1, 2, Qt::AlignRight);
         m_total = new QLabel(QStringLiteral("0,00"), f);

@@ -78,8 +78,6 @@ NumberingDialog::NumberingDialog(AppContext &context, DocKind kind, QWidget *par
     cancel->setObjectName(QStringLiteral("btnAnnulla"));
     m_apply = new QPushButton(QStringLiteral("Applica e chiudi"), this);
     m_apply->setObjectName(QStringLiteral("btnApplica"));
-    for (QPushButton *b : {cancel, m_apply})
-        b->setAutoDefault(false);
     buttons->addStretch(1);
     buttons->addWidget(cancel);
     buttons->addWidget(m_apply);

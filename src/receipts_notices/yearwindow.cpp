@@ -107,7 +107,7 @@ YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
     yearCaption->setStyleSheet(QStringLiteral("font-size: 11pt;"));
     m_open = new QPushButton(QStringLiteral("Apri"), archive);
     m_open->setObjectName(QStringLiteral("btnApriFatture"));
-    m_open->setAutoDefault(false);
+    m_open->setAutoDefault(true);
     archiveGrid->addWidget(archiveHeading, 0, 0, 1, 4);
     archiveGrid->addWidget(yearCaption, 1, 0);
     archiveGrid->addWidget(m_year, 1, 1);
@@ -125,7 +125,7 @@ YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
     statsHeading->setProperty("heading", true);
     auto *openStats = new QPushButton(QStringLiteral("Apri"), stats);
     openStats->setObjectName(QStringLiteral("btnApriRiepStats"));
-    openStats->setAutoDefault(false);
+    openStats->setAutoDefault(true);
     openStats->setAccessibleName(QStringLiteral("Apri i grafici statistici incassi mensili"));
     statsGrid->addWidget(statsHeading, 0, 0);
     statsGrid->addWidget(openStats, 0, 1);

@@ -160,7 +160,8 @@ void TestDocumentEditor::yearWindowOpensTheEditor()
     QCOMPARE(QApplication::focusWidget(), menu->findChild<QPushButton *>(QStringLiteral("btnApriFatture")));
     DocumentEditor *e = w.editor(DocKind::Receipt);
     e->setText(QStringLiteral("txtNote"), QStringLiteral("resto di prima"));
-    menu->findChild<QPushButton *>(QStringLiteral("btnApriFatture"))->click();
+    // Return again presses "Apri".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(e->isVisible());
     QVERIFY(!menu->isVisible());
     QVERIFY(!w.start->isVisible());

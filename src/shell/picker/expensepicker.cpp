@@ -70,7 +70,7 @@ ExpensePicker::ExpensePicker(AppContext &context, QWidget *parent)
     m_find->setAccessibleName(QStringLiteral("Testo da cercare"));
     m_findButton = new QPushButton(QStringLiteral("Trova"), this);
     m_findButton->setObjectName(QStringLiteral("btnTrova"));
-    m_findButton->setAutoDefault(false);
+    m_findButton->setAutoDefault(true);
     m_find->installEventFilter(new ReturnToButton(m_findButton, this));
     new HighlightFrame(m_find, QStringLiteral("effTrova"));
 
