@@ -171,8 +171,8 @@ QByteArray document(const QString &worksheet, const QList<Column> &columns, cons
     return out;
 }
 
-bool write(const QString &path, const QString &worksheet, const QList<Column> &columns,
-           const QList<QStringList> &rows, QString *error)
+bool write(const QString &path, const QString &worksheet, const QList<Column> &columns, const QList<QStringList> &rows,
+           QString *error)
 {
     Writer writer(path);
     bool ok = writer.begin(worksheet, columns);

@@ -59,7 +59,7 @@ QByteArray document(const QString &worksheet, const QList<Column> &columns, cons
 
 // Writes a whole export; false (with the reason in `error`) when the file could not be
 // written completely, in which case any earlier file is left as it was.
-bool write(const QString &path, const QString &worksheet, const QList<Column> &columns,
-           const QList<QStringList> &rows, QString *error = nullptr);
+bool write(const QString &path, const QString &worksheet, const QList<Column> &columns, const QList<QStringList> &rows,
+           QString *error = nullptr);
 
 } // namespace Spreadsheet

@@ -76,20 +76,20 @@ void TestSpreadsheet::wholeDocumentByteForByte()
         {QStringLiteral("Rossi & Figli <srl>"), QStringLiteral("Via Po 3, città"), QStringLiteral("€ 500,00")},
         {QStringLiteral("Bianchi"), QString(), QStringLiteral("€ ,")},
     };
-    const QByteArray expected = kHead + "<x:Name>Riepilogo Anagrafica Locatori</x:Name>" + kOptions
-                                + "<td style=\"text-align: left; font-weight: bold;\" width=250>Cognome Locatore</td>"
-                                  "<td style=\"text-align: left; font-weight: bold;\" width=350>Immobili di propriet\xE0</td>"
-                                  "<td style=\"text-align: left; font-weight: bold;\" width=200>Importo rata canone</td>"
-                                  "</tr>"
-                                  "<tr><td style=\"text-align: left;\">Rossi &amp; Figli &lt;srl&gt;</td>"
-                                  "<td style=\"text-align: left;\">Via Po 3, citt\xE0</td>"
-                                  "<td style=\"text-align: right;\">\x80 500,00</td></tr>"
-                                  "<tr><td style=\"text-align: left;\">Bianchi</td>"
-                                  "<td style=\"text-align: left;\"></td>"
-                                  "<td style=\"text-align: right;\">\x80 ,</td></tr>"
-                                + kTail;
-    const QByteArray doc =
-        Spreadsheet::document(QStringLiteral("Riepilogo Anagrafica Locatori"), kColumns, rows);
+    const QByteArray expected =
+        kHead + "<x:Name>Riepilogo Anagrafica Locatori</x:Name>" + kOptions
+        + "<td style=\"text-align: left; font-weight: bold;\" width=250>Cognome Locatore</td>"
+          "<td style=\"text-align: left; font-weight: bold;\" width=350>Immobili di propriet\xE0</td>"
+          "<td style=\"text-align: left; font-weight: bold;\" width=200>Importo rata canone</td>"
+          "</tr>"
+          "<tr><td style=\"text-align: left;\">Rossi &amp; Figli &lt;srl&gt;</td>"
+          "<td style=\"text-align: left;\">Via Po 3, citt\xE0</td>"
+          "<td style=\"text-align: right;\">\x80 500,00</td></tr>"
+          "<tr><td style=\"text-align: left;\">Bianchi</td>"
+          "<td style=\"text-align: left;\"></td>"
+          "<td style=\"text-align: right;\">\x80 ,</td></tr>"
+        + kTail;
+    const QByteArray doc = Spreadsheet::document(QStringLiteral("Riepilogo Anagrafica Locatori"), kColumns, rows);
     QCOMPARE(doc, expected);
     QVERIFY(!doc.contains('\r'));
     QVERIFY(!doc.contains('\n'));
@@ -109,15 +109,16 @@ void TestSpreadsheet::cells_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("plain") << QStringLiteral("Mario Rossi") << QByteArray("Mario Rossi");
-    QTest::newRow("accents stay single bytes") << QStringLiteral("proprietà è perché")
-                                               << QByteArray("propriet\xE0 \xE8 perch\xE9");
+    QTest::newRow("accents stay single bytes")
+        << QStringLiteral("proprietà è perché") << QByteArray("propriet\xE0 \xE8 perch\xE9");
     QTest::newRow("euro is byte 80") << QStringLiteral("€ 1,00") << QByteArray("\x80 1,00");
     QTest::newRow("markup characters") << QStringLiteral("Rossi & Figli <srl>")
                                        << QByteArray("Rossi &amp; Figli &lt;srl&gt;");
     QTest::newRow("an entity typed by the user") << QStringLiteral("&amp;") << QByteArray("&amp;amp;");
-    QTest::newRow("outside the code page") << QStringLiteral("Łódź") << QByteArray("&#321;\xF3" "d&#378;");
-    QTest::newRow("outside the basic plane") << QString::fromUcs4(U"casa \U0001F3E0")
-                                             << QByteArray("casa &#127968;");
+    QTest::newRow("outside the code page") << QStringLiteral("Łódź")
+                                           << QByteArray("&#321;\xF3"
+                                                         "d&#378;");
+    QTest::newRow("outside the basic plane") << QString::fromUcs4(U"casa \U0001F3E0") << QByteArray("casa &#127968;");
     QTest::newRow("line breaks and tabs") << QStringLiteral("riga\r\nuno\tdue") << QByteArray("riga  uno due");
     QTest::newRow("empty") << QString() << QByteArray();
 }
@@ -165,8 +166,8 @@ void TestSpreadsheet::failuresKeepTheEarlierFile()
     QVERIFY(Spreadsheet::write(blocker, QStringLiteral("vecchio"), kColumns, {}));
     const QByteArray blockerBytes = readAll(blocker);
     QString error;
-    QVERIFY(!Spreadsheet::write(blocker + QStringLiteral("/Locatori.xls"), QStringLiteral("F"), kColumns, rows,
-                                &error));
+    QVERIFY(
+        !Spreadsheet::write(blocker + QStringLiteral("/Locatori.xls"), QStringLiteral("F"), kColumns, rows, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(readAll(blocker), blockerBytes);
 
