@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "safefile.h"
+#include "text.h"
 
 namespace Spreadsheet {
 
@@ -61,7 +62,7 @@ void appendRow(QByteArray &out, const QList<Column> &columns, const QStringList 
     for (qsizetype i = 0; i < columns.size(); ++i) {
         out += columns.at(i).rightAligned ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">";
         if (i < cells.size())
-            out += cellBytes(cells.at(i));
+            out += cellBytes(Text::trim(cells.at(i)));
         out += "</td>";
     }
     out += "</tr>";

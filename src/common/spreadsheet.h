@@ -25,8 +25,8 @@ struct Column {
 // included) as blanks, so a value can never break the single line.
 QByteArray cellBytes(QStringView text);
 
-// Writes the document piece by piece. Rows are given already trimmed and joined as the
-// export's table says; a row with fewer cells than columns gets empty cells.
+// Writes the document piece by piece. Rows hold the cells joined as the export's table
+// says; each cell is written trimmed, and a row with fewer cells than columns gets empty cells.
 class Writer
 {
 public:

@@ -74,7 +74,7 @@ void TestSpreadsheet::wholeDocumentByteForByte()
 {
     const QList<QStringList> rows{
         {QStringLiteral("Rossi & Figli <srl>"), QStringLiteral("Via Po 3, città"), QStringLiteral("€ 500,00")},
-        {QStringLiteral("Bianchi"), QString(), QStringLiteral("€ ,")},
+        {QStringLiteral(" Bianchi\t"), QStringLiteral(" "), QStringLiteral("€ ,")},
     };
     const QByteArray expected =
         kHead + "<x:Name>Riepilogo Anagrafica Locatori</x:Name>" + kOptions
