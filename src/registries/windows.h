@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowCatalog;
+
+// The registry cards: frmLocatori, frmConduttori, frmImmobili.
+void addRegistriesWindows(WindowCatalog &catalog);

@@ -1,0 +1,250 @@
+#include "ui/card/cardform.h"
+
+#include "ui/fieldbehaviour.h"
+#include "ui/keyrules.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace CardForm {
+
+namespace {
+
+int charsFor(int width)
+{
+    if (width <= 2)
+        return 4;
+    if (width <= 6)
+        return width + 3;
+    if (width <= 17)
+        return width + 2;
+    return 0; // longer texts share the free room
+}
+
+QString spokenName(const QString &caption)
+{
+    QString name = caption.trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name;
+}
+
+QWidget *makeControl(const CardControl &c, QWidget *parent)
+{
+    switch (c.kind) {
+    case CardControl::DropDown: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(c.items);
+        combo->setCurrentIndex(-1);
+        combo->setMaxVisibleItems(16);
+        combo->lineEdit()->setMaxLength(c.width);
+        combo->setObjectName(c.name);
+        return combo;
+    }
+    case CardControl::Check: {
+        auto *check = new QCheckBox(c.caption, parent);
+        check->setObjectName(c.name);
+        return check;
+    }
+    case CardControl::Edit:
+        break;
+    }
+    auto *edit = new QLineEdit(parent);
+    edit->setMaxLength(c.width);
+    edit->setObjectName(c.name);
+    return edit;
+}
+
+void sizeControl(QWidget *w, int chars)
+{
+    if (chars <= 0 || qobject_cast<QCheckBox *>(w))
+        return;
+    // Codes are mostly capitals and digits: measure with a capital, not the average.
+    const int px = w->fontMetrics().horizontalAdvance(QString(chars, u'X')) * 9 / 10 + 14;
+    w->setFixedWidth(qobject_cast<QComboBox *>(w) ? px + 24 : px);
+    w->setSizePolicy(QSizePolicy::Fixed, w->sizePolicy().verticalPolicy());
+}
+
+QLabel *smallText(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    return label;
+}
+
+// One cell: the caption on top, then the control(s) and buttons on one line.
+QWidget *makeCell(const CardCell &cell, const Describe &describe, const MakeButton &makeButton, QWidget *parent,
+                  bool *stretches)
+{
+    auto *box = new QWidget(parent);
+    auto *v = new QVBoxLayout(box);
+    // Room around the controls for their highlight frames.
+    v->setContentsMargins(4, 2, 4, 3);
+    v->setSpacing(2);
+
+    const CardControl main = describe(cell.name);
+    const QString captionText = cell.caption.isNull() ? main.caption : cell.caption;
+    auto *caption = new QLabel(main.kind == CardControl::Check && cell.caption.isNull() ? QString() : captionText, box);
+    caption->setObjectName(QStringLiteral("cap") + cell.name.mid(3));
+    caption->setProperty("cardCaption", true);
+    v->addWidget(caption);
+
+    auto *line = new QHBoxLayout;
+    line->setSpacing(4);
+    QWidget *control = makeControl(main, box);
+    const int chars = cell.chars < 0 ? charsFor(main.width) : cell.chars;
+    sizeControl(control, chars);
+    if (main.kind != CardControl::Check) {
+        caption->setBuddy(control);
+        control->setAccessibleName(spokenName(main.caption));
+    } else if (!cell.caption.isNull()) {
+        control->setAccessibleName(spokenName(cell.caption) + u' ' + main.caption);
+    }
+    line->addWidget(control, chars == 0 ? 1 : 0);
+    *stretches = chars == 0;
+
+    if (!cell.joined.isEmpty()) {
+        if (!cell.separator.isEmpty()) {
+            QLabel *sep = smallText(cell.separator, box);
+            sep->setProperty("cardSeparator", true);
+            line->addWidget(sep);
+        }
+        const CardControl second = describe(cell.joined);
+        QWidget *other = makeControl(second, box);
+        sizeControl(other, charsFor(second.width));
+        // No caption of its own: named after the first control's.
+        const QString first = spokenName(captionText.trimmed().isEmpty() ? main.caption : captionText);
+        if (second.kind == CardControl::Check)
+            other->setAccessibleName(first + u' ' + second.caption);
+        else
+            other->setAccessibleName(first + (cell.separator == u"," ? QStringLiteral(", decimali")
+                                                                     : QStringLiteral(", seconda parte")));
+        line->addWidget(other);
+    }
+    if (!cell.suffix.isEmpty())
+        line->addWidget(smallText(cell.suffix, box));
+    for (const QString &b : cell.buttons) {
+        QAbstractButton *button = makeButton(b, box);
+        button->setFixedHeight(control->sizeHint().height());
+        line->addWidget(button);
+    }
+    if (!*stretches)
+        line->addStretch(); // a control narrower than its caption sits at the left
+    v->addLayout(line);
+    if (!*stretches)
+        box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    return box;
+}
+
+void addRows(QVBoxLayout *rows, QWidget *host, const QList<CardRow> &list, const Describe &describe,
+             const MakeButton &makeButton)
+{
+    for (const CardRow &row : list) {
+        auto *line = new QHBoxLayout;
+        line->setSpacing(6);
+        bool anyStretch = false;
+        for (const CardCell &cell : row) {
+            bool stretches = false;
+            QWidget *w = makeCell(cell, describe, makeButton, host, &stretches);
+            line->addWidget(w, stretches ? 1 : 0);
+            anyStretch = anyStretch || stretches;
+        }
+        if (!anyStretch)
+            line->addStretch();
+        rows->addLayout(line);
+    }
+}
+
+} // namespace
+
+void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &describe, const MakeButton &makeButton)
+{
+    auto *outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(10, 6, 10, 6);
+    outer->setSpacing(4);
+    for (const CardBlock &block : blocks) {
+        QWidget *host = panel;
+        QVBoxLayout *rows = outer;
+        if (block.framed) {
+            auto *frame = new QFrame(panel);
+            frame->setFrameShape(QFrame::StyledPanel);
+            frame->setProperty("cardBox", true);
+            rows = new QVBoxLayout(frame);
+            rows->setContentsMargins(8, 6, 8, 6);
+            rows->setSpacing(2);
+            outer->addSpacing(4);
+            outer->addWidget(frame);
+            host = frame;
+        }
+        QVBoxLayout *left = rows;
+        if (!block.side.isEmpty()) {
+            auto *columns = new QHBoxLayout;
+            left = new QVBoxLayout;
+            auto *right = new QVBoxLayout;
+            auto *rule = new QFrame(host);
+            rule->setFrameShape(QFrame::VLine);
+            rule->setStyleSheet(QStringLiteral("color: #c5d0de;"));
+            columns->addLayout(left, 1);
+            columns->addWidget(rule);
+            columns->addLayout(right, 0);
+            rows->addLayout(columns);
+            addRows(right, host, block.side, describe, makeButton);
+            right->addStretch();
+        }
+        addRows(left, host, block.rows, describe, makeButton);
+    }
+    outer->addStretch();
+}
+
+QLineEdit *editOf(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit;
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+void applyRules(QWidget *root, const CardFieldRules &rules)
+{
+    const auto find = [root](const QString &name) -> QWidget * {
+        QWidget *w = root->findChild<QWidget *>(name);
+        Q_ASSERT_X(w, "CardForm::applyRules", qPrintable(name));
+        return w;
+    };
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (!name.startsWith(QStringLiteral("txt")) || !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
+            continue;
+        new HighlightFrame(w, QStringLiteral("eff") + name.mid(3));
+    }
+    for (const QString &name : rules.upperCase) {
+        QWidget *w = find(name);
+        KeyRules::trimUpperOnRelease(editOf(w), w);
+    }
+    for (const QString &name : rules.email) {
+        QWidget *w = find(name);
+        KeyRules::trimOnReleaseAndLeave(editOf(w), w);
+    }
+    for (const QString &name : rules.digitsOnly)
+        setDigitsOnly(editOf(find(name)));
+    for (const QString &name : rules.alignRight)
+        editOf(find(name))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const QString &name : rules.alignCenter)
+        editOf(find(name))->setAlignment(Qt::AlignCenter);
+    for (const QStringList &cycle : rules.returnCycles) {
+        QList<QWidget *> widgets;
+        for (const QString &name : cycle)
+            widgets << find(name);
+        setReturnOrder(widgets, true);
+    }
+}
+
+} // namespace CardForm

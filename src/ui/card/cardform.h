@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+// A card's fields are laid out from data: rows of cells, each cell a caption above its
+// control, with the control's picture buttons beside it. The same data gives the
+// controls their names, maximum lengths and key rules.
+
+// What the layout needs to know of one control.
+struct CardControl {
+    enum Kind { Edit, DropDown, Check };
+    QString name;
+    Kind kind = Edit;
+    int width = 0;     // field width: the edit's maximum length
+    QString caption;   // label above the edit, or the check box's own text
+    QStringList items; // proposals of a drop-down
+};
+
+struct CardCell {
+    QString name;             // the cell's control
+    int chars = -1;           // width in characters; 0 takes the free room; -1 follows the field width
+    QStringList buttons = {}; // picture buttons right after the control
+    QString joined = {};      // a second control on the same line (cents, second part of a code)
+    QString separator = {};   // text between the two controls ("," or "/")
+    QString suffix = {};      // text after the controls
+    QString caption = {};     // replaces the field's caption
+};
+using CardRow = QList<CardCell>;
+
+struct CardBlock {
+    QList<CardRow> rows;
+    bool framed = false;   // drawn in a box of its own
+    QList<CardRow> side{}; // rows of a second column at the right of a framed box
+};
+
+// Key and display rules, by control name.
+struct CardFieldRules {
+    QStringList upperCase;   // trimmed and upper-cased after every key release
+    QStringList digitsOnly;  // digits and the editing keys only
+    QStringList email;       // trimmed after every key release and when left
+    QStringList alignRight;
+    QStringList alignCenter;
+    QList<QStringList> returnCycles; // Return moves along each list, the last back to the first
+};
+
+namespace CardForm {
+
+using Describe = std::function<CardControl(const QString &name)>;
+using MakeButton = std::function<QAbstractButton *(const QString &name, QWidget *parent)>;
+
+// Builds the blocks into `panel` (which gets a vertical layout).
+void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &describe, const MakeButton &makeButton);
+
+// The edit of a control: the line edit itself, or the edit of a drop-down.
+QLineEdit *editOf(QWidget *control);
+
+// Highlight frames for every edit and drop-down under `root` named "txt...", then
+// the key rules and Return cycles.
+void applyRules(QWidget *root, const CardFieldRules &rules);
+
+} // namespace CardForm

@@ -1,0 +1,374 @@
+#include "ui/card/cardwindow.h"
+
+#include "common/archivefile.h"
+#include "common/messages.h"
+#include "common/text.h"
+#include "shell/checks/checkrouting.h"
+#include "ui/card/cardhelp.h"
+#include "ui/card/cardicons.h"
+#include "ui/card/cardnavigation.h"
+#include "ui/fieldbehaviour.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
+
+} // namespace
+
+QList<CardWindow::Tool> CardWindow::standardToolbar()
+{
+    return {
+        {QStringLiteral("cmdNuovo"), QStringLiteral("Predispone la schermata per l'inserimento di una nuova scheda."),
+         QStringLiteral("nuovo")},
+        {QStringLiteral("cmdSalva"), QStringLiteral("Salva o aggiorna la scheda corrente."), QStringLiteral("salva")},
+        {QStringLiteral("cmdTrova"), QStringLiteral("Trova una scheda in archivio."), QStringLiteral("trova")},
+        {},
+        {QStringLiteral("cmdAllega"), QStringLiteral("Allega file alla scheda corrente."), QStringLiteral("allega")},
+        {},
+        {QStringLiteral("cmdAnteprima"), QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."),
+         QStringLiteral("anteprima")},
+        {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la scheda corrente."), QStringLiteral("stampa")},
+        {QStringLiteral("cmdPDF"), QStringLiteral("Esporta la scheda corrente in formato PDF."), QStringLiteral("pdf")},
+        {},
+        {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima scheda in archivio."), QStringLiteral("primo")},
+        {QStringLiteral("cmdIndietro"), QStringLiteral("Visualizza la scheda precedente in archivio."),
+         QStringLiteral("indietro")},
+        {QStringLiteral("lblPosizione"), {}, {}},
+        {QStringLiteral("cmdAvanti"), QStringLiteral("Visualizza la scheda successiva in archivio."),
+         QStringLiteral("avanti")},
+        {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultima scheda in archivio."), QStringLiteral("ultimo")},
+        {},
+        {QStringLiteral("cmdExcel"), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
+         QStringLiteral("excel")},
+        {},
+        {QStringLiteral("cmdGuida"), QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."),
+         QStringLiteral("guida")},
+        {QStringLiteral("cmdEsci"), QStringLiteral("Esci dalla schermata di lavoro corrente."), QStringLiteral("esci")},
+    };
+}
+
+CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidget *parent)
+    : WorkWindow(context, definition.title, parent), m_definition(definition)
+{
+    setWindowState(Qt::WindowMaximized);
+    setAutoFillBackground(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *toolbar = new QFrame(this);
+    toolbar->setObjectName(QStringLiteral("panToolbar"));
+    toolbar->setStyleSheet(QStringLiteral(
+        "#panToolbar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f7f9fc, stop:1 #dfe7f2);"
+        " border-bottom: 1px solid #b7c4d6; }"));
+    auto *tools = new QHBoxLayout(toolbar);
+    tools->setContentsMargins(8, 4, 8, 4);
+    tools->setSpacing(2);
+
+    m_status = new QLabel(kReady, this);
+    m_status->setObjectName(QStringLiteral("panInfo"));
+    m_status->setStyleSheet(QStringLiteral(
+        "#panInfo { background: #eef2f7; border-top: 1px solid #b7c4d6; padding: 3px 10px; color: #1f3b63; }"));
+    m_status->setMinimumHeight(24);
+    m_hints = new StatusHints(this, m_status);
+
+    using Slot = void (CardWindow::*)();
+    const QHash<QString, Slot> builtIn{
+        {QStringLiteral("cmdNuovo"), &CardWindow::cmdNuovoClick},
+        {QStringLiteral("cmdSalva"), &CardWindow::cmdSalvaClick},
+        {QStringLiteral("cmdTrova"), &CardWindow::cmdTrovaClick},
+        {QStringLiteral("cmdAllega"), &CardWindow::cmdAllegaClick},
+        {QStringLiteral("cmdAnteprima"), &CardWindow::cmdAnteprimaClick},
+        {QStringLiteral("cmdStampa"), &CardWindow::cmdStampaClick},
+        {QStringLiteral("cmdPDF"), &CardWindow::cmdPDFClick},
+        {QStringLiteral("cmdPrimo"), &CardWindow::cmdPrimoClick},
+        {QStringLiteral("cmdIndietro"), &CardWindow::cmdIndietroClick},
+        {QStringLiteral("cmdAvanti"), &CardWindow::cmdAvantiClick},
+        {QStringLiteral("cmdUltimo"), &CardWindow::cmdUltimoClick},
+        {QStringLiteral("cmdExcel"), &CardWindow::cmdExcelClick},
+        {QStringLiteral("cmdGuida"), &CardWindow::cmdGuidaClick},
+        {QStringLiteral("cmdEsci"), &CardWindow::cmdEsciClick},
+    };
+
+    for (const Tool &tool : m_definition.toolbar) {
+        if (tool.name.isEmpty()) {
+            auto *gap = new QFrame(toolbar);
+            gap->setFrameShape(QFrame::VLine);
+            gap->setStyleSheet(QStringLiteral("color: #b7c4d6;"));
+            tools->addSpacing(6);
+            tools->addWidget(gap);
+            tools->addSpacing(6);
+            continue;
+        }
+        if (tool.name == u"lblPosizione") {
+            m_position = new QLabel(toolbar);
+            m_position->setObjectName(tool.name);
+            m_position->setAlignment(Qt::AlignCenter);
+            m_position->setMinimumWidth(64);
+            m_position->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #1f3b63;"));
+            tools->addWidget(m_position);
+            continue;
+        }
+        auto *button = new QToolButton(toolbar);
+        button->setObjectName(tool.name);
+        button->setIcon(CardIcons::icon(tool.icon, 32));
+        button->setIconSize(QSize(32, 32));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        m_hints->add(button, tool.hint);
+        const Slot slot = builtIn.value(tool.name);
+        connect(button, &QToolButton::clicked, this, [this, slot, name = tool.name] {
+            if (slot)
+                (this->*slot)();
+            else
+                runHandler(name);
+        });
+        tools->addWidget(button);
+    }
+    tools->addStretch();
+    if (!m_position) {
+        m_position = new QLabel(this);
+        m_position->setObjectName(QStringLiteral("lblPosizione"));
+        m_position->hide();
+    }
+
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(0, 0, 0, 0);
+    m_body->setSpacing(0);
+    layout->addWidget(toolbar);
+    layout->addLayout(m_body, 1);
+    layout->addWidget(m_status);
+}
+
+QString CardWindow::position() const
+{
+    return m_position->text();
+}
+
+void CardWindow::setPosition(const QString &text)
+{
+    m_position->setText(text);
+}
+
+QWidget *CardWindow::control(const QString &name) const
+{
+    QWidget *w = m_controls.value(name);
+    if (!w) {
+        w = findChild<QWidget *>(name);
+        if (w)
+            m_controls.insert(name, w);
+    }
+    return w;
+}
+
+QString CardWindow::fieldText(const QString &name) const
+{
+    QWidget *w = control(name);
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return edit->text();
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->currentText();
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    return QString();
+}
+
+void CardWindow::setHandler(const QString &button, Handler handler)
+{
+    m_handlers.insert(button, std::move(handler));
+}
+
+void CardWindow::runHandler(const QString &button)
+{
+    const auto it = m_handlers.constFind(button);
+    if (it != m_handlers.constEnd() && *it)
+        (*it)(*this);
+}
+
+void CardWindow::showEvent(QShowEvent *event)
+{
+    // Every showing starts on an empty new card; a window restored by the desktop is
+    // not a new showing.
+    if (!event->spontaneous())
+        clearCard();
+    WorkWindow::showEvent(event);
+}
+
+void CardWindow::cmdNuovoClick()
+{
+    clearCard();
+    if (QWidget *w = control(focusAfterNew()))
+        w->setFocus();
+}
+
+void CardWindow::requiredFieldMissing()
+{
+    m_context.messages.warning(this, m_definition.requiredMessage);
+    if (QWidget *w = control(m_definition.requiredControl))
+        w->setFocus();
+}
+
+void CardWindow::cmdSalvaClick()
+{
+    if (Text::trim(fieldText(m_definition.requiredControl)).isEmpty()) {
+        requiredFieldMissing();
+        return;
+    }
+    const qint64 p = CardNavigation::positionOf(position());
+    QByteArray bytes(m_definition.recordSize, '\0');
+    writeRecord(bytes);
+    const std::optional<qint64> written =
+        p < 0 ? std::nullopt : Archive::store(m_context.file(m_definition.archiveFile), bytes, p);
+    if (!written) {
+        m_context.messages.warning(this, Msg::kArchiveFailure);
+        return;
+    }
+    setPosition(QString::number(*written));
+    m_context.messages.information(this, p == 0 ? Msg::kAppended : Msg::kUpdated);
+}
+
+void CardWindow::navigate(int move)
+{
+    const std::optional<qint64> count = Archive::count(m_context.file(m_definition.archiveFile), m_definition.recordSize);
+    if (!count) {
+        m_context.messages.error(this, Msg::kArchiveFailure);
+        return;
+    }
+    const qint64 p = qMax<qint64>(0, CardNavigation::positionOf(position()));
+    const CardNavigation::Step step = CardNavigation::decide(CardNavigation::Move(move), p, *count);
+    switch (step.kind) {
+    case CardNavigation::Step::Nothing:
+        return;
+    case CardNavigation::Step::EmptyArchive:
+        if (step.clearPosition)
+            setPosition(QString());
+        m_context.messages.information(this, Msg::kEmptyArchive);
+        return;
+    case CardNavigation::Step::Show:
+        showRecord(step.position);
+        return;
+    }
+}
+
+bool CardWindow::showRecord(qint64 position)
+{
+    QByteArray bytes;
+    if (!Archive::read(m_context.file(m_definition.archiveFile), m_definition.recordSize, position, bytes)) {
+        m_context.messages.error(this, Msg::kArchiveFailure);
+        return false;
+    }
+    loadRecord(bytes, position);
+    return true;
+}
+
+void CardWindow::loadRecord(const QByteArray &bytes, qint64 position)
+{
+    readRecord(bytes);
+    if (position > 0)
+        setPosition(QString::number(position));
+}
+
+void CardWindow::cmdPrimoClick()
+{
+    navigate(int(CardNavigation::Move::First));
+}
+
+void CardWindow::cmdIndietroClick()
+{
+    navigate(int(CardNavigation::Move::Previous));
+}
+
+void CardWindow::cmdAvantiClick()
+{
+    navigate(int(CardNavigation::Move::Next));
+}
+
+void CardWindow::cmdUltimoClick()
+{
+    navigate(int(CardNavigation::Move::Last));
+}
+
+void CardWindow::cmdGuidaClick()
+{
+    showCardHelp(this, m_context, m_definition.helpTitle, m_definition.helpText, m_run);
+}
+
+void CardWindow::cmdEsciClick()
+{
+    close();
+}
+
+void CardWindow::cmdTrovaClick()
+{
+    runHandler(QStringLiteral("cmdTrova"));
+}
+
+void CardWindow::cmdAllegaClick()
+{
+    runHandler(QStringLiteral("cmdAllega"));
+}
+
+void CardWindow::cmdAnteprimaClick()
+{
+    runHandler(QStringLiteral("cmdAnteprima"));
+}
+
+void CardWindow::cmdStampaClick()
+{
+    runHandler(QStringLiteral("cmdStampa"));
+}
+
+void CardWindow::cmdPDFClick()
+{
+    runHandler(QStringLiteral("cmdPDF"));
+}
+
+void CardWindow::cmdExcelClick()
+{
+    runHandler(QStringLiteral("cmdExcel"));
+}
+
+QToolButton *CardWindow::makeFieldButton(const QString &name, const QString &hint, const QString &icon, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(CardIcons::icon(icon, 24));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    m_hints->add(button, hint);
+    return button;
+}
+
+void CardWindow::routeTaxCodeButton(QAbstractButton *button, const QString &field)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, field] {
+        CheckRouting::taxCodeButton(this, m_context, fieldText(field), m_run);
+    });
+}
+
+void CardWindow::routeVatButton(QAbstractButton *button, const QString &field)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, field] {
+        CheckRouting::vatNumberButton(this, m_context, fieldText(field), m_run);
+    });
+}
+
+void CardWindow::routeEmailButton(QAbstractButton *button, const QString &field)
+{
+    // Quoted as every caller of the open service quotes; an empty address goes too.
+    connect(button, &QAbstractButton::clicked, this, [this, field] {
+        m_context.opener.open(u'"' + QStringLiteral("mailto:") + Text::trim(fieldText(field)) + u'"');
+    });
+}
