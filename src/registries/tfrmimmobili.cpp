@@ -1,6 +1,7 @@
 #include "registries/tfrmimmobili.h"
 
 #include "common/messages.h"
+#include "registries/outputs/registryoutputs.h"
 #include "registries/records/propertyrecord.h"
 #include "registries/records/provinces.h"
 #include "ui/card/cardicons.h"
@@ -224,6 +225,7 @@ QList<QStringList> TfrmImmobili::returnCycles()
 TfrmImmobili::TfrmImmobili(AppContext &context, QWidget *parent) : RegistryCard(context, spec(), parent)
 {
     setObjectName(QStringLiteral("frmImmobili"));
+    RegistryOutputs::install(*this, *this, RegistryOutputs::Registry::Properties);
     bodyLayout()->addWidget(makeTabs());
 
     // The four section panels take the same place; one is on the screen at a time.
