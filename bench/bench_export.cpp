@@ -1,90 +1,86 @@
-// Exporting a large landlord archive to the spreadsheet file.
-#include "common/spreadsheet.h"
+// Exporting a large landlord archive to the spreadsheet file: reading Locatori.pro into the
+// grid's rows, and writing Locatori.xls from them.
+#include "common/archivefile.h"
+#include "registries/outputs/registryexport.h"
+#include "registries/records/landlordrecord.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QList<Spreadsheet::Column> landlordColumns()
+// An archive of `count` generated landlords, written once for all the runs.
+QString generatedArchive(const QTemporaryDir &dir, int count)
 {
-    const std::pair<const char *, int> table[] = {
-        {"Cognome Locatore", 250},
-        {"Nome Locatore", 250},
-        {"Codice Fiscale Locatore", 200},
-        {"Comune di nascita", 250},
-        {"Data di nascita", 200},
-        {"Comune di domicilio fiscale", 250},
-        {"Via e numero civico", 300},
-        {"CAP", 150},
-        {"Recapito preferenziale", 250},
-        {"Partita IVA Locatore", 250},
-        {"Tel. casa", 200},
-        {"Tel. ufficio", 200},
-        {"Tel. cellulare", 200},
-        {"Fax", 200},
-        {"E-mail", 250},
-        {"Immobili di proprietà", 350},
-        {"Comproprietari", 350},
-        {"Tipo documento", 250},
-        {"Numero documento", 250},
-        {"Ente di rilascio", 250},
-        {"Data di rilascio", 200},
-        {"Rappresentante legale", 250},
-        {"Agenzia immobiliare", 250},
-        {"Recapito telefonico Agenzia", 200},
-        {"Persona di contatto in Agenzia", 280},
-    };
-    QList<Spreadsheet::Column> columns;
-    for (const auto &[caption, width] : table)
-        columns.append({QString::fromUtf8(caption), width});
-    return columns;
-}
-
-QList<QStringList> generatedLandlords(int count)
-{
-    QList<QStringList> rows;
-    rows.reserve(count);
+    const QString path = dir.filePath(QStringLiteral("Locatori.pro"));
+    QByteArray all;
+    RecordBuffer record(LandlordRecord::kLayout);
     for (int i = 0; i < count; ++i) {
         const QString n = QString::number(i);
-        rows.append({QStringLiteral("ROSSI") + n,
-                     QStringLiteral("MARIO"),
-                     QStringLiteral("RSSMRA80A01H501U"),
-                     QStringLiteral("Roma RM"),
-                     QStringLiteral("01/01/1980"),
-                     QStringLiteral("Milano MI"),
-                     QStringLiteral("Via Po ") + n,
-                     QStringLiteral("20100"),
-                     QStringLiteral("333 1234567"),
-                     QStringLiteral("01234567890"),
-                     QStringLiteral("06 1234567"),
-                     QStringLiteral("02 7654321"),
-                     QStringLiteral("333 1234567"),
-                     QStringLiteral("02 7654322"),
-                     QStringLiteral("mario@esempio.it"),
-                     QStringLiteral("Appartamento in città, via Po ") + n + QStringLiteral(" & box auto"),
-                     QStringLiteral("Rossi Anna"),
-                     QStringLiteral("Carta d'identità"),
-                     QStringLiteral("AB") + n,
-                     QStringLiteral("Comune di Roma"),
-                     QStringLiteral("01/02/2020"),
-                     QStringLiteral("Verdi Luigi"),
-                     QStringLiteral("Agenzia Casa <Centro>"),
-                     QStringLiteral("06 5555555"),
-                     QStringLiteral("Bianchi Paola")});
+        record.clear();
+        const std::pair<const char *, QString> fields[] = {
+            {"surname", QStringLiteral("ROSSI") + n},
+            {"givenName", QStringLiteral("MARIO")},
+            {"taxCode", QStringLiteral("RSSMRA80A01H501U")},
+            {"birthPlace", QStringLiteral("Roma")},
+            {"birthProvince", QStringLiteral("RM")},
+            {"birthDate", QStringLiteral("01/01/1980")},
+            {"taxDomicileTown", QStringLiteral("Milano")},
+            {"taxDomicileProvince", QStringLiteral("MI")},
+            {"streetAddress", QStringLiteral("Via Po ") + n},
+            {"preferredContact", QStringLiteral("333 1234567")},
+            {"postcode", QStringLiteral("20100")},
+            {"vatNumber", QStringLiteral("01234567890")},
+            {"phoneHome", QStringLiteral("06 1234567")},
+            {"phoneMobile", QStringLiteral("333 1234567")},
+            {"email", QStringLiteral("mario.rossi@esempio.it")},
+            {"propertiesOwned", QStringLiteral("Appartamento in città, via Po ") + n + QStringLiteral(" & box auto")},
+            {"coOwners", QStringLiteral("Rossi Anna")},
+            {"idDocType", QStringLiteral("Carta d'identità")},
+            {"idDocNumber", QStringLiteral("CA") + n},
+            {"idDocIssuer", QStringLiteral("Comune di Roma")},
+            {"idDocIssueDate", QStringLiteral("01/02/2020")},
+            {"repSurname", QStringLiteral("Verdi")},
+            {"repGivenName", QStringLiteral("Luigi")},
+            {"agencyName", QStringLiteral("Agenzia Casa <Centro>")},
+            {"agencyPhone", QStringLiteral("06 5555555")},
+            {"agencyContact", QStringLiteral("Bianchi Paola")},
+        };
+        for (const auto &[name, text] : fields)
+            record.setField(name, text);
+        all += record.bytes();
     }
-    return rows;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(all) != all.size())
+        return {};
+    return path;
 }
 
 void exportLandlords(benchmark::State &state)
 {
-    const QList<Spreadsheet::Column> columns = landlordColumns();
-    const QList<QStringList> rows = generatedLandlords(int(state.range(0)));
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Locatori.xls"));
+    const QString archive = generatedArchive(dir, int(state.range(0)));
+    const QString file = dir.filePath(QStringLiteral("Locatori.xls"));
     for (auto _ : state) {
-        if (!Spreadsheet::write(path, QStringLiteral("Riepilogo Anagrafica Locatori"), columns, rows))
+        const RegistryExport::Rows rows = RegistryExport::read(RegistryExport::kLandlords, archive);
+        if (!rows.ok || rows.cells.size() != state.range(0)
+            || !RegistryExport::write(RegistryExport::kLandlords, file, rows.cells))
+            state.SkipWithError("export failed");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The file alone, from rows already in the grid (what the export button does).
+void writeLandlordFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const RegistryExport::Rows rows =
+        RegistryExport::read(RegistryExport::kLandlords, generatedArchive(dir, int(state.range(0))));
+    const QString file = dir.filePath(QStringLiteral("Locatori.xls"));
+    for (auto _ : state) {
+        if (!RegistryExport::write(RegistryExport::kLandlords, file, rows.cells))
             state.SkipWithError("export failed");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -93,4 +89,5 @@ void exportLandlords(benchmark::State &state)
 } // namespace
 
 BENCHMARK(exportLandlords)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeLandlordFile)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -49,8 +49,6 @@ ExportWindow::ExportWindow(AppContext &context, const RegistryExport::Table &tab
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setDefaultSectionSize(170);
-    m_grid->setColumnWidth(0, 50);
     // The grid's corner button selects every row.
     if (auto *corner = m_grid->findChild<QAbstractButton *>())
         corner->setAccessibleName(QStringLiteral("Seleziona tutto"));
@@ -101,6 +99,10 @@ void ExportWindow::fillGrid()
         for (int c = 0; c < cells.size(); ++c)
             m_grid->setItem(r, c + 1, new QTableWidgetItem(cells.at(c)));
     }
+    // Columns as wide as their header and cells, within reason: long texts scroll.
+    m_grid->resizeColumnsToContents();
+    for (int c = 0; c < m_grid->columnCount(); ++c)
+        m_grid->setColumnWidth(c, qMin(m_grid->columnWidth(c) + 12, 320));
     if (!rows.ok)
         m_context.messages.error(this, Msg::kArchiveFailure);
 }
