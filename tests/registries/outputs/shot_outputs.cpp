@@ -1,14 +1,19 @@
 // Pictures of the registry printouts and of an export window, for looking at them
-// (not run by ctest): shot_outputs <folder> writes card.pdf, list.pdf and export.png there.
+// (not run by ctest): shot_outputs <folder> writes card.pdf, list.pdf, export.png and
+// preview_window.png there.
 #include "common/archivefile.h"
+#include "registries/outputs/cardprintout.h"
 #include "registries/outputs/exportwindow.h"
 #include "registries/records/registryrecords.h"
 #include "registries/tfrmlocatori.h"
 #include "support/recorders.h"
+#include "ui/qtseams.h"
 #include "ui/report/listreport.h"
+#include "ui/report/reportoutput.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QToolButton>
 
 int main(int argc, char **argv)
@@ -71,5 +76,27 @@ int main(int argc, char **argv)
     window.show();
     QApplication::processEvents();
     window.grab().save(out.filePath(QStringLiteral("export.png")));
+    window.hide();
+
+    // The real preview window over the same card and list, grabbed once it has painted.
+    QtPrintDialogService previewing;
+    const auto grabPreview = [&out](const QString &name) {
+        QTimer::singleShot(800, [] {
+            if (QWidget *preview = QApplication::activeModalWidget())
+                preview->resize(1000, 1000); // no window manager here to maximise it
+        });
+        QTimer::singleShot(2000, [&out, name] {
+            if (QWidget *preview = QApplication::activeModalWidget()) {
+                preview->grab().save(out.filePath(name));
+                preview->close();
+            }
+        });
+    };
+    grabPreview(QStringLiteral("preview_window.png"));
+    ReportOutput::preview(previewing, card, CardPrintout::filled(CardPrintout::kLandlord, *card, t.clock.now()));
+    grabPreview(QStringLiteral("preview_list_window.png"));
+    ReportTemplate list = ListReport::makeTemplate();
+    ListReport::fill(list, QStringLiteral("Riepilogo Anagrafica Locatori"), lines, t.clock.today());
+    ReportOutput::preview(previewing, card, list);
     return 0;
 }
