@@ -1,7 +1,61 @@
+#include "contracts/windows.h"
+#include "correspondence/windows.h"
+#include "invoices/windows.h"
+#include "receipts_notices/windows.h"
+#include "registries/windows.h"
+#include "scheduler/windows.h"
+#include "shell/startup.h"
+#include "shell/windows.h"
+#include "taxforms/windows.h"
+#include "ui/appcontext.h"
+#include "ui/qtseams.h"
+#include "ui/windowcatalog.h"
+#include "ui/windowregistry.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    // Hiding the login window after a successful check must not end the program: it ends
+    // only where the user asks it to (the login's "Esci", the exit icon, closing the start window).
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("Casalvo"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+
+    // Qt's own words (the buttons of message boxes and dialogs) in Italian when available.
+    QTranslator qtWords;
+    if (qtWords.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtWords);
+
+    QtMessageService messages;
+    QtFileDialogService files;
+    QtPrintDialogService printing;
+    DesktopOpenService opener;
+    SystemClock clock;
+    WindowRegistry windows;
+    AppContext context{messages, files, printing, opener, clock,
+                       ProgramFolder(QCoreApplication::applicationDirPath()), windows};
+
+    WindowCatalog catalog;
+    addShellWindows(catalog);
+    addRegistriesWindows(catalog);
+    addContractsWindows(catalog);
+    addReceiptsNoticesWindows(catalog);
+    addInvoicesWindows(catalog);
+    addTaxformsWindows(catalog);
+    addCorrespondenceWindows(catalog);
+    addSchedulerWindows(catalog);
+
+    QWidget *login = createApplicationWindows(context, catalog);
+    Startup::connectProgramEnd(windows, [] { QCoreApplication::exit(0); });
+    if (!login)
+        return 1;
+    login->show();
+    return app.exec();
 }

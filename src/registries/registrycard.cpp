@@ -30,6 +30,9 @@ QWidget *RegistryCard::scrolling(QWidget *panel)
     auto *area = new QScrollArea(this);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // On a wide screen the fields keep a readable width, centred.
+    panel->setMaximumWidth(kMaximumWidth);
+    area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     area->setWidget(panel);
     return area;
 }
@@ -39,9 +42,11 @@ CardControl RegistryCard::describe(const QString &name) const
     const QByteArray latin = name.toLatin1();
     const int i = fieldIndexOfControl(m_spec.fields, std::string_view(latin.constData(), size_t(latin.size())));
     Q_ASSERT_X(i >= 0, "RegistryCard::describe", latin.constData());
-    const RegistryField &f = m_spec.fields[i];
     CardControl c;
     c.name = name;
+    if (i < 0)
+        return c;
+    const RegistryField &f = m_spec.fields[i];
     c.width = f.width;
     c.caption = captionOf(f);
     c.kind = f.kind == FieldKind::DropDown ? CardControl::DropDown

@@ -48,6 +48,7 @@ protected:
     void layoutFields(QWidget *panel, const QList<CardBlock> &blocks);
     // Highlight frames, key rules and Return cycles of every field of the card.
     void applyFieldRules(const CardFieldRules &rules);
+    static constexpr int kMaximumWidth = 1320;
     // A scrolling page for a panel of fields.
     QWidget *scrolling(QWidget *panel);
 

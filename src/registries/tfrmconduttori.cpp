@@ -1,7 +1,6 @@
 #include "registries/tfrmconduttori.h"
 
 #include "common/messages.h"
-#include "registries/outputs/registryoutputs.h"
 #include "registries/records/provinces.h"
 #include "registries/records/tenantrecord.h"
 
@@ -67,7 +66,6 @@ QStringList TfrmConduttori::returnCycle()
 TfrmConduttori::TfrmConduttori(AppContext &context, QWidget *parent) : RegistryCard(context, spec(), parent)
 {
     setObjectName(QStringLiteral("frmConduttori"));
-    RegistryOutputs::install(*this, *this, RegistryOutputs::Registry::Tenants);
     const QList<CardBlock> blocks{
         {{
             {{"txtCognomeCon01"}, {"txtNomeCon01", -1, {"impConduttore"}}, {"txtSessoCon01"},

@@ -1,7 +1,6 @@
 #include "registries/tfrmimmobili.h"
 
 #include "common/messages.h"
-#include "registries/outputs/registryoutputs.h"
 #include "registries/records/propertyrecord.h"
 #include "registries/records/provinces.h"
 #include "ui/card/cardicons.h"
@@ -225,8 +224,14 @@ QList<QStringList> TfrmImmobili::returnCycles()
 TfrmImmobili::TfrmImmobili(AppContext &context, QWidget *parent) : RegistryCard(context, spec(), parent)
 {
     setObjectName(QStringLiteral("frmImmobili"));
-    RegistryOutputs::install(*this, *this, RegistryOutputs::Registry::Properties);
-    bodyLayout()->addWidget(makeTabs());
+    // The tab block lines up with the fields below, centred with them on a wide screen.
+    QWidget *tabs = makeTabs();
+    tabs->setMaximumWidth(kMaximumWidth);
+    auto *tabRow = new QHBoxLayout;
+    tabRow->addStretch();
+    tabRow->addWidget(tabs, 1);
+    tabRow->addStretch();
+    bodyLayout()->addLayout(tabRow);
 
     // The four section panels take the same place; one is on the screen at a time.
     const QList<CardBlock> blocks[4] = {propertyBlocks(), landlordBlocks(), tenantBlocks(), contractBlocks()};

@@ -1,7 +1,6 @@
 #include "registries/tfrmlocatori.h"
 
 #include "common/messages.h"
-#include "registries/outputs/registryoutputs.h"
 #include "registries/records/landlordrecord.h"
 #include "registries/records/provinces.h"
 
@@ -65,7 +64,6 @@ QStringList TfrmLocatori::returnCycle()
 TfrmLocatori::TfrmLocatori(AppContext &context, QWidget *parent) : RegistryCard(context, spec(), parent)
 {
     setObjectName(QStringLiteral("frmLocatori"));
-    RegistryOutputs::install(*this, *this, RegistryOutputs::Registry::Landlords);
     const QList<CardBlock> blocks{
         {{
             {{"txtCognomeLoc01"}, {"txtNomeLoc01", -1, {"impLocatore"}}, {"txtSessoLoc01"},

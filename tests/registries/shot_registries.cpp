@@ -58,6 +58,7 @@ int main(int argc, char *argv[])
                      {"txtEmailLoc01", "g.bianchi@example.it"}, {"txtTelCelLoc01", "333 1234567"},
                      {"txtImmobili", "Appartamento in Via Roma 3, Monza; box in Via Verdi 8, Monza"}});
     landlord->positionLabel()->setText(QStringLiteral("2"));
+    QApplication::setActiveWindow(landlord);
     landlord->control(QStringLiteral("txtCodFiscLoc01"))->setFocus();
     QTest::qWait(100);
     landlord->grab().save(folder + QStringLiteral("/locatori_compilata") + tag);

@@ -42,6 +42,7 @@ QWidget *makeControl(const CardControl &c, QWidget *parent)
         auto *combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr); // inline completion would fight the upper-casing of codes
         combo->addItems(c.items);
         combo->setCurrentIndex(-1);
         combo->setMaxVisibleItems(16);
@@ -104,8 +105,9 @@ QWidget *makeCell(const CardCell &cell, const Describe &describe, const MakeButt
     if (main.kind != CardControl::Check) {
         caption->setBuddy(control);
         control->setAccessibleName(spokenName(main.caption));
-    } else if (!cell.caption.isNull()) {
-        control->setAccessibleName(spokenName(cell.caption) + u' ' + main.caption);
+    } else {
+        control->setAccessibleName(cell.caption.isNull() ? main.caption
+                                                         : spokenName(cell.caption) + u' ' + main.caption);
     }
     line->addWidget(control, chars == 0 ? 1 : 0);
     *stretches = chars == 0;
@@ -194,9 +196,9 @@ void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &descr
             columns->addLayout(left, 1);
             columns->addWidget(rule);
             columns->addLayout(right, 0);
+            columns->setAlignment(right, Qt::AlignTop);
             rows->addLayout(columns);
             addRows(right, host, block.side, describe, makeButton);
-            right->addStretch();
         }
         addRows(left, host, block.rows, describe, makeButton);
     }

@@ -5,11 +5,13 @@
 #include "registries/outputs/cardprintout.h"
 #include "registries/outputs/exportwindow.h"
 #include "registries/records/registryrecords.h"
-#include "registries/tfrmlocatori.h"
+#include "registries/registrycard.h"
+#include "registries/windows.h"
 #include "support/recorders.h"
 #include "ui/qtseams.h"
 #include "ui/report/listreport.h"
 #include "ui/report/reportoutput.h"
+#include "ui/windowcatalog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +24,9 @@ int main(int argc, char **argv)
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     TestContext t;
 
-    auto *card = new TfrmLocatori(t.context);
+    WindowCatalog catalog;
+    addRegistriesWindows(catalog);
+    auto *card = qobject_cast<RegistryCard *>(catalog.make(QStringLiteral("frmLocatori"), t.context));
     t.windows.add(card->objectName(), card);
     const std::pair<const char *, const char *> values[] = {
         {"txtCognomeLoc01", "Rossi"},

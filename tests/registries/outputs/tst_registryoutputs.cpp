@@ -5,13 +5,13 @@
 #include "registries/outputs/cardprintout.h"
 #include "registries/outputs/exportwindow.h"
 #include "registries/records/registryrecords.h"
-#include "registries/tfrmconduttori.h"
-#include "registries/tfrmimmobili.h"
-#include "registries/tfrmlocatori.h"
+#include "registries/registrycard.h"
+#include "registries/windows.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/report/pdftext.h"
 #include "ui/report/reportoutput.h"
+#include "ui/windowcatalog.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,16 +30,16 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A card as the program makes it at start-up, registered as the application-wide instance.
 RegistryCard *makeCard(TestContext &t, const QString &which)
 {
-    RegistryCard *card = nullptr;
-    if (which == u"landlord")
-        card = new TfrmLocatori(t.context);
-    else if (which == u"tenant")
-        card = new TfrmConduttori(t.context);
-    else
-        card = new TfrmImmobili(t.context);
-    t.windows.add(card->objectName(), card);
+    const QString instance = which == u"landlord" ? QStringLiteral("frmLocatori")
+                             : which == u"tenant" ? QStringLiteral("frmConduttori")
+                                                  : QStringLiteral("frmImmobili");
+    WindowCatalog catalog;
+    addRegistriesWindows(catalog);
+    auto *card = qobject_cast<RegistryCard *>(catalog.make(instance, t.context));
+    t.windows.add(instance, card);
     return card;
 }
 

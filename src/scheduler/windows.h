@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowCatalog;
+
+// The due-date scheduler.
+void addSchedulerWindows(WindowCatalog &catalog);

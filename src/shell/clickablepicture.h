@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+#include <functional>
+
+// A picture that works as a button: the tiles, captions, icons and banners of the shell.
+// It draws itself from a painter function, lit while the mouse is over it or it has the
+// keyboard focus, and pressed in by a pixel while held down.
+class ClickablePicture : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    using Painter = std::function<QPixmap(QSize size, bool highlighted)>;
+
+    ClickablePicture(const QString &objectName, const QString &accessibleName, Painter painter,
+                     QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    const QPixmap &picture(bool highlighted);
+
+    Painter m_painter;
+    QPixmap m_normal;
+    QPixmap m_lit;
+    bool m_hovered = false;
+    bool m_keyboardFocus = false; // the focus ring shows only when the keyboard brought the focus
+};
+
+// A link: underlined text in dark blue that turns orange while the mouse holds it down.
+class LinkButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    LinkButton(const QString &objectName, const QString &text, const QFont &font, QWidget *parent = nullptr);
+
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor &colour);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_colour;
+};

@@ -1,0 +1,203 @@
+#include "shell/secondarywindows.h"
+
+#include "common/messages.h"
+#include "shell/artwork.h"
+#include "shell/clickablepicture.h"
+#include "shell/shellwindowstyle.h"
+#include "ui/fieldbehaviour.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+QFont linkFont()
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(18);
+    return f;
+}
+
+// The picture beside a link shares its handlers: pressing it colours the link too.
+void pairWithLink(ClickablePicture *picture, LinkButton *link, const std::function<void()> &open)
+{
+    QObject::connect(link, &QAbstractButton::pressed, link, [link] { link->setColour(Art::kLinkPressed); });
+    QObject::connect(link, &QAbstractButton::released, link, [link] { link->setColour(Art::kLinkBlue); });
+    QObject::connect(picture, &QAbstractButton::pressed, link, [link] { link->setColour(Art::kLinkPressed); });
+    QObject::connect(picture, &QAbstractButton::released, link, [link] { link->setColour(Art::kLinkBlue); });
+    QObject::connect(link, &QAbstractButton::clicked, link, open);
+    QObject::connect(picture, &QAbstractButton::clicked, link, open);
+}
+
+QPushButton *closeButton(QDialog *dialog, const QRect &geometry)
+{
+    auto *button = new QPushButton(QStringLiteral("Chiudi"), dialog);
+    button->setObjectName(QStringLiteral("btnChiudi"));
+    button->setGeometry(geometry);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setDefault(true);
+    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+    return button;
+}
+
+} // namespace
+
+TfrmGuida::TfrmGuida(AppContext &context, QWidget *owner)
+    : QDialog(owner, ShellStyle::fixedWindowFlags()), m_context(context)
+{
+    setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
+    setFixedSize(670, 572);
+    ShellStyle::applyDialogBackground(this, QColor(0xB9, 0xD7, 0xF1));
+
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setGeometry(22, 14, 300, 52);
+    logo->setPixmap(Art::productLogo(logo->size()));
+
+    m_title = new QLabel(QStringLiteral("Argomento della guida."), this);
+    m_title->setObjectName(QStringLiteral("lblTitolo"));
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(21);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_title->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    m_title->setGeometry(22, 78, 626, 30);
+
+    m_body = new QPlainTextEdit(this);
+    m_body->setObjectName(QStringLiteral("txtGuida"));
+    m_body->setReadOnly(true);
+    m_body->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QFont bodyFont(QStringLiteral("Verdana"));
+    bodyFont.setPixelSize(15);
+    bodyFont.setBold(true);
+    m_body->setFont(bodyFont);
+    m_body->setGeometry(22, 114, 625, 350);
+    m_body->setAccessibleName(QStringLiteral("Testo della guida"));
+    m_body->setStyleSheet(QStringLiteral(
+        "QPlainTextEdit { background: white; border: 1px solid #8FA4BC; border-radius: 4px; color: #1F2A36;"
+        " padding: 6px; }"));
+
+    auto *pdf = new ClickablePicture(QStringLiteral("imgPDF"), QStringLiteral("Visualizza guida in formato PDF"),
+                                     [](QSize size, bool) { return Art::drawing(QStringLiteral("pdf"), size); }, this);
+    pdf->setGeometry(22, 480, 44, 44);
+    m_link = new LinkButton(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), linkFont(),
+                            this);
+    m_link->move(74, 490);
+    pairWithLink(pdf, m_link, [this] { lnkWebClick(); });
+
+    closeButton(this, QRect(538, 520, 110, 36));
+    applyAccessibleNames(this);
+}
+
+void TfrmGuida::setHelp(const QString &title, const QString &text)
+{
+    m_title->setText(title);
+    m_text = text;
+    // The text keeps its CR LF pairs; the memo shows them as plain line breaks.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_body->setPlainText(shown);
+}
+
+QString TfrmGuida::title() const
+{
+    return m_title->text();
+}
+
+void TfrmGuida::lnkWebClick()
+{
+    m_link->setColour(Art::kLinkBlue);
+    m_context.opener.open(u'"' + m_context.folder.pathWithSeparator() + QStringLiteral("Guida.pdf") + u'"');
+}
+
+void showHelp(AppContext &context, QWidget *owner, const QString &title, const QString &text)
+{
+    TfrmGuida help(context, owner);
+    help.setHelp(title, text);
+    help.exec();
+}
+
+void TfrmGuida::showEvent(QShowEvent *event)
+{
+    ShellStyle::centreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+void TfrmInfo::showEvent(QShowEvent *event)
+{
+    ShellStyle::centreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+TfrmInfo::TfrmInfo(AppContext &context, QWidget *owner)
+    : QDialog(owner, ShellStyle::fixedWindowFlags()), m_context(context)
+{
+    setWindowTitle(QStringLiteral(" Informazioni su Casalvo 2.0"));
+    setFixedSize(473, 579);
+    ShellStyle::applyDialogBackground(this, QColor(0x1B, 0x1F, 0x24));
+
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setGeometry(24, 20, 425, 450);
+    logo->setPixmap(Art::aboutPicture(logo->size()));
+
+    auto *mail = new ClickablePicture(QStringLiteral("imgEmail"), QStringLiteral("Scrivi a ") + Art::kInfoMail,
+                                      [](QSize size, bool) { return Art::drawing(QStringLiteral("email"), size); },
+                                      this);
+    mail->setGeometry(24, 524, 40, 36);
+    m_link = new LinkButton(QStringLiteral("lnkWeb"), Art::kInfoMail, linkFont(), this);
+    m_link->move(72, 528);
+    pairWithLink(mail, m_link, [this] { lnkWebClick(); });
+
+    closeButton(this, QRect(339, 482, 110, 36));
+    applyAccessibleNames(this);
+}
+
+QString TfrmInfo::mailTarget()
+{
+    return QStringLiteral("\"mailto:") + Art::kInfoMail + QStringLiteral("?subject=Software Casalvo 2.0&body=")
+         + QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:\"");
+}
+
+void TfrmInfo::lnkWebClick()
+{
+    m_link->setColour(Art::kLinkBlue);
+    m_context.opener.open(mailTarget());
+}
+
+TfrmSplash::TfrmSplash(AppContext &context, QWidget *owner)
+    : QDialog(owner, ShellStyle::fixedWindowFlags()), m_context(context)
+{
+    setWindowTitle(QStringLiteral(" Casalvo 2.0 - © ") + Art::kMaker + QStringLiteral(". Tutti i diritti riservati."));
+    setFixedSize(661, 467);
+    ShellStyle::applyDialogBackground(this, QColor(0x22, 0x33, 0x48));
+
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setGeometry(18, 16, 625, 380);
+    logo->setPixmap(Art::creditsPicture(logo->size()));
+
+    auto *web = new ClickablePicture(QStringLiteral("imgWeb"), QStringLiteral("Visita il sito ") + Art::kWebShown,
+                                     [](QSize size, bool) { return Art::drawing(QStringLiteral("web"), size); }, this);
+    web->setGeometry(18, 414, 36, 36);
+    m_link = new LinkButton(QStringLiteral("lnkWeb"), Art::kWebShown, linkFont(), this);
+    m_link->move(62, 418);
+    pairWithLink(web, m_link, [this] { lnkWebClick(); });
+
+    closeButton(this, QRect(533, 414, 110, 36));
+    applyAccessibleNames(this);
+}
+
+void TfrmSplash::lnkWebClick()
+{
+    m_link->setColour(Art::kLinkBlue);
+    m_context.opener.open(Art::kWebPage);
+}
+
+void TfrmSplash::showEvent(QShowEvent *event)
+{
+    ShellStyle::centreOn(this, parentWidget());
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,93 @@
+#include "shell/startup.h"
+
+#include "shell/avviowindow.h"
+#include "shell/passwordwindow.h"
+#include "ui/windowregistry.h"
+
+#include <QWidget>
+
+namespace Startup {
+
+const QStringList &creationOrder()
+{
+    static const QStringList order{
+        QStringLiteral("frmPassword"), QStringLiteral("frmAvvio"), QStringLiteral("frmCambiaPassword"),
+        QStringLiteral("frmCarta"), QStringLiteral("frmGuida"), QStringLiteral("frmIban"),
+        QStringLiteral("frmInfo"), QStringLiteral("frmModello_F24_Elide"), QStringLiteral("frmPartitaIva"),
+        QStringLiteral("frmSplash"), QStringLiteral("frmStampaElide"), QStringLiteral("frmMenuModelli"),
+        QStringLiteral("frmCodFisc"), QStringLiteral("frmAnteprimaF24"), QStringLiteral("frmCrea_PDF_F24"),
+        QStringLiteral("frmTrovaF24"), QStringLiteral("frmExpF24"), QStringLiteral("frmCodici_Tributo"),
+        QStringLiteral("frmModello_RLI"), QStringLiteral("frmTrovaRLI"), QStringLiteral("frmExpRLI"),
+        QStringLiteral("frmStampaRLI"), QStringLiteral("frmAnteprimaRLI"), QStringLiteral("frmMenuFatture"),
+        QStringLiteral("frmLogo"), QStringLiteral("frmNumerazione"), QStringLiteral("frmFatture"),
+        QStringLiteral("frmDatiVeicolo"), QStringLiteral("frmSospese"), QStringLiteral("frmExpFatture"),
+        QStringLiteral("frmRiepAnnuale"), QStringLiteral("frmRiepMensile"), QStringLiteral("frmRiepTrimestrale"),
+        QStringLiteral("frmTrovaFatture"), QStringLiteral("frmStampaFat"), QStringLiteral("frmAnteprimaFat"),
+        QStringLiteral("frmCrea_PDF_Fat"), QStringLiteral("frmStatistiche"), QStringLiteral("frmVoci"),
+        QStringLiteral("frmImmobili"), QStringLiteral("frmAllegaCartella"), QStringLiteral("frmTrovaImmobili"),
+        QStringLiteral("frmExpImmobili"), QStringLiteral("frmLocatori"), QStringLiteral("frmExpLocatori"),
+        QStringLiteral("frmTrovaLocatori"), QStringLiteral("frmConduttori"), QStringLiteral("frmTrovaConduttori"),
+        QStringLiteral("frmExpConduttori"), QStringLiteral("frmScadenzario"), QStringLiteral("frmExpImminenti"),
+        QStringLiteral("frmExpGiornaliere"), QStringLiteral("frmExpMensili"), QStringLiteral("frmExpScadenzario"),
+        QStringLiteral("frmConfermati"), QStringLiteral("frmNonConfermati"), QStringLiteral("frmTrovaScadenzario"),
+        QStringLiteral("frmDaConfermare"), QStringLiteral("frmMenuRicevute"), QStringLiteral("frmRicevute"),
+        QStringLiteral("frmNumerazioneRic"), QStringLiteral("frmTrovaRicevute"), QStringLiteral("frmSospeseRic"),
+        QStringLiteral("frmRiepAnnualeRic"), QStringLiteral("frmRiepMensileRic"),
+        QStringLiteral("frmRiepTrimestraleRic"), QStringLiteral("frmExpRicevute"),
+        QStringLiteral("frmStatisticheRic"), QStringLiteral("frmStampaRic"), QStringLiteral("frmAnteprimaRic"),
+        QStringLiteral("frmMenuAvvisi"), QStringLiteral("frmAvvisi"), QStringLiteral("frmNumerazioneAvv"),
+        QStringLiteral("frmSospeseAvv"), QStringLiteral("frmTrovaAvvisi"), QStringLiteral("frmRiepAnnualeAvv"),
+        QStringLiteral("frmRiepMensileAvv"), QStringLiteral("frmRiepTrimestraleAvv"),
+        QStringLiteral("frmExpAvvisi"), QStringLiteral("frmStampaAvv"), QStringLiteral("frmAnteprimaAvv"),
+        QStringLiteral("frmStatisticheAvv"), QStringLiteral("frmCorrispondenza"), QStringLiteral("frmCedolare"),
+        QStringLiteral("frmStampaLettera"), QStringLiteral("frmPattuito"), QStringLiteral("frmIstat"),
+        QStringLiteral("frmRiparazioni"), QStringLiteral("frmVisita"), QStringLiteral("frmSfratto"),
+        QStringLiteral("frmAbitativo"), QStringLiteral("frmNonAbitativo"), QStringLiteral("frmDiniego"),
+        QStringLiteral("frmDisdetta"), QStringLiteral("frmFumi"), QStringLiteral("frmPrelazione"),
+        QStringLiteral("frmLocazione"), QStringLiteral("frmLocazioneInfo"), QStringLiteral("frmDifetti"),
+        QStringLiteral("frmNonLocazione"), QStringLiteral("frmEsposto"), QStringLiteral("frmCertificato"),
+        QStringLiteral("frmContratti"), QStringLiteral("frmCon_Abitativo"), QStringLiteral("frmStampaContratto"),
+        QStringLiteral("frmCon_Concordato"), QStringLiteral("frmCon_Transitorio"), QStringLiteral("frmCon_Cedolare"),
+        QStringLiteral("frmCon_Comodato"), QStringLiteral("frmCon_Studenti"), QStringLiteral("frmCon_Azienda"),
+        QStringLiteral("frmCon_Diverso"), QStringLiteral("frmCon_Turistico"), QStringLiteral("frmCon_Cantina"),
+        QStringLiteral("frmCon_Deposito"), QStringLiteral("frmCon_Autorimessa"),
+        QStringLiteral("frmCon_Risoluzione"), QStringLiteral("frmCon_Riconsegna"),
+        QStringLiteral("frmCodici_Contratto"),
+    };
+    return order;
+}
+
+QWidget *createApplicationWindows(AppContext &context, const WindowCatalog &catalog)
+{
+    QStringList names;
+    for (const QString &name : creationOrder()) {
+        if (catalog.contains(name))
+            names << name;
+    }
+    QStringList extra;
+    for (const QString &name : catalog.names()) {
+        if (!creationOrder().contains(name))
+            extra << name;
+    }
+    extra.sort();
+    names << extra;
+
+    for (const QString &name : names) {
+        QWidget *window = catalog.make(name, context);
+        if (!window)
+            continue;
+        window->hide();
+        context.windows.add(name, window);
+    }
+    return context.windows.window(QStringLiteral("frmPassword"));
+}
+
+void connectProgramEnd(const WindowRegistry &windows, const std::function<void()> &end)
+{
+    if (auto *login = windows.window<TfrmPassword>(QStringLiteral("frmPassword")))
+        QObject::connect(login, &TfrmPassword::programEndRequested, login, end);
+    if (auto *start = windows.window<TfrmAvvio>(QStringLiteral("frmAvvio")))
+        QObject::connect(start, &TfrmAvvio::programEndRequested, start, end);
+}
+
+} // namespace Startup

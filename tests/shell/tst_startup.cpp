@@ -1,0 +1,117 @@
+#include "programcatalog.h"
+#include "shell/passwordwindow.h"
+#include "shell/startup.h"
+#include "support/recorders.h"
+#include "ui/workwindow.h"
+
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+// Start-up: the fixed creation order, the windows the program has from the start, and
+// the login window as the only one shown.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void creationOrder();
+    void windowsAreCreatedInOrderAndHidden();
+    void programHasEveryMainAndMenuWindow();
+    void loginExitEndsTheProgram();
+};
+
+void TestStartup::creationOrder()
+{
+    const QStringList &order = Startup::creationOrder();
+    QCOMPARE(order.size(), 119);
+    QCOMPARE(QSet<QString>(order.begin(), order.end()).size(), 119);
+    QCOMPARE(order.mid(0, 3), (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio"),
+                                           QStringLiteral("frmCambiaPassword")}));
+    QCOMPARE(order.indexOf(QStringLiteral("frmMenuModelli")), 11); // the 12th window
+    QCOMPARE(order.last(), QStringLiteral("frmCodici_Contratto"));
+    for (const QString &name : order)
+        QVERIFY2(name.startsWith(QStringLiteral("frm")), qPrintable(name));
+}
+
+void TestStartup::windowsAreCreatedInOrderAndHidden()
+{
+    TestContext t;
+    QStringList made;
+    WindowCatalog catalog;
+    // Added in another order than the program's; one name is not in the program's list.
+    for (const char *name : {"frmExtra", "frmScadenzario", "frmAvvio", "frmPassword", "frmMenuModelli"}) {
+        const QString n = QString::fromLatin1(name);
+        catalog.add(n, [n, &made](AppContext &) {
+            made << n;
+            return new QWidget;
+        });
+    }
+    QWidget *login = createApplicationWindows(t.context, catalog);
+    QCOMPARE(made, (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio"),
+                                QStringLiteral("frmMenuModelli"), QStringLiteral("frmScadenzario"),
+                                QStringLiteral("frmExtra")}));
+    QCOMPARE(t.windows.names(), made);
+    QCOMPARE(login, t.windows.window(QStringLiteral("frmPassword")));
+    for (const QString &name : made)
+        QVERIFY(!t.windows.window(name)->isVisible());
+    // Not catalogued (a secondary window): skipped.
+    QVERIFY(!t.windows.window(QStringLiteral("frmGuida")));
+}
+
+void TestStartup::programHasEveryMainAndMenuWindow()
+{
+    TestContext t;
+    createApplicationWindows(t.context, programCatalog());
+    QStringList main{QStringLiteral("frmPassword"), QStringLiteral("frmCambiaPassword"), QStringLiteral("frmAvvio"),
+                     QStringLiteral("frmLocatori"), QStringLiteral("frmConduttori"), QStringLiteral("frmImmobili"),
+                     QStringLiteral("frmScadenzario"), QStringLiteral("frmRicevute"), QStringLiteral("frmAvvisi"),
+                     QStringLiteral("frmFatture"), QStringLiteral("frmModello_RLI"),
+                     QStringLiteral("frmModello_F24_Elide"), QStringLiteral("frmStatisticheRic"),
+                     QStringLiteral("frmStatisticheAvv"), QStringLiteral("frmStatistiche")};
+    const QStringList menus{QStringLiteral("frmContratti"), QStringLiteral("frmCorrispondenza"),
+                            QStringLiteral("frmMenuModelli"), QStringLiteral("frmMenuRicevute"),
+                            QStringLiteral("frmMenuAvvisi"), QStringLiteral("frmMenuFatture")};
+    for (const char *letter : {"Cedolare", "Pattuito", "Istat", "Riparazioni", "Visita", "Sfratto", "Abitativo",
+                               "NonAbitativo", "Diniego", "Disdetta", "Fumi", "Prelazione", "Locazione", "Difetti",
+                               "NonLocazione", "Esposto", "Certificato"})
+        main << QStringLiteral("frm") + QString::fromLatin1(letter);
+    for (const char *kind : {"Abitativo", "Concordato", "Transitorio", "Cedolare", "Comodato", "Studenti", "Azienda",
+                             "Diverso", "Turistico", "Cantina", "Deposito", "Autorimessa", "Risoluzione",
+                             "Riconsegna"})
+        main << QStringLiteral("frmCon_") + QString::fromLatin1(kind);
+    QCOMPARE(main.size() + menus.size(), 52);
+
+    for (const QString &name : main + menus) {
+        QWidget *w = t.windows.window(name);
+        QVERIFY2(w, qPrintable(name));
+        QVERIFY2(!w->isVisible(), qPrintable(name));
+        QVERIFY2(w->windowTitle().startsWith(QStringLiteral(" ")), qPrintable(name));
+    }
+    for (const QString &name : menus) {
+        auto *menu = t.windows.window<MenuWindow>(name);
+        QVERIFY2(menu, qPrintable(name));
+        QCOMPARE(menu->memory(), QStringLiteral("avvio"));
+    }
+    // Every window the program made comes in the program's order.
+    QStringList expected;
+    for (const QString &name : Startup::creationOrder()) {
+        if (t.windows.window(name))
+            expected << name;
+    }
+    QCOMPARE(t.windows.names(), expected);
+}
+
+void TestStartup::loginExitEndsTheProgram()
+{
+    TestContext t;
+    createApplicationWindows(t.context, programCatalog());
+    int ended = 0;
+    Startup::connectProgramEnd(t.windows, [&ended] { ++ended; });
+    auto *login = t.windows.window<TfrmPassword>(QStringLiteral("frmPassword"));
+    login->show();
+    login->findChild<QPushButton *>(QStringLiteral("cmdEsci"))->click();
+    QCOMPARE(ended, 1);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,227 @@
+#include "programcatalog.h"
+#include "shell/avviowindow.h"
+#include "shell/clickablepicture.h"
+#include "shell/secondarywindows.h"
+#include "shell/starthelp.h"
+#include "shell/startup.h"
+#include "support/recorders.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/workwindow.h"
+
+#include <QDialog>
+#include <QLocale>
+#include <QTest>
+
+// The start window: its tiles, icons and banner, and the way back to it.
+class TestStartWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void tileShowsItsWindowAndClosingReturns_data();
+    void tileShowsItsWindowAndClosingReturns();
+    void taxFormsTileAlwaysStartsFromAvvio();
+    void contractWindowReturnsToTheStartWindow();
+    void iconsOpenNewModalWindows();
+    void bannerOpensTheMakersPage();
+    void exitIconAndCloseBoxEndTheProgram();
+    void startHelpText();
+    void italianConventionsAndNames();
+
+private:
+    std::unique_ptr<TestContext> m_t;
+    TfrmAvvio *m_start = nullptr;
+};
+
+void TestStartWindow::init()
+{
+    m_t = std::make_unique<TestContext>();
+    createApplicationWindows(m_t->context, programCatalog());
+    m_start = m_t->windows.window<TfrmAvvio>(QStringLiteral("frmAvvio"));
+    QVERIFY(m_start);
+    m_start->setModalRunner([](QDialog &) { QFAIL("no window may be shown modally here"); });
+    m_start->show();
+}
+
+void TestStartWindow::cleanup()
+{
+    m_t.reset();
+}
+
+void TestStartWindow::tileShowsItsWindowAndClosingReturns_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("target");
+    const QList<QStringList> rows{
+        {"imgImmobili", "btnImmobili", "IMMOBILI", "frmImmobili"},
+        {"imgLocatori", "btnLocatori", "LOCATORI", "frmLocatori"},
+        {"imgConduttori", "btnConduttori", "CONDUTTORI", "frmConduttori"},
+        {"imgContratti", "btnContratti", "CONTRATTI", "frmContratti"},
+        {"imgCorrispondenza", "btnCorrispondenza", "CORRISPONDENZA", "frmCorrispondenza"},
+        {"imgModelli", "btnModelli", "MOD. ELIDE E RLI", "frmMenuModelli"},
+        {"imgAvvisi", "btnAvvisi", "AVVISI", "frmMenuAvvisi"},
+        {"imgRicevute", "btnRicevute", "RICEVUTE", "frmMenuRicevute"},
+        {"imgFatture", "btnFatture", "FATTURE", "frmMenuFatture"},
+        {"imgScadenzario", "btnScadenzario", "SCADENZARIO", "frmScadenzario"},
+    };
+    for (const QStringList &r : rows)
+        QTest::newRow(qPrintable(r[2])) << r[0] << r[1] << r[2] << r[3];
+}
+
+void TestStartWindow::tileShowsItsWindowAndClosingReturns()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, caption);
+    QFETCH(QString, words);
+    QFETCH(QString, target);
+    bool found = false;
+    for (const TfrmAvvio::Tile &tile : TfrmAvvio::tiles()) {
+        if (tile.picture == picture) {
+            found = true;
+            QCOMPARE(tile.captionName, caption);
+            QCOMPARE(tile.caption, words);
+        }
+    }
+    QVERIFY(found);
+
+    QWidget *window = m_t->windows.window(target);
+    QVERIFY(window);
+    // The picture and its caption do the same thing.
+    for (const QString &control : {picture, caption}) {
+        auto *button = m_start->findChild<ClickablePicture *>(control);
+        QVERIFY2(button, qPrintable(control));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(window->isVisible());
+        QVERIFY(!m_start->isVisible());
+        window->close();
+        QVERIFY(!window->isVisible());
+        QVERIFY(m_start->isVisible());
+    }
+    QVERIFY(m_t->messages.shown.isEmpty());
+}
+
+void TestStartWindow::taxFormsTileAlwaysStartsFromAvvio()
+{
+    auto *menu = m_t->windows.window<MenuWindow>(QStringLiteral("frmMenuModelli"));
+    QVERIFY(menu);
+    menu->setMemory(QStringLiteral("rli"));
+    m_start->findChild<ClickablePicture *>(QStringLiteral("imgModelli"))->click();
+    QCOMPARE(menu->memory(), QStringLiteral("avvio"));
+    menu->close();
+    QVERIFY(m_start->isVisible());
+    QVERIFY(!m_t->windows.window(QStringLiteral("frmModello_RLI"))->isVisible());
+
+    // A choice there leads to its editor, whose closing leads back here.
+    m_start->findChild<ClickablePicture *>(QStringLiteral("btnModelli"))->click();
+    menu->choose(QStringLiteral("rli"));
+    QWidget *editor = m_t->windows.window(QStringLiteral("frmModello_RLI"));
+    QVERIFY(editor->isVisible());
+    editor->close();
+    QVERIFY(m_start->isVisible());
+    m_start->findChild<ClickablePicture *>(QStringLiteral("imgModelli"))->click();
+    QCOMPARE(menu->memory(), QStringLiteral("avvio"));
+}
+
+void TestStartWindow::contractWindowReturnsToTheStartWindow()
+{
+    auto *menu = m_t->windows.window<MenuWindow>(QStringLiteral("frmContratti"));
+    QVERIFY(menu);
+    m_start->findChild<ClickablePicture *>(QStringLiteral("imgContratti"))->click();
+    menu->choose(QStringLiteral("riconsegna"));
+    QWidget *handover = m_t->windows.window(QStringLiteral("frmCon_Riconsegna"));
+    QVERIFY(handover->isVisible());
+    QVERIFY(!menu->isVisible());
+    handover->close();
+    QVERIFY(m_start->isVisible());
+    QVERIFY(!menu->isVisible());
+}
+
+void TestStartWindow::iconsOpenNewModalWindows()
+{
+    struct Shown {
+        QString className;
+        QWidget *owner;
+        QString title;
+        QString text;
+    };
+    QList<Shown> shown;
+    m_start->setModalRunner([&shown](QDialog &dialog) {
+        Shown s{QString::fromLatin1(dialog.metaObject()->className()), dialog.parentWidget(), {}, {}};
+        if (auto *help = qobject_cast<TfrmGuida *>(&dialog)) {
+            s.title = help->title();
+            s.text = help->text();
+        }
+        shown.append(s);
+    });
+    for (const char *icon : {"imgInfo", "imgGuida", "imgCopyright", "imgGuida"})
+        m_start->findChild<ClickablePicture *>(QString::fromLatin1(icon))->click();
+
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown[0].className, QStringLiteral("TfrmInfo"));
+    QCOMPARE(shown[1].className, QStringLiteral("TfrmGuida"));
+    QCOMPARE(shown[2].className, QStringLiteral("TfrmSplash"));
+    QCOMPARE(shown[3].className, QStringLiteral("TfrmGuida"));
+    for (const Shown &s : shown)
+        QCOMPARE(s.owner, m_start);
+    QCOMPARE(shown[1].title, QStringLiteral("Uno sguardo a Casalvo 2.0."));
+    QCOMPARE(shown[1].text, StartHelp::text());
+    // Each click made its own window, released when it closed.
+    QVERIFY(m_start->findChildren<QDialog *>().isEmpty());
+    QVERIFY(m_start->isVisible());
+}
+
+void TestStartWindow::bannerOpensTheMakersPage()
+{
+    m_start->findChild<ClickablePicture *>(QStringLiteral("imgSito"))->click();
+    QCOMPARE(m_t->opener.opened, QStringList{QStringLiteral("https://www.example.com/")});
+}
+
+void TestStartWindow::exitIconAndCloseBoxEndTheProgram()
+{
+    int ended = 0;
+    Startup::connectProgramEnd(m_t->windows, [&ended] { ++ended; });
+    m_start->findChild<ClickablePicture *>(QStringLiteral("imgEsci"))->click();
+    QCOMPARE(ended, 1);
+    QVERIFY(m_t->messages.shown.isEmpty());
+    m_start->close();
+    QCOMPARE(ended, 2);
+    QVERIFY(m_t->messages.shown.isEmpty());
+}
+
+void TestStartWindow::startHelpText()
+{
+    QCOMPARE(StartHelp::title(), QStringLiteral("Uno sguardo a Casalvo 2.0."));
+    const QString text = StartHelp::text();
+    QVERIFY(!text.startsWith(QStringLiteral("\r")));
+    QVERIFY(!text.endsWith(QStringLiteral("\n")));
+    const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));
+    QCOMPARE(paragraphs.size(), 43);
+    QCOMPARE(paragraphs, StartHelp::paragraphs());
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        const QString &p = paragraphs.at(i);
+        QVERIFY2(!p.trimmed().isEmpty() && !p.contains(u'\r') && !p.contains(u'\n'), qPrintable(QString::number(i + 1)));
+        const bool bullet = (i + 1 >= 8 && i + 1 <= 19) || (i + 1 >= 33 && i + 1 <= 37);
+        QCOMPARE(p.startsWith(QStringLiteral("• ")), bullet);
+    }
+    QVERIFY(paragraphs.at(41).contains(QStringLiteral("\"girasolebianco\"")));
+    QVERIFY(paragraphs.at(40).contains(QStringLiteral(".XLS")));
+}
+
+void TestStartWindow::italianConventionsAndNames()
+{
+    QCOMPARE(m_start->windowTitle(), QStringLiteral(" Casalvo 2.0"));
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+    QCOMPARE(QLocale().toString(QDate(2026, 3, 5), QStringLiteral("dd/MM/yyyy")), QStringLiteral("05/03/2026"));
+    const QList<QWidget *> unnamed = controlsWithoutAccessibleName(m_start);
+    QVERIFY2(unnamed.isEmpty(), unnamed.isEmpty() ? "" : qPrintable(unnamed.first()->objectName()));
+    QCOMPARE(m_start->findChild<ClickablePicture *>(QStringLiteral("imgEsci"))->accessibleName(),
+             QStringLiteral("Esci dal programma"));
+    QCOMPARE(m_start->findChild<ClickablePicture *>(QStringLiteral("btnModelli"))->accessibleName(),
+             QStringLiteral("MOD. ELIDE E RLI"));
+}
+
+QTEST_MAIN(TestStartWindow)
+#include "tst_startwindow.moc"

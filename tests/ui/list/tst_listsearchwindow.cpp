@@ -1,0 +1,256 @@
+#include "common/messages.h"
+#include "support/recorders.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/list/listprinthook.h"
+#include "ui/list/listsearchwindow.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A list window over a fixed set of records: each record is listed when it contains the
+// first criterion (or always when that is blank).
+class SampleWindow : public ListSearchWindow {
+public:
+    SampleWindow(AppContext &context, QList<ListEntry> records, ListWindowSpec spec)
+        : ListSearchWindow(context, std::move(spec), nullptr), m_records(std::move(records)) {}
+    bool archiveFails = false;
+    int unreadable = 0;
+    QList<ListEntry> chosen;
+
+protected:
+    Collected collect(const QStringList &criteria) override {
+        Collected c;
+        c.ok = !archiveFails;
+        c.unreadable = unreadable;
+        for (const ListEntry &e : m_records) {
+            if (criteria.isEmpty() || criteria[0].trimmed().isEmpty() || e.line.contains(criteria[0]))
+                c.entries.append(e);
+        }
+        return c;
+    }
+    void choose(const ListEntry &entry) override { chosen.append(entry); }
+
+private:
+    QList<ListEntry> m_records;
+};
+
+ListWindowSpec sampleSpec() {
+    ListWindowSpec spec;
+    spec.title = QStringLiteral(" Trova prove in archivio");
+    spec.reportTitle = QStringLiteral("Riepilogo prove");
+    for (int i = 1; i <= 10; ++i)
+        spec.criteria.append({QStringLiteral("txtCampo%1").arg(i, 2, 10, QChar(u'0')),
+                              QStringLiteral("Campo %1:").arg(i),
+                              QStringLiteral("effCampo%1").arg(i, 2, 10, QChar(u'0'))});
+    return spec;
+}
+
+const QList<ListEntry> kRecords{
+    {QStringLiteral("Villa al mare      Rossi"), 1},
+    {QStringLiteral("Appartamento       Bianchi"), 2},
+    {QStringLiteral("Box                Rossi"), 3},
+    {QStringLiteral("Appartamento       Bianchi"), 4},
+};
+
+QPushButton *buttonNamed(QWidget *w, const char *name) {
+    return w->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestListSearchWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void searchShowsSortedLinesAndCount();
+    void archiveFailureStaysOnCriteria();
+    void unreadableRecordsAreListedAroundAndReported();
+    void findBoxOnTheWindow();
+    void emptyListMessage();
+    void doubleClickChoosesTheLineClicked();
+    void doubleClickWithoutLineDoesNothing();
+    void printHookGetsTitleAndLines();
+    void listOnlyWindowFillsOnShow();
+    void everyControlIsNamed();
+};
+
+void TestListSearchWindow::searchShowsSortedLinesAndCount() {
+    TestContext t;
+    SampleWindow w(t.context, kRecords, sampleSpec());
+    w.show();
+    QVERIFY(!w.showingList());
+    QCOMPARE(w.focusWidget(), w.criterion(0));
+    w.criterion(3)->setText(QStringLiteral("   "));
+    w.criterion(5)->setText(QStringLiteral("x"));
+    w.search();
+    QVERIFY(w.showingList());
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblConta"))->text(), QStringLiteral("1"));
+    const QList<ListEntry> expected{kRecords[1], kRecords[3], kRecords[2], kRecords[0]};
+    QCOMPARE(w.entries(), expected);
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
+             QStringLiteral("Il presente riepilogo contiene 4 schede."));
+    QCOMPARE(w.focusWidget(), w.findChild<QLineEdit *>(QStringLiteral("txtTrova")));
+    QVERIFY(QFontInfo(w.list()->item(0)->font()).fixedPitch());
+    QCOMPARE(w.list()->item(0)->font().pointSize(), 12);
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+void TestListSearchWindow::archiveFailureStaysOnCriteria() {
+    TestContext t;
+    SampleWindow w(t.context, kRecords, sampleSpec());
+    w.archiveFails = true;
+    w.show();
+    w.search();
+    QVERIFY(!w.showingList());
+    QCOMPARE(t.messages.lastKind(), QStringLiteral("plain"));
+    QCOMPARE(t.messages.last(), Msg::kArchiveFailure);
+    QVERIFY(w.findChild<QLabel *>(QStringLiteral("lblAttendere"))->isHidden());
+}
+
+void TestListSearchWindow::unreadableRecordsAreListedAroundAndReported() {
+    TestContext t;
+    SampleWindow w(t.context, kRecords, sampleSpec());
+    w.unreadable = 1;
+    w.show();
+    w.search();
+    QVERIFY(w.showingList());
+    QCOMPARE(w.entries().size(), 4);
+    QCOMPARE(t.messages.shown.size(), 1);
+    QCOMPARE(t.messages.last(), Msg::kArchiveFailure);
+}
+
+void TestListSearchWindow::findBoxOnTheWindow() {
+    TestContext t;
+    SampleWindow w(t.context, kRecords, sampleSpec());
+    w.show();
+    w.search();
+    auto *text = w.findChild<QLineEdit *>(QStringLiteral("txtTrova"));
+    QPushButton *find = buttonNamed(&w, "btnTrova");
+
+    // Return in the find edit only moves on to the button.
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("ROSSI"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(w.focusWidget(), find);
+    QCOMPARE(w.list()->currentRow(), -1);
+
+    find->click();
+    QCOMPARE(w.list()->currentRow(), 2); // "Box ... Rossi"
+    find->click();
+    QCOMPARE(w.list()->currentRow(), 3); // "Villa ... Rossi"
+    find->click();
+    QCOMPARE(w.list()->currentRow(), 2); // wrapped round
+    text->setText(QStringLiteral("bianchi"));
+    find->click();
+    QCOMPARE(w.list()->currentRow(), 0); // a new text starts again from the top
+    QVERIFY(t.messages.shown.isEmpty()); // never a message, hit or not
+    text->setText(QStringLiteral("verdi"));
+    find->click();
+    QCOMPARE(w.list()->currentRow(), 0);
+    QVERIFY(t.messages.shown.isEmpty());
+
+    // The memory lasts until the window is shown again.
+    QCOMPARE(w.findBox().memory(), QStringLiteral("verdi"));
+    w.hide();
+    w.show();
+    QCOMPARE(w.findBox().memory(), QString());
+    QCOMPARE(text->text(), QString());
+}
+
+void TestListSearchWindow::emptyListMessage() {
+    TestContext t;
+    SampleWindow w(t.context, kRecords, sampleSpec());
+    w.show();
+    w.criterion(0)->setText(QStringLiteral("nessuno"));
+    w.search();
+    QCOMPARE(w.entries().size(), 0);
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
+             QStringLiteral("Il presente riepilogo contiene 0 schede."));
+    buttonNamed(&w, "btnTrova")->click();
+    QCOMPARE(t.messages.shown.size(), 1);
+    QCOMPARE(t.messages.lastKind(), QStringLiteral("plain"));
+    QCOMPARE(t.messages.last(),
+             QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+}
+
+void TestListSearchWindow::doubleClickChoosesTheLineClicked() {
+    TestContext t;
+    SampleWindow w(t.context, kRecords, sampleSpec());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.search();
+    // Rows 0 and 1 read alike; they come from records 2 and 4.
+    QCOMPARE(w.list()->item(0)->text(), w.list()->item(1)->text());
+    const QRect rect = w.list()->visualItemRect(w.list()->item(1));
+    QTest::mouseClick(w.list()->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(w.list()->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(w.chosen.size(), 1);
+    QCOMPARE(w.chosen.first(), kRecords[3]);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QCOMPARE(w.list()->count(), 0); // closing empties the list
+}
+
+void TestListSearchWindow::doubleClickWithoutLineDoesNothing() {
+    TestContext t;
+    SampleWindow w(t.context, kRecords, sampleSpec());
+    w.show();
+    w.search();
+    w.chooseRow(-1);
+    QVERIFY(w.chosen.isEmpty());
+    QVERIFY(w.isVisible());
+}
+
+void TestListSearchWindow::printHookGetsTitleAndLines() {
+    TestContext t;
+    SampleWindow w(t.context, kRecords, sampleSpec());
+    w.show();
+    w.criterion(0)->setText(QStringLiteral("Rossi"));
+    w.search();
+    QList<ListPrintRequest> requests;
+    ListPrintHook::install([&](const ListPrintRequest &r) { requests.append(r); });
+    buttonNamed(&w, "btnStampa")->click();
+    ListPrintHook::install({});
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].title, QStringLiteral("Riepilogo prove"));
+    QCOMPARE(requests[0].lines, (QStringList{kRecords[2].line, kRecords[0].line}));
+    QCOMPARE(requests[0].parent, &w);
+}
+
+void TestListSearchWindow::listOnlyWindowFillsOnShow() {
+    TestContext t;
+    ListWindowSpec spec;
+    spec.title = QStringLiteral(" Elenco");
+    spec.sorted = false;
+    spec.emptyListAsInformation = true;
+    SampleWindow w(t.context, kRecords, spec);
+    w.show();
+    QVERIFY(w.showingList());
+    QCOMPARE(w.entries(), kRecords); // archive order
+    QCOMPARE(w.focusWidget(), w.findChild<QLineEdit *>(QStringLiteral("txtTrova")));
+
+    SampleWindow empty(t.context, {}, spec);
+    empty.show();
+    buttonNamed(&empty, "btnTrova")->click();
+    QCOMPARE(t.messages.lastKind(), QStringLiteral("information"));
+    QCOMPARE(t.messages.last(), Msg::kEmptyList);
+}
+
+void TestListSearchWindow::everyControlIsNamed() {
+    TestContext t;
+    SampleWindow w(t.context, kRecords, sampleSpec());
+    QVERIFY(controlsWithoutAccessibleName(&w).isEmpty());
+    QCOMPARE(w.windowTitle(), QStringLiteral(" Trova prove in archivio"));
+    QCOMPARE(w.size(), QSize(862, 560));
+    QVERIFY(w.findChild<QFrame *>(QStringLiteral("effCampo07")));
+    w.setCallerKey(QStringLiteral("  immobili "));
+    QCOMPARE(w.callerKey(), QStringLiteral("immobili"));
+}
+
+QTEST_MAIN(TestListSearchWindow)
+#include "tst_listsearchwindow.moc"

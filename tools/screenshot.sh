@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Starts Casalvo under a virtual X screen (Xvfb), optionally drives it, and saves a PNG of
+# the whole screen or of one window.
+#
+#   tools/screenshot.sh [options] OUTPUT.png
+#
+#   --size WxH         screen size (default 1280x1024)
+#   --login            types the first-access password and presses Return
+#   --type TEXT        types TEXT into the focused field
+#   --key KEY          presses a key (xdotool names: Return, Tab, Escape, alt+F4 ...)
+#   --click TITLE@X,Y  clicks at X,Y inside the window whose title is exactly TITLE
+#                      (for example " Casalvo 2.0@40,40")
+#   --wait SECONDS     waits (default between steps: 0.7 s)
+#   --window TITLE     saves only the window whose title is exactly TITLE
+#   --folder DIR       program folder to run in (default: a fresh copy of build/bin)
+#
+# Steps run in the order given. Needs Xvfb, xdotool, xwininfo and ImageMagick's import
+# (tools/deps.sh installs them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+size=1280x1024
+window=""
+folder=""
+steps=()
+out=""
+while (($#)); do
+  case "$1" in
+    --size) size=$2; shift 2 ;;
+    --login) steps+=("login"); shift ;;
+    --type) steps+=("type:$2"); shift 2 ;;
+    --key) steps+=("key:$2"); shift 2 ;;
+    --click) steps+=("click:$2"); shift 2 ;;
+    --wait) steps+=("wait:$2"); shift 2 ;;
+    --window) window=$2; shift 2 ;;
+    --folder) folder=$2; shift 2 ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    -*) echo "screenshot.sh: unknown option $1" >&2; exit 2 ;;
+    *) out=$1; shift ;;
+  esac
+done
+[ -n "$out" ] || { echo "usage: tools/screenshot.sh [options] OUTPUT.png" >&2; exit 2; }
+out=$(realpath -m "$out")
+mkdir -p "$(dirname "$out")"
+
+if [ ! -x build/bin/casalvo ] || [ ! -f build/bin/unins000.dll ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build --target casalvo casalvo_companions >/dev/null
+fi
+
+scratch=$(mktemp -d)
+if [ -z "$folder" ]; then
+  folder=$scratch/Casalvo
+  mkdir -p "$folder"
+  cp build/bin/casalvo build/bin/unins000.dll build/bin/Guida.pdf "$folder"/
+fi
+
+# A free display number.
+display=99
+while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb=$!
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+export DISPLAY=":$display"
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+
+# Windows are found by their exact title.
+find_window() {
+  local title=$1 id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[]\/$*.^[]/\\&/g')\$" 2>/dev/null | tail -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "screenshot.sh: no visible window titled '$title'" >&2
+  return 1
+}
+
+(cd "$folder" && exec ./casalvo) >"$scratch/casalvo.log" 2>&1 &
+app=$!
+find_window " Casalvo 2.0 - Accesso" >/dev/null
+sleep 0.7
+
+for step in "${steps[@]}"; do
+  case "$step" in
+    login)
+      id=$(find_window " Casalvo 2.0 - Accesso")
+      xdotool windowfocus --sync "$id" 2>/dev/null || true
+      xdotool type --delay 20 "girasolebianco"
+      xdotool key Return
+      find_window " Casalvo 2.0" >/dev/null ;;
+    type:*) xdotool type --delay 20 "${step#type:}" ;;
+    key:*) xdotool key "${step#key:}" ;;
+    click:*)
+      spec=${step#click:}
+      title=${spec%@*}
+      xy=${spec##*@}
+      id=$(find_window "$title")
+      xdotool mousemove --window "$id" "${xy%,*}" "${xy#*,}" click 1 ;;
+    wait:*) sleep "${step#wait:}"; continue ;;
+  esac
+  sleep 0.7
+done
+sleep 0.7
+
+if [ -n "$window" ]; then
+  id=$(find_window "$window")
+  import -window "$id" "$out"
+else
+  import -window root "$out"
+fi
+echo "$out"
