@@ -1,6 +1,7 @@
 #include "common/safefile.h"
 #include "pdftext.h"
 #include "support/recorders.h"
+#include "ui/list/listprinthook.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/listreport.h"
 #include "ui/report/markup.h"
@@ -320,6 +321,18 @@ void TestReport::previewAndPrintGoThroughTheSeams()
     QVERIFY(!ListReport::print(t.context, nullptr, QStringLiteral("Tabella spese"), numberedLines(3)));
     QVERIFY(!QFile::exists(t.printing.outputPdf));
     QVERIFY(t.messages.shown.isEmpty());
+
+    // The "Stampa" button of the list windows prints through the list printout.
+    ListReport::installAsListPrintout();
+    t.printing.acceptPrint = true;
+    t.printing.outputPdf = t.file(QStringLiteral("lista.pdf"));
+    ListPrintHook::print({nullptr, &t.context, QStringLiteral("Riepilogo Anagrafica Conduttori"), numberedLines(5)});
+    ListPrintHook::install({});
+    QCOMPARE(t.printing.printAsked, 3);
+    pages = pdfPages(t.printing.outputPdf);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(pages.first().contains(QStringLiteral("Riepilogo Anagrafica Conduttori")));
+    QVERIFY(pages.first().contains(QStringLiteral("Riga 0005")));
 
     // A card preview shows the same page as its PDF.
     t.printing.outputPdf = t.file(QStringLiteral("scheda.pdf"));
