@@ -59,9 +59,7 @@ TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent)
 
     setWindowTitle(QStringLiteral(" Casalvo 2.0"));
     setMinimumSize(kPanelWidth + 16, kPanelHeight + 16);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        resize(screen->availableGeometry().size().expandedTo(minimumSize()));
-    setWindowState(Qt::WindowMaximized);
+    setOpensMaximised(this);
 
     QLinearGradient background(0, 0, 0, 1);
     background.setCoordinateMode(QGradient::ObjectMode);

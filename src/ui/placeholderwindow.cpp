@@ -29,11 +29,9 @@ void buildContent(WorkWindow *window, const PlaceholderSpec &spec, const QList<P
                   MenuWindow *menu)
 {
     int screenHeight = 768;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        window->resize(screen->availableGeometry().size());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
         screenHeight = screen->availableGeometry().height();
-    }
-    window->setWindowState(Qt::WindowMaximized);
+    setOpensMaximised(window);
 
     QLinearGradient background(0, 0, 0, 1);
     background.setCoordinateMode(QGradient::ObjectMode);

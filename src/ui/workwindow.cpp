@@ -4,9 +4,18 @@
 #include "ui/windowregistry.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 const QString kStartWindow = QStringLiteral("frmAvvio");
+}
+
+void setOpensMaximised(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->resize(screen->availableGeometry().size().expandedTo(window->minimumSize()));
+    window->setWindowState(Qt::WindowMaximized);
 }
 
 WorkWindow::WorkWindow(AppContext &context, const QString &title, QWidget *parent)

@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QWidget>
 
+// Opens a window maximised. The size is set first as well, so the window fills the screen
+// even where no window manager honours the maximised state.
+void setOpensMaximised(QWidget *window);
+
 // A main window: shown through its application-wide instance, and on closing (its own
 // exit button or the close box) it does its own closing work, then hands back to the
 // start window.

@@ -60,7 +60,7 @@ QList<CardWindow::Tool> CardWindow::standardToolbar()
 CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidget *parent)
     : WorkWindow(context, definition.title, parent), m_definition(definition)
 {
-    setWindowState(Qt::WindowMaximized);
+    setOpensMaximised(this);
     setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
