@@ -9,6 +9,7 @@
 #include "taxforms/windows.h"
 #include "ui/appcontext.h"
 #include "ui/qtseams.h"
+#include "ui/report/listreport.h"
 #include "ui/windowcatalog.h"
 #include "ui/windowregistry.h"
 
@@ -41,6 +42,8 @@ int main(int argc, char *argv[])
     WindowRegistry windows;
     AppContext context{messages, files, printing, opener, clock,
                        ProgramFolder(QCoreApplication::applicationDirPath()), windows};
+
+    ListReport::installAsListPrintout();
 
     WindowCatalog catalog;
     addShellWindows(catalog);

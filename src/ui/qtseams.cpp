@@ -1,5 +1,7 @@
 #include "ui/qtseams.h"
 
+#include "ui/workwindow.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -79,7 +81,7 @@ void QtPrintDialogService::preview(QWidget *parent, QPrinter *printer,
 {
     QPrintPreviewDialog dialog(printer, parent);
     dialog.setWindowTitle(QStringLiteral("Anteprima di stampa"));
-    dialog.setWindowState(Qt::WindowMaximized);
+    setOpensMaximised(&dialog);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter *p) { paint(p); });
     dialog.exec();

@@ -1,0 +1,44 @@
+#include "registries/outputs/composition.h"
+
+#include <QStringList>
+
+namespace Composition {
+
+QList<Piece> parse(QStringView pattern)
+{
+    QList<Piece> out;
+    qsizetype i = 0;
+    while (i < pattern.size()) {
+        const qsizetype open = pattern.indexOf(u'{', i);
+        const qsizetype close = open < 0 ? -1 : pattern.indexOf(u'}', open);
+        if (close < 0) {
+            out.append({pattern.mid(i).toString(), false});
+            break;
+        }
+        if (open > i)
+            out.append({pattern.mid(i, open - i).toString(), false});
+        out.append({pattern.mid(open + 1, close - open - 1).toString(), true});
+        i = close + 1;
+    }
+    return out;
+}
+
+QString fill(QStringView pattern, const std::function<QString(const QString &)> &lookup)
+{
+    QString out;
+    for (const Piece &p : parse(pattern))
+        out += p.isName ? lookup(p.text) : p.text;
+    return out;
+}
+
+QStringList names(QStringView pattern)
+{
+    QStringList out;
+    for (const Piece &p : parse(pattern)) {
+        if (p.isName)
+            out.append(p.text);
+    }
+    return out;
+}
+
+} // namespace Composition

@@ -1,0 +1,89 @@
+#include "ui/report/reportoutput.h"
+
+#include "common/safefile.h"
+#include "ui/appcontext.h"
+#include "ui/report/reportrenderer.h"
+#include "ui/seams.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace ReportOutput {
+
+namespace {
+// Pictures in the PDF keep this resolution; the text stays vector.
+constexpr int kPdfResolution = 300;
+} // namespace
+
+void preview(PrintDialogService &printing, QWidget *parent, const ReportTemplate &report)
+{
+    const ReportRenderer renderer(report);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(report.pageLayout());
+    printer.setDocName(report.name);
+    printing.preview(parent, &printer, [&renderer](QPrinter *target) { renderer.render(target); });
+}
+
+PrintResult print(PrintDialogService &printing, QWidget *parent, const ReportTemplate &report)
+{
+    const ReportRenderer renderer(report);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(report.pageLayout());
+    printer.setDocName(report.name);
+    if (!printing.choosePrinter(parent, &printer))
+        return PrintResult::Cancelled;
+    return renderer.render(&printer) ? PrintResult::Printed : PrintResult::Failed;
+}
+
+QByteArray pdf(const ReportTemplate &report)
+{
+    const ReportRenderer renderer(report);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    bool ok = false;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPdfResolution);
+        writer.setTitle(report.name);
+        writer.setCreator(QStringLiteral("Casalvo 2.0"));
+        ok = renderer.render(&writer);
+    } // the writer finishes the document when it goes
+    if (!ok || !buffer.data().startsWith("%PDF"))
+        return {};
+    return buffer.data();
+}
+
+bool writePdf(const ReportTemplate &report, const QString &path, QString *error)
+{
+    const QByteArray bytes = pdf(report);
+    if (bytes.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("PDF rendering failed");
+        return false;
+    }
+    return saveFile(path, bytes, error);
+}
+
+void preview(AppContext &context, QWidget *parent, const ReportTemplate &report)
+{
+    preview(context.printing, parent, report);
+}
+
+bool print(AppContext &context, QWidget *parent, const ReportTemplate &report)
+{
+    const PrintResult result = print(context.printing, parent, report);
+    if (result == PrintResult::Failed)
+        context.messages.warning(parent, kPrintFailure);
+    return result == PrintResult::Printed;
+}
+
+bool writePdf(AppContext &context, QWidget *parent, const ReportTemplate &report, const QString &path)
+{
+    if (writePdf(report, path))
+        return true;
+    context.messages.warning(parent, kPdfFailure);
+    return false;
+}
+
+} // namespace ReportOutput

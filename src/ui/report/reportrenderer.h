@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/report/reporttemplate.h"
+
+#include <QImage>
+#include <QList>
+
+class QPainter;
+class QPagedPaintDevice;
+
+// Prepares a filled template into pages and paints them. The same painting serves the
+// preview, the printer, the PDF file and page images, so all of them show the same thing.
+class ReportRenderer
+{
+public:
+    // Lays the template out into pages (a copy: later changes to the template do not count).
+    explicit ReportRenderer(const ReportTemplate &report);
+
+    int pageCount() const { return int(m_pages.size()); }
+    const ReportTemplate &report() const { return m_report; }
+    // The objects of a page as placed: millimetres from the printable area's top-left,
+    // texts cut to what that page shows.
+    const QList<ReportObject> &pageObjects(int page) const { return m_pages.at(page); }
+
+    // Paints every page on a printer or PDF writer: sets the page layout, begins, pages,
+    // ends. False unless painting began, every new page was granted and painting ended.
+    bool render(QPagedPaintDevice *device) const;
+
+    // Paints one page; the painter's origin is the top-left of the printable area.
+    void paintPage(QPainter &painter, int page) const;
+
+    // The whole sheet of one page as a picture, margins included, on white.
+    QImage pageImage(int page, int dotsPerInch = 96) const;
+
+private:
+    void paginate();
+
+    ReportTemplate m_report;
+    QList<QList<ReportObject>> m_pages;
+};

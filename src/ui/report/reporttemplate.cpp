@@ -1,0 +1,129 @@
+#include "ui/report/reporttemplate.h"
+
+#include <QPageSize>
+
+QStringList ReportObject::lines() const
+{
+    if (text.isEmpty())
+        return {};
+    QString t = text;
+    t.remove(u'\r');
+    return t.split(u'\n');
+}
+
+QPageLayout ReportTemplate::pageLayout() const
+{
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter);
+}
+
+QSizeF ReportTemplate::pageSize() const
+{
+    const QSizeF portrait = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    return orientation == QPageLayout::Portrait ? portrait : portrait.transposed();
+}
+
+QSizeF ReportTemplate::printableSize() const
+{
+    const QSizeF page = pageSize();
+    return {page.width() - margins.left() - margins.right(), page.height() - margins.top() - margins.bottom()};
+}
+
+ReportObject *ReportTemplate::find(const QString &objectName)
+{
+    for (ReportObject &o : pageObjects) {
+        if (o.name == objectName)
+            return &o;
+    }
+    for (ReportBand &b : bands) {
+        for (ReportObject &o : b.objects) {
+            if (o.name == objectName)
+                return &o;
+        }
+    }
+    return nullptr;
+}
+
+const ReportObject *ReportTemplate::find(const QString &objectName) const
+{
+    return const_cast<ReportTemplate *>(this)->find(objectName);
+}
+
+ReportBand *ReportTemplate::band(const QString &bandName)
+{
+    for (ReportBand &b : bands) {
+        if (b.name == bandName)
+            return &b;
+    }
+    return nullptr;
+}
+
+bool ReportTemplate::setText(const QString &objectName, const QString &text)
+{
+    ReportObject *o = find(objectName);
+    if (!o || o->kind != ReportObject::Kind::Memo)
+        return false;
+    o->text = text;
+    return true;
+}
+
+bool ReportTemplate::setLines(const QString &objectName, const QStringList &lines)
+{
+    ReportObject *o = find(objectName);
+    if (!o || o->kind != ReportObject::Kind::Memo)
+        return false;
+    QString joined;
+    qsizetype size = 0;
+    for (const QString &l : lines)
+        size += l.size() + 1;
+    joined.reserve(size);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            joined += u'\n';
+        for (const QChar c : lines.at(i))
+            joined += c.category() == QChar::Other_Control ? QChar(u' ') : c;
+    }
+    o->text = joined;
+    return true;
+}
+
+bool ReportTemplate::setPicture(const QString &objectName, const QImage &image)
+{
+    ReportObject *o = find(objectName);
+    if (!o || o->kind != ReportObject::Kind::Picture)
+        return false;
+    o->picture = image;
+    return true;
+}
+
+ReportObject ReportTemplate::memo(const QString &objectName, const QRectF &rect, const ReportFont &font,
+                                  Qt::Alignment alignment)
+{
+    ReportObject o;
+    o.kind = ReportObject::Kind::Memo;
+    o.name = objectName;
+    o.rect = rect;
+    o.font = font;
+    o.alignment = alignment;
+    return o;
+}
+
+ReportObject ReportTemplate::picture(const QString &objectName, const QRectF &rect, const QImage &image)
+{
+    ReportObject o;
+    o.kind = ReportObject::Kind::Picture;
+    o.name = objectName;
+    o.rect = rect;
+    o.picture = image;
+    return o;
+}
+
+ReportObject ReportTemplate::line(const QString &objectName, const QPointF &from, const QPointF &to,
+                                  const QColor &color)
+{
+    ReportObject o;
+    o.kind = ReportObject::Kind::Line;
+    o.name = objectName;
+    o.rect = QRectF(from, to);
+    o.color = color;
+    return o;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// A report template is data: a page and the named objects on it, placed in millimetres.
+// Windows build one from a function (the card, the list...), find objects by name to give
+// them their texts, and hand it to the renderer, which paints it on any device.
+
+struct ReportFont {
+    QString family = QStringLiteral("Arial");
+    double pointSize = 10;
+    bool bold = false;
+    bool italic = false;
+};
+
+struct ReportObject {
+    enum class Kind { Memo, Picture, Line };
+
+    Kind kind = Kind::Memo;
+    QString name;
+    // Millimetres from the top-left of the page's printable area (page objects) or of the
+    // band (band objects). A line runs from the top-left to the bottom-right corner.
+    QRectF rect;
+
+    // Memo
+    QString text; // lines separated by '\n'
+    ReportFont font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QColor color = Qt::black;
+    QColor fill;           // invalid: transparent
+    bool wordWrap = false; // otherwise a long line is cut at the box's edge
+    bool markup = false;   // the text holds the program's own <b>/<i> markup
+    bool stretch = false;  // in a data band: grows with its lines, splits across pages
+    double lineHeight = 0; // mm per line; 0 takes 1.2 times the font size
+    double padding = 1.0;  // mm left and right inside the box
+
+    // Picture (drawn whole, centred, keeping its proportions)
+    QImage picture;
+
+    // Line
+    double penWidth = 0.3; // mm
+
+    double lineHeightMm() const { return lineHeight > 0 ? lineHeight : font.pointSize * 1.2 * 25.4 / 72.0; }
+    QStringList lines() const;
+};
+
+struct ReportBand {
+    enum class Kind {
+        ReportTitle, // once, at the top of the first page
+        MasterData,  // after the title; a stretching memo carries on over as many pages as it needs
+        PageFooter,  // at the bottom of every page
+    };
+
+    QString name;
+    Kind kind = Kind::MasterData;
+    double height = 0; // mm; a stretching memo adds its lines to it
+    QList<ReportObject> objects;
+};
+
+class ReportTemplate
+{
+public:
+    QString name; // also the title of a PDF file made from it
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF margins{10, 10, 10, 10}; // mm
+    QList<ReportObject> pageObjects;   // printed on every page at their places
+    QList<ReportBand> bands;
+
+    QPageLayout pageLayout() const;
+    QSizeF pageSize() const;      // mm, A4 in the template's orientation
+    QSizeF printableSize() const; // mm, inside the margins
+
+    // Objects are found by name wherever they are; nullptr when no object has the name.
+    ReportObject *find(const QString &name);
+    const ReportObject *find(const QString &name) const;
+    ReportBand *band(const QString &name);
+
+    // The text of a memo, as plain text (or as markup when the memo takes markup).
+    // False when there is no such memo.
+    bool setText(const QString &name, const QString &text);
+    // The lines of a memo; control characters inside a line become blanks so that one
+    // line never turns into two.
+    bool setLines(const QString &name, const QStringList &lines);
+    bool setPicture(const QString &name, const QImage &picture);
+
+    // Helpers for building templates.
+    static ReportObject memo(const QString &name, const QRectF &rect, const ReportFont &font,
+                             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    static ReportObject picture(const QString &name, const QRectF &rect, const QImage &image = QImage());
+    static ReportObject line(const QString &name, const QPointF &from, const QPointF &to, const QColor &color);
+};
