@@ -2,13 +2,20 @@
 //   receipts_shots <folder>
 // Not a test: run it under Xvfb (or offscreen) and look at the PNG files it writes.
 #include "receipts_notices/documenteditor.h"
+#include "receipts_notices/documentprint.h"
 #include "receipts_notices/numberingdialog.h"
 #include "receipts_notices/printwindow.h"
 #include "receipts_notices/yearwindow.h"
+#include "shell/picker/expensepicker.h"
+#include "shell/picker/logodialog.h"
+#include "shell/picker/logoimage.h"
 #include "support/recorders.h"
+#include "ui/report/reportoutput.h"
+#include "ui/report/reportrenderer.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -83,10 +90,23 @@ int main(int argc, char *argv[])
         PrintWindow print(t.context, *editor, PrintWindow::Mode::Print, editor);
         save(&print, folder, QStringLiteral("stampa_%1.png").arg(tag));
         print.hide();
+        for (const auto layout : {PrintTexts::Layout::Single, PrintTexts::Layout::Double}) {
+            const ReportTemplate report = DocumentPrint::filled(editor->document(), layout, LogoImage::defaultLogo());
+            const QString name = QStringLiteral("%1_%2").arg(layout == PrintTexts::Layout::Single ? "grande" : "due", tag);
+            ReportRenderer(report).pageImage(0, 110).save(QDir(folder).filePath(name + QStringLiteral(".png")));
+            QFile pdf(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+            if (pdf.open(QIODevice::WriteOnly))
+                pdf.write(ReportOutput::pdf(report));
+        }
         PrintWindow preview(t.context, *editor, PrintWindow::Mode::Preview, editor);
         save(&preview, folder, QStringLiteral("anteprima_finestra_%1.png").arg(tag));
         preview.hide();
         editor->hide();
     }
+    ExpensePicker picker(t.context);
+    save(&picker, folder, QStringLiteral("voci.png"));
+    picker.hide();
+    LogoDialog logo(t.context);
+    save(&logo, folder, QStringLiteral("logo.png"));
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "shell/picker/listprint.h"
 
-void printItemList(AppContext &, QWidget *, const QString &, const QStringList &)
+#include "ui/report/listreport.h"
+
+void printItemList(AppContext &context, QWidget *parent, const QString &title, const QStringList &lines)
 {
-    // Filled in with the list report template.
+    ListReport::print(context, parent, title, lines);
 }

@@ -1,6 +1,7 @@
 #include "shell/picker/expensepicker.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
+#include "../../ui/report/pdftext.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,7 @@ private slots:
     void pickWritesOnlyTheCallersRow();
     void pickWithoutSelectionWritesNothing();
     void showingResetsTheWindow();
+    void printsTheList();
 };
 
 namespace {
@@ -203,6 +205,28 @@ void TestExpensePicker::showingResetsTheWindow()
     picker.find();
     QCOMPARE(list->currentItem()->text(), QStringLiteral("Rata canone di locazione mensile"));
     QVERIFY(controlsWithoutAccessibleName(&picker).isEmpty());
+}
+
+void TestExpensePicker::printsTheList()
+{
+    if (!havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is needed to read the printout back");
+    TestContext t;
+    t.printing.outputPdf = t.file(QStringLiteral("voci.pdf"));
+    ExpensePicker picker(t.context);
+    picker.show();
+    picker.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
+    QCOMPARE(t.printing.printAsked, 1);
+    const QString text = pdfPages(t.printing.outputPdf).join(u'\n');
+    QVERIFY(text.contains(QStringLiteral("Tabella spese a carico del Conduttore")));
+    QVERIFY(text.contains(QStringLiteral("Stampa eseguita in data 12/12/2026")));
+    qsizetype from = 0;
+    for (const QString &item : ExpenseItems::items()) {
+        const qsizetype at = text.indexOf(item, from);
+        QVERIFY2(at >= 0, qPrintable(item)); // every item, in the list's order
+        from = at + item.size();
+    }
+    QVERIFY(picker.isVisible()); // printing leaves the picker open
 }
 
 QTEST_MAIN(TestExpensePicker)
