@@ -8,7 +8,7 @@
 #include "ui/report/reportoutput.h"
 #include "ui/report/reportrenderer.h"
 #include "ui/windowcatalog.h"
-#include "../ui/report/pdftext.h"
+#include "ui/report/pdftext.h"
 
 #include <QFile>
 #include <QFileInfo>
