@@ -31,32 +31,28 @@ namespace {
 const QString kIniFile = QStringLiteral("Casalvo.ini");
 const QStringList kBolloItems{
     QStringLiteral("Documento soggetto a imposta di bollo in base alle normative vigenti."),
-    QStringLiteral("Esente da imposta di bollo ai sensi della Tabella B del DPR 26/10/1972, n. 642, art. 27-bis."),
+    QStringLiteral(
+        "Esente da imposta di bollo ai sensi della Tabella B del DPR 26/10/1972, n. 642, art. 27-bis."),
 };
 
-QString two(int n)
-{
+QString two(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-QString amountName(int row)
-{
+QString amountName(int row) {
     return QStringLiteral("txtImporto") + two(row);
 }
 
-QString causaleName(int row)
-{
+QString causaleName(int row) {
     return QStringLiteral("txtCausale") + two(row);
 }
 
 // The highlight frame of a field: its name with "eff" in place of "txt".
-QString frameName(const QString &field)
-{
+QString frameName(const QString &field) {
     return QStringLiteral("eff") + field.mid(3);
 }
 
-QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon, int size = 34)
-{
+QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon, int size = 34) {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setIcon(documentIcon(icon));
@@ -67,24 +63,21 @@ QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &
     return b;
 }
 
-QFrame *section(QWidget *parent, const QString &name)
-{
+QFrame *section(QWidget *parent, const QString &name) {
     auto *f = new QFrame(parent);
     f->setObjectName(name);
     f->setProperty("section", true);
     return f;
 }
 
-QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy = nullptr)
-{
+QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy = nullptr) {
     auto *l = new QLabel(text, parent);
     if (buddy)
         l->setBuddy(buddy);
     return l;
 }
 
-bool isEditingKey(const QKeyEvent *key)
-{
+bool isEditingKey(const QKeyEvent *key) {
     switch (key->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -109,8 +102,7 @@ bool isEditingKey(const QKeyEvent *key)
 
 DocumentEditor::DocumentEditor(AppContext &context, DocKind kind, QWidget *parent)
     : WorkWindow(context, kindTexts(kind).editorCaption, parent), m_kind(kind),
-      m_runDialog([](QDialog &d) { d.exec(); })
-{
+      m_runDialog([](QDialog &d) { d.exec(); }) {
     setProperty("className", kindTexts(kind).editorClass);
     build();
     setupFields();
@@ -119,13 +111,11 @@ DocumentEditor::DocumentEditor(AppContext &context, DocKind kind, QWidget *paren
     clearDocument();
 }
 
-QLineEdit *DocumentEditor::edit(const QString &name) const
-{
+QLineEdit *DocumentEditor::edit(const QString &name) const {
     return m_edits.value(name);
 }
 
-void DocumentEditor::build()
-{
+void DocumentEditor::build() {
     setStyleSheet(QStringLiteral(
         "DocumentEditor { background: #DCE3EC; }"
         "QFrame#panPrincipale { background: #F7F9FC; border: 1px solid #9AA8BA; border-radius: 4px; }"
@@ -188,8 +178,7 @@ void DocumentEditor::build()
     }
 }
 
-QWidget *DocumentEditor::buildToolbar()
-{
+QWidget *DocumentEditor::buildToolbar() {
     auto *bar = new QFrame;
     bar->setObjectName(QStringLiteral("panToolbar"));
     auto *row = new QHBoxLayout(bar);
@@ -244,8 +233,7 @@ QWidget *DocumentEditor::buildToolbar()
     return bar;
 }
 
-QWidget *DocumentEditor::buildDocumentArea()
-{
+QWidget *DocumentEditor::buildDocumentArea() {
     const KindInfo &info = kindInfo(m_kind);
     auto *area = new QWidget;
     auto *layout = new QVBoxLayout(area);
@@ -414,7 +402,8 @@ QWidget *DocumentEditor::buildDocumentArea()
         grid->setColumnMinimumWidth(3, 18);
         const auto addLine = [&](int row, int gridRow, int c) {
             QLineEdit *description = newEdit(f, causaleName(row));
-            QToolButton *pick = pictureButton(f, QStringLiteral("impMag") + two(row), QStringLiteral("voci"), 26);
+            QToolButton *pick =
+                pictureButton(f, QStringLiteral("impMag") + two(row), QStringLiteral("voci"), 26);
             connect(pick, &QToolButton::clicked, this, [this, row] { pickItem(row); });
             QLineEdit *amount = newEdit(f, amountName(row));
             amount->setAlignment(Qt::AlignRight);
@@ -470,8 +459,9 @@ QWidget *DocumentEditor::buildDocumentArea()
         m_total->setObjectName(info.totalControl);
         m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_total->setFixedWidth(96);
-        m_total->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; background: #FFF8DC; "
-                                              "border: 1px solid #B9A46A; border-radius: 2px; padding: 3px 4px; }"));
+        m_total->setStyleSheet(
+            QStringLiteral("QLabel { font-weight: bold; background: #FFF8DC; "
+                           "border: 1px solid #B9A46A; border-radius: 2px; padding: 3px 4px; }"));
         grid->addWidget(m_total, 5, 6);
         grid->setColumnStretch(0, 1);
         grid->setColumnStretch(4, 1);
@@ -513,8 +503,7 @@ QWidget *DocumentEditor::buildDocumentArea()
     return area;
 }
 
-void DocumentEditor::setupFields()
-{
+void DocumentEditor::setupFields() {
     // Maximum lengths are the archive widths.
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
         const int width = fieldWidthOfControl(m_kind, it.key().toStdString());
@@ -538,13 +527,15 @@ void DocumentEditor::setupFields()
     }
 
     // The Return chain, and the same order for Tab.
-    QStringList chain{kindInfo(m_kind).numberControl, QStringLiteral("txtData"), QStringLiteral("txtUfficioTer"),
-                      QStringLiteral("txtDataStipula"), QStringLiteral("txtDataReg"),
-                      QStringLiteral("txtCodContratto"), QStringLiteral("txtDurataCon")};
+    QStringList chain{kindInfo(m_kind).numberControl,  QStringLiteral("txtData"),
+                      QStringLiteral("txtUfficioTer"), QStringLiteral("txtDataStipula"),
+                      QStringLiteral("txtDataReg"),    QStringLiteral("txtCodContratto"),
+                      QStringLiteral("txtDurataCon")};
     if (m_kind == DocKind::Notice)
         chain << QStringLiteral("txtScadeRata");
-    chain << QStringLiteral("txtCognomeLoc01") << QStringLiteral("txtNomeLoc01") << QStringLiteral("txtCodFiscLoc01")
-          << QStringLiteral("txtCognomeCon01") << QStringLiteral("txtNomeCon01") << QStringLiteral("txtCodFiscCon01")
+    chain << QStringLiteral("txtCognomeLoc01") << QStringLiteral("txtNomeLoc01")
+          << QStringLiteral("txtCodFiscLoc01") << QStringLiteral("txtCognomeCon01")
+          << QStringLiteral("txtNomeCon01") << QStringLiteral("txtCodFiscCon01")
           << QStringLiteral("txtImmobile") << QStringLiteral("txtNote") << causaleName(1) << amountName(1)
           << QStringLiteral("txtPercIstat") << QStringLiteral("txtIstat");
     for (int row = 2; row <= 8; ++row)
@@ -568,8 +559,7 @@ void DocumentEditor::setupFields()
     m_percent->installEventFilter(this);
 }
 
-bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
-{
+bool DocumentEditor::eventFilter(QObject *watched, QEvent *event) {
     auto *field = qobject_cast<QLineEdit *>(watched);
     if (field && (m_amounts.contains(field) || field == m_percent)) {
         if (event->type() == QEvent::KeyPress) {
@@ -586,8 +576,7 @@ bool DocumentEditor::eventFilter(QObject *watched, QEvent *event)
     return WorkWindow::eventFilter(watched, event);
 }
 
-void DocumentEditor::blankTotals(bool alsoIstat)
-{
+void DocumentEditor::blankTotals(bool alsoIstat) {
     m_total->setText(QStringLiteral("0,00"));
     edit(QStringLiteral("txtImpLettere"))->clear();
     edit(QStringLiteral("txtCents"))->clear();
@@ -595,8 +584,7 @@ void DocumentEditor::blankTotals(bool alsoIstat)
         edit(QStringLiteral("txtIstat"))->clear();
 }
 
-QString DocumentEditor::text(const QString &control) const
-{
+QString DocumentEditor::text(const QString &control) const {
     if (QLineEdit *e = edit(control))
         return e->text();
     if (control == u"txtBollo")
@@ -606,8 +594,7 @@ QString DocumentEditor::text(const QString &control) const
     return QString();
 }
 
-void DocumentEditor::setText(const QString &control, const QString &value)
-{
+void DocumentEditor::setText(const QString &control, const QString &value) {
     if (QLineEdit *e = edit(control))
         e->setText(value);
     else if (control == u"txtBollo")
@@ -616,8 +603,7 @@ void DocumentEditor::setText(const QString &control, const QString &value)
         label->setText(value);
 }
 
-Document DocumentEditor::document() const
-{
+Document DocumentEditor::document() const {
     Document d{m_kind, {}};
     for (const std::string_view control : recordControls(m_kind)) {
         const QString name = QString::fromLatin1(control);
@@ -627,8 +613,7 @@ Document DocumentEditor::document() const
     return d;
 }
 
-void DocumentEditor::showDocument(const Document &document, qint64 position)
-{
+void DocumentEditor::showDocument(const Document &document, qint64 position) {
     for (const std::string_view control : recordControls(m_kind)) {
         const QString name = QString::fromLatin1(control);
         const QString value = Text::trim(document.value(name));
@@ -644,33 +629,28 @@ void DocumentEditor::showDocument(const Document &document, qint64 position)
     m_position->setText(QString::number(position));
 }
 
-void DocumentEditor::openYear(const QString &archivePath, const QString &year)
-{
+void DocumentEditor::openYear(const QString &archivePath, const QString &year) {
     m_file->setText(archivePath);
     m_year->setText(Text::trim(year));
     setWindowTitle(kindTexts(m_kind).editorYearTitle + Text::trim(year));
 }
 
-QString DocumentEditor::archivePath() const
-{
+QString DocumentEditor::archivePath() const {
     return Text::trim(m_file->text());
 }
 
-qint64 DocumentEditor::position() const
-{
+qint64 DocumentEditor::position() const {
     const QString p = Text::trim(m_position->text());
     return Text::isDigits(p) ? p.toLongLong() : 0;
 }
 
-void DocumentEditor::showEvent(QShowEvent *event)
-{
+void DocumentEditor::showEvent(QShowEvent *event) {
     if (!event->spontaneous())
         clearDocument();
     WorkWindow::showEvent(event);
 }
 
-void DocumentEditor::clearDocument()
-{
+void DocumentEditor::clearDocument() {
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
         it.value()->clear();
     m_total->setText(QStringLiteral("0,00"));
@@ -680,8 +660,7 @@ void DocumentEditor::clearDocument()
     m_position->clear();
 }
 
-void DocumentEditor::warnAt(const QString &control, const QString &message)
-{
+void DocumentEditor::warnAt(const QString &control, const QString &message) {
     m_context.messages.warning(this, message);
     if (control == u"txtBollo")
         m_bollo->setFocus();
@@ -689,8 +668,7 @@ void DocumentEditor::warnAt(const QString &control, const QString &message)
         e->setFocus();
 }
 
-void DocumentEditor::newDocument()
-{
+void DocumentEditor::newDocument() {
     const std::optional<DocumentArchive::Proposal> proposal =
         DocumentArchive::propose(m_kind, m_context.file(kIniFile), archivePath());
     if (!proposal) {
@@ -704,8 +682,7 @@ void DocumentEditor::newDocument()
     edit(QStringLiteral("txtUfficioTer"))->setFocus();
 }
 
-bool DocumentEditor::computeTotals()
-{
+bool DocumentEditor::computeTotals() {
     std::array<QString, 8> lines;
     for (int row = 1; row <= 8; ++row)
         lines[size_t(row - 1)] = text(amountName(row));
@@ -724,8 +701,7 @@ bool DocumentEditor::computeTotals()
     return true;
 }
 
-void DocumentEditor::computeIstat()
-{
+void DocumentEditor::computeIstat() {
     using R = DocumentAmounts::IstatResult;
     const R r = DocumentAmounts::istatAdjustment(text(amountName(1)), text(QStringLiteral("txtPercIstat")));
     switch (r.status) {
@@ -747,8 +723,7 @@ void DocumentEditor::computeIstat()
     }
 }
 
-bool DocumentEditor::saveDocument()
-{
+bool DocumentEditor::saveDocument() {
     if (!computeTotals())
         return false;
     const Document d = document();
@@ -767,8 +742,7 @@ bool DocumentEditor::saveDocument()
     return true;
 }
 
-bool DocumentEditor::loadPosition(qint64 position, bool warningOnFailure)
-{
+bool DocumentEditor::loadPosition(qint64 position, bool warningOnFailure) {
     const std::optional<Document> d = DocumentArchive::load(m_kind, archivePath(), position);
     if (!d) {
         if (warningOnFailure)
@@ -781,8 +755,7 @@ bool DocumentEditor::loadPosition(qint64 position, bool warningOnFailure)
     return true;
 }
 
-void DocumentEditor::browse(BrowseButton button)
-{
+void DocumentEditor::browse(BrowseButton button) {
     const bool warning = button == BrowseButton::First;
     const std::optional<qint64> n = DocumentArchive::count(m_kind, archivePath());
     if (!n) {
@@ -807,89 +780,74 @@ void DocumentEditor::browse(BrowseButton button)
     }
 }
 
-void DocumentEditor::browseFirst()
-{
+void DocumentEditor::browseFirst() {
     browse(BrowseButton::First);
 }
 
-void DocumentEditor::browsePrevious()
-{
+void DocumentEditor::browsePrevious() {
     browse(BrowseButton::Previous);
 }
 
-void DocumentEditor::browseNext()
-{
+void DocumentEditor::browseNext() {
     browse(BrowseButton::Next);
 }
 
-void DocumentEditor::browseLast()
-{
+void DocumentEditor::browseLast() {
     browse(BrowseButton::Last);
 }
 
-void DocumentEditor::runDialog(QDialog &dialog)
-{
+void DocumentEditor::runDialog(QDialog &dialog) {
     m_runDialog(dialog);
 }
 
-void DocumentEditor::importProperty()
-{
+void DocumentEditor::importProperty() {
     Neighbours::searchProperty(m_context, this, kindInfo(m_kind).callerKey, m_runDialog);
 }
 
-void DocumentEditor::preview()
-{
+void DocumentEditor::preview() {
     if (!computeTotals())
         return;
     PrintWindow window(m_context, *this, PrintWindow::Mode::Preview, this);
     runDialog(window);
 }
 
-void DocumentEditor::print()
-{
+void DocumentEditor::print() {
     if (!computeTotals())
         return;
     PrintWindow window(m_context, *this, PrintWindow::Mode::Print, this);
     runDialog(window);
 }
 
-void DocumentEditor::openNumbering()
-{
+void DocumentEditor::openNumbering() {
     NumberingDialog dialog(m_context, m_kind, this);
     dialog.setCallerKey(kindInfo(m_kind).callerKey);
     dialog.setWindowTitle(kindTexts(m_kind).numberingTitle);
     runDialog(dialog);
 }
 
-void DocumentEditor::pickItem(int row)
-{
+void DocumentEditor::pickItem(int row) {
     ExpensePicker picker(m_context, this);
     picker.setCallerKey(kindInfo(m_kind).pickerKeyPrefix + two(row));
     runDialog(picker);
 }
 
-void DocumentEditor::editLogo()
-{
+void DocumentEditor::editLogo() {
     LogoDialog dialog(m_context, this);
     runDialog(dialog);
 }
 
-void DocumentEditor::checkTaxCode(const QString &control)
-{
+void DocumentEditor::checkTaxCode(const QString &control) {
     Neighbours::checkTaxCode(m_context, this, Text::trim(text(control)), m_runDialog);
 }
 
-void DocumentEditor::openIstatPage()
-{
+void DocumentEditor::openIstatPage() {
     m_context.opener.open(istatRevaluationAddress());
 }
 
-void DocumentEditor::showHelp()
-{
+void DocumentEditor::showHelp() {
     Neighbours::showHelp(m_context, this, documentsHelpTitle(), documentsHelpText(), m_runDialog);
 }
 
-void DocumentEditor::setToday()
-{
+void DocumentEditor::setToday() {
     setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
 }

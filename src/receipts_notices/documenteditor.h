@@ -17,8 +17,7 @@ class QLineEdit;
 // TfrmRicevute / TfrmAvvisi: the editor of one year's receipts or notices, one class for
 // both kinds. Every window it opens reads and writes its controls by their names through
 // its application-wide instance, so they see what is on screen, stored or not.
-class DocumentEditor : public WorkWindow
-{
+class DocumentEditor : public WorkWindow {
     Q_OBJECT
 public:
     DocumentEditor(AppContext &context, DocKind kind, QWidget *parent = nullptr);
@@ -46,25 +45,25 @@ public:
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
 public slots:
-    void clearDocument();  // subNuovoRecord
-    void newDocument();    // cmdNuovo
-    bool saveDocument();   // cmdSalva
-    bool computeTotals();  // cmdCalcola
-    void computeIstat();   // cmdIstat
+    void clearDocument(); // subNuovoRecord
+    void newDocument();   // cmdNuovo
+    bool saveDocument();  // cmdSalva
+    bool computeTotals(); // cmdCalcola
+    void computeIstat();  // cmdIstat
     void browseFirst();
     void browsePrevious();
     void browseNext();
     void browseLast();
-    void importProperty(); // cmdImporta
-    void preview();        // cmdAnteprima
-    void print();          // cmdStampa
-    void openNumbering();  // cmdNumerazione
+    void importProperty();  // cmdImporta
+    void preview();         // cmdAnteprima
+    void print();           // cmdStampa
+    void openNumbering();   // cmdNumerazione
     void pickItem(int row); // impMag01..08
-    void editLogo();       // btnLogo
+    void editLogo();        // btnLogo
     void checkTaxCode(const QString &control);
-    void openIstatPage();  // webIstat
-    void showHelp();       // cmdGuida
-    void setToday();       // impOggi
+    void openIstatPage(); // webIstat
+    void showHelp();      // cmdGuida
+    void setToday();      // impOggi
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -15,8 +15,7 @@ const QColor kBeige(0xF5, 0xF0, 0xDC);
 const QColor kHeadingBar(0xEE, 0xEE, 0xEE);
 
 // The stamp box: a perforated frame where the revenue stamp goes.
-QImage stampFrame()
-{
+QImage stampFrame() {
     QImage image(550, 400, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -29,55 +28,51 @@ QImage stampFrame()
 
 // Builds a template on a page whose objects are placed in millimetres from the sheet's
 // top-left corner; the margins are subtracted here, once.
-class Page
-{
+class Page {
 public:
-    Page(ReportTemplate &report, double margin) : m_report(report), m_margin(margin)
-    {
+    Page(ReportTemplate &report, double margin) : m_report(report), m_margin(margin) {
         m_report.margins = QMarginsF(margin, margin, margin, margin);
     }
 
     ReportObject &text(const QString &name, double x, double y, double w, double pt, bool bold = false,
-                       Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, double h = 0)
-    {
+                       Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, double h = 0) {
         ReportFont font;
         font.family = QStringLiteral("Arial");
         font.pointSize = pt;
         font.bold = bold;
         const double height = h > 0 ? h : pt * 0.55;
-        ReportObject o = ReportTemplate::memo(name, QRectF(x - m_margin, y - m_margin, w, height), font, align);
+        ReportObject o =
+            ReportTemplate::memo(name, QRectF(x - m_margin, y - m_margin, w, height), font, align);
         o.padding = 0.5;
         m_report.pageObjects.append(o);
         return m_report.pageObjects.last();
     }
 
-    void box(const QString &name, double x, double y, double w, double h, const QColor &fill = Qt::white)
-    {
+    void box(const QString &name, double x, double y, double w, double h, const QColor &fill = Qt::white) {
         ReportObject o = ReportTemplate::memo(name, QRectF(x - m_margin, y - m_margin, w, h), ReportFont());
         o.fill = fill;
         m_report.pageObjects.append(o);
         frame(name, x, y, w, h);
     }
 
-    void frame(const QString &name, double x, double y, double w, double h)
-    {
+    void frame(const QString &name, double x, double y, double w, double h) {
         line(name + QStringLiteral("_top"), x, y, x + w, y);
         line(name + QStringLiteral("_bottom"), x, y + h, x + w, y + h);
         line(name + QStringLiteral("_left"), x, y, x, y + h);
         line(name + QStringLiteral("_right"), x + w, y, x + w, y + h);
     }
 
-    void line(const QString &name, double x1, double y1, double x2, double y2, double pen = 0.25)
-    {
+    void line(const QString &name, double x1, double y1, double x2, double y2, double pen = 0.25) {
         ReportObject o = ReportTemplate::line(name, QPointF(x1 - m_margin, y1 - m_margin),
                                               QPointF(x2 - m_margin, y2 - m_margin), Qt::black);
         o.penWidth = pen;
         m_report.pageObjects.append(o);
     }
 
-    void picture(const QString &name, double x, double y, double w, double h, const QImage &image = QImage())
-    {
-        m_report.pageObjects.append(ReportTemplate::picture(name, QRectF(x - m_margin, y - m_margin, w, h), image));
+    void picture(const QString &name, double x, double y, double w, double h,
+                 const QImage &image = QImage()) {
+        m_report.pageObjects.append(
+            ReportTemplate::picture(name, QRectF(x - m_margin, y - m_margin, w, h), image));
     }
 
 private:
@@ -88,8 +83,7 @@ private:
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-void single(ReportTemplate &report, DocKind kind)
-{
+void single(ReportTemplate &report, DocKind kind) {
     const KindInfo &info = kindInfo(kind);
     const bool notice = kind == DocKind::Notice;
     report.name = notice ? QStringLiteral("Avviso di pagamento") : QStringLiteral("Ricevuta d'affitto");
@@ -103,19 +97,23 @@ void single(ReportTemplate &report, DocKind kind)
     page.picture(QStringLiteral("imgLogo"), 14, 15, 77, 38);
 
     page.box(QStringLiteral("shpNumFatt"), 100, 14, 96, notice ? 14 : 12, kLavender);
-    page.text(info.numberControl, 103, 15.5, 90, 9, false, Qt::AlignLeft | Qt::AlignVCenter, notice ? 4.8 : 4.5);
-    page.text(QStringLiteral("txtData"), 103, notice ? 21.4 : 20.5, 90, 9, false, Qt::AlignLeft | Qt::AlignVCenter,
+    page.text(info.numberControl, 103, 15.5, 90, 9, false, Qt::AlignLeft | Qt::AlignVCenter,
               notice ? 4.8 : 4.5);
+    page.text(QStringLiteral("txtData"), 103, notice ? 21.4 : 20.5, 90, 9, false,
+              Qt::AlignLeft | Qt::AlignVCenter, notice ? 4.8 : 4.5);
 
     page.picture(QStringLiteral("icoBollo"), 141, 30, 55, 40, stampFrame());
-    page.text(QStringLiteral("titBollo"), 141, 46, 55, 8, false, kCentre, 5).text = QStringLiteral("BOLLO VIGENTE");
+    page.text(QStringLiteral("titBollo"), 141, 46, 55, 8, false, kCentre, 5).text =
+        QStringLiteral("BOLLO VIGENTE");
     page.text(QStringLiteral("txtBollo"), 14, 66, 125, 7);
 
     page.box(QStringLiteral("shpContratto"), 14, 72, 182, 6, kHeadingBar);
     page.text(QStringLiteral("titContratto"), 14, 72, 182, 9, false, kCentre, 6);
     page.box(QStringLiteral("shpDatiContratto"), 14, 79, 182, 34);
-    const char *contract[][2] = {{"titUfficioTer", "txtUfficioTer"},     {"titDataStipula", "txtDataStipula"},
-                                 {"titDataReg", "txtDataReg"},           {"titCodContratto", "txtCodContratto"},
+    const char *contract[][2] = {{"titUfficioTer", "txtUfficioTer"},
+                                 {"titDataStipula", "txtDataStipula"},
+                                 {"titDataReg", "txtDataReg"},
+                                 {"titCodContratto", "txtCodContratto"},
                                  {"titDurataCon", "txtDurataCon"}};
     for (int i = 0; i < 5; ++i) {
         page.text(QLatin1String(contract[i][0]), 16, 82 + i * 6, 67, 9);
@@ -177,10 +175,10 @@ void single(ReportTemplate &report, DocKind kind)
     page.text(QStringLiteral("titPrivacy02"), 14, 283.6, 184, 7);
 }
 
-void copies(ReportTemplate &report, DocKind kind)
-{
+void copies(ReportTemplate &report, DocKind kind) {
     const KindInfo &info = kindInfo(kind);
-    report.name = kind == DocKind::Notice ? QStringLiteral("Avvisi di pagamento") : QStringLiteral("Ricevute d'affitto");
+    report.name = kind == DocKind::Notice ? QStringLiteral("Avvisi di pagamento")
+                                          : QStringLiteral("Ricevute d'affitto");
     report.orientation = QPageLayout::Landscape;
     Page page(report, 5);
     const QImage stamp = stampFrame();
@@ -209,13 +207,16 @@ void copies(ReportTemplate &report, DocKind kind)
 
         page.box(n("shpDatiContratto"), x + 2, 67, 131, 26);
         page.text(n("titContratto"), x + 2, 67.8, 131, 8, false, kCentre, 4);
-        const char *contract[][2] = {{"titUfficioTer", "txtUfficioTer"},     {"titDataStipula", "txtDataStipula"},
-                                     {"titDataReg", "txtDataReg"},           {"titCodContratto", "txtCodContratto"},
+        const char *contract[][2] = {{"titUfficioTer", "txtUfficioTer"},
+                                     {"titDataStipula", "txtDataStipula"},
+                                     {"titDataReg", "txtDataReg"},
+                                     {"titCodContratto", "txtCodContratto"},
                                      {"titDurataCon", "txtDurataCon"}};
         for (int i = 0; i < 5; ++i) {
-            page.text(n(contract[i][0]), x + 4, 72.2 + i * 4, 54, 7, false, Qt::AlignLeft | Qt::AlignVCenter, 3.6);
-            page.text(n(contract[i][1]), x + 60.6, 72.2 + i * 4, 71.2, 7, false, Qt::AlignLeft | Qt::AlignVCenter,
+            page.text(n(contract[i][0]), x + 4, 72.2 + i * 4, 54, 7, false, Qt::AlignLeft | Qt::AlignVCenter,
                       3.6);
+            page.text(n(contract[i][1]), x + 60.6, 72.2 + i * 4, 71.2, 7, false,
+                      Qt::AlignLeft | Qt::AlignVCenter, 3.6);
         }
 
         page.box(n("shpDatiImmobile"), x + 2, 95, 131, 23);
@@ -268,8 +269,7 @@ void copies(ReportTemplate &report, DocKind kind)
 }
 
 // The program's own markup around escaped values.
-QString markupOf(const PrintTexts::ObjectText &text)
-{
+QString markupOf(const PrintTexts::ObjectText &text) {
     QString out;
     for (const PrintTexts::Piece &piece : text.pieces) {
         QString part = Markup::escape(piece.text);
@@ -284,8 +284,7 @@ QString markupOf(const PrintTexts::ObjectText &text)
 
 } // namespace
 
-ReportTemplate makeTemplate(DocKind kind, PrintTexts::Layout layout)
-{
+ReportTemplate makeTemplate(DocKind kind, PrintTexts::Layout layout) {
     ReportTemplate report;
     if (layout == PrintTexts::Layout::Single)
         single(report, kind);
@@ -294,33 +293,30 @@ ReportTemplate makeTemplate(DocKind kind, PrintTexts::Layout layout)
     return report;
 }
 
-void fill(ReportTemplate &report, const Document &shown, PrintTexts::Layout layout, const QImage &logo)
-{
+void fill(ReportTemplate &report, const Document &shown, PrintTexts::Layout layout, const QImage &logo) {
     for (const PrintTexts::ObjectText &text : PrintTexts::compose(shown, layout)) {
         if (ReportObject *o = report.find(text.object)) {
             o->markup = text.markup;
             o->text = text.markup ? markupOf(text) : text.plain();
         }
     }
-    for (const QString &name : {QStringLiteral("imgLogo"), QStringLiteral("imgLogo_A"), QStringLiteral("imgLogo_B")})
+    for (const QString &name :
+         {QStringLiteral("imgLogo"), QStringLiteral("imgLogo_A"), QStringLiteral("imgLogo_B")})
         report.setPicture(name, logo);
 }
 
-ReportTemplate filled(const Document &shown, PrintTexts::Layout layout, const QImage &logo)
-{
+ReportTemplate filled(const Document &shown, PrintTexts::Layout layout, const QImage &logo) {
     ReportTemplate report = makeTemplate(shown.kind, layout);
     fill(report, shown, layout, logo);
     return report;
 }
 
-void preview(AppContext &context, QWidget *parent, const Document &shown, const QImage &logo)
-{
+void preview(AppContext &context, QWidget *parent, const Document &shown, const QImage &logo) {
     ReportOutput::preview(context, parent, filled(shown, PrintTexts::Layout::Single, logo));
 }
 
 bool print(AppContext &context, QWidget *parent, const Document &shown, PrintTexts::Layout layout,
-           const QImage &logo)
-{
+           const QImage &logo) {
     return ReportOutput::print(context, parent, filled(shown, layout, logo));
 }
 

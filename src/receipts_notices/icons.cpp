@@ -13,8 +13,7 @@ const QColor kRed(0xC8, 0x3A, 0x32);
 const QColor kGold(0xE0, 0xA8, 0x1E);
 const QColor kPaper(0xFF, 0xFF, 0xFF);
 
-void page(QPainter &p, const QRectF &r)
-{
+void page(QPainter &p, const QRectF &r) {
     QPainterPath path;
     path.moveTo(r.topLeft());
     path.lineTo(r.right() - 6, r.top());
@@ -29,15 +28,13 @@ void page(QPainter &p, const QRectF &r)
     p.drawLine(QPointF(r.right() - 6, r.top() + 6), QPointF(r.right(), r.top() + 6));
 }
 
-void lines(QPainter &p, const QRectF &r, int n)
-{
+void lines(QPainter &p, const QRectF &r, int n) {
     p.setPen(QPen(QColor(0x9A, 0xA4, 0xB0), 1.2));
     for (int i = 0; i < n; ++i)
         p.drawLine(QPointF(r.left() + 4, r.top() + 10 + i * 4), QPointF(r.right() - 4, r.top() + 10 + i * 4));
 }
 
-void lens(QPainter &p, QPointF c, qreal radius)
-{
+void lens(QPainter &p, QPointF c, qreal radius) {
     p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c + QPointF(radius * 0.7, radius * 0.7), c + QPointF(radius * 1.7, radius * 1.7));
     p.setPen(QPen(kInk, 1.8));
@@ -45,8 +42,7 @@ void lens(QPainter &p, QPointF c, qreal radius)
     p.drawEllipse(c, radius, radius);
 }
 
-void triangle(QPainter &p, qreal x, bool right)
-{
+void triangle(QPainter &p, qreal x, bool right) {
     QPolygonF t;
     if (right)
         t << QPointF(x, 7) << QPointF(x + 10, 14) << QPointF(x, 21);
@@ -57,8 +53,7 @@ void triangle(QPainter &p, qreal x, bool right)
     p.drawPolygon(t);
 }
 
-void badge(QPainter &p, const QString &text, const QColor &colour, const QRectF &r, int size = 10)
-{
+void badge(QPainter &p, const QString &text, const QColor &colour, const QRectF &r, int size = 10) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
     f.setPixelSize(size);
@@ -67,8 +62,7 @@ void badge(QPainter &p, const QString &text, const QColor &colour, const QRectF 
     p.drawText(r, Qt::AlignCenter, text);
 }
 
-void calendar(QPainter &p, const QString &letter)
-{
+void calendar(QPainter &p, const QString &letter) {
     p.setPen(QPen(kInk, 1.4));
     p.setBrush(kPaper);
     p.drawRoundedRect(QRectF(4, 6, 20, 18), 2, 2);
@@ -79,8 +73,7 @@ void calendar(QPainter &p, const QString &letter)
     badge(p, letter, kInk, QRectF(4, 11, 20, 13));
 }
 
-void coin(QPainter &p, QPointF c, qreal r)
-{
+void coin(QPainter &p, QPointF c, qreal r) {
     p.setPen(QPen(QColor(0x9C, 0x6B, 0x00), 1.2));
     p.setBrush(kGold);
     p.drawEllipse(c, r, r);
@@ -88,8 +81,7 @@ void coin(QPainter &p, QPointF c, qreal r)
           int(r * 1.3));
 }
 
-void draw(QPainter &p, const QString &name)
-{
+void draw(QPainter &p, const QString &name) {
     if (name == u"nuovo") {
         page(p, QRectF(6, 3, 16, 22));
         p.setPen(Qt::NoPen);
@@ -259,8 +251,7 @@ void draw(QPainter &p, const QString &name)
 
 } // namespace
 
-QIcon documentIcon(const QString &name)
-{
+QIcon documentIcon(const QString &name) {
     QIcon icon;
     for (const int scale : {1, 2}) {
         QPixmap pm(28 * scale, 28 * scale);

@@ -4,8 +4,7 @@
 
 namespace {
 
-QList<QPair<QString, QString>> hints(bool receipt)
-{
+QList<QPair<QString, QString>> hints(bool receipt) {
     const auto r = [receipt](const char *forReceipt, const char *forNotice) {
         return QString::fromUtf8(receipt ? forReceipt : forNotice);
     };
@@ -13,7 +12,8 @@ QList<QPair<QString, QString>> hints(bool receipt)
     QList<QPair<QString, QString>> out{
         {"cmdNuovo", r("Predispone la schermata per l'emissione di una nuova ricevuta.",
                        "Predispone la schermata per l'emissione di un nuovo avviso di pagamento.")},
-        {"cmdSalva", r("Salva o aggiorna la ricevuta corrente.", "Salva o aggiorna l'avviso di pagamento corrente.")},
+        {"cmdSalva",
+         r("Salva o aggiorna la ricevuta corrente.", "Salva o aggiorna l'avviso di pagamento corrente.")},
         {"cmdTrova", r("Trova una ricevuta in archivio.", "Trova un avviso di pagamento in archivio.")},
         {"cmdSospese", r("Visualizza il riepilogo delle ricevute non saldate.",
                          "Visualizza il riepilogo degli avvisi di pagamento non saldati.")},
@@ -43,13 +43,15 @@ QList<QPair<QString, QString>> hints(bool receipt)
         {"cmdEsci", both("Esci da questa schermata di lavoro.")},
         {"cmdCalcola", r("Calcola il totale della ricevuta.", "Calcola il totale dell'avviso di pagamento.")},
         {"cmdIstat", both("Aggiorna l'importo della rata mensile in base all'indice ISTAT.")},
-        {"webIstat", both("Collegati al sito dell'Istat per calcolare le rivalutazioni monetarie in base all'indice "
-                          "dei prezzi al consumo.")},
+        {"webIstat",
+         both("Collegati al sito dell'Istat per calcolare le rivalutazioni monetarie in base all'indice "
+              "dei prezzi al consumo.")},
         {"impOggi", both("Inserisci la data corrente.")},
         {"btnCodFiscLoc01", both("Controlla il codice fiscale.")},
         {"btnCodFiscCon01", both("Controlla il codice fiscale.")},
         {"btnLogo", both("Carica il logo del Locatore.")},
-        {"chkSaldata", r("Contrassegna come ricevuta saldata.", "Contrassegna come avviso di pagamento saldato.")},
+        {"chkSaldata",
+         r("Contrassegna come ricevuta saldata.", "Contrassegna come avviso di pagamento saldato.")},
     };
     for (int i = 1; i <= 8; ++i)
         out.append({QStringLiteral("impMag%1").arg(i, 2, 10, QLatin1Char('0')),
@@ -59,8 +61,7 @@ QList<QPair<QString, QString>> hints(bool receipt)
 
 } // namespace
 
-const KindTexts &kindTexts(DocKind kind)
-{
+const KindTexts &kindTexts(DocKind kind) {
     static const KindTexts receipt{
         QStringLiteral("TfrmRicevute"),
         QStringLiteral(" Casalvo 2.0 - Archivio ricevute d'affitto"),
@@ -91,8 +92,9 @@ const KindTexts &kindTexts(DocKind kind)
         hints(false),
         QStringLiteral("TfrmMenuAvvisi"),
         QStringLiteral(" Casalvo 2.0 - Emissione Avvisi di Pagamento"),
-        QStringLiteral("In questo ambiente è possibile emettere avvisi di pagamento per i propri Conduttori e "
-                       "visualizzare grafici statistici degli incassi mensili."),
+        QStringLiteral(
+            "In questo ambiente è possibile emettere avvisi di pagamento per i propri Conduttori e "
+            "visualizzare grafici statistici degli incassi mensili."),
         QStringLiteral("Archivio avvisi di pagamento:"),
         QStringLiteral("TfrmNumerazioneAvv"),
         QStringLiteral(" Impostazione inizio numerazione avvisi di pagamento"),
@@ -106,47 +108,55 @@ const KindTexts &kindTexts(DocKind kind)
     return kind == DocKind::Receipt ? receipt : notice;
 }
 
-QString documentsHelpTitle()
-{
+QString documentsHelpTitle() {
     return QStringLiteral("Emissione di avvisi di pagamento, fatture e ricevute di affitto.");
 }
 
-QString documentsHelpText()
-{
+QString documentsHelpText() {
     const QStringList paragraphs{
         QStringLiteral(
-            "Per ogni anno solare il programma crea un nuovo archivio, oppure apre quello già esistente, nel quale "
-            "vengono conservati gli avvisi di pagamento, le fatture e le ricevute d'affitto emessi. Gli avvisi di "
-            "pagamento sono pensati per il Locatore che invia ogni mese ai propri Conduttori l'avviso della rata "
+            "Per ogni anno solare il programma crea un nuovo archivio, oppure apre quello già esistente, nel "
+            "quale "
+            "vengono conservati gli avvisi di pagamento, le fatture e le ricevute d'affitto emessi. Gli "
+            "avvisi di "
+            "pagamento sono pensati per il Locatore che invia ogni mese ai propri Conduttori l'avviso della "
+            "rata "
             "in scadenza, con l'elenco delle voci da pagare. È prevista la gestione dei canoni di locazione "
             "aggiornati in base alla variazione dell'indice ISTAT."),
         QStringLiteral(
-            "La schermata per la compilazione e stampa degli avvisi di pagamento, delle fatture e delle ricevute "
+            "La schermata per la compilazione e stampa degli avvisi di pagamento, delle fatture e delle "
+            "ricevute "
             "d'affitto riduce al minimo il lavoro dell'utente: il numero del documento viene proposto "
-            "automaticamente con un solo clic, la data di un nuovo documento viene letta dal sistema e il totale "
-            "viene scritto anche in lettere. Per la stampa sono disponibili due formati: piccolo (due copie del "
+            "automaticamente con un solo clic, la data di un nuovo documento viene letta dal sistema e il "
+            "totale "
+            "viene scritto anche in lettere. Per la stampa sono disponibili due formati: piccolo (due copie "
+            "del "
             "documento su un foglio A4) e grande (una sola copia su un foglio A4)."),
         QStringLiteral(
             "Quando si compila un avviso di pagamento, una fattura o una ricevuta d'affitto, i dati del "
-            "Conduttore, del Locatore, dell'immobile e della registrazione del contratto possono essere importati "
+            "Conduttore, del Locatore, dell'immobile e della registrazione del contratto possono essere "
+            "importati "
             "dall'archivio degli immobili con la funzione di importazione. Le descrizioni delle voci possono "
-            "essere importate dalla tabella delle spese a carico del Conduttore con i pulsanti posti accanto a "
+            "essere importate dalla tabella delle spese a carico del Conduttore con i pulsanti posti accanto "
+            "a "
             "ciascuna riga."),
-        QStringLiteral(
-            "Per inserire un nuovo documento in archivio bisogna fare clic sul pulsante Nuovo, compilare i campi "
-            "e fare clic sul pulsante Salva. Con la funzione di impostazione della numerazione è possibile far "
-            "partire la numerazione automatica da un numero superiore a 1. Sui documenti stampati è possibile "
-            "riprodurre un logo personalizzato."),
+        QStringLiteral("Per inserire un nuovo documento in archivio bisogna fare clic sul pulsante Nuovo, "
+                       "compilare i campi "
+                       "e fare clic sul pulsante Salva. Con la funzione di impostazione della numerazione è "
+                       "possibile far "
+                       "partire la numerazione automatica da un numero superiore a 1. Sui documenti stampati "
+                       "è possibile "
+                       "riprodurre un logo personalizzato."),
         QStringLiteral(
             "Sono inoltre disponibili i riepiloghi annuali, trimestrali e mensili, i grafici statistici "
-            "tridimensionali degli incassi mensili, l'elenco dei documenti non ancora saldati (il pulsante con "
+            "tridimensionali degli incassi mensili, l'elenco dei documenti non ancora saldati (il pulsante "
+            "con "
             "la mano e la moneta), l'esportazione dell'intero archivio in un foglio di Microsoft Excel e "
             "l'anteprima di stampa prima della stampa su carta."),
     };
     return paragraphs.join(Msg::kParagraphSeparator);
 }
 
-QString istatRevaluationAddress()
-{
+QString istatRevaluationAddress() {
     return QStringLiteral("https://rivaluta.istat.it/");
 }

@@ -11,9 +11,9 @@
 // once and take their words from here.
 struct KindTexts {
     // Editor
-    QString editorClass;        // TfrmRicevute / TfrmAvvisi
-    QString editorCaption;      // before a year is opened
-    QString editorYearTitle;    // + the year
+    QString editorClass;     // TfrmRicevute / TfrmAvvisi
+    QString editorCaption;   // before a year is opened
+    QString editorYearTitle; // + the year
     QString numberLabel;
     QString paidText;
     QList<QPair<QString, QString>> hints; // control -> status hint

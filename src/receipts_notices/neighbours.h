@@ -16,7 +16,8 @@ namespace Neighbours {
 
 using Runner = std::function<void(QDialog &)>;
 
-void showHelp(AppContext &context, QWidget *owner, const QString &title, const QString &text, const Runner &run);
+void showHelp(AppContext &context, QWidget *owner, const QString &title, const QString &text,
+              const Runner &run);
 
 // The tax-code routing: digits only go to the VAT-number check, anything else (empty
 // included) to the tax-code check. `code` is the trimmed field text.

@@ -24,8 +24,8 @@ const QString kSettingsFailure = QStringLiteral(
 } // namespace
 
 NumberingDialog::NumberingDialog(AppContext &context, DocKind kind, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context), m_kind(kind)
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context),
+      m_kind(kind) {
     const KindTexts &texts = kindTexts(kind);
     setObjectName(texts.numberingClass);
     setWindowTitle(texts.numberingStoredTitle);
@@ -95,23 +95,19 @@ NumberingDialog::NumberingDialog(AppContext &context, DocKind kind, QWidget *par
     setFixedSize(sizeHint());
 }
 
-void NumberingDialog::setCallerKey(const QString &key)
-{
+void NumberingDialog::setCallerKey(const QString &key) {
     m_memory->setText(key);
 }
 
-QString NumberingDialog::startText() const
-{
+QString NumberingDialog::startText() const {
     return m_start->text();
 }
 
-bool NumberingDialog::keyIsOurs() const
-{
+bool NumberingDialog::keyIsOurs() const {
     return Text::trim(m_memory->text()) == kindInfo(m_kind).callerKey;
 }
 
-void NumberingDialog::showEvent(QShowEvent *event)
-{
+void NumberingDialog::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         if (keyIsOurs())
             m_start->setText(readIniValue(m_context.file(kIniFile), kindInfo(m_kind).numberingSection, kKey));
@@ -122,8 +118,7 @@ void NumberingDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-bool NumberingDialog::eventFilter(QObject *watched, QEvent *event)
-{
+bool NumberingDialog::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_start) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
@@ -138,16 +133,14 @@ bool NumberingDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-QString NumberingDialog::normalizeStart(const QString &text)
-{
+QString NumberingDialog::normalizeStart(const QString &text) {
     const std::optional<Decimal> value = Decimal::parse(text);
     if (Text::trim(text).isEmpty() || !value)
         return QStringLiteral("1");
     return value->rounded(0).toString(0);
 }
 
-void NumberingDialog::apply()
-{
+void NumberingDialog::apply() {
     if (keyIsOurs()) {
         m_start->setText(normalizeStart(m_start->text()));
         if (!writeIniValue(m_context.file(kIniFile), kindInfo(m_kind).numberingSection, kKey,

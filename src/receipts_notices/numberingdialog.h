@@ -13,8 +13,7 @@ class QPushButton;
 // under "Inizio" in the kind's section of Casalvo.ini. The setting is read when the
 // dialog is shown and written only by "Applica e chiudi", and only when the caller key
 // is the kind's own.
-class NumberingDialog : public QDialog
-{
+class NumberingDialog : public QDialog {
     Q_OBJECT
 public:
     NumberingDialog(AppContext &context, DocKind kind, QWidget *parent = nullptr);

@@ -16,8 +16,7 @@
 
 namespace {
 
-QLabel *infoLabel(QWidget *parent, const QString &name, const QString &text)
-{
+QLabel *infoLabel(QWidget *parent, const QString &name, const QString &text) {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setFont(QFont(QStringLiteral("Verdana"), 12));
@@ -28,12 +27,12 @@ QLabel *infoLabel(QWidget *parent, const QString &name, const QString &text)
 
 PrintWindow::PrintWindow(AppContext &context, DocumentEditor &editor, Mode mode, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context),
-      m_editor(editor), m_mode(mode)
-{
+      m_editor(editor), m_mode(mode) {
     const bool receipt = editor.kind() == DocKind::Receipt;
     const bool print = mode == Mode::Print;
-    setObjectName(print ? (receipt ? QStringLiteral("TfrmStampaRic") : QStringLiteral("TfrmStampaAvv"))
-                        : (receipt ? QStringLiteral("TfrmAnteprimaRic") : QStringLiteral("TfrmAnteprimaAvv")));
+    setObjectName(print
+                      ? (receipt ? QStringLiteral("TfrmStampaRic") : QStringLiteral("TfrmStampaAvv"))
+                      : (receipt ? QStringLiteral("TfrmAnteprimaRic") : QStringLiteral("TfrmAnteprimaAvv")));
     setWindowTitle(print ? (receipt ? QStringLiteral(" Stampa ricevuta d'affitto")
                                     : QStringLiteral(" Stampa avviso di pagamento"))
                          : QStringLiteral(" Anteprima di stampa"));
@@ -42,10 +41,10 @@ PrintWindow::PrintWindow(AppContext &context, DocumentEditor &editor, Mode mode,
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
-    auto *title = new QLabel(print ? (receipt ? QStringLiteral("Stampa ricevuta")
-                                              : QStringLiteral("Stampa avviso di pagamento"))
-                                   : QStringLiteral("Anteprima di stampa"),
-                             this);
+    auto *title = new QLabel(
+        print ? (receipt ? QStringLiteral("Stampa ricevuta") : QStringLiteral("Stampa avviso di pagamento"))
+              : QStringLiteral("Anteprima di stampa"),
+        this);
     title->setObjectName(QStringLiteral("lblTitolo"));
     title->setFont(QFont(QStringLiteral("Verdana"), print ? (receipt ? 20 : 14) : 18, QFont::Bold));
     title->setStyleSheet(QStringLiteral("color: #7A3E12;"));
@@ -75,8 +74,8 @@ PrintWindow::PrintWindow(AppContext &context, DocumentEditor &editor, Mode mode,
                                                   QStringLiteral("la stampa su carta.")};
     for (int i = 0; i < lower.size(); ++i) {
         // The receipt print window numbers these lblInfo04..07, the others Label1..4.
-        const QString name = print && receipt ? QStringLiteral("lblInfo0%1").arg(i + 4)
-                                              : QStringLiteral("Label%1").arg(i + 1);
+        const QString name =
+            print && receipt ? QStringLiteral("lblInfo0%1").arg(i + 4) : QStringLiteral("Label%1").arg(i + 1);
         text->addWidget(infoLabel(white, name, lower[i]));
     }
     layout->addWidget(white);
@@ -123,30 +122,25 @@ PrintWindow::PrintWindow(AppContext &context, DocumentEditor &editor, Mode mode,
     m_logo = LogoImage::loadOrDefault(m_context.file(QStringLiteral("Logo.bmp")));
 }
 
-QString PrintWindow::layoutChoice() const
-{
+QString PrintWindow::layoutChoice() const {
     return m_memory->text();
 }
 
-void PrintWindow::showEvent(QShowEvent *event)
-{
+void PrintWindow::showEvent(QShowEvent *event) {
     if (!event->spontaneous())
         m_logo = LogoImage::loadOrDefault(m_context.file(QStringLiteral("Logo.bmp")));
     QDialog::showEvent(event);
 }
 
-void PrintWindow::chooseOne()
-{
+void PrintWindow::chooseOne() {
     m_memory->setText(QStringLiteral("uno"));
 }
 
-void PrintWindow::chooseTwo()
-{
+void PrintWindow::chooseTwo() {
     m_memory->setText(QStringLiteral("due"));
 }
 
-void PrintWindow::run()
-{
+void PrintWindow::run() {
     const Document shown = m_editor.document();
     if (m_mode == Mode::Preview) {
         DocumentPrint::preview(m_context, this, shown, m_logo);

@@ -13,8 +13,7 @@ class QRadioButton;
 // document on the editor's screen into a page. The print window prints one large
 // document ("uno") or two copies on a landscape page ("due"); the preview window shows
 // the large document in the preview.
-class PrintWindow : public QDialog
-{
+class PrintWindow : public QDialog {
     Q_OBJECT
 public:
     enum class Mode { Print, Preview };

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 StatisticsWindow::StatisticsWindow(AppContext &context, DocKind kind, QWidget *parent)
-    : WorkWindow(context, kindTexts(kind).statisticsTitle, parent)
-{
+    : WorkWindow(context, kindTexts(kind).statisticsTitle, parent) {
     setProperty("className", kindTexts(kind).statisticsClass);
-    auto *title = new QLabel(kind == DocKind::Receipt
-                                 ? QStringLiteral("Rappresentazione grafica delle ricevute emesse nell'anno solare.")
-                                 : QStringLiteral("Rappresentazione grafica degli avvisi emessi nell'anno solare."),
-                             this);
+    auto *title =
+        new QLabel(kind == DocKind::Receipt
+                       ? QStringLiteral("Rappresentazione grafica delle ricevute emesse nell'anno solare.")
+                       : QStringLiteral("Rappresentazione grafica degli avvisi emessi nell'anno solare."),
+                   this);
     title->setObjectName(QStringLiteral("lblTitolo"));
     title->setStyleSheet(QStringLiteral("font: bold 14pt 'Verdana'; color: #7A3E12;"));
     auto *exit = new QToolButton(this);

@@ -5,8 +5,7 @@
 #include "receipts_notices/yearwindow.h"
 #include "ui/windowcatalog.h"
 
-void addReceiptsNoticesWindows(WindowCatalog &catalog)
-{
+void addReceiptsNoticesWindows(WindowCatalog &catalog) {
     for (const DocKind kind : {DocKind::Receipt, DocKind::Notice}) {
         const KindInfo &info = kindInfo(kind);
         catalog.add(info.menuInstance, [kind](AppContext &c) { return new YearWindow(c, kind); });

@@ -24,14 +24,12 @@
 
 namespace {
 
-QList<MenuWindow::Choice> choicesOf(DocKind kind)
-{
+QList<MenuWindow::Choice> choicesOf(DocKind kind) {
     const KindInfo &info = kindInfo(kind);
     return {{info.callerKey, info.editorInstance}, {info.statisticsKey, info.statisticsInstance}};
 }
 
-QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, const QString &hint)
-{
+QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, const QString &hint) {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setIcon(documentIcon(icon));
@@ -47,8 +45,7 @@ QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, 
 
 YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
     : MenuWindow(context, kindTexts(kind).menuTitle, choicesOf(kind), true, parent), m_kind(kind),
-      m_runDialog([](QDialog &d) { d.exec(); })
-{
+      m_runDialog([](QDialog &d) { d.exec(); }) {
     const KindTexts &texts = kindTexts(kind);
     setProperty("className", texts.menuClass);
     setStyleSheet(QStringLiteral(
@@ -134,8 +131,10 @@ YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
     layout->addStretch(1);
 
     auto *foot = new QHBoxLayout;
-    QToolButton *help = picture(panel, QStringLiteral("imgGuida"), QStringLiteral("guida"), QStringLiteral("Guida"));
-    QToolButton *exit = picture(panel, QStringLiteral("imgEsci"), QStringLiteral("esci"), QStringLiteral("Esci"));
+    QToolButton *help =
+        picture(panel, QStringLiteral("imgGuida"), QStringLiteral("guida"), QStringLiteral("Guida"));
+    QToolButton *exit =
+        picture(panel, QStringLiteral("imgEsci"), QStringLiteral("esci"), QStringLiteral("Esci"));
     foot->addStretch(1);
     foot->addWidget(help);
     foot->addWidget(exit);
@@ -154,8 +153,7 @@ YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
     setOpensMaximised(this);
 }
 
-void YearWindow::showEvent(QShowEvent *event)
-{
+void YearWindow::showEvent(QShowEvent *event) {
     MenuWindow::showEvent(event);
     if (!event->spontaneous()) {
         m_year->setText(m_context.clock.today().toString(QStringLiteral("yyyy")));
@@ -163,8 +161,7 @@ void YearWindow::showEvent(QShowEvent *event)
     }
 }
 
-bool YearWindow::eventFilter(QObject *watched, QEvent *event)
-{
+bool YearWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_year && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -175,8 +172,7 @@ bool YearWindow::eventFilter(QObject *watched, QEvent *event)
     return MenuWindow::eventFilter(watched, event);
 }
 
-void YearWindow::openArchive()
-{
+void YearWindow::openArchive() {
     const QString year = m_year->text();
     if (!DateText::isYear(year)) {
         m_context.messages.warning(this, Msg::kYearFourDigits);
@@ -189,12 +185,10 @@ void YearWindow::openArchive()
     choose(info.callerKey);
 }
 
-void YearWindow::openStatistics()
-{
+void YearWindow::openStatistics() {
     choose(kindInfo(m_kind).statisticsKey);
 }
 
-void YearWindow::showHelp()
-{
+void YearWindow::showHelp() {
     Neighbours::showHelp(m_context, this, documentsHelpTitle(), documentsHelpText(), m_runDialog);
 }

@@ -11,8 +11,7 @@ class QPushButton;
 
 // TfrmMenuRicevute / TfrmMenuAvvisi: asks for the calendar year and opens the editor on
 // that year's archive, or opens the statistics window.
-class YearWindow : public MenuWindow
-{
+class YearWindow : public MenuWindow {
     Q_OBJECT
 public:
     YearWindow(AppContext &context, DocKind kind, QWidget *parent = nullptr);

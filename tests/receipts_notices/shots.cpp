@@ -20,15 +20,13 @@
 
 namespace {
 
-void save(QWidget *w, const QString &folder, const QString &name)
-{
+void save(QWidget *w, const QString &folder, const QString &name) {
     w->show();
     QTest::qWait(120);
     w->grab().save(QDir(folder).filePath(name));
 }
 
-void fill(DocumentEditor &e)
-{
+void fill(DocumentEditor &e) {
     const QList<QPair<QString, QString>> values{
         {"txtData", "05/03/2026"},
         {"txtUfficioTer", "Milano 2"},
@@ -61,8 +59,7 @@ void fill(DocumentEditor &e)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     TestContext t;
@@ -91,9 +88,12 @@ int main(int argc, char *argv[])
         save(&print, folder, QStringLiteral("stampa_%1.png").arg(tag));
         print.hide();
         for (const auto layout : {PrintTexts::Layout::Single, PrintTexts::Layout::Double}) {
-            const ReportTemplate report = DocumentPrint::filled(editor->document(), layout, LogoImage::defaultLogo());
-            const QString name = QStringLiteral("%1_%2").arg(layout == PrintTexts::Layout::Single ? "grande" : "due", tag);
-            ReportRenderer(report).pageImage(0, 110).save(QDir(folder).filePath(name + QStringLiteral(".png")));
+            const ReportTemplate report =
+                DocumentPrint::filled(editor->document(), layout, LogoImage::defaultLogo());
+            const QString name =
+                QStringLiteral("%1_%2").arg(layout == PrintTexts::Layout::Single ? "grande" : "due", tag);
+            ReportRenderer(report).pageImage(0, 110).save(
+                QDir(folder).filePath(name + QStringLiteral(".png")));
             QFile pdf(QDir(folder).filePath(name + QStringLiteral(".pdf")));
             if (pdf.open(QIODevice::WriteOnly))
                 pdf.write(ReportOutput::pdf(report));

@@ -24,8 +24,7 @@
 
 // The receipt and notice editors, the year windows and the numbering dialogs, as the
 // user drives them.
-class TestDocumentEditor : public QObject
-{
+class TestDocumentEditor : public QObject {
     Q_OBJECT
 private slots:
     void controlsOfBothKinds_data();
@@ -51,8 +50,7 @@ private:
     struct Windows {
         TestContext t;
         QWidget *start = nullptr;
-        Windows()
-        {
+        Windows() {
             start = new QWidget;
             t.windows.add(QStringLiteral("frmAvvio"), start);
             WindowCatalog catalog;
@@ -61,13 +59,11 @@ private:
                                      "frmAvvisi", "frmStatisticheAvv"})
                 t.windows.add(QLatin1String(name), catalog.make(QLatin1String(name), t.context));
         }
-        DocumentEditor *editor(DocKind kind)
-        {
+        DocumentEditor *editor(DocKind kind) {
             return t.windows.window<DocumentEditor>(kindInfo(kind).editorInstance);
         }
         // The editor shown on the year's archive, as the year window leaves it.
-        DocumentEditor *open(DocKind kind, const QString &year = QStringLiteral("2026"))
-        {
+        DocumentEditor *open(DocKind kind, const QString &year = QStringLiteral("2026")) {
             DocumentEditor *e = editor(kind);
             e->openYear(t.file(year + kindInfo(kind).extension), year);
             e->show();
@@ -78,8 +74,7 @@ private:
         }
     };
 
-    static void fillRequired(DocumentEditor *e)
-    {
+    static void fillRequired(DocumentEditor *e) {
         e->setText(kindInfo(e->kind()).numberControl, QStringLiteral("7"));
         e->setText(QStringLiteral("txtData"), QStringLiteral("05/03/2026"));
         e->setText(QStringLiteral("txtCognomeLoc01"), QStringLiteral("Rossi"));
@@ -88,15 +83,13 @@ private:
     }
 };
 
-void TestDocumentEditor::controlsOfBothKinds_data()
-{
+void TestDocumentEditor::controlsOfBothKinds_data() {
     QTest::addColumn<int>("kind");
     QTest::newRow("receipt") << int(DocKind::Receipt);
     QTest::newRow("notice") << int(DocKind::Notice);
 }
 
-void TestDocumentEditor::controlsOfBothKinds()
-{
+void TestDocumentEditor::controlsOfBothKinds() {
     QFETCH(int, kind);
     const DocKind k = DocKind(kind);
     Windows w;
@@ -123,15 +116,17 @@ void TestDocumentEditor::controlsOfBothKinds()
         QCOMPARE(edit->maxLength(), fields[i].width);
         QVERIFY2(e->findChild<QWidget *>(QStringLiteral("eff") + name.mid(3)), qPrintable(name));
     }
-    for (const char *name : {"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdImporta", "cmdAnteprima",
-                                "cmdStampa", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdNumerazione",
-                                "cmdEsporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale", "cmdGuida",
-                                "cmdEsci", "impOggi", "btnCodFiscLoc01", "btnCodFiscCon01", "btnLogo", "webIstat",
-                                "impMag01", "impMag08"})
+    for (const char *name :
+         {"cmdNuovo",        "cmdSalva",       "cmdTrova",   "cmdSospese",     "cmdImporta",
+          "cmdAnteprima",    "cmdStampa",      "cmdPrimo",   "cmdIndietro",    "cmdAvanti",
+          "cmdUltimo",       "cmdNumerazione", "cmdEsporta", "cmdRiepMensile", "cmdRiepTrimestrale",
+          "cmdRiepAnnuale",  "cmdGuida",       "cmdEsci",    "impOggi",        "btnCodFiscLoc01",
+          "btnCodFiscCon01", "btnLogo",        "webIstat",   "impMag01",       "impMag08"})
         QVERIFY2(e->findChild<QToolButton *>(QLatin1String(name)), name);
     // Hints from the kind's table, e.g. the notice wording of the save button.
-    const QString saveHint = k == DocKind::Receipt ? QStringLiteral("Salva o aggiorna la ricevuta corrente.")
-                                                   : QStringLiteral("Salva o aggiorna l'avviso di pagamento corrente.");
+    const QString saveHint = k == DocKind::Receipt
+                                 ? QStringLiteral("Salva o aggiorna la ricevuta corrente.")
+                                 : QStringLiteral("Salva o aggiorna l'avviso di pagamento corrente.");
     QCOMPARE(e->findChild<QToolButton *>(QStringLiteral("cmdSalva"))->accessibleName(), saveHint);
     for (const char *hidden : {"lblFile", "lblAnno", "lblInizio", "txtTotImporti"})
         QVERIFY(e->findChild<QLabel *>(QLatin1String(hidden)));
@@ -145,8 +140,7 @@ void TestDocumentEditor::controlsOfBothKinds()
     QCOMPARE(e->findChild<QLineEdit *>(QStringLiteral("txtScadeRata")) != nullptr, k == DocKind::Notice);
 }
 
-void TestDocumentEditor::yearWindowOpensTheEditor()
-{
+void TestDocumentEditor::yearWindowOpensTheEditor() {
     Windows w;
     QWidget *menu = w.t.windows.window(QStringLiteral("frmMenuRicevute"));
     QCOMPARE(menu->windowTitle(), QStringLiteral(" Casalvo 2.0 - Emissione Ricevute d'Affitto"));
@@ -185,14 +179,14 @@ void TestDocumentEditor::yearWindowOpensTheEditor()
     QCOMPARE(n->archivePath(), w.t.file(QStringLiteral("2025.avv")));
 }
 
-void TestDocumentEditor::yearWindowRefusesAYearThatIsNotFourDigits()
-{
+void TestDocumentEditor::yearWindowRefusesAYearThatIsNotFourDigits() {
     Windows w;
     QWidget *menu = w.t.windows.window(QStringLiteral("frmMenuAvvisi"));
     w.t.windows.showInstead(w.start, QStringLiteral("frmMenuAvvisi"));
     auto *year = menu->findChild<QLineEdit *>(QStringLiteral("txtAnnoFatture"));
     auto *open = menu->findChild<QPushButton *>(QStringLiteral("btnApriFatture"));
-    for (const QString &bad : {QStringLiteral("202"), QString(), QStringLiteral("20 6"), QStringLiteral("20a6")}) {
+    for (const QString &bad :
+         {QStringLiteral("202"), QString(), QStringLiteral("20 6"), QStringLiteral("20a6")}) {
         w.t.messages.clear();
         year->setText(bad);
         open->click();
@@ -208,8 +202,7 @@ void TestDocumentEditor::yearWindowRefusesAYearThatIsNotFourDigits()
     QCOMPARE(year->maxLength(), 4);
 }
 
-void TestDocumentEditor::statisticsAndExitFromTheYearWindow()
-{
+void TestDocumentEditor::statisticsAndExitFromTheYearWindow() {
     Windows w;
     QWidget *menu = w.t.windows.window(QStringLiteral("frmMenuRicevute"));
     w.t.windows.showInstead(w.start, QStringLiteral("frmMenuRicevute"));
@@ -230,8 +223,7 @@ void TestDocumentEditor::statisticsAndExitFromTheYearWindow()
              QStringLiteral(" Casalvo 2.0 - Statistiche avvisi di pagamento emessi"));
 }
 
-void TestDocumentEditor::newProposesNumberAndDate_data()
-{
+void TestDocumentEditor::newProposesNumberAndDate_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("start"); // "-" for no setting
     QTest::addColumn<int>("records");
@@ -241,8 +233,7 @@ void TestDocumentEditor::newProposesNumberAndDate_data()
     QTest::newRow("notice, Inizio 0, 3 stored") << int(DocKind::Notice) << "0" << 3 << "3";
 }
 
-void TestDocumentEditor::newProposesNumberAndDate()
-{
+void TestDocumentEditor::newProposesNumberAndDate() {
     QFETCH(int, kind);
     QFETCH(QString, start);
     QFETCH(int, records);
@@ -274,15 +265,16 @@ void TestDocumentEditor::newProposesNumberAndDate()
     QCOMPARE(w.t.messages.last(), Msg::kArchiveFailure);
 }
 
-void TestDocumentEditor::saveChecksInOrderThenAppendsOnceAndUpdates()
-{
+void TestDocumentEditor::saveChecksInOrderThenAppendsOnceAndUpdates() {
     Windows w;
     DocumentEditor *e = w.open(DocKind::Receipt);
     const QString path = e->archivePath();
     // Each save shows the first missing piece, with the focus on it; the archive stays empty.
     const QList<QPair<QString, QString>> steps{
-        {"txtCognomeLoc01", "Attenzione: per salvare la scheda è necessario indicare il cognome del Locatore."},
-        {"txtCognomeCon01", "Attenzione: per salvare la scheda è necessario indicare il cognome del Conduttore."},
+        {"txtCognomeLoc01",
+         "Attenzione: per salvare la scheda è necessario indicare il cognome del Locatore."},
+        {"txtCognomeCon01",
+         "Attenzione: per salvare la scheda è necessario indicare il cognome del Conduttore."},
         {"txtNumRic", "Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta."},
         {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data della ricevuta."},
     };
@@ -298,8 +290,9 @@ void TestDocumentEditor::saveChecksInOrderThenAppendsOnceAndUpdates()
     w.t.messages.clear();
     QVERIFY(!e->saveDocument());
     QCOMPARE(w.t.messages.texts(),
-             QStringList{QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
-                                        "necessario indicare una data valida nel formato gg/mm/anno.")});
+             QStringList{QStringLiteral(
+                 "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                 "necessario indicare una data valida nel formato gg/mm/anno.")});
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtData"));
     QCOMPARE(QFileInfo(path).size(), 0);
 
@@ -333,8 +326,7 @@ void TestDocumentEditor::saveChecksInOrderThenAppendsOnceAndUpdates()
     QCOMPARE(QFileInfo(path).size(), 2 * 2314);
 }
 
-void TestDocumentEditor::anUnreadableAmountStopsTheSave()
-{
+void TestDocumentEditor::anUnreadableAmountStopsTheSave() {
     Windows w;
     DocumentEditor *e = w.open(DocKind::Notice);
     fillRequired(e);
@@ -361,28 +353,30 @@ void TestDocumentEditor::anUnreadableAmountStopsTheSave()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtIstat"));
 }
 
-void TestDocumentEditor::computeAndIstat()
-{
+void TestDocumentEditor::computeAndIstat() {
     Windows w;
     DocumentEditor *e = w.open(DocKind::Receipt);
     // The percentage is asked for first, even when the rent is missing too.
     e->computeIstat();
-    QCOMPARE(w.t.messages.last(),
-             QStringLiteral("Attenzione: per effettuare l'aggiornamento ISTAT è necessario inserire un valore in "
-                            "percentuale."));
+    QCOMPARE(
+        w.t.messages.last(),
+        QStringLiteral("Attenzione: per effettuare l'aggiornamento ISTAT è necessario inserire un valore in "
+                       "percentuale."));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtPercIstat"));
     e->setText(QStringLiteral("txtPercIstat"), QStringLiteral("1,50"));
     e->computeIstat();
     QCOMPARE(w.t.messages.last(),
-             QStringLiteral("Attenzione: per effettuare l'aggiornamento ISTAT è necessario specificare l'importo del "
-                            "canone di locazione."));
+             QStringLiteral(
+                 "Attenzione: per effettuare l'aggiornamento ISTAT è necessario specificare l'importo del "
+                 "canone di locazione."));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtImporto01"));
     QCOMPARE(e->text(QStringLiteral("txtIstat")), QString());
 
     e->setText(QStringLiteral("txtImporto01"), QStringLiteral("650"));
     e->computeIstat();
     QCOMPARE(e->text(QStringLiteral("txtIstat")), QStringLiteral("9,75"));
-    QCOMPARE(e->text(QStringLiteral("txtTotRicevuta")), QStringLiteral("0,00")); // only the compute action totals
+    QCOMPARE(e->text(QStringLiteral("txtTotRicevuta")),
+             QStringLiteral("0,00")); // only the compute action totals
     QVERIFY(e->computeTotals());
     QCOMPARE(e->text(QStringLiteral("txtTotRicevuta")), QStringLiteral("659,75"));
     QCOMPARE(e->text(QStringLiteral("txtTotImporti")), QStringLiteral("650,00"));
@@ -390,8 +384,7 @@ void TestDocumentEditor::computeAndIstat()
     QCOMPARE(e->text(QStringLiteral("txtCents")), QStringLiteral("75"));
 }
 
-void TestDocumentEditor::amountFieldsFilterKeysAndBlankTotals()
-{
+void TestDocumentEditor::amountFieldsFilterKeysAndBlankTotals() {
     Windows w;
     DocumentEditor *e = w.open(DocKind::Receipt);
     auto *amount = e->findChild<QLineEdit *>(QStringLiteral("txtImporto02"));
@@ -437,8 +430,7 @@ void TestDocumentEditor::amountFieldsFilterKeysAndBlankTotals()
     QCOMPARE(third->text(), QStringLiteral("-40,00"));
 }
 
-void TestDocumentEditor::taxCodesAreUpperCasedAndTrimmed()
-{
+void TestDocumentEditor::taxCodesAreUpperCasedAndTrimmed() {
     Windows w;
     DocumentEditor *e = w.open(DocKind::Notice);
     auto *code = e->findChild<QLineEdit *>(QStringLiteral("txtCodFiscCon01"));
@@ -461,8 +453,7 @@ void TestDocumentEditor::taxCodesAreUpperCasedAndTrimmed()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtNumAvv"));
 }
 
-void TestDocumentEditor::browsingAndTheFlagRule()
-{
+void TestDocumentEditor::browsingAndTheFlagRule() {
     Windows w;
     DocumentEditor *e = w.open(DocKind::Receipt);
     // An empty archive: each button says so.
@@ -475,7 +466,8 @@ void TestDocumentEditor::browsingAndTheFlagRule()
 
     for (const QString &flag : {QStringLiteral("Sì"), QStringLiteral("No"), QStringLiteral("")}) {
         Document d{DocKind::Receipt, {}};
-        d.set(QStringLiteral("txtNumRic"), flag.isEmpty() ? QStringLiteral("3") : QString::number(flag.size()));
+        d.set(QStringLiteral("txtNumRic"),
+              flag.isEmpty() ? QStringLiteral("3") : QString::number(flag.size()));
         d.set(kPaidControl, flag);
         QVERIFY(DocumentArchive::store(d, e->archivePath(), 0));
     }
@@ -502,8 +494,7 @@ void TestDocumentEditor::browsingAndTheFlagRule()
     QVERIFY(w.t.messages.shown.isEmpty());
 }
 
-void TestDocumentEditor::pickerWritesTheRow()
-{
+void TestDocumentEditor::pickerWritesTheRow() {
     Windows w;
     DocumentEditor *e = w.open(DocKind::Receipt);
     e->setText(QStringLiteral("txtImporto03"), QStringLiteral("5,00"));
@@ -530,8 +521,7 @@ void TestDocumentEditor::pickerWritesTheRow()
     QCOMPARE(key, QStringLiteral("avv_art_08"));
 }
 
-void TestDocumentEditor::numberingDialog()
-{
+void TestDocumentEditor::numberingDialog() {
     Windows w;
     DocumentEditor *e = w.open(DocKind::Notice);
     const QString ini = w.t.file(QStringLiteral("Casalvo.ini"));
@@ -547,7 +537,8 @@ void TestDocumentEditor::numberingDialog()
     });
     e->openNumbering();
     QCOMPARE(title, QStringLiteral("Impostazione inizio numerazione avvisi di pagamento"));
-    QCOMPARE(readIniValue(ini, QStringLiteral("Numerazione Avvisi"), QStringLiteral("Inizio")), QStringLiteral("7"));
+    QCOMPARE(readIniValue(ini, QStringLiteral("Numerazione Avvisi"), QStringLiteral("Inizio")),
+             QStringLiteral("7"));
     QVERIFY(readIniValue(ini, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")).isEmpty());
     e->newDocument();
     QCOMPARE(e->text(QStringLiteral("txtNumAvv")), QStringLiteral("7"));
@@ -565,7 +556,8 @@ void TestDocumentEditor::numberingDialog()
     foreign.show();
     QCOMPARE(foreign.startText(), QStringLiteral("1"));
     foreign.apply();
-    QCOMPARE(readIniValue(ini, QStringLiteral("Numerazione Avvisi"), QStringLiteral("Inizio")), QStringLiteral("7"));
+    QCOMPARE(readIniValue(ini, QStringLiteral("Numerazione Avvisi"), QStringLiteral("Inizio")),
+             QStringLiteral("7"));
     QCOMPARE(foreign.windowTitle(), QStringLiteral(" Impostazione inizio numerazione avvisi di pagamento"));
     QVERIFY(controlsWithoutAccessibleName(&foreign).isEmpty());
 
@@ -577,30 +569,37 @@ void TestDocumentEditor::numberingDialog()
     QCOMPARE(NumberingDialog::normalizeStart(QStringLiteral("4,5")), QStringLiteral("5"));
 }
 
-void TestDocumentEditor::istatPageGoesToTheOpener()
-{
+void TestDocumentEditor::istatPageGoesToTheOpener() {
     Windows w;
     DocumentEditor *e = w.open(DocKind::Receipt);
     e->findChild<QToolButton *>(QStringLiteral("webIstat"))->click();
     QCOMPARE(w.t.opener.opened, QStringList{istatRevaluationAddress()});
 }
 
-void TestDocumentEditor::taxCodeButtonsRouteTheTrimmedCode_data()
-{
+void TestDocumentEditor::taxCodeButtonsRouteTheTrimmedCode_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("code");
-    QTest::newRow("landlord code") << "btnCodFiscLoc01" << "txtCodFiscLoc01" << " RSSMRA70A41F2 " << "TfrmCodFisc"
+    QTest::newRow("landlord code") << "btnCodFiscLoc01"
+                                   << "txtCodFiscLoc01"
+                                   << " RSSMRA70A41F2 "
+                                   << "TfrmCodFisc"
                                    << "RSSMRA70A41F2";
-    QTest::newRow("tenant digits") << "btnCodFiscCon01" << "txtCodFiscCon01" << "01234567890 " << "TfrmPartitaIva"
+    QTest::newRow("tenant digits") << "btnCodFiscCon01"
+                                   << "txtCodFiscCon01"
+                                   << "01234567890 "
+                                   << "TfrmPartitaIva"
                                    << "01234567890";
-    QTest::newRow("empty") << "btnCodFiscCon01" << "txtCodFiscCon01" << "" << "TfrmCodFisc" << "";
+    QTest::newRow("empty") << "btnCodFiscCon01"
+                           << "txtCodFiscCon01"
+                           << ""
+                           << "TfrmCodFisc"
+                           << "";
 }
 
-void TestDocumentEditor::taxCodeButtonsRouteTheTrimmedCode()
-{
+void TestDocumentEditor::taxCodeButtonsRouteTheTrimmedCode() {
     QFETCH(QString, button);
     QFETCH(QString, field);
     QFETCH(QString, typed);

@@ -12,8 +12,7 @@
 
 // The property search from the editors: what a stored property gives a receipt and a
 // notice, and the help window.
-class TestDocumentImport : public QObject
-{
+class TestDocumentImport : public QObject {
     Q_OBJECT
 private slots:
     void importFillsTheFourteenControls_data();
@@ -24,16 +23,14 @@ private slots:
 
 namespace {
 
-QByteArray propertyBytes(const QHash<QString, QString> &values)
-{
+QByteArray propertyBytes(const QHash<QString, QString> &values) {
     RecordBuffer record(PropertyRecord::kLayout);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         record.setField(it.key().toStdString(), it.value());
     return record.bytes();
 }
 
-QHash<QString, QString> storedProperty()
-{
+QHash<QString, QString> storedProperty() {
     return {
         {"description", "Appartamento trilocale con terrazzo"},
         {"town", "Bologna"},
@@ -57,24 +54,21 @@ QHash<QString, QString> storedProperty()
 
 struct Editors {
     TestContext t;
-    Editors()
-    {
+    Editors() {
         t.windows.add(QStringLiteral("frmAvvio"), new QWidget);
         WindowCatalog catalog;
         addReceiptsNoticesWindows(catalog);
         for (const char *name : {"frmRicevute", "frmAvvisi"})
             t.windows.add(QLatin1String(name), catalog.make(QLatin1String(name), t.context));
     }
-    DocumentEditor *open(DocKind kind)
-    {
+    DocumentEditor *open(DocKind kind) {
         auto *e = t.windows.window<DocumentEditor>(kindInfo(kind).editorInstance);
         e->openYear(t.file(QStringLiteral("2026") + kindInfo(kind).extension), QStringLiteral("2026"));
         e->show();
         return e;
     }
     // Runs the editor's import, choosing the first property found.
-    QString importFirst(DocumentEditor *e)
-    {
+    QString importFirst(DocumentEditor *e) {
         QString key;
         e->setDialogRunner([&key](QDialog &dialog) {
             auto *search = qobject_cast<TfrmTrovaImmobili *>(&dialog);
@@ -91,16 +85,14 @@ struct Editors {
 
 } // namespace
 
-void TestDocumentImport::importFillsTheFourteenControls_data()
-{
+void TestDocumentImport::importFillsTheFourteenControls_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("key");
     QTest::newRow("receipt") << int(DocKind::Receipt) << "ricevute";
     QTest::newRow("notice") << int(DocKind::Notice) << "avvisi";
 }
 
-void TestDocumentImport::importFillsTheFourteenControls()
-{
+void TestDocumentImport::importFillsTheFourteenControls() {
     QFETCH(int, kind);
     QFETCH(QString, key);
     const DocKind k = DocKind(kind);
@@ -109,9 +101,14 @@ void TestDocumentImport::importFillsTheFourteenControls()
     DocumentEditor *e = w.open(k);
     // What the import must leave alone.
     const QHash<QString, QString> kept{
-        {kindInfo(k).numberControl, "12"}, {"txtData", "05/03/2026"},  {"txtNote", "nota"},
-        {"txtCausale02", "Rata condominiale"}, {"txtImporto02", "85,40"}, {"txtPercIstat", "1,50"},
-        {"txtIstat", "9,75"},                 {"lblPosizione", "3"},
+        {kindInfo(k).numberControl, "12"},
+        {"txtData", "05/03/2026"},
+        {"txtNote", "nota"},
+        {"txtCausale02", "Rata condominiale"},
+        {"txtImporto02", "85,40"},
+        {"txtPercIstat", "1,50"},
+        {"txtIstat", "9,75"},
+        {"lblPosizione", "3"},
     };
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         e->setText(it.key(), it.value());
@@ -152,8 +149,7 @@ void TestDocumentImport::importFillsTheFourteenControls()
     QCOMPARE(stored.value(kindInfo(k).totalControl), QStringLiteral("745,65"));
 }
 
-void TestDocumentImport::instalmentOnlyWhenBothPartsAreFilled()
-{
+void TestDocumentImport::instalmentOnlyWhenBothPartsAreFilled() {
     Editors w;
     QHash<QString, QString> values = storedProperty();
     values.insert(QStringLiteral("instalmentCents"), QString());
@@ -174,8 +170,7 @@ void TestDocumentImport::instalmentOnlyWhenBothPartsAreFilled()
     }
 }
 
-void TestDocumentImport::helpWindowGetsTitleAndText()
-{
+void TestDocumentImport::helpWindowGetsTitleAndText() {
     Editors w;
     DocumentEditor *e = w.open(DocKind::Notice);
     QString title, text;
@@ -189,7 +184,8 @@ void TestDocumentImport::helpWindowGetsTitleAndText()
     QCOMPARE(title, QStringLiteral("Emissione di avvisi di pagamento, fatture e ricevute di affitto."));
     const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));
     QCOMPARE(paragraphs.size(), 5);
-    QVERIFY(paragraphs[1].startsWith(QStringLiteral("La schermata per la compilazione e stampa degli avvisi di pagamento")));
+    QVERIFY(paragraphs[1].startsWith(
+        QStringLiteral("La schermata per la compilazione e stampa degli avvisi di pagamento")));
     QVERIFY(paragraphs[2].startsWith(
         QStringLiteral("Quando si compila un avviso di pagamento, una fattura o una ricevuta d'affitto")));
     QVERIFY(paragraphs[3].startsWith(

@@ -5,10 +5,10 @@
 #include "shell/picker/logoimage.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/report/pdftext.h"
 #include "ui/report/reportoutput.h"
 #include "ui/report/reportrenderer.h"
 #include "ui/windowcatalog.h"
-#include "ui/report/pdftext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +19,7 @@
 
 // The printed receipt and notice: the texts on the page in both layouts, the logo, and
 // the print and preview windows.
-class TestDocumentPrint : public QObject
-{
+class TestDocumentPrint : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -35,16 +34,14 @@ private slots:
 private:
     struct Editors {
         TestContext t;
-        Editors()
-        {
+        Editors() {
             t.windows.add(QStringLiteral("frmAvvio"), new QWidget);
             WindowCatalog catalog;
             addReceiptsNoticesWindows(catalog);
             for (const char *name : {"frmRicevute", "frmAvvisi"})
                 t.windows.add(QLatin1String(name), catalog.make(QLatin1String(name), t.context));
         }
-        DocumentEditor *open(DocKind kind)
-        {
+        DocumentEditor *open(DocKind kind) {
             auto *e = t.windows.window<DocumentEditor>(kindInfo(kind).editorInstance);
             e->openYear(t.file(QStringLiteral("2026") + kindInfo(kind).extension), QStringLiteral("2026"));
             e->show();
@@ -74,8 +71,7 @@ private:
         }
     };
 
-    static QString pdfText(const ReportTemplate &report, const QString &path, int *pages = nullptr)
-    {
+    static QString pdfText(const ReportTemplate &report, const QString &path, int *pages = nullptr) {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly))
             return {};
@@ -88,14 +84,12 @@ private:
     }
 };
 
-void TestDocumentPrint::initTestCase()
-{
+void TestDocumentPrint::initTestCase() {
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is needed to read the printed texts back");
 }
 
-void TestDocumentPrint::largeReceiptShowsItsTexts()
-{
+void TestDocumentPrint::largeReceiptShowsItsTexts() {
     Editors w;
     DocumentEditor *e = w.open(DocKind::Receipt);
     QVERIFY(e->computeTotals());
@@ -108,11 +102,13 @@ void TestDocumentPrint::largeReceiptShowsItsTexts()
     for (const QString &expected :
          {QStringLiteral("Ricevuta d'affitto n. 12"), QStringLiteral("Data emissione: 05/03/2026"),
           QStringLiteral("BOLLO VIGENTE"), QStringLiteral("CONTRATTO DI LOCAZIONE"),
-          QStringLiteral("Ufficio territoriale:"), QStringLiteral("Milano 2"), QStringLiteral("TNR24T001234000KJ"),
-          QStringLiteral("UNITA' IMMOBILIARE LOCATA"), QStringLiteral("Rossi Maria"),
-          QStringLiteral("C.F. RSSMRA70A41F205X"), QStringLiteral("Bianchi Luca"),
-          QStringLiteral("il Locatore dichiara di aver ricevuto dal Conduttore"), QStringLiteral("la somma di"),
-          QStringLiteral("€ 661,75 dicasi euro SEICENTOSESSANTUNO/75"), QStringLiteral("a pagamento dei seguenti titoli:"),
+          QStringLiteral("Ufficio territoriale:"), QStringLiteral("Milano 2"),
+          QStringLiteral("TNR24T001234000KJ"), QStringLiteral("UNITA' IMMOBILIARE LOCATA"),
+          QStringLiteral("Rossi Maria"), QStringLiteral("C.F. RSSMRA70A41F205X"),
+          QStringLiteral("Bianchi Luca"),
+          QStringLiteral("il Locatore dichiara di aver ricevuto dal Conduttore"),
+          QStringLiteral("la somma di"), QStringLiteral("€ 661,75 dicasi euro SEICENTOSESSANTUNO/75"),
+          QStringLiteral("a pagamento dei seguenti titoli:"),
           QStringLiteral("Rata canone di locazione mensile"), QStringLiteral("Marca da bollo"),
           QStringLiteral("Firma per quietanza:"), QStringLiteral("Totale importi:"), QStringLiteral("652,00"),
           QStringLiteral("Perc. ISTAT su affitto:"), QStringLiteral("1,50%"), QStringLiteral("TOTALE:"),
@@ -129,8 +125,7 @@ void TestDocumentPrint::largeReceiptShowsItsTexts()
     QCOMPARE(report.find(QStringLiteral("txtNote"))->text, QStringLiteral("<b>Nota</b> & più"));
 }
 
-void TestDocumentPrint::twoNoticesOnALandscapePage()
-{
+void TestDocumentPrint::twoNoticesOnALandscapePage() {
     Editors w;
     DocumentEditor *e = w.open(DocKind::Notice);
     e->setText(QStringLiteral("txtCognomeCon01"), QStringLiteral("Bianchi <i>&</i>"));
@@ -148,7 +143,8 @@ void TestDocumentPrint::twoNoticesOnALandscapePage()
     QCOMPARE(text.count(QStringLiteral("Avviso di pagamento n. 12")), 2);
     QCOMPARE(text.count(QStringLiteral("COPIA PER IL CONDUTTORE")), 1);
     QCOMPARE(text.count(QStringLiteral("COPIA PER IL LOCATORE")), 1);
-    QCOMPARE(text.count(QStringLiteral("Conduttore che il giorno 10/03/2026 scade la rata dell'importo di")), 2);
+    QCOMPARE(text.count(QStringLiteral("Conduttore che il giorno 10/03/2026 scade la rata dell'importo di")),
+             2);
     QCOMPARE(text.count(QStringLiteral("Firma del Locatore:")), 2);
     QCOMPARE(text.count(QStringLiteral("Bianchi <i>&</i> Luca")), 2);
     QCOMPARE(text.count(QStringLiteral("€ 661,75 dicasi euro SEICENTOSESSANTUNO/75")), 2);
@@ -164,8 +160,7 @@ void TestDocumentPrint::twoNoticesOnALandscapePage()
     }
 }
 
-void TestDocumentPrint::logoFromFileOrTheDefault()
-{
+void TestDocumentPrint::logoFromFileOrTheDefault() {
     Editors w;
     DocumentEditor *e = w.open(DocKind::Receipt);
     const auto logoArea = [](const ReportTemplate &report) {
@@ -180,8 +175,8 @@ void TestDocumentPrint::logoFromFileOrTheDefault()
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                if (qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
-                    && qAbs(c.blue() - colour.blue()) < 40)
+                if (qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40 &&
+                    qAbs(c.blue() - colour.blue()) < 40)
                     ++n;
             }
         return double(n) / (image.width() * image.height());
@@ -191,7 +186,8 @@ void TestDocumentPrint::logoFromFileOrTheDefault()
     PrintWindow missing(w.t.context, *e, PrintWindow::Mode::Print, e);
     missing.show();
     QCOMPARE(missing.logo(), LogoImage::defaultLogo());
-    const QImage euro = logoArea(DocumentPrint::filled(e->document(), PrintTexts::Layout::Single, missing.logo()));
+    const QImage euro =
+        logoArea(DocumentPrint::filled(e->document(), PrintTexts::Layout::Single, missing.logo()));
     QVERIFY(share(euro, QColor(0x1F, 0x4E, 0xB4)) > 0.05);
     missing.reject();
 
@@ -203,8 +199,7 @@ void TestDocumentPrint::logoFromFileOrTheDefault()
     stored.show();
     QCOMPARE(stored.logo().size(), QSize(297, 184));
     QVERIFY(share(logoArea(DocumentPrint::filled(e->document(), PrintTexts::Layout::Single, stored.logo())),
-                  QColor(Qt::red))
-            > 0.5);
+                  QColor(Qt::red)) > 0.5);
     stored.reject();
     QFile broken(w.t.file(QStringLiteral("Logo.bmp")));
     QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -216,8 +211,7 @@ void TestDocumentPrint::logoFromFileOrTheDefault()
     QVERIFY(w.t.messages.shown.isEmpty());
 }
 
-void TestDocumentPrint::printWindowLayouts_data()
-{
+void TestDocumentPrint::printWindowLayouts_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("two");
     QTest::addColumn<QString>("title");
@@ -232,8 +226,7 @@ void TestDocumentPrint::printWindowLayouts_data()
                                  << "COPIA PER IL CONDUTTORE";
 }
 
-void TestDocumentPrint::printWindowLayouts()
-{
+void TestDocumentPrint::printWindowLayouts() {
     QFETCH(int, kind);
     QFETCH(bool, two);
     QFETCH(QString, title);
@@ -281,8 +274,7 @@ void TestDocumentPrint::printWindowLayouts()
     QVERIFY(w.t.messages.shown.isEmpty());
 }
 
-void TestDocumentPrint::previewWindowShowsTheLargeDocument()
-{
+void TestDocumentPrint::previewWindowShowsTheLargeDocument() {
     Editors w;
     DocumentEditor *e = w.open(DocKind::Notice);
     w.t.printing.outputPdf = w.t.file(QStringLiteral("anteprima.pdf"));
@@ -307,8 +299,7 @@ void TestDocumentPrint::previewWindowShowsTheLargeDocument()
     QVERIFY(text.contains(QStringLiteral("Il presente documento costituisce quietanza di pagamento")));
 }
 
-void TestDocumentPrint::printingComputesFirstAndStopsOnAnUnreadableAmount()
-{
+void TestDocumentPrint::printingComputesFirstAndStopsOnAnUnreadableAmount() {
     Editors w;
     DocumentEditor *e = w.open(DocKind::Receipt);
     e->setText(QStringLiteral("txtImporto05"), QStringLiteral("5-"));

@@ -5,8 +5,7 @@
 
 namespace DocumentAmounts {
 
-QString normalizeField(QStringView input)
-{
+QString normalizeField(QStringView input) {
     const QString text = Text::trim(input);
     if (text.isEmpty())
         return QString();
@@ -15,8 +14,7 @@ QString normalizeField(QStringView input)
     return Amount::pad(text);
 }
 
-IstatResult istatAdjustment(QStringView rent, QStringView percent)
-{
+IstatResult istatAdjustment(QStringView rent, QStringView percent) {
     if (Text::trim(percent).isEmpty())
         return {IstatResult::MissingPercent, {}};
     if (Text::trim(rent).isEmpty())
@@ -31,8 +29,7 @@ IstatResult istatAdjustment(QStringView rent, QStringView percent)
     return {IstatResult::Ok, Amount::format(*adjustment, 2)};
 }
 
-Totals compute(const std::array<QString, 8> &lines, const QString &istat)
-{
+Totals compute(const std::array<QString, 8> &lines, const QString &istat) {
     Totals totals;
     const auto value = [&](const QString &text, int index) -> Decimal {
         if (Text::trim(text).isEmpty())
@@ -59,17 +56,19 @@ Totals compute(const std::array<QString, 8> &lines, const QString &istat)
     return totals;
 }
 
-QString wordsUpTo999(int n)
-{
-    static const char *const units[] = {"", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove"};
-    static const char *const teens[] = {"dieci",       "undici",   "dodici",   "tredici",     "quattordici",
-                                        "quindici",    "sedici",   "diciassette", "diciotto", "diciannove"};
-    static const char *const tens[] = {"", "", "venti", "trenta", "quaranta", "cinquanta", "sessanta", "settanta",
-                                       "ottanta", "novanta"};
-    static const char *const tensOne[] = {"", "", "ventuno", "trentuno", "quarantuno", "cinquantuno", "sessantuno",
-                                          "settantuno", "ottantuno", "novantuno"};
-    static const char *const hundreds[] = {"", "cento", "duecento", "trecento", "quattrocento", "cinquecento",
-                                           "seicento", "settecento", "ottocento", "novecento"};
+QString wordsUpTo999(int n) {
+    static const char *const units[] = {"",       "uno", "due",   "tre",  "quattro",
+                                        "cinque", "sei", "sette", "otto", "nove"};
+    static const char *const teens[] = {"dieci",    "undici", "dodici",      "tredici",  "quattordici",
+                                        "quindici", "sedici", "diciassette", "diciotto", "diciannove"};
+    static const char *const tens[] = {"",          "",         "venti",    "trenta",  "quaranta",
+                                       "cinquanta", "sessanta", "settanta", "ottanta", "novanta"};
+    static const char *const tensOne[] = {
+        "",           "",           "ventuno",   "trentuno", "quarantuno", "cinquantuno",
+        "sessantuno", "settantuno", "ottantuno", "novantuno"};
+    static const char *const hundreds[] = {
+        "",         "cento",      "duecento",  "trecento", "quattrocento", "cinquecento",
+        "seicento", "settecento", "ottocento", "novecento"};
     if (n < 0 || n > 999)
         return QString();
     const int h = n / 100, t = (n / 10) % 10, u = n % 10;
@@ -85,8 +84,7 @@ QString wordsUpTo999(int n)
     return QLatin1String(hundreds[h]) + words;
 }
 
-QString amountInWords(qint64 euros)
-{
+QString amountInWords(qint64 euros) {
     const bool negative = euros < 0;
     // Only twelve digits are spelled; the rest never reaches the words.
     quint64 value = negative ? quint64(0) - quint64(euros) : quint64(euros);

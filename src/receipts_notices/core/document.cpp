@@ -10,27 +10,23 @@
 
 #include <QFileInfo>
 
-std::span<const FieldSpec> recordFields(DocKind kind)
-{
+std::span<const FieldSpec> recordFields(DocKind kind) {
     if (kind == DocKind::Receipt)
         return kReceiptFields;
     return kNoticeFields;
 }
 
-std::span<const std::string_view> recordControls(DocKind kind)
-{
+std::span<const std::string_view> recordControls(DocKind kind) {
     if (kind == DocKind::Receipt)
         return kReceiptControls;
     return kNoticeControls;
 }
 
-int recordSizeOf(DocKind kind)
-{
+int recordSizeOf(DocKind kind) {
     return recordSize(recordFields(kind));
 }
 
-int fieldWidthOfControl(DocKind kind, std::string_view control)
-{
+int fieldWidthOfControl(DocKind kind, std::string_view control) {
     const auto controls = recordControls(kind);
     for (size_t i = 0; i < controls.size(); ++i) {
         if (controls[i] == control)
@@ -41,13 +37,11 @@ int fieldWidthOfControl(DocKind kind, std::string_view control)
 
 namespace DocumentArchive {
 
-QString archivePath(DocKind kind, const ProgramFolder &folder, const QString &year)
-{
+QString archivePath(DocKind kind, const ProgramFolder &folder, const QString &year) {
     return folder.file(Text::trim(year) + kindInfo(kind).extension);
 }
 
-QByteArray toRecord(const Document &document)
-{
+QByteArray toRecord(const Document &document) {
     RecordBuffer record(recordFields(document.kind));
     const auto controls = recordControls(document.kind);
     for (int i = 0; i < int(controls.size()); ++i)
@@ -55,8 +49,7 @@ QByteArray toRecord(const Document &document)
     return record.bytes();
 }
 
-Document fromRecord(DocKind kind, const QByteArray &bytes)
-{
+Document fromRecord(DocKind kind, const QByteArray &bytes) {
     RecordBuffer record(recordFields(kind));
     record.bytes() = bytes;
     record.bytes().resize(record.size(), '\0');
@@ -67,8 +60,7 @@ Document fromRecord(DocKind kind, const QByteArray &bytes)
     return document;
 }
 
-std::optional<CheckFailure> check(const Document &document)
-{
+std::optional<CheckFailure> check(const Document &document) {
     const KindInfo &info = kindInfo(document.kind);
     const auto blank = [&](const QString &control) { return Text::trim(document.value(control)).isEmpty(); };
     if (blank(QStringLiteral("txtCognomeLoc01")))
@@ -84,28 +76,24 @@ std::optional<CheckFailure> check(const Document &document)
     return std::nullopt;
 }
 
-std::optional<qint64> count(DocKind kind, const QString &path)
-{
+std::optional<qint64> count(DocKind kind, const QString &path) {
     return Archive::count(path, recordSizeOf(kind));
 }
 
-std::optional<Document> load(DocKind kind, const QString &path, qint64 position)
-{
+std::optional<Document> load(DocKind kind, const QString &path, qint64 position) {
     QByteArray bytes;
     if (!Archive::read(path, recordSizeOf(kind), position, bytes))
         return std::nullopt;
     return fromRecord(kind, bytes);
 }
 
-std::optional<qint64> store(const Document &document, const QString &path, qint64 position)
-{
+std::optional<qint64> store(const Document &document, const QString &path, qint64 position) {
     if (position < 0)
         return std::nullopt;
     return Archive::store(path, toRecord(document), position);
 }
 
-std::optional<qint64> parseStartNumber(const QString &setting)
-{
+std::optional<qint64> parseStartNumber(const QString &setting) {
     QString text = Text::trim(setting);
     if (text.isEmpty())
         return 1;
@@ -119,8 +107,7 @@ std::optional<qint64> parseStartNumber(const QString &setting)
     return negative ? -value : value;
 }
 
-std::optional<Proposal> propose(DocKind kind, const QString &iniPath, const QString &archivePath)
-{
+std::optional<Proposal> propose(DocKind kind, const QString &iniPath, const QString &archivePath) {
     IniFile ini(iniPath);
     if (!ini.load())
         return std::nullopt;
@@ -138,8 +125,7 @@ std::optional<Proposal> propose(DocKind kind, const QString &iniPath, const QStr
 
 } // namespace DocumentArchive
 
-BrowseStep browseStep(BrowseButton button, qint64 shown, qint64 count)
-{
+BrowseStep browseStep(BrowseButton button, qint64 shown, qint64 count) {
     if (count <= 0) {
         if (button == BrowseButton::Previous && shown == 1)
             return {};

@@ -1,7 +1,6 @@
 #include "receipts_notices/core/kind.h"
 
-const KindInfo &kindInfo(DocKind kind)
-{
+const KindInfo &kindInfo(DocKind kind) {
     static const KindInfo receipt{
         DocKind::Receipt,
         QStringLiteral(".ric"),
@@ -29,8 +28,10 @@ const KindInfo &kindInfo(DocKind kind)
         QStringLiteral("avv_art_"),
         QStringLiteral("txtNumAvv"),
         QStringLiteral("txtTotAvviso"),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero dell'avviso di pagamento."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data dell'avviso di pagamento."),
+        QStringLiteral(
+            "Attenzione: per salvare la scheda è necessario indicare il numero dell'avviso di pagamento."),
+        QStringLiteral(
+            "Attenzione: per salvare la scheda è necessario indicare la data dell'avviso di pagamento."),
     };
     return kind == DocKind::Receipt ? receipt : notice;
 }

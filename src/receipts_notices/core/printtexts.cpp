@@ -4,8 +4,7 @@
 
 namespace PrintTexts {
 
-QString ObjectText::plain() const
-{
+QString ObjectText::plain() const {
     QString out;
     for (const Piece &p : pieces)
         out += p.text;
@@ -14,34 +13,36 @@ QString ObjectText::plain() const
 
 namespace {
 
-Piece b(const QString &text)
-{
+Piece b(const QString &text) {
     return {text, true, false};
 }
 
-Piece i(const QString &text)
-{
+Piece i(const QString &text) {
     return {text, false, true};
 }
 
 } // namespace
 
-QList<ObjectText> compose(const Document &shown, Layout layout)
-{
+QList<ObjectText> compose(const Document &shown, Layout layout) {
     const bool notice = shown.kind == DocKind::Notice;
     const KindInfo &info = kindInfo(shown.kind);
     const auto v = [&](const QString &control) { return Text::trim(shown.value(control)); };
     const bool twoCopies = layout == Layout::Double;
 
     QList<ObjectText> out;
-    const auto plain = [&](const QString &object, const QString &text) { out.append({object, false, {{text}}}); };
-    const auto marked = [&](const QString &object, QList<Piece> pieces) { out.append({object, true, pieces}); };
+    const auto plain = [&](const QString &object, const QString &text) {
+        out.append({object, false, {{text}}});
+    };
+    const auto marked = [&](const QString &object, QList<Piece> pieces) {
+        out.append({object, true, pieces});
+    };
 
     const QString total = v(info.totalControl);
-    marked(info.numberControl,
-           {b((notice ? QStringLiteral("Avviso di pagamento n. ") : QStringLiteral("Ricevuta d'affitto n. "))
-              + v(info.numberControl))});
-    marked(QStringLiteral("txtData"), {b(QStringLiteral("Data emissione:  ") + v(QStringLiteral("txtData")))});
+    marked(info.numberControl, {b((notice ? QStringLiteral("Avviso di pagamento n. ")
+                                          : QStringLiteral("Ricevuta d'affitto n. ")) +
+                                  v(info.numberControl))});
+    marked(QStringLiteral("txtData"),
+           {b(QStringLiteral("Data emissione:  ") + v(QStringLiteral("txtData")))});
     plain(QStringLiteral("txtBollo"), v(QStringLiteral("txtBollo")));
     marked(QStringLiteral("titContratto"), {b(QStringLiteral("CONTRATTO DI LOCAZIONE"))});
     marked(QStringLiteral("titUfficioTer"), {b(QStringLiteral("Ufficio territoriale:"))});
@@ -49,7 +50,8 @@ QList<ObjectText> compose(const Document &shown, Layout layout)
     marked(QStringLiteral("titDataReg"), {b(QStringLiteral("Data registrazione:"))});
     marked(QStringLiteral("titCodContratto"), {b(QStringLiteral("Codice identificativo del contratto:"))});
     marked(QStringLiteral("titDurataCon"), {b(QStringLiteral("Durata contratto:"))});
-    for (const char *name : {"txtUfficioTer", "txtDataStipula", "txtDataReg", "txtCodContratto", "txtDurataCon"})
+    for (const char *name :
+         {"txtUfficioTer", "txtDataStipula", "txtDataReg", "txtCodContratto", "txtDurataCon"})
         plain(QLatin1String(name), v(QLatin1String(name)));
     marked(QStringLiteral("titDescImmobile"), {b(QStringLiteral("UNITA' IMMOBILIARE LOCATA"))});
     marked(QStringLiteral("titImmobile"), {b(QStringLiteral("Descrizione immobile:"))});
@@ -57,7 +59,8 @@ QList<ObjectText> compose(const Document &shown, Layout layout)
     marked(QStringLiteral("titConduttore"), {b(QStringLiteral("Conduttore:"))});
     marked(QStringLiteral("titNote"), {b(QStringLiteral("Note:"))});
     plain(QStringLiteral("txtImmobile"), v(QStringLiteral("txtImmobile")));
-    plain(QStringLiteral("txtLocatore"), v(QStringLiteral("txtCognomeLoc01")) + u' ' + v(QStringLiteral("txtNomeLoc01")));
+    plain(QStringLiteral("txtLocatore"),
+          v(QStringLiteral("txtCognomeLoc01")) + u' ' + v(QStringLiteral("txtNomeLoc01")));
     plain(QStringLiteral("txtCodFiscLoc01"), QStringLiteral("C.F.  ") + v(QStringLiteral("txtCodFiscLoc01")));
     plain(QStringLiteral("txtConduttore"),
           v(QStringLiteral("txtCognomeCon01")) + u' ' + v(QStringLiteral("txtNomeCon01")));
@@ -68,29 +71,35 @@ QList<ObjectText> compose(const Document &shown, Layout layout)
     const QString due = v(QStringLiteral("txtScadeRata"));
     if (!twoCopies) {
         marked(QStringLiteral("titTitoli01"),
-               {i(notice ? QStringLiteral("Con la presente, in riferimento al contratto di locazione di cui sopra, si "
-                                          "comunica al Conduttore che")
-                         : QStringLiteral("Con la presente, in riferimento al contratto di locazione di cui sopra, il "
-                                          "Locatore dichiara di aver ricevuto dal Conduttore"))});
+               {i(notice ? QStringLiteral(
+                               "Con la presente, in riferimento al contratto di locazione di cui sopra, si "
+                               "comunica al Conduttore che")
+                         : QStringLiteral(
+                               "Con la presente, in riferimento al contratto di locazione di cui sopra, il "
+                               "Locatore dichiara di aver ricevuto dal Conduttore"))});
         if (notice)
-            marked(QStringLiteral("titTitoli02"), {i(QStringLiteral("il giorno ")), {due, true, true},
+            marked(QStringLiteral("titTitoli02"), {i(QStringLiteral("il giorno ")),
+                                                   {due, true, true},
                                                    i(QStringLiteral(" scade la rata dell'importo di"))});
         else
             marked(QStringLiteral("titTitoli02"), {i(QStringLiteral("la somma di"))});
     } else {
         marked(QStringLiteral("titTitoli01"),
-               {i(notice ? QStringLiteral("Con la presente, in riferimento al contratto di locazione di cui sopra, si "
-                                          "comunica al")
-                         : QStringLiteral("Con la presente, in riferimento al contratto di locazione di cui sopra, il "
-                                          "Locatore dichiara di aver"))});
+               {i(notice ? QStringLiteral(
+                               "Con la presente, in riferimento al contratto di locazione di cui sopra, si "
+                               "comunica al")
+                         : QStringLiteral(
+                               "Con la presente, in riferimento al contratto di locazione di cui sopra, il "
+                               "Locatore dichiara di aver"))});
         if (notice)
-            marked(QStringLiteral("titTitoli02"), {i(QStringLiteral("Conduttore che il giorno ")), {due, true, true},
+            marked(QStringLiteral("titTitoli02"), {i(QStringLiteral("Conduttore che il giorno ")),
+                                                   {due, true, true},
                                                    i(QStringLiteral(" scade la rata dell'importo di"))});
         else
             marked(QStringLiteral("titTitoli02"), {i(QStringLiteral("ricevuto dal Conduttore la somma di"))});
     }
-    marked(info.totalControl, {b(QStringLiteral("€  ") + total + QStringLiteral("   dicasi euro   ")
-                                 + v(QStringLiteral("txtImpLettere")) + u'/' + v(QStringLiteral("txtCents")))});
+    marked(info.totalControl, {b(QStringLiteral("€  ") + total + QStringLiteral("   dicasi euro   ") +
+                                 v(QStringLiteral("txtImpLettere")) + u'/' + v(QStringLiteral("txtCents")))});
     marked(QStringLiteral("titTitoli03"), {i(QStringLiteral("a pagamento dei seguenti titoli:"))});
     marked(QStringLiteral("txtCausale"), {b(QStringLiteral("Causale:"))});
     marked(QStringLiteral("txtImporto"), {b(QStringLiteral("Importo:"))});
@@ -115,12 +124,14 @@ QList<ObjectText> compose(const Document &shown, Layout layout)
 
     if (!twoCopies) {
         marked(QStringLiteral("titPrivacy01"),
-               {i(QStringLiteral("I dati personali del Conduttore saranno trattati in base al D.Lgs. 196/2003 "
-                                 "esclusivamente per l'erogazione del servizio e non saranno forniti a terzi"))});
+               {i(QStringLiteral(
+                   "I dati personali del Conduttore saranno trattati in base al D.Lgs. 196/2003 "
+                   "esclusivamente per l'erogazione del servizio e non saranno forniti a terzi"))});
         marked(QStringLiteral("titPrivacy02"),
-               {i(notice ? QStringLiteral("o utilizzati per l'invio di pubblicità. Il presente documento costituisce "
-                                          "quietanza di pagamento nel momento in cui il Conduttore versa le somme "
-                                          "dovute.")
+               {i(notice ? QStringLiteral(
+                               "o utilizzati per l'invio di pubblicità. Il presente documento costituisce "
+                               "quietanza di pagamento nel momento in cui il Conduttore versa le somme "
+                               "dovute.")
                          : QStringLiteral("o utilizzati per l'invio di pubblicità."))});
         return out;
     }

@@ -17,7 +17,7 @@ struct Piece {
 };
 
 struct ObjectText {
-    QString object;     // report object name
+    QString object;      // report object name
     bool markup = false; // the object renders bold and italic; otherwise plain text
     QList<Piece> pieces;
 

@@ -4,8 +4,7 @@
 
 namespace ExpenseItems {
 
-const QStringList &items()
-{
+const QStringList &items() {
     static const QStringList list{
         QStringLiteral("Acquisto materiale per pulizie"),
         QStringLiteral("Adeguamento canone a indice ISTAT"),
@@ -45,8 +44,7 @@ const QStringList &items()
     return list;
 }
 
-std::optional<Target> targetOf(const QString &callerKey)
-{
+std::optional<Target> targetOf(const QString &callerKey) {
     struct Family {
         const char *prefix;
         int rows;
@@ -76,8 +74,7 @@ std::optional<Target> targetOf(const QString &callerKey)
 
 } // namespace ExpenseItems
 
-int ItemFinder::find(const QStringList &items, int selected, const QString &input)
-{
+int ItemFinder::find(const QStringList &items, int selected, const QString &input) {
     if (items.isEmpty())
         return -1;
     if (selected < 0 || selected >= items.size())

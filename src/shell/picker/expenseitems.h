@@ -25,8 +25,7 @@ std::optional<Target> targetOf(const QString &callerKey);
 // The picker's find box: a new text is tried from the first item, the same text again
 // continues after the selected item and wraps round, ending with the selected one.
 // Items and text are compared with A-Z lower-cased; an empty text finds nothing.
-class ItemFinder
-{
+class ItemFinder {
 public:
     // `selected` is the selected row (-1 for none; the first row is selected first).
     // Returns the row to select, or `selected` unchanged when nothing was found.

@@ -19,14 +19,12 @@
 namespace {
 
 // Return in the find box moves to "Trova" without pressing it.
-class ReturnToButton : public QObject
-{
+class ReturnToButton : public QObject {
 public:
     ReturnToButton(QWidget *target, QObject *parent) : QObject(parent), m_target(target) {}
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
+    bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -44,8 +42,7 @@ private:
 } // namespace
 
 ExpensePicker::ExpensePicker(AppContext &context, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context)
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context) {
     setObjectName(QStringLiteral("frmVoci"));
     setWindowTitle(QStringLiteral(" Tabella delle spese a carico del Conduttore"));
 
@@ -53,14 +50,16 @@ ExpensePicker::ExpensePicker(AppContext &context, QWidget *parent)
     heading->setObjectName(QStringLiteral("lblTitolo"));
     heading->setStyleSheet(QStringLiteral("font: bold 16pt 'Verdana'; color: #7A3E12;"));
 
-    auto *line1 = new QLabel(QStringLiteral("Immettere una o più parole consecutive presenti nel codice tributo in "
-                                            "elenco da cercare e premere il pulsante Trova."),
-                             this);
+    auto *line1 =
+        new QLabel(QStringLiteral("Immettere una o più parole consecutive presenti nel codice tributo in "
+                                  "elenco da cercare e premere il pulsante Trova."),
+                   this);
     line1->setObjectName(QStringLiteral("lblRigo01"));
     line1->setWordWrap(true);
-    auto *line2 = new QLabel(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                                            "ricerca, fare di nuovo clic su Trova."),
-                             this);
+    auto *line2 =
+        new QLabel(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                                  "ricerca, fare di nuovo clic su Trova."),
+                   this);
     line2->setObjectName(QStringLiteral("lblRigo02"));
     line2->setWordWrap(true);
 
@@ -80,8 +79,8 @@ ExpensePicker::ExpensePicker(AppContext &context, QWidget *parent)
     m_list->setAccessibleName(QStringLiteral("Voci di spesa"));
     m_list->setFont(QFont(QStringLiteral("Verdana"), 10));
 
-    auto *line3 = new QLabel(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
-                             this);
+    auto *line3 = new QLabel(
+        QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), this);
     line3->setObjectName(QStringLiteral("lblRigo03"));
     line3->setStyleSheet(QStringLiteral("color: crimson;"));
 
@@ -121,24 +120,20 @@ ExpensePicker::ExpensePicker(AppContext &context, QWidget *parent)
     applyAccessibleNames(this);
 }
 
-void ExpensePicker::setCallerKey(const QString &key)
-{
+void ExpensePicker::setCallerKey(const QString &key) {
     m_memory->setText(key);
 }
 
-QString ExpensePicker::callerKey() const
-{
+QString ExpensePicker::callerKey() const {
     return m_memory->text();
 }
 
-void ExpensePicker::refill()
-{
+void ExpensePicker::refill() {
     m_list->clear();
     m_list->addItems(ExpenseItems::items());
 }
 
-void ExpensePicker::showEvent(QShowEvent *event)
-{
+void ExpensePicker::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         m_finder.forget();
         m_find->clear();
@@ -150,14 +145,12 @@ void ExpensePicker::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void ExpensePicker::done(int result)
-{
+void ExpensePicker::done(int result) {
     QDialog::done(result);
     m_list->clear();
 }
 
-void ExpensePicker::find()
-{
+void ExpensePicker::find() {
     if (m_list->count() == 0) {
         m_context.messages.information(this, Msg::kEmptyList);
         return;
@@ -168,8 +161,7 @@ void ExpensePicker::find()
     m_list->setCurrentRow(m_finder.find(items, m_list->currentRow(), m_find->text()));
 }
 
-void ExpensePicker::pick()
-{
+void ExpensePicker::pick() {
     QListWidgetItem *item = m_list->currentItem();
     const std::optional<ExpenseItems::Target> target = ExpenseItems::targetOf(callerKey());
     if (item && target) {
@@ -181,8 +173,7 @@ void ExpensePicker::pick()
     accept();
 }
 
-void ExpensePicker::printList()
-{
+void ExpensePicker::printList() {
     QStringList items;
     for (int i = 0; i < m_list->count(); ++i)
         items << m_list->item(i)->text();

@@ -13,8 +13,7 @@ class QPushButton;
 // TfrmVoci: the table of expenses borne by the tenant. The caller writes the key of
 // its item row into `lblMemory`; a double click writes the chosen item into that row
 // of the caller's application-wide window and closes the picker.
-class ExpensePicker : public QDialog
-{
+class ExpensePicker : public QDialog {
     Q_OBJECT
 public:
     explicit ExpensePicker(AppContext &context, QWidget *parent = nullptr);

@@ -2,7 +2,6 @@
 
 #include "ui/report/listreport.h"
 
-void printItemList(AppContext &context, QWidget *parent, const QString &title, const QStringList &lines)
-{
+void printItemList(AppContext &context, QWidget *parent, const QString &title, const QStringList &lines) {
     ListReport::print(context, parent, title, lines);
 }

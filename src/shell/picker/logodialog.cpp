@@ -20,8 +20,7 @@ const QString kSaveFailure = QStringLiteral(
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
 // The two small pictures over the logo: an eraser and a euro sign.
-QIcon eraserIcon()
-{
+QIcon eraserIcon() {
     QPixmap pm(24, 24);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -36,17 +35,15 @@ QIcon eraserIcon()
     return QIcon(pm);
 }
 
-QIcon euroIcon()
-{
-    return QIcon(QPixmap::fromImage(LogoImage::defaultLogo().scaled(30, 19, Qt::KeepAspectRatio,
-                                                                    Qt::SmoothTransformation)));
+QIcon euroIcon() {
+    return QIcon(QPixmap::fromImage(
+        LogoImage::defaultLogo().scaled(30, 19, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 } // namespace
 
 LogoDialog::LogoDialog(AppContext &context, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context)
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context) {
     setObjectName(QStringLiteral("frmLogo"));
     setWindowTitle(QStringLiteral("Impostazione logo Ditta"));
 
@@ -117,15 +114,13 @@ LogoDialog::LogoDialog(AppContext &context, QWidget *parent)
     setPicture(LogoImage::loadOrDefault(m_context.file(kLogoFile)));
 }
 
-void LogoDialog::showEvent(QShowEvent *event)
-{
+void LogoDialog::showEvent(QShowEvent *event) {
     if (!event->spontaneous())
         setPicture(LogoImage::loadOrDefault(m_context.file(kLogoFile)));
     QDialog::showEvent(event);
 }
 
-void LogoDialog::setPicture(const QImage &image)
-{
+void LogoDialog::setPicture(const QImage &image) {
     m_picture = image;
     const QSize box(LogoImage::kWidth, LogoImage::kHeight);
     QImage shown = image;
@@ -134,28 +129,24 @@ void LogoDialog::setPicture(const QImage &image)
     m_view->setPixmap(QPixmap::fromImage(shown));
 }
 
-void LogoDialog::browse()
-{
+void LogoDialog::browse() {
     const QString path = m_context.files.openFileName(
-        this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."), m_context.folder.path(),
-        QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+        this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
+        m_context.folder.path(), QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (path.isEmpty())
         return;
     setPicture(LogoImage::loadOrDefault(path));
 }
 
-void LogoDialog::erase()
-{
+void LogoDialog::erase() {
     setPicture(LogoImage::blankLogo());
 }
 
-void LogoDialog::restoreDefault()
-{
+void LogoDialog::restoreDefault() {
     setPicture(LogoImage::defaultLogo());
 }
 
-void LogoDialog::apply()
-{
+void LogoDialog::apply() {
     if (!LogoImage::save(m_context.file(kLogoFile), m_picture)) {
         // The previous Logo.bmp is untouched; the user may try again or cancel.
         m_context.messages.warning(this, kSaveFailure);

@@ -9,8 +9,7 @@
 
 namespace LogoImage {
 
-QImage defaultLogo()
-{
+QImage defaultLogo() {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -26,23 +25,20 @@ QImage defaultLogo()
     return image;
 }
 
-QImage blankLogo()
-{
+QImage blankLogo() {
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
 
-QImage loadOrDefault(const QString &path)
-{
+QImage loadOrDefault(const QString &path) {
     QImage image;
     if (!image.load(path) || image.isNull())
         return defaultLogo();
     return image;
 }
 
-bool save(const QString &path, const QImage &image, QString *error)
-{
+bool save(const QString &path, const QImage &image, QString *error) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP")) {

@@ -13,8 +13,7 @@
 
 // The yearly receipt and notice archives: layouts, store and load, checks, numbering
 // and browsing.
-class TestDocumentArchive : public QObject
-{
+class TestDocumentArchive : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -39,8 +38,7 @@ private:
 namespace {
 
 // A document with a distinct text in every field.
-Document filled(DocKind kind)
-{
+Document filled(DocKind kind) {
     Document d{kind, {}};
     const auto controls = recordControls(kind);
     for (size_t i = 0; i < controls.size(); ++i)
@@ -60,22 +58,19 @@ Document filled(DocKind kind)
 }
 
 // A stored field: its length byte, then its text.
-QByteArray fieldBytes(const QByteArray &text)
-{
+QByteArray fieldBytes(const QByteArray &text) {
     return char(text.size()) + text;
 }
 
 } // namespace
 
-void TestDocumentArchive::init()
-{
+void TestDocumentArchive::init() {
     QVERIFY(m_dir.isValid());
     for (const QString &f : QDir(m_dir.path()).entryList(QDir::Files))
         QFile::remove(file(f));
 }
 
-void TestDocumentArchive::roundTripAtTheOffsets_data()
-{
+void TestDocumentArchive::roundTripAtTheOffsets_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("control");
@@ -86,7 +81,8 @@ void TestDocumentArchive::roundTripAtTheOffsets_data()
     QTest::newRow("receipt data") << r << 2314 << "txtData" << 31 << QByteArray("05/03/2026");
     QTest::newRow("receipt landlord") << r << 2314 << "txtCognomeLoc01" << 187 << QByteArray("Rossi");
     QTest::newRow("receipt importo01") << r << 2314 << "txtImporto01" << 968 << QByteArray("650,00");
-    QTest::newRow("receipt property") << r << 2314 << "txtImmobile" << 345 << QByteArray("Appartamento in Citt\xe0");
+    QTest::newRow("receipt property")
+        << r << 2314 << "txtImmobile" << 345 << QByteArray("Appartamento in Citt\xe0");
     QTest::newRow("receipt saldata") << r << 2314 << "chkSaldata" << 2311 << QByteArray("S\xec");
     QTest::newRow("notice scadeRata") << n << 2345 << "txtScadeRata" << 187 << QByteArray("10/03/2026");
     QTest::newRow("notice landlord") << n << 2345 << "txtCognomeLoc01" << 218 << QByteArray("Rossi");
@@ -94,8 +90,7 @@ void TestDocumentArchive::roundTripAtTheOffsets_data()
     QTest::newRow("notice saldata") << n << 2345 << "chkSaldata" << 2342 << QByteArray("S\xec");
 }
 
-void TestDocumentArchive::roundTripAtTheOffsets()
-{
+void TestDocumentArchive::roundTripAtTheOffsets() {
     QFETCH(int, kind);
     QFETCH(int, size);
     QFETCH(QString, control);
@@ -113,7 +108,8 @@ void TestDocumentArchive::roundTripAtTheOffsets()
     QCOMPARE(bytes.mid(offset, stored.size() + 1), fieldBytes(stored));
     // The rest of the field is zeros.
     const int width = fieldWidthOfControl(k, control.toStdString());
-    QCOMPARE(bytes.mid(offset + 1 + stored.size(), width - stored.size()), QByteArray(width - stored.size(), '\0'));
+    QCOMPARE(bytes.mid(offset + 1 + stored.size(), width - stored.size()),
+             QByteArray(width - stored.size(), '\0'));
 
     const std::optional<Document> loaded = DocumentArchive::load(k, path, 1);
     QVERIFY(loaded);
@@ -121,8 +117,7 @@ void TestDocumentArchive::roundTripAtTheOffsets()
     QCOMPARE(DocumentArchive::toRecord(*loaded), bytes);
 }
 
-void TestDocumentArchive::aNewDocumentSavedTwiceIsOneRecord()
-{
+void TestDocumentArchive::aNewDocumentSavedTwiceIsOneRecord() {
     const QString path = file(QStringLiteral("2026.ric"));
     Document d = filled(DocKind::Receipt);
     const std::optional<qint64> first = DocumentArchive::store(d, path, 0);
@@ -137,36 +132,42 @@ void TestDocumentArchive::aNewDocumentSavedTwiceIsOneRecord()
     QCOMPARE(QFileInfo(path).size(), 2314);
 }
 
-void TestDocumentArchive::checksComeInOrder_data()
-{
+void TestDocumentArchive::checksComeInOrder_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("blanked"); // controls emptied, or "control=value"
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("message");
     const int r = int(DocKind::Receipt), n = int(DocKind::Notice);
     const QString all = QStringLiteral("txtCognomeLoc01,txtCognomeCon01,%1,txtData");
-    QTest::newRow("landlord first") << r << all.arg("txtNumRic").split(u',') << "txtCognomeLoc01"
-                                    << "Attenzione: per salvare la scheda è necessario indicare il cognome del Locatore.";
-    QTest::newRow("then tenant") << r << QStringList{"txtCognomeCon01", "txtNumRic", "txtData"} << "txtCognomeCon01"
-                                 << "Attenzione: per salvare la scheda è necessario indicare il cognome del Conduttore.";
-    QTest::newRow("then receipt number") << r << QStringList{"txtNumRic", "txtData"} << "txtNumRic"
-                                         << "Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta.";
-    QTest::newRow("then notice number") << n << QStringList{"txtNumAvv", "txtData"} << "txtNumAvv"
-                                        << "Attenzione: per salvare la scheda è necessario indicare il numero dell'avviso di pagamento.";
-    QTest::newRow("then receipt date") << r << QStringList{"txtData"} << "txtData"
-                                       << "Attenzione: per salvare la scheda è necessario indicare la data della ricevuta.";
-    QTest::newRow("then notice date") << n << QStringList{"txtData=   "} << "txtData"
-                                      << "Attenzione: per salvare la scheda è necessario indicare la data dell'avviso di pagamento.";
-    const QString invalid = QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
-                                           "scheda è necessario indicare una data valida nel formato gg/mm/anno.");
+    QTest::newRow("landlord first")
+        << r << all.arg("txtNumRic").split(u',') << "txtCognomeLoc01"
+        << "Attenzione: per salvare la scheda è necessario indicare il cognome del Locatore.";
+    QTest::newRow("then tenant")
+        << r << QStringList{"txtCognomeCon01", "txtNumRic", "txtData"} << "txtCognomeCon01"
+        << "Attenzione: per salvare la scheda è necessario indicare il cognome del Conduttore.";
+    QTest::newRow("then receipt number")
+        << r << QStringList{"txtNumRic", "txtData"} << "txtNumRic"
+        << "Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta.";
+    QTest::newRow("then notice number")
+        << n << QStringList{"txtNumAvv", "txtData"} << "txtNumAvv"
+        << "Attenzione: per salvare la scheda è necessario indicare il numero dell'avviso di pagamento.";
+    QTest::newRow("then receipt date")
+        << r << QStringList{"txtData"} << "txtData"
+        << "Attenzione: per salvare la scheda è necessario indicare la data della ricevuta.";
+    QTest::newRow("then notice date")
+        << n << QStringList{"txtData=   "} << "txtData"
+        << "Attenzione: per salvare la scheda è necessario indicare la data dell'avviso di pagamento.";
+    const QString invalid =
+        QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
+                       "scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     QTest::newRow("31/02/2024") << r << QStringList{"txtData=31/02/2024"} << "txtData" << invalid;
     QTest::newRow("short year") << n << QStringList{"txtData=01/02/24"} << "txtData" << invalid;
     QTest::newRow("one-digit day") << r << QStringList{"txtData=1/02/2024"} << "txtData" << invalid;
-    QTest::newRow("29/02/2024 is fine") << r << QStringList{"txtData= 29/02/2024 "} << "" << "";
+    QTest::newRow("29/02/2024 is fine") << r << QStringList{"txtData= 29/02/2024 "} << ""
+                                        << "";
 }
 
-void TestDocumentArchive::checksComeInOrder()
-{
+void TestDocumentArchive::checksComeInOrder() {
     QFETCH(int, kind);
     QFETCH(QStringList, blanked);
     QFETCH(QString, control);
@@ -184,8 +185,7 @@ void TestDocumentArchive::checksComeInOrder()
     }
 }
 
-void TestDocumentArchive::flagOnLoadIsKeptAsStored()
-{
+void TestDocumentArchive::flagOnLoadIsKeptAsStored() {
     const QString path = file(QStringLiteral("2025.avv"));
     Document d = filled(DocKind::Notice);
     d.set(kPaidControl, QString());
@@ -198,8 +198,7 @@ void TestDocumentArchive::flagOnLoadIsKeptAsStored()
     QVERIFY(!DocumentArchive::load(DocKind::Notice, path, 0));
 }
 
-void TestDocumentArchive::archivePathIsFolderYearAndExtension()
-{
+void TestDocumentArchive::archivePathIsFolderYearAndExtension() {
     const ProgramFolder folder(m_dir.path());
     QCOMPARE(DocumentArchive::archivePath(DocKind::Receipt, folder, QStringLiteral(" 2026 ")),
              folder.file(QStringLiteral("2026.ric")));
@@ -207,26 +206,34 @@ void TestDocumentArchive::archivePathIsFolderYearAndExtension()
              folder.file(QStringLiteral("0000.avv")));
 }
 
-void TestDocumentArchive::numbering_data()
-{
+void TestDocumentArchive::numbering_data() {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("ini");      // Casalvo.ini contents, "-" for no file
+    QTest::addColumn<QString>("ini"); // Casalvo.ini contents, "-" for no file
     QTest::addColumn<int>("records");
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("number");
     const int r = int(DocKind::Receipt), n = int(DocKind::Notice);
-    QTest::newRow("no file, empty archive") << r << "-" << 0 << "" << "1";
-    QTest::newRow("no key, 12 records") << r << "[Altro]\r\nInizio=50\r\n" << 12 << "" << "13";
-    QTest::newRow("Inizio 100, 12 records") << r << "[Numerazione Ricevute]\r\nInizio=100\r\n" << 12 << "100"
+    QTest::newRow("no file, empty archive") << r << "-" << 0 << ""
+                                            << "1";
+    QTest::newRow("no key, 12 records") << r << "[Altro]\r\nInizio=50\r\n"
+                                        << 12 << ""
+                                        << "13";
+    QTest::newRow("Inizio 100, 12 records") << r << "[Numerazione Ricevute]\r\nInizio=100\r\n"
+                                            << 12 << "100"
                                             << "112";
-    QTest::newRow("notice section") << n << "[Numerazione Ricevute]\r\nInizio=100\r\n[Numerazione Avvisi]\r\nInizio=7\r\n"
-                                    << 2 << "7" << "9";
-    QTest::newRow("blank value") << r << "[Numerazione Ricevute]\r\nInizio=  \r\n" << 3 << "" << "4";
-    QTest::newRow("zero start") << n << "[Numerazione Avvisi]\r\nInizio=0\r\n" << 5 << "0" << "5";
+    QTest::newRow("notice section")
+        << n << "[Numerazione Ricevute]\r\nInizio=100\r\n[Numerazione Avvisi]\r\nInizio=7\r\n"
+        << 2 << "7"
+        << "9";
+    QTest::newRow("blank value") << r << "[Numerazione Ricevute]\r\nInizio=  \r\n"
+                                 << 3 << ""
+                                 << "4";
+    QTest::newRow("zero start") << n << "[Numerazione Avvisi]\r\nInizio=0\r\n"
+                                << 5 << "0"
+                                << "5";
 }
 
-void TestDocumentArchive::numbering()
-{
+void TestDocumentArchive::numbering() {
     QFETCH(int, kind);
     QFETCH(QString, ini);
     QFETCH(int, records);
@@ -249,8 +256,7 @@ void TestDocumentArchive::numbering()
     QVERIFY(QFileInfo::exists(path)); // a missing archive is created by the first action
 }
 
-void TestDocumentArchive::numberingFailsOnAnUnreadableStart()
-{
+void TestDocumentArchive::numberingFailsOnAnUnreadableStart() {
     const QString iniPath = file(QStringLiteral("Casalvo.ini"));
     QVERIFY(writeIniValue(iniPath, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio"),
                           QStringLiteral("12a")));
@@ -263,8 +269,7 @@ void TestDocumentArchive::numberingFailsOnAnUnreadableStart()
     QVERIFY(!DocumentArchive::propose(DocKind::Notice, iniPath, file(QStringLiteral("2027.ric"))));
 }
 
-void TestDocumentArchive::browsing_data()
-{
+void TestDocumentArchive::browsing_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("shown");
     QTest::addColumn<int>("count");
@@ -293,8 +298,7 @@ void TestDocumentArchive::browsing_data()
     QTest::newRow("last, empty") << L << 0 << 0 << empty << 0 << false;
 }
 
-void TestDocumentArchive::browsing()
-{
+void TestDocumentArchive::browsing() {
     QFETCH(int, button);
     QFETCH(int, shown);
     QFETCH(int, count);

@@ -9,8 +9,7 @@
 #include <QTest>
 
 // The expense-item picker: its items, its find rule and where a pick is written.
-class TestExpensePicker : public QObject
-{
+class TestExpensePicker : public QObject {
     Q_OBJECT
 private slots:
     void itemsAreTheSortedTable();
@@ -28,8 +27,7 @@ private slots:
 namespace {
 
 // A stand-in for an editor: a window with the given line edits.
-QWidget *editorWith(const QString &prefix, int rows)
-{
+QWidget *editorWith(const QString &prefix, int rows) {
     auto *w = new QWidget;
     for (int i = 1; i <= rows; ++i) {
         auto *e = new QLineEdit(QStringLiteral("prima"), w);
@@ -42,8 +40,7 @@ QWidget *editorWith(const QString &prefix, int rows)
 
 } // namespace
 
-void TestExpensePicker::itemsAreTheSortedTable()
-{
+void TestExpensePicker::itemsAreTheSortedTable() {
     const QStringList &items = ExpenseItems::items();
     QCOMPARE(items.size(), 34);
     for (int i = 1; i < items.size(); ++i)
@@ -52,8 +49,7 @@ void TestExpensePicker::itemsAreTheSortedTable()
     QCOMPARE(items.last(), QStringLiteral("Verniciatura di opere in legno e metallo"));
 }
 
-void TestExpensePicker::findSequence()
-{
+void TestExpensePicker::findSequence() {
     const QStringList &items = ExpenseItems::items();
     ItemFinder finder;
     const auto at = [&](const QString &text) { return items.indexOf(text); };
@@ -76,8 +72,7 @@ void TestExpensePicker::findSequence()
     QCOMPARE(finder.find(items, bollo, QStringLiteral("bollo")), bollo);
 }
 
-void TestExpensePicker::findEmptyTextAndEmptyList()
-{
+void TestExpensePicker::findEmptyTextAndEmptyList() {
     ItemFinder finder;
     QCOMPARE(finder.find(ExpenseItems::items(), -1, QString()), 0); // the first row gets selected
     QCOMPARE(finder.find(ExpenseItems::items(), 7, QString()), 7);
@@ -92,26 +87,46 @@ void TestExpensePicker::findEmptyTextAndEmptyList()
              QStringList{QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")});
 }
 
-void TestExpensePicker::keysAndTheirTargets_data()
-{
+void TestExpensePicker::keysAndTheirTargets_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
-    QTest::newRow("ric 01") << "ric_art_01" << "frmRicevute" << "txtCausale01";
-    QTest::newRow("ric 08") << "ric_art_08" << "frmRicevute" << "txtCausale08";
-    QTest::newRow("avv 03") << "avv_art_03" << "frmAvvisi" << "txtCausale03";
-    QTest::newRow("fat 01") << "fat_art_01" << "frmFatture" << "txtDesc01";
-    QTest::newRow("fat 30, untrimmed") << " fat_art_30 " << "frmFatture" << "txtDesc30";
-    QTest::newRow("ric 09") << "ric_art_09" << "" << "";
-    QTest::newRow("fat 31") << "fat_art_31" << "" << "";
-    QTest::newRow("ric 00") << "ric_art_00" << "" << "";
-    QTest::newRow("one digit") << "ric_art_1" << "" << "";
-    QTest::newRow("upper case") << "RIC_ART_01" << "" << "";
-    QTest::newRow("other") << "ricevute" << "" << "";
+    QTest::newRow("ric 01") << "ric_art_01"
+                            << "frmRicevute"
+                            << "txtCausale01";
+    QTest::newRow("ric 08") << "ric_art_08"
+                            << "frmRicevute"
+                            << "txtCausale08";
+    QTest::newRow("avv 03") << "avv_art_03"
+                            << "frmAvvisi"
+                            << "txtCausale03";
+    QTest::newRow("fat 01") << "fat_art_01"
+                            << "frmFatture"
+                            << "txtDesc01";
+    QTest::newRow("fat 30, untrimmed") << " fat_art_30 "
+                                       << "frmFatture"
+                                       << "txtDesc30";
+    QTest::newRow("ric 09") << "ric_art_09"
+                            << ""
+                            << "";
+    QTest::newRow("fat 31") << "fat_art_31"
+                            << ""
+                            << "";
+    QTest::newRow("ric 00") << "ric_art_00"
+                            << ""
+                            << "";
+    QTest::newRow("one digit") << "ric_art_1"
+                               << ""
+                               << "";
+    QTest::newRow("upper case") << "RIC_ART_01"
+                                << ""
+                                << "";
+    QTest::newRow("other") << "ricevute"
+                           << ""
+                           << "";
 }
 
-void TestExpensePicker::keysAndTheirTargets()
-{
+void TestExpensePicker::keysAndTheirTargets() {
     QFETCH(QString, key);
     QFETCH(QString, window);
     QFETCH(QString, control);
@@ -123,19 +138,25 @@ void TestExpensePicker::keysAndTheirTargets()
     }
 }
 
-void TestExpensePicker::pickWritesOnlyTheCallersRow_data()
-{
+void TestExpensePicker::pickWritesOnlyTheCallersRow_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
-    QTest::newRow("receipt row 3") << "ric_art_03" << "frmRicevute" << "txtCausale03";
-    QTest::newRow("notice row 8") << "avv_art_08" << "frmAvvisi" << "txtCausale08";
-    QTest::newRow("invoice row 17") << "fat_art_17" << "frmFatture" << "txtDesc17";
-    QTest::newRow("unknown key") << "ric_art_10" << "" << "";
+    QTest::newRow("receipt row 3") << "ric_art_03"
+                                   << "frmRicevute"
+                                   << "txtCausale03";
+    QTest::newRow("notice row 8") << "avv_art_08"
+                                  << "frmAvvisi"
+                                  << "txtCausale08";
+    QTest::newRow("invoice row 17") << "fat_art_17"
+                                    << "frmFatture"
+                                    << "txtDesc17";
+    QTest::newRow("unknown key") << "ric_art_10"
+                                 << ""
+                                 << "";
 }
 
-void TestExpensePicker::pickWritesOnlyTheCallersRow()
-{
+void TestExpensePicker::pickWritesOnlyTheCallersRow() {
     QFETCH(QString, key);
     QFETCH(QString, window);
     QFETCH(QString, control);
@@ -154,19 +175,19 @@ void TestExpensePicker::pickWritesOnlyTheCallersRow()
     QVERIFY(!picker.isVisible());
     QCOMPARE(list->count(), 0); // closing empties the list
 
-    for (const QString &w : {QStringLiteral("frmRicevute"), QStringLiteral("frmAvvisi"), QStringLiteral("frmFatture")}) {
+    for (const QString &w :
+         {QStringLiteral("frmRicevute"), QStringLiteral("frmAvvisi"), QStringLiteral("frmFatture")}) {
         for (QLineEdit *e : t.windows.window(w)->findChildren<QLineEdit *>()) {
             const bool target = w == window && e->objectName() == control;
             const QString expected = target ? QStringLiteral("Marca da bollo")
                                             : (e->objectName() == u"txtImporto03" ? QStringLiteral("100,00")
-                                                                                   : QStringLiteral("prima"));
+                                                                                  : QStringLiteral("prima"));
             QCOMPARE(e->text(), expected);
         }
     }
 }
 
-void TestExpensePicker::pickWithoutSelectionWritesNothing()
-{
+void TestExpensePicker::pickWithoutSelectionWritesNothing() {
     TestContext t;
     t.windows.add(QStringLiteral("frmRicevute"), editorWith(QStringLiteral("txtCausale"), 8));
     ExpensePicker picker(t.context);
@@ -174,13 +195,14 @@ void TestExpensePicker::pickWithoutSelectionWritesNothing()
     picker.show();
     picker.findChild<QListWidget *>(QStringLiteral("lstRecords"))->setCurrentRow(-1);
     picker.pick();
-    QCOMPARE(t.windows.window(QStringLiteral("frmRicevute"))->findChild<QLineEdit *>(QStringLiteral("txtCausale01"))->text(),
+    QCOMPARE(t.windows.window(QStringLiteral("frmRicevute"))
+                 ->findChild<QLineEdit *>(QStringLiteral("txtCausale01"))
+                 ->text(),
              QStringLiteral("prima"));
     QVERIFY(!picker.isVisible());
 }
 
-void TestExpensePicker::showingResetsTheWindow()
-{
+void TestExpensePicker::showingResetsTheWindow() {
     TestContext t;
     ExpensePicker picker(t.context);
     QCOMPARE(picker.windowTitle(), QStringLiteral(" Tabella delle spese a carico del Conduttore"));
@@ -207,8 +229,7 @@ void TestExpensePicker::showingResetsTheWindow()
     QVERIFY(controlsWithoutAccessibleName(&picker).isEmpty());
 }
 
-void TestExpensePicker::printsTheList()
-{
+void TestExpensePicker::printsTheList() {
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is needed to read the printout back");
     TestContext t;

@@ -9,8 +9,7 @@
 #include <QTest>
 
 // The logo dialog and the logo picture it keeps.
-class TestLogoDialog : public QObject
-{
+class TestLogoDialog : public QObject {
     Q_OBJECT
 private slots:
     void defaultLogoIsABlueEuro();
@@ -23,23 +22,20 @@ private slots:
 
 namespace {
 
-QImage stored(const TestContext &t)
-{
+QImage stored(const TestContext &t) {
     QImage image;
     image.load(t.file(QStringLiteral("Logo.bmp")), "BMP");
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QByteArray bytesOf(const QString &path)
-{
+QByteArray bytesOf(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
 
-void TestLogoDialog::defaultLogoIsABlueEuro()
-{
+void TestLogoDialog::defaultLogoIsABlueEuro() {
     const QImage logo = LogoImage::defaultLogo();
     QCOMPARE(logo.size(), QSize(297, 184));
     QCOMPARE(logo.pixelColor(2, 2), QColor(Qt::white));
@@ -51,8 +47,7 @@ void TestLogoDialog::defaultLogoIsABlueEuro()
     QVERIFY(blue > 3000); // a solid sign, not a speck
 }
 
-void TestLogoDialog::withoutLogoShowsAndStoresTheDefault()
-{
+void TestLogoDialog::withoutLogoShowsAndStoresTheDefault() {
     TestContext t;
     LogoDialog dialog(t.context);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Impostazione logo Ditta"));
@@ -66,8 +61,7 @@ void TestLogoDialog::withoutLogoShowsAndStoresTheDefault()
     QVERIFY(controlsWithoutAccessibleName(&dialog).isEmpty());
 }
 
-void TestLogoDialog::eraseStoresATwoByTwoWhitePicture()
-{
+void TestLogoDialog::eraseStoresATwoByTwoWhitePicture() {
     TestContext t;
     LogoDialog dialog(t.context);
     dialog.show();
@@ -84,8 +78,7 @@ void TestLogoDialog::eraseStoresATwoByTwoWhitePicture()
     QCOMPARE(again.picture(), LogoImage::defaultLogo());
 }
 
-void TestLogoDialog::browseLoadsAPictureOrFallsBack()
-{
+void TestLogoDialog::browseLoadsAPictureOrFallsBack() {
     TestContext t;
     QImage red(40, 20, QImage::Format_RGB32);
     red.fill(Qt::red);
@@ -116,8 +109,7 @@ void TestLogoDialog::browseLoadsAPictureOrFallsBack()
     QCOMPARE(stored(t).size(), QSize(40, 20));
 }
 
-void TestLogoDialog::cancelLeavesTheFileAlone()
-{
+void TestLogoDialog::cancelLeavesTheFileAlone() {
     TestContext t;
     QVERIFY(LogoImage::save(t.file(QStringLiteral("Logo.bmp")), LogoImage::blankLogo()));
     const QByteArray before = bytesOf(t.file(QStringLiteral("Logo.bmp")));
@@ -128,8 +120,7 @@ void TestLogoDialog::cancelLeavesTheFileAlone()
     QCOMPARE(bytesOf(t.file(QStringLiteral("Logo.bmp"))), before);
 }
 
-void TestLogoDialog::aFailedSaveIsReportedAndKeepsTheOldFile()
-{
+void TestLogoDialog::aFailedSaveIsReportedAndKeepsTheOldFile() {
     TestContext t;
     // A folder named Logo.bmp cannot be replaced by a file: the write fails.
     QVERIFY(QDir(t.dir.path()).mkdir(QStringLiteral("Logo.bmp")));
@@ -142,7 +133,8 @@ void TestLogoDialog::aFailedSaveIsReportedAndKeepsTheOldFile()
     QCOMPARE(dialog.picture(), LogoImage::defaultLogo()); // unreadable: the default shows
     dialog.apply();
     QCOMPARE(t.messages.lastKind(), QStringLiteral("warning"));
-    QVERIFY(t.messages.last().startsWith(QStringLiteral("Attenzione: il sistema non permette di salvare il logo.")));
+    QVERIFY(t.messages.last().startsWith(
+        QStringLiteral("Attenzione: il sistema non permette di salvare il logo.")));
     QVERIFY(dialog.isVisible()); // the user may try again or cancel
     QVERIFY(QFileInfo(t.file(QStringLiteral("Logo.bmp"))).isDir());
     QCOMPARE(bytesOf(t.file(QStringLiteral("Logo.bmp/keep.txt"))), QByteArray("old"));
