@@ -1,16 +1,8 @@
-#include "contracts/windows.h"
-#include "correspondence/windows.h"
-#include "invoices/windows.h"
-#include "receipts_notices/windows.h"
-#include "registries/windows.h"
-#include "scheduler/windows.h"
+#include "app/programcatalog.h"
 #include "shell/startup.h"
-#include "shell/windows.h"
-#include "taxforms/windows.h"
 #include "ui/appcontext.h"
 #include "ui/qtseams.h"
 #include "ui/report/listreport.h"
-#include "ui/windowcatalog.h"
 #include "ui/windowregistry.h"
 
 #include <QApplication>
@@ -45,17 +37,7 @@ int main(int argc, char *argv[])
 
     ListReport::installAsListPrintout();
 
-    WindowCatalog catalog;
-    addShellWindows(catalog);
-    addRegistriesWindows(catalog);
-    addContractsWindows(catalog);
-    addReceiptsNoticesWindows(catalog);
-    addInvoicesWindows(catalog);
-    addTaxformsWindows(catalog);
-    addCorrespondenceWindows(catalog);
-    addSchedulerWindows(catalog);
-
-    QWidget *login = createApplicationWindows(context, catalog);
+    QWidget *login = createApplicationWindows(context, programCatalog());
     Startup::connectProgramEnd(windows, [] { QCoreApplication::exit(0); });
     if (!login)
         return 1;

@@ -113,6 +113,11 @@ void setReturnOrder(const QList<QWidget *> &fields, bool cyclic)
         w->installEventFilter(filter);
 }
 
+void setReturnMovesFocusTo(QWidget *field, QWidget *target)
+{
+    setReturnOrder({field, target}, false);
+}
+
 void setUpperCase(QLineEdit *edit, UpperCase mode)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, mode](const QString &text) {

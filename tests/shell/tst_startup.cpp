@@ -1,4 +1,4 @@
-#include "programcatalog.h"
+#include "app/programcatalog.h"
 #include "shell/passwordwindow.h"
 #include "shell/startup.h"
 #include "support/recorders.h"

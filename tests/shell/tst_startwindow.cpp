@@ -1,4 +1,4 @@
-#include "programcatalog.h"
+#include "app/programcatalog.h"
 #include "shell/avviowindow.h"
 #include "shell/clickablepicture.h"
 #include "shell/secondarywindows.h"

@@ -1,28 +1,13 @@
 #include "registries/import/importengine.h"
 
+#include "common/composition.h"
+
 namespace Import {
 
 namespace {
 
 const QString kYes = QStringLiteral("Sì");
 const QString kNo = QStringLiteral("No");
-
-// Calls `literal(text)` and `field(name)` for the pieces of a pattern, in order.
-template <typename Literal, typename Field> void walk(const QString &pattern, Literal literal, Field field) {
-    qsizetype at = 0;
-    while (at < pattern.size()) {
-        const qsizetype open = pattern.indexOf(u'{', at);
-        const qsizetype close = open < 0 ? -1 : pattern.indexOf(u'}', open);
-        if (open < 0 || close < 0) {
-            literal(QStringView(pattern).mid(at));
-            return;
-        }
-        if (open > at)
-            literal(QStringView(pattern).mid(at, open - at));
-        field(QStringView(pattern).mid(open + 1, close - open - 1));
-        at = close + 1;
-    }
-}
 
 QString fieldText(const RecordBuffer &record, QStringView name) {
     const QByteArray utf8 = name.toUtf8();
@@ -34,18 +19,11 @@ QString fieldText(const RecordBuffer &record, QStringView name) {
 } // namespace
 
 QStringList patternFields(const QString &pattern) {
-    QStringList names;
-    walk(
-        pattern, [](QStringView) {}, [&](QStringView name) { names.append(name.toString()); });
-    return names;
+    return Composition::names(pattern);
 }
 
 QString expand(const QString &pattern, const RecordBuffer &record) {
-    QString out;
-    walk(
-        pattern, [&](QStringView text) { out += text; },
-        [&](QStringView name) { out += fieldText(record, name); });
-    return out;
+    return Composition::fill(pattern, [&](const QString &name) { return fieldText(record, name); });
 }
 
 QList<Value> evaluate(const Table &table, const RecordBuffer &record, qint64 position) {

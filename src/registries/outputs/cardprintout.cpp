@@ -1,7 +1,7 @@
 #include "registries/outputs/cardprintout.h"
 
 #include "common/text.h"
-#include "registries/outputs/composition.h"
+#include "common/composition.h"
 #include "registries/records/recordmapping.h"
 #include "ui/appcontext.h"
 #include "ui/report/reportoutput.h"

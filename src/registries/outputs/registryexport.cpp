@@ -2,7 +2,7 @@
 
 #include "common/archivefile.h"
 #include "common/messages.h"
-#include "registries/outputs/composition.h"
+#include "common/composition.h"
 #include "registries/records/registryrecords.h"
 
 namespace RegistryExport {

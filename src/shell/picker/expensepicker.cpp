@@ -8,38 +8,13 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
-
-namespace {
-
-// Return in the find box moves to "Trova" without pressing it.
-class ReturnToButton : public QObject {
-public:
-    ReturnToButton(QWidget *target, QObject *parent) : QObject(parent), m_target(target) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_target->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_target;
-};
-
-} // namespace
 
 ExpensePicker::ExpensePicker(AppContext &context, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context) {
@@ -70,7 +45,7 @@ ExpensePicker::ExpensePicker(AppContext &context, QWidget *parent)
     m_findButton = new QPushButton(QStringLiteral("Trova"), this);
     m_findButton->setObjectName(QStringLiteral("btnTrova"));
     m_findButton->setAutoDefault(true);
-    m_find->installEventFilter(new ReturnToButton(m_findButton, this));
+    setReturnMovesFocusTo(m_find, m_findButton);
     new HighlightFrame(m_find, QStringLiteral("effTrova"));
 
     m_list = new QListWidget(this);

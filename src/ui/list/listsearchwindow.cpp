@@ -5,16 +5,15 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/list/listprinthook.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,29 +34,6 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent) {
     b->setMinimumWidth(110);
     return b;
 }
-
-// Return in the find edit only moves on to its button.
-class ReturnToButton : public QObject {
-public:
-    ReturnToButton(QLineEdit *edit, QPushButton *target) : QObject(edit), m_target(target) {
-        edit->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_target->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QPushButton *m_target;
-};
 
 } // namespace
 
@@ -180,7 +156,7 @@ void ListSearchWindow::buildListStage() {
     findRow->addWidget(m_findText, 1);
     findRow->addWidget(find);
     layout->addLayout(findRow);
-    new ReturnToButton(m_findText, find);
+    setReturnMovesFocusTo(m_findText, find);
     connect(find, &QPushButton::clicked, this, &ListSearchWindow::findNext);
 
     m_list = new QListWidget(m_listStage);

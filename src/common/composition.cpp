@@ -1,4 +1,4 @@
-#include "registries/outputs/composition.h"
+#include "composition.h"
 
 #include <QStringList>
 

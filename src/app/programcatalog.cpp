@@ -1,4 +1,4 @@
-#pragma once
+#include "app/programcatalog.h"
 
 #include "contracts/windows.h"
 #include "correspondence/windows.h"
@@ -8,10 +8,8 @@
 #include "scheduler/windows.h"
 #include "shell/windows.h"
 #include "taxforms/windows.h"
-#include "ui/windowcatalog.h"
 
-// The catalog the program builds at start-up.
-inline WindowCatalog programCatalog()
+WindowCatalog programCatalog()
 {
     WindowCatalog catalog;
     addShellWindows(catalog);
