@@ -1,12 +1,10 @@
 #include "common/spreadsheet.h"
+#include "support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -34,25 +32,6 @@ const QList<Spreadsheet::Column> kColumns{
     {QStringLiteral("Cognome Locatore"), 250},
     {QStringLiteral("Immobili di proprietà"), 350},
     {QStringLiteral("Importo rata canone"), 200, true},
-};
-
-// Lowers the size any file of this process may reach, as a full disk would; root is
-// held to it too. The signal that comes with it is ignored so the write just fails.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
 };
 
 } // namespace

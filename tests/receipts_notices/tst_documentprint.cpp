@@ -5,7 +5,7 @@
 #include "shell/picker/logoimage.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/report/pdftext.h"
+#include "support/pdftext.h"
 #include "ui/report/reportoutput.h"
 #include "ui/report/reportrenderer.h"
 #include "ui/windowcatalog.h"

@@ -9,7 +9,7 @@
 #include "registries/windows.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/report/pdftext.h"
+#include "support/pdftext.h"
 #include "ui/report/reportoutput.h"
 #include "ui/windowcatalog.h"
 

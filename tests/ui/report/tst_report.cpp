@@ -1,5 +1,6 @@
 #include "common/safefile.h"
-#include "pdftext.h"
+#include "support/filesizelimit.h"
+#include "support/pdftext.h"
 #include "support/recorders.h"
 #include "ui/list/listprinthook.h"
 #include "ui/report/cardreport.h"
@@ -13,8 +14,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -56,23 +55,6 @@ QString simplified(const QString &text)
 {
     return text.simplified();
 }
-
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
-};
 
 bool columnIsWhite(const QImage &image, int x, int top, int bottom)
 {
