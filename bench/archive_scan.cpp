@@ -20,8 +20,7 @@ namespace {
 constexpr auto &kFields = PropertyRecord::kLayout;
 
 // One archive per size, written once for the whole run.
-const QString &archive(int records)
-{
+const QString &archive(int records) {
     static QTemporaryDir dir;
     static std::map<int, QString> made;
     auto it = made.find(records);
@@ -44,18 +43,18 @@ const QString &archive(int records)
     return made.emplace(records, path).first->second;
 }
 
-void BM_ScanWithFieldDecoding(benchmark::State &state)
-{
+void BM_ScanWithFieldDecoding(benchmark::State &state) {
     const int records = int(state.range(0));
     const QString &path = archive(records);
     RecordBuffer record(kFields);
     for (auto _ : state) {
         qint64 characters = 0;
-        const Archive::ScanResult result = Archive::scan(path, record.size(), [&](qint64, const QByteArray &bytes) {
-            record.bytes() = bytes;
-            for (int f = 0; f < record.fieldCount(); ++f)
-                characters += record.field(f).size();
-        });
+        const Archive::ScanResult result =
+            Archive::scan(path, record.size(), [&](qint64, const QByteArray &bytes) {
+                record.bytes() = bytes;
+                for (int f = 0; f < record.fieldCount(); ++f)
+                    characters += record.field(f).size();
+            });
         if (!result.ok || result.unreadable != 0)
             state.SkipWithError("the archive could not be scanned");
         benchmark::DoNotOptimize(characters);
@@ -67,6 +66,11 @@ void BM_ScanWithFieldDecoding(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ScanWithFieldDecoding)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScanWithFieldDecoding)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -12,8 +12,7 @@
 namespace {
 
 // An archive of `count` generated landlords, written once for all the runs.
-QString generatedArchive(const QTemporaryDir &dir, int count)
-{
+QString generatedArchive(const QTemporaryDir &dir, int count) {
     const QString path = dir.filePath(QStringLiteral("Locatori.pro"));
     QByteArray all;
     RecordBuffer record(LandlordRecord::kLayout);
@@ -36,7 +35,8 @@ QString generatedArchive(const QTemporaryDir &dir, int count)
             {"phoneHome", QStringLiteral("06 1234567")},
             {"phoneMobile", QStringLiteral("333 1234567")},
             {"email", QStringLiteral("mario.rossi@esempio.it")},
-            {"propertiesOwned", QStringLiteral("Appartamento in città, via Po ") + n + QStringLiteral(" & box auto")},
+            {"propertiesOwned",
+             QStringLiteral("Appartamento in città, via Po ") + n + QStringLiteral(" & box auto")},
             {"coOwners", QStringLiteral("Rossi Anna")},
             {"idDocType", QStringLiteral("Carta d'identità")},
             {"idDocNumber", QStringLiteral("CA") + n},
@@ -58,23 +58,21 @@ QString generatedArchive(const QTemporaryDir &dir, int count)
     return path;
 }
 
-void exportLandlords(benchmark::State &state)
-{
+void exportLandlords(benchmark::State &state) {
     QTemporaryDir dir;
     const QString archive = generatedArchive(dir, int(state.range(0)));
     const QString file = dir.filePath(QStringLiteral("Locatori.xls"));
     for (auto _ : state) {
         const RegistryExport::Rows rows = RegistryExport::read(RegistryExport::kLandlords, archive);
-        if (!rows.ok || rows.cells.size() != state.range(0)
-            || !RegistryExport::write(RegistryExport::kLandlords, file, rows.cells))
+        if (!rows.ok || rows.cells.size() != state.range(0) ||
+            !RegistryExport::write(RegistryExport::kLandlords, file, rows.cells))
             state.SkipWithError("export failed");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // The file alone, from rows already in the grid (what the export button does).
-void writeLandlordFile(benchmark::State &state)
-{
+void writeLandlordFile(benchmark::State &state) {
     QTemporaryDir dir;
     const RegistryExport::Rows rows =
         RegistryExport::read(RegistryExport::kLandlords, generatedArchive(dir, int(state.range(0))));

@@ -85,7 +85,7 @@ QString g_file;
 
 QStringList propertyFields() {
     QStringList fields;
-    for (const RegistrySearch::CriterionSpec &c : RegistrySearch::kPropertyCriteria)
+    for (const RegistrySearch::CriterionDef &c : RegistrySearch::kPropertyCriteria)
         fields.append(QString::fromLatin1(c.field));
     return fields;
 }

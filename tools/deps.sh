@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev
-  libgl1-mesa-dev
+  libqt6opengl6-dev libgl1-mesa-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-apps xdotool imagemagick poppler-utils
   qt6-translations-l10n

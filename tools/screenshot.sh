@@ -99,9 +99,9 @@ for step in "${steps[@]}"; do
     type:*) xdotool type --delay 20 "${step#type:}" ;;
     key:*) xdotool key "${step#key:}" ;;
     click:*)
-      spec=${step#click:}
-      title=${spec%@*}
-      xy=${spec##*@}
+      def=${step#click:}
+      title=${def%@*}
+      xy=${def##*@}
       id=$(find_window "$title")
       xdotool mousemove --window "$id" "${xy%,*}" "${xy#*,}" click 1 ;;
     wait:*) sleep "${step#wait:}"; continue ;;

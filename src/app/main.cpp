@@ -10,8 +10,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     // Hiding the login window after a successful check must not end the program: it ends
     // only where the user asks it to (the login's "Esci", the exit icon, closing the start window).
@@ -32,8 +31,9 @@ int main(int argc, char *argv[])
     DesktopOpenService opener;
     SystemClock clock;
     WindowRegistry windows;
-    AppContext context{messages, files, printing, opener, clock,
-                       ProgramFolder(QCoreApplication::applicationDirPath()), windows};
+    AppContext context{messages, files, printing,
+                       opener,   clock, ProgramFolder(QCoreApplication::applicationDirPath()),
+                       windows};
 
     ListReport::installAsListPrintout();
 

@@ -9,8 +9,7 @@
 #include "shell/windows.h"
 #include "taxforms/windows.h"
 
-WindowCatalog programCatalog()
-{
+WindowCatalog programCatalog() {
     WindowCatalog catalog;
     addShellWindows(catalog);
     addRegistriesWindows(catalog);

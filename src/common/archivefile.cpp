@@ -4,26 +4,21 @@
 
 #include <unistd.h>
 
-ArchiveFile::ArchiveFile(const QString &path, int recordSize)
-    : m_file(path), m_recordSize(recordSize)
-{
+ArchiveFile::ArchiveFile(const QString &path, int recordSize) : m_file(path), m_recordSize(recordSize) {
     Q_ASSERT(recordSize > 0);
 }
 
-ArchiveFile::~ArchiveFile()
-{
+ArchiveFile::~ArchiveFile() {
     if (m_file.isOpen())
         m_file.close();
 }
 
-bool ArchiveFile::fail(const QString &what)
-{
+bool ArchiveFile::fail(const QString &what) {
     m_error = what + QStringLiteral(": ") + m_file.errorString();
     return false;
 }
 
-bool ArchiveFile::openOrCreate()
-{
+bool ArchiveFile::openOrCreate() {
     m_index = 0;
     m_error.clear();
     // ReadWrite without Truncate creates a missing file and leaves an existing one whole.
@@ -33,15 +28,13 @@ bool ArchiveFile::openOrCreate()
     return true;
 }
 
-qint64 ArchiveFile::recordCount() const
-{
+qint64 ArchiveFile::recordCount() const {
     if (!m_file.isOpen())
         return -1;
     return m_file.size() / m_recordSize;
 }
 
-bool ArchiveFile::seek(qint64 index)
-{
+bool ArchiveFile::seek(qint64 index) {
     if (index < 0 || !m_file.isOpen()) {
         m_error = QStringLiteral("seek: invalid record index");
         return false;
@@ -50,8 +43,7 @@ bool ArchiveFile::seek(qint64 index)
     return true;
 }
 
-bool ArchiveFile::readNext(QByteArray &buffer)
-{
+bool ArchiveFile::readNext(QByteArray &buffer) {
     if (!m_file.isOpen())
         return fail(QStringLiteral("read"));
     buffer.resize(m_recordSize);
@@ -70,8 +62,7 @@ bool ArchiveFile::readNext(QByteArray &buffer)
     return true;
 }
 
-bool ArchiveFile::writeNext(const QByteArray &buffer)
-{
+bool ArchiveFile::writeNext(const QByteArray &buffer) {
     if (!m_file.isOpen() || buffer.size() != m_recordSize) {
         m_error = QStringLiteral("write: wrong record size");
         return false;
@@ -88,13 +79,11 @@ bool ArchiveFile::writeNext(const QByteArray &buffer)
     return true;
 }
 
-bool ArchiveFile::atEnd() const
-{
+bool ArchiveFile::atEnd() const {
     return m_index >= recordCount();
 }
 
-bool ArchiveFile::close()
-{
+bool ArchiveFile::close() {
     if (!m_file.isOpen())
         return true;
     const bool ok = m_file.error() == QFileDevice::NoError || m_file.error() == QFileDevice::OpenError;
@@ -104,8 +93,7 @@ bool ArchiveFile::close()
 
 namespace Archive {
 
-std::optional<qint64> count(const QString &path, int recordSize)
-{
+std::optional<qint64> count(const QString &path, int recordSize) {
     ArchiveFile file(path, recordSize);
     if (!file.openOrCreate())
         return std::nullopt;
@@ -115,8 +103,7 @@ std::optional<qint64> count(const QString &path, int recordSize)
     return n;
 }
 
-bool read(const QString &path, int recordSize, qint64 position, QByteArray &buffer)
-{
+bool read(const QString &path, int recordSize, qint64 position, QByteArray &buffer) {
     ArchiveFile file(path, recordSize);
     if (!file.openOrCreate())
         return false;
@@ -131,8 +118,7 @@ bool read(const QString &path, int recordSize, qint64 position, QByteArray &buff
     return true;
 }
 
-std::optional<qint64> store(const QString &path, const QByteArray &buffer, qint64 position)
-{
+std::optional<qint64> store(const QString &path, const QByteArray &buffer, qint64 position) {
     ArchiveFile file(path, int(buffer.size()));
     if (!file.openOrCreate())
         return std::nullopt;
@@ -148,8 +134,7 @@ std::optional<qint64> store(const QString &path, const QByteArray &buffer, qint6
 }
 
 ScanResult scan(const QString &path, int recordSize,
-                const std::function<void(qint64, const QByteArray &)> &visit)
-{
+                const std::function<void(qint64, const QByteArray &)> &visit) {
     ScanResult result;
     ArchiveFile file(path, recordSize);
     if (!file.openOrCreate())

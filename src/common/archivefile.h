@@ -14,8 +14,7 @@
 //    cannot be opened is a failure and stays as it is;
 //  - a partial record at the end is not a record (the next append overwrites it);
 //  - a record reaches the disk in one write and is flushed before the call returns.
-class ArchiveFile
-{
+class ArchiveFile {
 public:
     ArchiveFile(const QString &path, int recordSize);
     ~ArchiveFile();
@@ -65,8 +64,8 @@ bool read(const QString &path, int recordSize, qint64 position, QByteArray &buff
 std::optional<qint64> store(const QString &path, const QByteArray &buffer, qint64 position);
 
 struct ScanResult {
-    bool ok = false;      // the archive could be opened and closed
-    int unreadable = 0;   // records that could not be read and were skipped
+    bool ok = false;    // the archive could be opened and closed
+    int unreadable = 0; // records that could not be read and were skipped
 };
 
 // Calls `visit(position, bytes)` for every whole record in file order.

@@ -10,13 +10,11 @@ constexpr quint16 kStartKey = 27437;
 constexpr quint16 kMultiplier = 40503;
 constexpr quint16 kAddend = 15391;
 
-quint16 nextKey(quint16 key, quint8 cipherByte)
-{
+quint16 nextKey(quint16 key, quint8 cipherByte) {
     return quint16((quint32(cipherByte) + key) * kMultiplier + kAddend);
 }
 
-int hexValue(QChar c)
-{
+int hexValue(QChar c) {
     if (c >= u'0' && c <= u'9')
         return c.unicode() - u'0';
     if (c >= u'A' && c <= u'F')
@@ -27,8 +25,7 @@ int hexValue(QChar c)
 }
 } // namespace
 
-std::optional<QString> encrypt(QStringView clear)
-{
+std::optional<QString> encrypt(QStringView clear) {
     bool ok = true;
     const QByteArray bytes = Cp1252::encode(clear, &ok);
     if (!ok)
@@ -46,8 +43,7 @@ std::optional<QString> encrypt(QStringView clear)
     return out;
 }
 
-std::optional<QString> decrypt(QStringView hex)
-{
+std::optional<QString> decrypt(QStringView hex) {
     QByteArray bytes;
     bytes.reserve(hex.size() / 2);
     quint16 key = kStartKey;

@@ -4,9 +4,8 @@
 
 namespace Composition {
 
-QList<Piece> parse(QStringView pattern)
-{
-    QList<Piece> out;
+QList<Run> parse(QStringView pattern) {
+    QList<Run> out;
     qsizetype i = 0;
     while (i < pattern.size()) {
         const qsizetype open = pattern.indexOf(u'{', i);
@@ -23,18 +22,16 @@ QList<Piece> parse(QStringView pattern)
     return out;
 }
 
-QString fill(QStringView pattern, const std::function<QString(const QString &)> &lookup)
-{
+QString fill(QStringView pattern, const std::function<QString(const QString &)> &lookup) {
     QString out;
-    for (const Piece &p : parse(pattern))
+    for (const Run &p : parse(pattern))
         out += p.isName ? lookup(p.text) : p.text;
     return out;
 }
 
-QStringList names(QStringView pattern)
-{
+QStringList names(QStringView pattern) {
     QStringList out;
-    for (const Piece &p : parse(pattern)) {
+    for (const Run &p : parse(pattern)) {
         if (p.isName)
             out.append(p.text);
     }

@@ -11,12 +11,12 @@
 // is copied as it is.
 namespace Composition {
 
-struct Piece {
+struct Run {
     QString text;
     bool isName = false;
 };
 
-QList<Piece> parse(QStringView pattern);
+QList<Run> parse(QStringView pattern);
 
 QString fill(QStringView pattern, const std::function<QString(const QString &)> &lookup);
 

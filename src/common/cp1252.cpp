@@ -15,8 +15,7 @@ struct Tables {
     std::array<char16_t, 256> toUnicode{};
     QHash<char16_t, char> fromUnicode; // only the characters that are not their own byte
 
-    Tables()
-    {
+    Tables() {
         QStringDecoder decoder("windows-1252");
         for (int b = 0; b < 256; ++b) {
             const char byte = char(b);
@@ -28,15 +27,13 @@ struct Tables {
     }
 };
 
-const Tables &tables()
-{
+const Tables &tables() {
     static const Tables t;
     return t;
 }
 
 // -1 when the character has no byte.
-int byteFor(char16_t c, const Tables &t)
-{
+int byteFor(char16_t c, const Tables &t) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
     const auto it = t.fromUnicode.constFind(c);
@@ -50,8 +47,7 @@ int byteFor(char16_t c, const Tables &t)
 
 } // namespace
 
-QByteArray encode(QStringView text, bool *ok)
-{
+QByteArray encode(QStringView text, bool *ok) {
     const Tables &t = tables();
     QByteArray out;
     out.reserve(text.size());
@@ -74,8 +70,7 @@ QByteArray encode(QStringView text, bool *ok)
     return out;
 }
 
-QString decode(QByteArrayView bytes)
-{
+QString decode(QByteArrayView bytes) {
     const Tables &t = tables();
     QString out(bytes.size(), Qt::Uninitialized);
     QChar *dst = out.data();
@@ -84,8 +79,7 @@ QString decode(QByteArrayView bytes)
     return out;
 }
 
-bool canEncode(QStringView text)
-{
+bool canEncode(QStringView text) {
     bool ok = true;
     (void)encode(text, &ok);
     return ok;

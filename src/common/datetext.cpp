@@ -4,8 +4,7 @@
 
 namespace DateText {
 
-std::optional<QDate> parse(QStringView text)
-{
+std::optional<QDate> parse(QStringView text) {
     if (text.size() != 10 || text[2] != u'/' || text[5] != u'/')
         return std::nullopt;
     const QStringView d = text.mid(0, 2), m = text.mid(3, 2), y = text.mid(6, 4);
@@ -17,18 +16,15 @@ std::optional<QDate> parse(QStringView text)
     return date;
 }
 
-QString format(const QDate &date)
-{
+QString format(const QDate &date) {
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QString formatTime(const QTime &time)
-{
+QString formatTime(const QTime &time) {
     return time.toString(QStringLiteral("hh.mm.ss"));
 }
 
-bool isYear(QStringView text)
-{
+bool isYear(QStringView text) {
     return text.size() == 4 && Text::isDigits(text);
 }
 

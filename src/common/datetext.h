@@ -9,9 +9,11 @@
 namespace DateText {
 
 std::optional<QDate> parse(QStringView text);
-inline bool isValid(QStringView text) { return parse(text).has_value(); }
-QString format(const QDate &date);       // "dd/mm/yyyy"
-QString formatTime(const QTime &time);   // "hh.mm.ss"
+inline bool isValid(QStringView text) {
+    return parse(text).has_value();
+}
+QString format(const QDate &date);     // "dd/mm/yyyy"
+QString formatTime(const QTime &time); // "hh.mm.ss"
 
 // A year typed in a year window: exactly four digits.
 bool isYear(QStringView text);

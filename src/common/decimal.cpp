@@ -2,28 +2,24 @@
 
 #include "text.h"
 
-Decimal::Wide Decimal::pow10(int n)
-{
+Decimal::Wide Decimal::pow10(int n) {
     Wide p = 1;
     for (int i = 0; i < n; ++i)
         p *= 10;
     return p;
 }
 
-Decimal Decimal::withScale(int scale) const
-{
+Decimal Decimal::withScale(int scale) const {
     if (scale >= m_scale)
         return Decimal(m_units * pow10(scale - m_scale), scale);
     return rounded(scale);
 }
 
-Decimal Decimal::normalized() const
-{
+Decimal Decimal::normalized() const {
     return m_scale > kMaxScale ? rounded(kMaxScale) : *this;
 }
 
-std::optional<Decimal> Decimal::parse(QStringView input)
-{
+std::optional<Decimal> Decimal::parse(QStringView input) {
     const QString text = Text::trim(input);
     qsizetype i = 0;
     bool negative = false;
@@ -71,8 +67,7 @@ std::optional<Decimal> Decimal::parse(QStringView input)
     return Decimal(negative ? -units : units, scale);
 }
 
-Decimal Decimal::rounded(int decimals) const
-{
+Decimal Decimal::rounded(int decimals) const {
     if (decimals >= m_scale)
         return *this;
     const Wide div = pow10(m_scale - decimals);
@@ -86,8 +81,7 @@ Decimal Decimal::rounded(int decimals) const
     return Decimal(q, decimals);
 }
 
-QString Decimal::toString(int decimals) const
-{
+QString Decimal::toString(int decimals) const {
     const Decimal r = rounded(decimals).withScale(decimals);
     Wide u = r.m_units < 0 ? -r.m_units : r.m_units;
     QString digits;
@@ -104,8 +98,7 @@ QString Decimal::toString(int decimals) const
     return out;
 }
 
-QString Decimal::toPlainString() const
-{
+QString Decimal::toPlainString() const {
     QString s = toString(m_scale);
     if (m_scale > 0) {
         while (s.endsWith(u'0'))
@@ -116,29 +109,24 @@ QString Decimal::toPlainString() const
     return s;
 }
 
-qint64 Decimal::integerPart() const
-{
+qint64 Decimal::integerPart() const {
     return qint64(m_units / pow10(m_scale));
 }
 
-Decimal Decimal::operator+(const Decimal &o) const
-{
+Decimal Decimal::operator+(const Decimal &o) const {
     const int s = qMax(m_scale, o.m_scale);
     return Decimal(withScale(s).m_units + o.withScale(s).m_units, s);
 }
 
-Decimal Decimal::operator-(const Decimal &o) const
-{
+Decimal Decimal::operator-(const Decimal &o) const {
     return *this + (-o);
 }
 
-Decimal Decimal::operator*(const Decimal &o) const
-{
+Decimal Decimal::operator*(const Decimal &o) const {
     return Decimal(m_units * o.m_units, m_scale + o.m_scale).normalized();
 }
 
-std::optional<Decimal> Decimal::dividedBy(const Decimal &divisor, int decimals) const
-{
+std::optional<Decimal> Decimal::dividedBy(const Decimal &divisor, int decimals) const {
     if (divisor.m_units == 0)
         return std::nullopt;
     // (a / 10^sa) / (b / 10^sb) at `decimals` + 1 places, then rounded once.
@@ -149,18 +137,17 @@ std::optional<Decimal> Decimal::dividedBy(const Decimal &divisor, int decimals) 
     return Decimal(q, extra).rounded(decimals);
 }
 
-std::strong_ordering Decimal::operator<=>(const Decimal &o) const
-{
+std::strong_ordering Decimal::operator<=>(const Decimal &o) const {
     const int s = qMax(m_scale, o.m_scale);
     const Wide a = withScale(s).m_units;
     const Wide b = o.withScale(s).m_units;
-    return a < b ? std::strong_ordering::less : (a > b ? std::strong_ordering::greater : std::strong_ordering::equal);
+    return a < b ? std::strong_ordering::less
+                 : (a > b ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
 
 namespace Amount {
 
-QString pad(QStringView input)
-{
+QString pad(QStringView input) {
     QString text = input.toString();
     const qsizetype comma = text.indexOf(u',');
     if (comma < 0)
@@ -177,8 +164,7 @@ QString pad(QStringView input)
     return text;
 }
 
-QString normalizeField(QStringView text)
-{
+QString normalizeField(QStringView text) {
     if (text.isEmpty())
         return QString();
     if (!Decimal::parse(text))
@@ -186,8 +172,7 @@ QString normalizeField(QStringView text)
     return pad(text);
 }
 
-QString format(const Decimal &value, int decimals)
-{
+QString format(const Decimal &value, int decimals) {
     return value.toString(decimals);
 }
 

@@ -7,8 +7,7 @@
 
 // An exact decimal number for money and rates: value = units / 10^scale.
 // Money is never held in binary floating point: 2,675 rounds to 2,68, -80 stays -80,00.
-class Decimal
-{
+class Decimal {
 public:
     static constexpr int kMaxScale = 12;
 

@@ -7,14 +7,12 @@
 #include <QFile>
 
 namespace {
-bool sameName(const QString &a, const QString &b)
-{
+bool sameName(const QString &a, const QString &b) {
     return Text::lowerAscii(a) == Text::lowerAscii(b);
 }
 } // namespace
 
-bool IniFile::load()
-{
+bool IniFile::load() {
     m_sections.clear();
     QFile file(m_path);
     if (!file.exists())
@@ -27,8 +25,7 @@ bool IniFile::load()
     return true;
 }
 
-void IniFile::parse(QByteArrayView bytes)
-{
+void IniFile::parse(QByteArrayView bytes) {
     m_sections.clear();
     const QString text = Cp1252::decode(bytes);
     Section *current = nullptr;
@@ -63,8 +60,7 @@ void IniFile::parse(QByteArrayView bytes)
     }
 }
 
-QByteArray IniFile::toBytes() const
-{
+QByteArray IniFile::toBytes() const {
     QString out;
     bool first = true;
     for (const Section &s : m_sections) {
@@ -78,13 +74,11 @@ QByteArray IniFile::toBytes() const
     return Cp1252::encode(out);
 }
 
-bool IniFile::save() const
-{
+bool IniFile::save() const {
     return saveFile(m_path, toBytes(), &m_error);
 }
 
-IniFile::Section *IniFile::find(const QString &section)
-{
+IniFile::Section *IniFile::find(const QString &section) {
     for (Section &s : m_sections) {
         if (sameName(s.name, section))
             return &s;
@@ -92,13 +86,11 @@ IniFile::Section *IniFile::find(const QString &section)
     return nullptr;
 }
 
-const IniFile::Section *IniFile::find(const QString &section) const
-{
+const IniFile::Section *IniFile::find(const QString &section) const {
     return const_cast<IniFile *>(this)->find(section);
 }
 
-QString IniFile::value(const QString &section, const QString &key, const QString &fallback) const
-{
+QString IniFile::value(const QString &section, const QString &key, const QString &fallback) const {
     if (const Section *s = find(section)) {
         for (const auto &kv : s->keys) {
             if (sameName(kv.first, key))
@@ -108,8 +100,7 @@ QString IniFile::value(const QString &section, const QString &key, const QString
     return fallback;
 }
 
-bool IniFile::contains(const QString &section, const QString &key) const
-{
+bool IniFile::contains(const QString &section, const QString &key) const {
     if (const Section *s = find(section)) {
         for (const auto &kv : s->keys) {
             if (sameName(kv.first, key))
@@ -119,8 +110,7 @@ bool IniFile::contains(const QString &section, const QString &key) const
     return false;
 }
 
-void IniFile::setValue(const QString &section, const QString &key, const QString &value)
-{
+void IniFile::setValue(const QString &section, const QString &key, const QString &value) {
     Section *s = find(section);
     if (!s) {
         m_sections.append(Section{section, {}});
@@ -135,16 +125,15 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     s->keys.append({key, value});
 }
 
-QString readIniValue(const QString &path, const QString &section, const QString &key, const QString &fallback)
-{
+QString readIniValue(const QString &path, const QString &section, const QString &key,
+                     const QString &fallback) {
     IniFile ini(path);
     if (!ini.load())
         return fallback;
     return ini.value(section, key, fallback);
 }
 
-bool writeIniValue(const QString &path, const QString &section, const QString &key, const QString &value)
-{
+bool writeIniValue(const QString &path, const QString &section, const QString &key, const QString &value) {
     IniFile ini(path);
     if (!ini.load())
         return false;

@@ -8,8 +8,7 @@
 // names exactly as written (spaces included). Names match without regard to ASCII case,
 // as the files have always been read. Changing one key keeps every other section, key
 // and their order.
-class IniFile
-{
+class IniFile {
 public:
     IniFile() = default;
     explicit IniFile(QString path) : m_path(std::move(path)) {}

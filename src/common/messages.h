@@ -14,12 +14,12 @@ inline const QString kUpdated =
 inline const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 inline const QString kYearFourDigits =
     QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
-inline const QString kExportSpreadsheetFailure = QStringLiteral(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il file di Excel non sia già aperto.");
-inline const QString kExportDocumentFailure = QStringLiteral(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il documento non sia già aperto.");
+inline const QString kExportSpreadsheetFailure =
+    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                   "Accertarsi che il file di Excel non sia già aperto.");
+inline const QString kExportDocumentFailure =
+    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                   "Accertarsi che il documento non sia già aperto.");
 inline const QString kEmptyList =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 

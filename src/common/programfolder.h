@@ -5,8 +5,7 @@
 
 // The one folder the program keeps its files in: archives, settings, password file,
 // logo and produced documents. Normally the executable's folder; tests pass their own.
-class ProgramFolder
-{
+class ProgramFolder {
 public:
     explicit ProgramFolder(const QString &dir) : m_dir(QDir(dir).absolutePath()) {}
 

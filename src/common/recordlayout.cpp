@@ -7,15 +7,13 @@
 
 namespace FieldCodec {
 
-QString decode(const char *field, int width)
-{
+QString decode(const char *field, int width) {
     // A damaged or foreign file may claim more than the field holds.
     const int length = qMin(int(uchar(field[0])), width);
     return Text::trim(Cp1252::decode(QByteArrayView(field + 1, length)));
 }
 
-bool encode(char *field, int width, QStringView text)
-{
+bool encode(char *field, int width, QStringView text) {
     bool ok = true;
     const QString trimmed = Text::trim(text);
     const QByteArray bytes = Cp1252::encode(QStringView(trimmed).left(width), &ok);
@@ -28,38 +26,33 @@ bool encode(char *field, int width, QStringView text)
 
 } // namespace FieldCodec
 
-RecordBuffer::RecordBuffer(std::span<const FieldSpec> fields)
-    : m_fields(fields), m_bytes(recordSize(fields), '\0')
-{
+RecordBuffer::RecordBuffer(std::span<const FieldDef> fields)
+    : m_fields(fields), m_bytes(recordSize(fields), '\0') {
     m_offsets.reserve(fields.size());
     int offset = 0;
-    for (const FieldSpec &f : fields) {
+    for (const FieldDef &f : fields) {
         m_offsets.push_back(offset);
         offset += f.width + 1;
     }
 }
 
-QString RecordBuffer::field(int index) const
-{
+QString RecordBuffer::field(int index) const {
     Q_ASSERT(index >= 0 && index < fieldCount());
     return FieldCodec::decode(m_bytes.constData() + m_offsets[index], m_fields[index].width);
 }
 
-QString RecordBuffer::field(std::string_view name) const
-{
+QString RecordBuffer::field(std::string_view name) const {
     const int i = indexOf(name);
     Q_ASSERT_X(i >= 0, "RecordBuffer::field", name.data());
     return i < 0 ? QString() : field(i);
 }
 
-bool RecordBuffer::setField(int index, QStringView text)
-{
+bool RecordBuffer::setField(int index, QStringView text) {
     Q_ASSERT(index >= 0 && index < fieldCount());
     return FieldCodec::encode(m_bytes.data() + m_offsets[index], m_fields[index].width, text);
 }
 
-bool RecordBuffer::setField(std::string_view name, QStringView text)
-{
+bool RecordBuffer::setField(std::string_view name, QStringView text) {
     const int i = indexOf(name);
     Q_ASSERT_X(i >= 0, "RecordBuffer::setField", name.data());
     return i >= 0 && setField(i, text);

@@ -12,32 +12,29 @@
 // Each record type declares its fields once, as a table; offsets and the record size
 // are derived from it, and the size is checked where the table is declared:
 //
-//   inline constexpr std::array<FieldSpec, 2> kFields{{{"cognome", 50}, {"nome", 50}}};
+//   inline constexpr std::array<FieldDef, 2> kFields{{{"cognome", 50}, {"nome", 50}}};
 //   static_assert(recordSize(kFields) == 102);
-struct FieldSpec {
+struct FieldDef {
     std::string_view name;
     int width;
 };
 
-constexpr int recordSize(std::span<const FieldSpec> fields)
-{
+constexpr int recordSize(std::span<const FieldDef> fields) {
     int size = 0;
-    for (const FieldSpec &f : fields)
+    for (const FieldDef &f : fields)
         size += f.width + 1;
     return size;
 }
 
 // Offset of the length byte of field `index`.
-constexpr int fieldOffset(std::span<const FieldSpec> fields, int index)
-{
+constexpr int fieldOffset(std::span<const FieldDef> fields, int index) {
     int offset = 0;
     for (int i = 0; i < index; ++i)
         offset += fields[i].width + 1;
     return offset;
 }
 
-constexpr int fieldIndex(std::span<const FieldSpec> fields, std::string_view name)
-{
+constexpr int fieldIndex(std::span<const FieldDef> fields, std::string_view name) {
     for (int i = 0; i < int(fields.size()); ++i) {
         if (fields[i].name == name)
             return i;
@@ -45,16 +42,14 @@ constexpr int fieldIndex(std::span<const FieldSpec> fields, std::string_view nam
     return -1;
 }
 
-constexpr int fieldOffset(std::span<const FieldSpec> fields, std::string_view name)
-{
+constexpr int fieldOffset(std::span<const FieldDef> fields, std::string_view name) {
     const int i = fieldIndex(fields, name);
     return i < 0 ? -1 : fieldOffset(fields, i);
 }
 
 // True when every width is in 1..250 (a length byte must be able to say it) and
 // no name is used twice.
-constexpr bool validLayout(std::span<const FieldSpec> fields)
-{
+constexpr bool validLayout(std::span<const FieldDef> fields) {
     for (int i = 0; i < int(fields.size()); ++i) {
         if (fields[i].width < 1 || fields[i].width > 250)
             return false;
@@ -68,12 +63,11 @@ constexpr bool validLayout(std::span<const FieldSpec> fields)
 
 // One record's bytes, read and written field by field through its layout.
 // The buffer lives as long as its user; a read replaces every byte.
-class RecordBuffer
-{
+class RecordBuffer {
 public:
-    explicit RecordBuffer(std::span<const FieldSpec> fields);
+    explicit RecordBuffer(std::span<const FieldDef> fields);
 
-    std::span<const FieldSpec> fields() const { return m_fields; }
+    std::span<const FieldDef> fields() const { return m_fields; }
     int size() const { return int(m_bytes.size()); }
     int fieldCount() const { return int(m_fields.size()); }
 
@@ -96,7 +90,7 @@ public:
     void clear() { m_bytes.fill('\0'); }
 
 private:
-    std::span<const FieldSpec> m_fields;
+    std::span<const FieldDef> m_fields;
     std::vector<int> m_offsets;
     QByteArray m_bytes;
 };

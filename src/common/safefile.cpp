@@ -2,8 +2,7 @@
 
 SafeFileWriter::SafeFileWriter(const QString &path) : m_file(path) {}
 
-bool SafeFileWriter::open()
-{
+bool SafeFileWriter::open() {
     if (!m_file.open(QIODevice::WriteOnly)) {
         m_failed = true;
         m_error = m_file.errorString();
@@ -12,8 +11,7 @@ bool SafeFileWriter::open()
     return true;
 }
 
-bool SafeFileWriter::write(QByteArrayView bytes)
-{
+bool SafeFileWriter::write(QByteArrayView bytes) {
     if (m_failed || !m_file.isOpen())
         return false;
     qint64 done = 0;
@@ -30,8 +28,7 @@ bool SafeFileWriter::write(QByteArrayView bytes)
     return true;
 }
 
-bool SafeFileWriter::commit()
-{
+bool SafeFileWriter::commit() {
     if (m_failed || !m_file.isOpen()) {
         if (m_file.isOpen()) {
             m_file.cancelWriting();
@@ -47,8 +44,7 @@ bool SafeFileWriter::commit()
     return true;
 }
 
-void SafeFileWriter::cancel()
-{
+void SafeFileWriter::cancel() {
     if (m_file.isOpen()) {
         m_file.cancelWriting();
         m_file.commit();
@@ -56,8 +52,7 @@ void SafeFileWriter::cancel()
     m_failed = true;
 }
 
-bool saveFile(const QString &path, QByteArrayView bytes, QString *error)
-{
+bool saveFile(const QString &path, QByteArrayView bytes, QString *error) {
     SafeFileWriter writer(path);
     const bool ok = writer.open() && writer.write(bytes) && writer.commit();
     if (!ok && error)

@@ -7,8 +7,7 @@
 // Produced files are written to a temporary file and renamed over the old one only when
 // every byte went out: a failure leaves the previous file as it was. QSaveFile alone
 // commits a short write as if it were whole, so every write's length is checked here.
-class SafeFileWriter
-{
+class SafeFileWriter {
 public:
     explicit SafeFileWriter(const QString &path);
 

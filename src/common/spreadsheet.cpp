@@ -8,12 +8,11 @@ namespace Spreadsheet {
 
 namespace {
 
-// Pieces are gathered and handed to the file in blocks of this size: each block is one
+// Chunks are gathered and handed to the file in blocks of this size: each block is one
 // checked write, so a large export does not cost one system call per cell.
 constexpr qsizetype kBlock = 64 * 1024;
 
-void appendHead(QByteArray &out, const QString &worksheet, const QList<Column> &columns)
-{
+void appendHead(QByteArray &out, const QString &worksheet, const QList<Column> &columns) {
     out += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""
            " xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
            " xmlns=\"http://www.w3.org/TR/REC-html40\">"
@@ -56,11 +55,11 @@ void appendHead(QByteArray &out, const QString &worksheet, const QList<Column> &
     out += "</tr>";
 }
 
-void appendRow(QByteArray &out, const QList<Column> &columns, const QStringList &cells)
-{
+void appendRow(QByteArray &out, const QList<Column> &columns, const QStringList &cells) {
     out += "<tr>";
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        out += columns.at(i).rightAligned ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">";
+        out += columns.at(i).rightAligned ? "<td style=\"text-align: right;\">"
+                                          : "<td style=\"text-align: left;\">";
         if (i < cells.size())
             out += cellBytes(Text::trim(cells.at(i)));
         out += "</td>";
@@ -72,8 +71,7 @@ constexpr char kTail[] = "</table></body></html>";
 
 } // namespace
 
-QByteArray cellBytes(QStringView text)
-{
+QByteArray cellBytes(QStringView text) {
     // Most cells need nothing but the code page: one pass finds out.
     bool plain = true;
     for (const QChar c : text) {
@@ -121,8 +119,7 @@ Writer::Writer(const QString &path) : m_file(std::make_unique<SafeFileWriter>(pa
 // An uncommitted writer leaves the old file as it was (its temporary file is dropped).
 Writer::~Writer() = default;
 
-bool Writer::begin(const QString &worksheet, const QList<Column> &columns)
-{
+bool Writer::begin(const QString &worksheet, const QList<Column> &columns) {
     m_columns = columns;
     if (!m_file->open()) {
         m_ok = false;
@@ -132,16 +129,14 @@ bool Writer::begin(const QString &worksheet, const QList<Column> &columns)
     return drain();
 }
 
-bool Writer::addRow(const QStringList &cells)
-{
+bool Writer::addRow(const QStringList &cells) {
     if (!m_ok)
         return false;
     appendRow(m_pending, m_columns, cells);
     return m_pending.size() < kBlock || drain();
 }
 
-bool Writer::commit()
-{
+bool Writer::commit() {
     if (!m_ok)
         return false;
     m_pending += kTail;
@@ -149,21 +144,18 @@ bool Writer::commit()
     return m_ok;
 }
 
-QString Writer::errorString() const
-{
+QString Writer::errorString() const {
     return m_file->errorString();
 }
 
-bool Writer::drain()
-{
+bool Writer::drain() {
     if (m_ok && !m_pending.isEmpty())
         m_ok = m_file->write(m_pending);
     m_pending.clear();
     return m_ok;
 }
 
-QByteArray document(const QString &worksheet, const QList<Column> &columns, const QList<QStringList> &rows)
-{
+QByteArray document(const QString &worksheet, const QList<Column> &columns, const QList<QStringList> &rows) {
     QByteArray out;
     appendHead(out, worksheet, columns);
     for (const QStringList &r : rows)
@@ -172,9 +164,8 @@ QByteArray document(const QString &worksheet, const QList<Column> &columns, cons
     return out;
 }
 
-bool write(const QString &path, const QString &worksheet, const QList<Column> &columns, const QList<QStringList> &rows,
-           QString *error)
-{
+bool write(const QString &path, const QString &worksheet, const QList<Column> &columns,
+           const QList<QStringList> &rows, QString *error) {
     Writer writer(path);
     bool ok = writer.begin(worksheet, columns);
     for (qsizetype i = 0; ok && i < rows.size(); ++i)

@@ -25,10 +25,9 @@ struct Column {
 // included) as blanks, so a value can never break the single line.
 QByteArray cellBytes(QStringView text);
 
-// Writes the document piece by piece. Rows hold the cells joined as the export's table
+// Writes the document chunk by chunk. Rows hold the cells joined as the export's table
 // says; each cell is written trimmed, and a row with fewer cells than columns gets empty cells.
-class Writer
-{
+class Writer {
 public:
     explicit Writer(const QString &path);
     ~Writer();
@@ -59,7 +58,7 @@ QByteArray document(const QString &worksheet, const QList<Column> &columns, cons
 
 // Writes a whole export; false (with the reason in `error`) when the file could not be
 // written completely, in which case any earlier file is left as it was.
-bool write(const QString &path, const QString &worksheet, const QList<Column> &columns, const QList<QStringList> &rows,
-           QString *error = nullptr);
+bool write(const QString &path, const QString &worksheet, const QList<Column> &columns,
+           const QList<QStringList> &rows, QString *error = nullptr);
 
 } // namespace Spreadsheet

@@ -2,8 +2,7 @@
 
 namespace Text {
 
-QString trim(QStringView text)
-{
+QString trim(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin].unicode() <= 0x20)
@@ -13,8 +12,7 @@ QString trim(QStringView text)
     return text.mid(begin, end - begin).toString();
 }
 
-QString upperAscii(QStringView text)
-{
+QString upperAscii(QStringView text) {
     QString out = text.toString();
     for (QChar &c : out) {
         if (c >= u'a' && c <= u'z')
@@ -23,8 +21,7 @@ QString upperAscii(QStringView text)
     return out;
 }
 
-QString lowerAscii(QStringView text)
-{
+QString lowerAscii(QStringView text) {
     QString out = text.toString();
     for (QChar &c : out) {
         if (c >= u'A' && c <= u'Z')
@@ -33,13 +30,11 @@ QString lowerAscii(QStringView text)
     return out;
 }
 
-bool containsFolded(QStringView haystack, QStringView needle)
-{
+bool containsFolded(QStringView haystack, QStringView needle) {
     return lowerAscii(haystack).contains(lowerAscii(needle));
 }
 
-bool isDigits(QStringView text)
-{
+bool isDigits(QStringView text) {
     if (text.isEmpty())
         return false;
     for (QChar c : text) {

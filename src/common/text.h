@@ -17,7 +17,9 @@ QString lowerAscii(QStringView text);
 bool containsFolded(QStringView haystack, QStringView needle);
 
 // Text cut to at most `width` characters.
-inline QString left(const QString &text, qsizetype width) { return text.left(width); }
+inline QString left(const QString &text, qsizetype width) {
+    return text.left(width);
+}
 
 // True when the text is made only of the digits 0-9 (and is not empty).
 bool isDigits(QStringView text);

@@ -9,8 +9,8 @@ const QString kTitle = QStringLiteral(" Casalvo 2.0 - Contratti di locazione");
 
 struct Kind {
     const char *menuKey;
-    const char *link;    // the menu's link control
-    const char *window;  // instance name
+    const char *link;   // the menu's link control
+    const char *window; // instance name
     const char *linkText;
     const char *heading; // the window's own title label
 };
@@ -25,9 +25,11 @@ const Kind kKinds[] = {
     {"cedolare", "lnkCedolare", "frmCon_Cedolare",
      "Contratto di locazione ad uso abitativo con esercizio dell'opzione per la cedolare secca.",
      "CONTRATTO DI LOCAZIONE AD USO ABITATIVO CON L'ESERCIZIO DELL'OPZIONE PER LA CEDOLARE SECCA"},
-    {"concordato", "lnkConcordato", "frmCon_Concordato", "Contratto di locazione ad uso abitativo a canone concordato.",
+    {"concordato", "lnkConcordato", "frmCon_Concordato",
+     "Contratto di locazione ad uso abitativo a canone concordato.",
      "CONTRATTO DI LOCAZIONE AD USO ABITATIVO A CANONE CONCORDATO"},
-    {"comodato", "lnkComodato", "frmCon_Comodato", "Contratto di comodato gratuito di immobile ad uso abitativo.",
+    {"comodato", "lnkComodato", "frmCon_Comodato",
+     "Contratto di comodato gratuito di immobile ad uso abitativo.",
      "CONTRATTO DI COMODATO GRATUITO DI IMMOBILE AD USO ABITATIVO"},
     {"studenti", "lnkStudenti", "frmCon_Studenti",
      "Contratto di locazione per le esigenze abitative degli studenti universitari.",
@@ -40,7 +42,8 @@ const Kind kKinds[] = {
      "CONTRATTO DI LOCAZIONE AD USO DIVERSO DALL'ABITATIVO"},
     {"cantina", "lnkCantina", "frmCon_Cantina", "Contratto di locazione di immobile ad uso cantina/soffitta.",
      "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO CANTINA/SOFFITTA"},
-    {"deposito", "lnkDeposito", "frmCon_Deposito", "Contratto di locazione di immobile ad uso deposito/magazzino.",
+    {"deposito", "lnkDeposito", "frmCon_Deposito",
+     "Contratto di locazione di immobile ad uso deposito/magazzino.",
      "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO DEPOSITO/MAGAZZINO"},
     {"autorimessa", "lnkAutorimessa", "frmCon_Autorimessa",
      "Contratto di locazione di immobile ad uso autorimessa privata/box/posto auto.",
@@ -54,20 +57,21 @@ const Kind kKinds[] = {
 
 } // namespace
 
-void addContractsWindows(WindowCatalog &catalog)
-{
+void addContractsWindows(WindowCatalog &catalog) {
     QList<PlaceholderChoice> choices;
     for (const Kind &k : kKinds) {
-        choices.append({QString::fromLatin1(k.menuKey), QString::fromLatin1(k.window), QString::fromUtf8(k.linkText),
-                        QString::fromLatin1(k.link)});
-        const PlaceholderSpec spec{kTitle, QString::fromUtf8(k.heading),
-                                   QStringLiteral("I dati delle parti, dell'immobile e delle condizioni del "
-                                                  "contratto, da importare dall'archivio Immobili ed esportare "
-                                                  "in un documento in formato RTF.")};
-        catalog.add(QString::fromLatin1(k.window), [spec](AppContext &c) { return new PlaceholderWindow(c, spec); });
+        choices.append({QString::fromLatin1(k.menuKey), QString::fromLatin1(k.window),
+                        QString::fromUtf8(k.linkText), QString::fromLatin1(k.link)});
+        const PlaceholderDef def{kTitle, QString::fromUtf8(k.heading),
+                                 QStringLiteral("I dati delle parti, dell'immobile e delle condizioni del "
+                                                "contratto, da importare dall'archivio Immobili ed esportare "
+                                                "in un documento in formato RTF.")};
+        catalog.add(QString::fromLatin1(k.window),
+                    [def](AppContext &c) { return new PlaceholderWindow(c, def); });
     }
-    const PlaceholderSpec menu{kTitle, QStringLiteral("Contratti di locazione"),
-                               QStringLiteral("Scegliere il documento da compilare."), QStringLiteral("imgEsci")};
+    const PlaceholderDef menu{kTitle, QStringLiteral("Contratti di locazione"),
+                              QStringLiteral("Scegliere il documento da compilare."),
+                              QStringLiteral("imgEsci")};
     catalog.add(QStringLiteral("frmContratti"),
                 [menu, choices](AppContext &c) { return new PlaceholderMenuWindow(c, menu, choices, true); });
 }

@@ -23,9 +23,11 @@ const Letter kLetters[] = {
     {"pattuito", "lnkPattuito", "frmPattuito",
      "Aggiornamento del canone di locazione in base a percentuale di variazione pattuita.",
      "Aggiornamento del canone di locazione in base a percentuale di variazione pattuita."},
-    {"istat", "lnkIstat", "frmIstat", "Aggiornamento del canone di locazione in base a variazione dell'indice Istat.",
+    {"istat", "lnkIstat", "frmIstat",
+     "Aggiornamento del canone di locazione in base a variazione dell'indice Istat.",
      "Aggiornamento del canone di locazione in base a variazione dell'indice Istat."},
-    {"riparazioni", "lnkRiparazioni", "frmRiparazioni", "Aumento del canone base per riparazioni straordinarie.",
+    {"riparazioni", "lnkRiparazioni", "frmRiparazioni",
+     "Aumento del canone base per riparazioni straordinarie.",
      "Aumento del canone base per riparazioni straordinarie."},
     {"visita", "lnkVisita", "frmVisita", "Avviso di visita all'immobile locato.",
      "Avviso di visita all'immobile locato."},
@@ -33,7 +35,8 @@ const Letter kLetters[] = {
      "Comunicazione di locazione di unità immobiliare."},
     {"difetti", "lnkDifetti", "frmDifetti", "Denuncia al costruttore di vizi e difetti dell'immobile.",
      "Denuncia di vizi e difetti dell'immobile."},
-    {"nonlocazione", "lnkNonLocazione", "frmNonLocazione", "Denuncia di stato di non locazione di unità immobiliare.",
+    {"nonlocazione", "lnkNonLocazione", "frmNonLocazione",
+     "Denuncia di stato di non locazione di unità immobiliare.",
      "Denuncia di stato di non locazione di unità immobiliare."},
     {"diniego", "lnkDiniego", "frmDiniego",
      "Diniego del rinnovo del contratto di locazione ad uso abitativo alla prima scadenza.",
@@ -41,7 +44,8 @@ const Letter kLetters[] = {
     {"disdetta", "lnkDisdetta", "frmDisdetta",
      "Disdetta del contratto di locazione ad uso non abitativo per scadenza legale.",
      "Disdetta del contratto di locazione ad uso non abitativo per scadenza legale."},
-    {"fumi", "lnkFumi", "frmFumi", "Divieto di immissione di fumi e odori.", "Divieto di immissione di fumi e odori."},
+    {"fumi", "lnkFumi", "frmFumi", "Divieto di immissione di fumi e odori.",
+     "Divieto di immissione di fumi e odori."},
     {"esposto", "lnkEsposto", "frmEsposto", "Esposto al Sindaco per opere edilizie illegittime.",
      "Esposto per opere edilizie illegittime."},
     {"prelazione", "lnkPrelazione", "frmPrelazione",
@@ -62,20 +66,22 @@ const Letter kLetters[] = {
 
 } // namespace
 
-void addCorrespondenceWindows(WindowCatalog &catalog)
-{
+void addCorrespondenceWindows(WindowCatalog &catalog) {
     QList<PlaceholderChoice> choices;
     for (const Letter &l : kLetters) {
-        choices.append({QString::fromLatin1(l.key), QString::fromLatin1(l.window), QString::fromUtf8(l.menuText),
-                        QString::fromLatin1(l.link)});
-        const PlaceholderSpec spec{kTitle, QString::fromUtf8(l.title),
-                                   QStringLiteral("La lettera da completare con i dati importati dall'archivio "
-                                                  "Immobili, da visualizzare in anteprima, stampare o esportare "
-                                                  "in formato RTF.")};
-        catalog.add(QString::fromLatin1(l.window), [spec](AppContext &c) { return new PlaceholderWindow(c, spec); });
+        choices.append({QString::fromLatin1(l.key), QString::fromLatin1(l.window),
+                        QString::fromUtf8(l.menuText), QString::fromLatin1(l.link)});
+        const PlaceholderDef def{
+            kTitle, QString::fromUtf8(l.title),
+            QStringLiteral("La lettera da completare con i dati importati dall'archivio "
+                           "Immobili, da visualizzare in anteprima, stampare o esportare "
+                           "in formato RTF.")};
+        catalog.add(QString::fromLatin1(l.window),
+                    [def](AppContext &c) { return new PlaceholderWindow(c, def); });
     }
-    const PlaceholderSpec menu{kTitle, QStringLiteral("Corrispondenza del Locatore"),
-                               QStringLiteral("Scegliere la lettera da compilare."), QStringLiteral("imgEsci")};
+    const PlaceholderDef menu{kTitle, QStringLiteral("Corrispondenza del Locatore"),
+                              QStringLiteral("Scegliere la lettera da compilare."),
+                              QStringLiteral("imgEsci")};
     catalog.add(QStringLiteral("frmCorrispondenza"),
                 [menu, choices](AppContext &c) { return new PlaceholderMenuWindow(c, menu, choices, true); });
 }

@@ -271,11 +271,11 @@ void copies(ReportTemplate &report, DocKind kind) {
 // The program's own markup around escaped values.
 QString markupOf(const PrintTexts::ObjectText &text) {
     QString out;
-    for (const PrintTexts::Piece &piece : text.pieces) {
-        QString part = Markup::escape(piece.text);
-        if (piece.bold)
+    for (const PrintTexts::Run &run : text.runs) {
+        QString part = Markup::escape(run.text);
+        if (run.bold)
             part = QStringLiteral("<b>") + part + QStringLiteral("</b>");
-        if (piece.italic)
+        if (run.italic)
             part = QStringLiteral("<i>") + part + QStringLiteral("</i>");
         out += part;
     }

@@ -11,12 +11,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-RegistryCard::RegistryCard(AppContext &context, Spec spec, QWidget *parent)
-    : CardWindow(context, spec.card, parent), m_spec(std::move(spec)), m_record(m_spec.layout)
-{
-    Q_ASSERT(m_spec.layout.size() == m_spec.fields.size());
+RegistryCard::RegistryCard(AppContext &context, Def def, QWidget *parent)
+    : CardWindow(context, def.card, parent), m_def(std::move(def)), m_record(m_def.layout) {
+    Q_ASSERT(m_def.layout.size() == m_def.fields.size());
     // The attachments live in invisible labels and reach the record like any field.
-    for (const RegistryField &f : m_spec.fields) {
+    for (const RegistryField &f : m_def.fields) {
         if (f.kind != FieldKind::Hidden)
             continue;
         auto *label = new QLabel(this);
@@ -25,8 +24,7 @@ RegistryCard::RegistryCard(AppContext &context, Spec spec, QWidget *parent)
     }
 }
 
-QWidget *RegistryCard::scrolling(QWidget *panel)
-{
+QWidget *RegistryCard::scrolling(QWidget *panel) {
     auto *area = new QScrollArea(this);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
@@ -37,27 +35,26 @@ QWidget *RegistryCard::scrolling(QWidget *panel)
     return area;
 }
 
-CardControl RegistryCard::describe(const QString &name) const
-{
+CardControl RegistryCard::describe(const QString &name) const {
     const QByteArray latin = name.toLatin1();
-    const int i = fieldIndexOfControl(m_spec.fields, std::string_view(latin.constData(), size_t(latin.size())));
+    const int i =
+        fieldIndexOfControl(m_def.fields, std::string_view(latin.constData(), size_t(latin.size())));
     Q_ASSERT_X(i >= 0, "RegistryCard::describe", latin.constData());
     CardControl c;
     c.name = name;
     if (i < 0)
         return c;
-    const RegistryField &f = m_spec.fields[i];
+    const RegistryField &f = m_def.fields[i];
     c.width = f.width;
     c.caption = captionOf(f);
     c.kind = f.kind == FieldKind::DropDown ? CardControl::DropDown
              : f.kind == FieldKind::Flag   ? CardControl::Check
                                            : CardControl::Edit;
-    c.items = m_spec.dropDownItems.value(name);
+    c.items = m_def.dropDownItems.value(name);
     return c;
 }
 
-QAbstractButton *RegistryCard::makeButton(const QString &name, QWidget *parent)
-{
+QAbstractButton *RegistryCard::makeButton(const QString &name, QWidget *parent) {
     struct Kind {
         const char *prefix;
         const char *hint;
@@ -72,15 +69,14 @@ QAbstractButton *RegistryCard::makeButton(const QString &name, QWidget *parent)
     for (const Kind &k : kinds) {
         if (!name.startsWith(QLatin1StringView(k.prefix)))
             continue;
-        const QString hint = m_spec.buttonHints.value(name, QString::fromUtf8(k.hint));
+        const QString hint = m_def.buttonHints.value(name, QString::fromUtf8(k.hint));
         return makeFieldButton(name, hint, QString::fromLatin1(k.icon), parent);
     }
     Q_ASSERT_X(false, "RegistryCard::makeButton", qPrintable(name));
     return makeFieldButton(name, name, QStringLiteral("trova"), parent);
 }
 
-void RegistryCard::layoutFields(QWidget *panel, const QList<CardBlock> &blocks)
-{
+void RegistryCard::layoutFields(QWidget *panel, const QList<CardBlock> &blocks) {
     CardForm::build(
         panel, blocks, [this](const QString &name) { return describe(name); },
         [this](const QString &name, QWidget *parent) { return makeButton(name, parent); });
@@ -102,24 +98,20 @@ void RegistryCard::layoutFields(QWidget *panel, const QList<CardBlock> &blocks)
     }
 }
 
-void RegistryCard::applyFieldRules(const CardFieldRules &rules)
-{
+void RegistryCard::applyFieldRules(const CardFieldRules &rules) {
     CardForm::applyRules(this, rules);
 }
 
-QString RegistryCard::text(const QString &control) const
-{
+QString RegistryCard::text(const QString &control) const {
     return fieldText(control);
 }
 
-bool RegistryCard::isChecked(const QString &control) const
-{
+bool RegistryCard::isChecked(const QString &control) const {
     const auto *box = this->control<QCheckBox>(control);
     return box && box->isChecked();
 }
 
-void RegistryCard::setText(const QString &control, const QString &text)
-{
+void RegistryCard::setText(const QString &control, const QString &text) {
     QWidget *w = this->control(control);
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         edit->setText(text);
@@ -132,15 +124,13 @@ void RegistryCard::setText(const QString &control, const QString &text)
     }
 }
 
-void RegistryCard::setChecked(const QString &control, bool checked)
-{
+void RegistryCard::setChecked(const QString &control, bool checked) {
     if (auto *box = this->control<QCheckBox>(control))
         box->setChecked(checked);
 }
 
-void RegistryCard::clearCard()
-{
-    for (const RegistryField &f : m_spec.fields) {
+void RegistryCard::clearCard() {
+    for (const RegistryField &f : m_def.fields) {
         const QString name = controlName(f);
         if (f.kind == FieldKind::Flag)
             setChecked(name, false);
@@ -150,36 +140,32 @@ void RegistryCard::clearCard()
     setPosition(QString());
 }
 
-void RegistryCard::writeRecord(QByteArray &bytes)
-{
+void RegistryCard::writeRecord(QByteArray &bytes) {
     m_record.clear();
-    RecordMapping::fromCard(m_spec.fields, *this, m_record);
+    RecordMapping::fromCard(m_def.fields, *this, m_record);
     bytes = m_record.bytes();
 }
 
-void RegistryCard::readRecord(const QByteArray &bytes)
-{
+void RegistryCard::readRecord(const QByteArray &bytes) {
     Q_ASSERT(bytes.size() == m_record.size());
     m_record.bytes() = bytes;
-    RecordMapping::toCard(m_spec.fields, m_record, *this);
+    RecordMapping::toCard(m_def.fields, m_record, *this);
 }
 
-void RegistryCard::cmdAllegaClick()
-{
+void RegistryCard::cmdAllegaClick() {
     TfrmAllegaCartella dialog(m_context, this);
-    dialog.setCallerKey(m_spec.callerKey);
-    dialog.setAttachments({Text::trim(text(QStringLiteral("lblFile01"))), Text::trim(text(QStringLiteral("lblDesc01"))),
-                           Text::trim(text(QStringLiteral("lblFile02"))), Text::trim(text(QStringLiteral("lblDesc02"))),
-                           Text::trim(text(QStringLiteral("lblFile03"))), Text::trim(text(QStringLiteral("lblDesc03")))});
+    dialog.setCallerKey(m_def.callerKey);
+    dialog.setAttachments(
+        {Text::trim(text(QStringLiteral("lblFile01"))), Text::trim(text(QStringLiteral("lblDesc01"))),
+         Text::trim(text(QStringLiteral("lblFile02"))), Text::trim(text(QStringLiteral("lblDesc02"))),
+         Text::trim(text(QStringLiteral("lblFile03"))), Text::trim(text(QStringLiteral("lblDesc03")))});
     modalRunner()(dialog);
 }
 
-void RegistryCard::impLocatoreClick()
-{
+void RegistryCard::impLocatoreClick() {
     runHandler(QStringLiteral("impLocatore"));
 }
 
-void RegistryCard::impConduttoreClick()
-{
+void RegistryCard::impConduttoreClick() {
     runHandler(QStringLiteral("impConduttore"));
 }

@@ -13,21 +13,20 @@ class QAbstractButton;
 // its record's field table, with the attachments and the check, e-mail and import
 // buttons the three cards share. The card is also the CardValues of its record, so
 // the searches and the property import can write into it by control name.
-class RegistryCard : public CardWindow, public CardValues
-{
+class RegistryCard : public CardWindow, public CardValues {
     Q_OBJECT
 public:
-    struct Spec {
+    struct Def {
         CardWindow::Definition card;
-        std::span<const FieldSpec> layout;
+        std::span<const FieldDef> layout;
         std::span<const RegistryField> fields;
-        QString callerKey;                          // "locatori", "conduttori", "immobili"
-        QHash<QString, QStringList> dropDownItems;  // proposals by control name
-        QHash<QString, QString> buttonHints;        // hints of the import buttons
+        QString callerKey;                         // "locatori", "conduttori", "immobili"
+        QHash<QString, QStringList> dropDownItems; // proposals by control name
+        QHash<QString, QString> buttonHints;       // hints of the import buttons
     };
 
-    std::span<const RegistryField> fields() const { return m_spec.fields; }
-    QString callerKey() const { return m_spec.callerKey; }
+    std::span<const RegistryField> fields() const { return m_def.fields; }
+    QString callerKey() const { return m_def.callerKey; }
 
     // CardValues, by objectName.
     QString text(const QString &control) const override;
@@ -42,7 +41,7 @@ public slots:
     void impConduttoreClick();
 
 protected:
-    RegistryCard(AppContext &context, Spec spec, QWidget *parent = nullptr);
+    RegistryCard(AppContext &context, Def def, QWidget *parent = nullptr);
 
     // Lays the blocks out on `panel` and wires their check, e-mail and import buttons.
     void layoutFields(QWidget *panel, const QList<CardBlock> &blocks);
@@ -60,6 +59,6 @@ private:
     CardControl describe(const QString &name) const;
     QAbstractButton *makeButton(const QString &name, QWidget *parent);
 
-    Spec m_spec;
+    Def m_def;
     RecordBuffer m_record;
 };

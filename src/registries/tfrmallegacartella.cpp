@@ -25,16 +25,14 @@ const QString kPathRefused = QStringLiteral(
     "di 250 caratteri o contiene caratteri non ammessi.\n\r\n\r"
     "Spostare o rinominare il file e selezionarlo di nuovo.");
 
-QString twoDigits(int slot)
-{
+QString twoDigits(int slot) {
     return QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
 
 TfrmAllegaCartella::TfrmAllegaCartella(AppContext &context, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_context(context)
-{
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_context(context) {
     setObjectName(QStringLiteral("TfrmAllegaCartella"));
     setWindowTitle(QStringLiteral(" Allega file"));
 
@@ -45,11 +43,12 @@ TfrmAllegaCartella::TfrmAllegaCartella(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(8);
-    for (const QString &line : {QStringLiteral("Selezionare i file da allegare alla scheda corrente servendosi del "
-                                               "pulsante Sfoglia."),
-                                QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per "
-                                               "salvare le modifiche."),
-                                QStringLiteral("Per aprire un file è sufficiente premere il pulsante Apri.")}) {
+    for (const QString &line :
+         {QStringLiteral("Selezionare i file da allegare alla scheda corrente servendosi del "
+                         "pulsante Sfoglia."),
+          QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per "
+                         "salvare le modifiche."),
+          QStringLiteral("Per aprire un file è sufficiente premere il pulsante Apri.")}) {
         auto *label = new QLabel(line, this);
         label->setWordWrap(true);
         label->setStyleSheet(QStringLiteral("color: #1f3b63;"));
@@ -135,29 +134,25 @@ TfrmAllegaCartella::TfrmAllegaCartella(AppContext &context, QWidget *parent)
     setFixedSize(634, 534);
 }
 
-void TfrmAllegaCartella::setCallerKey(const QString &key)
-{
+void TfrmAllegaCartella::setCallerKey(const QString &key) {
     m_memory->setText(key);
 }
 
-void TfrmAllegaCartella::setAttachments(const QStringList &values)
-{
+void TfrmAllegaCartella::setAttachments(const QStringList &values) {
     for (int i = 0; i < 3; ++i) {
         m_file[i]->setText(values.value(2 * i));
         m_desc[i]->setText(values.value(2 * i + 1));
     }
 }
 
-QStringList TfrmAllegaCartella::attachments() const
-{
+QStringList TfrmAllegaCartella::attachments() const {
     QStringList out;
     for (int i = 0; i < 3; ++i)
         out << Text::trim(m_file[i]->text()) << Text::trim(m_desc[i]->text());
     return out;
 }
 
-QString TfrmAllegaCartella::instanceForKey(const QString &key)
-{
+QString TfrmAllegaCartella::instanceForKey(const QString &key) {
     if (key == u"locatori")
         return QStringLiteral("frmLocatori");
     if (key == u"conduttori")
@@ -167,13 +162,12 @@ QString TfrmAllegaCartella::instanceForKey(const QString &key)
     return QString();
 }
 
-void TfrmAllegaCartella::btnSfogliaClick(int slot)
-{
+void TfrmAllegaCartella::btnSfogliaClick(int slot) {
     const int i = slot - 1;
     const QString start = Text::trim(m_file[i]->text());
-    const QString chosen = m_context.files.openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
-                                                        start.isEmpty() ? QString() : QFileInfo(start).absolutePath(),
-                                                        QStringLiteral("Tutti i file (*)"));
+    const QString chosen = m_context.files.openFileName(
+        this, QStringLiteral("Selezionare il file da allegare:"),
+        start.isEmpty() ? QString() : QFileInfo(start).absolutePath(), QStringLiteral("Tutti i file (*)"));
     if (chosen.isEmpty())
         return;
     // A path the archive could not hold whole would come back as another path.
@@ -184,24 +178,22 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
     m_file[i]->setText(chosen);
 }
 
-void TfrmAllegaCartella::imgCancellaClick(int slot)
-{
+void TfrmAllegaCartella::imgCancellaClick(int slot) {
     m_file[slot - 1]->clear();
 }
 
-void TfrmAllegaCartella::btnApriClick(int slot)
-{
+void TfrmAllegaCartella::btnApriClick(int slot) {
     m_context.opener.open(u'"' + Text::trim(m_file[slot - 1]->text()) + u'"');
 }
 
-void TfrmAllegaCartella::btnApplicaClick()
-{
+void TfrmAllegaCartella::btnApplicaClick() {
     const QString instance = instanceForKey(Text::trim(m_memory->text()));
     QWidget *card = instance.isEmpty() ? nullptr : m_context.windows.window(instance);
     if (!card)
         return; // nothing is written and the dialog stays open
-    const QStringList names{QStringLiteral("lblFile01"), QStringLiteral("lblDesc01"), QStringLiteral("lblFile02"),
-                            QStringLiteral("lblDesc02"), QStringLiteral("lblFile03"), QStringLiteral("lblDesc03")};
+    const QStringList names{QStringLiteral("lblFile01"), QStringLiteral("lblDesc01"),
+                            QStringLiteral("lblFile02"), QStringLiteral("lblDesc02"),
+                            QStringLiteral("lblFile03"), QStringLiteral("lblDesc03")};
     const QStringList values = attachments();
     for (int i = 0; i < names.size(); ++i) {
         if (auto *label = card->findChild<QLabel *>(names[i]))
@@ -210,7 +202,6 @@ void TfrmAllegaCartella::btnApplicaClick()
     accept();
 }
 
-void TfrmAllegaCartella::btnAnnullaClick()
-{
+void TfrmAllegaCartella::btnAnnullaClick() {
     reject();
 }

@@ -11,8 +11,7 @@ class QPushButton;
 // Edits the three attachments of a registry card: a file path and a description per
 // slot. "Applica e chiudi" writes them back into the calling card's labels; the files
 // themselves are never copied, only referred to.
-class TfrmAllegaCartella : public QDialog
-{
+class TfrmAllegaCartella : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmAllegaCartella(AppContext &context, QWidget *parent = nullptr);

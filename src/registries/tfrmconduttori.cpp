@@ -8,30 +8,34 @@
 
 namespace {
 
-QString helpText()
-{
+QString helpText() {
     return QStringList{
-        QStringLiteral("L'archivio dei Conduttori raccoglie le schede anagrafiche degli inquilini, con il controllo "
-                       "del codice fiscale e della partita IVA; i dati della locazione, come l'importo della rata, "
-                       "le modalità di pagamento, il codice del contratto e le persone conviventi; i recapiti "
-                       "telefonici e l'indirizzo e-mail, al quale si può scrivere direttamente dalla scheda. I dati "
-                       "dei Conduttori possono essere importati nell'archivio degli immobili."),
-        QStringLiteral("Per inserire una nuova scheda premere il pulsante Nuovo, compilare i campi e premere Salva. "
-                       "Per modificare una scheda esistente richiamarla con le frecce di scorrimento o con la "
-                       "funzione di ricerca, apportare le modifiche e premere Salva."),
-        QStringLiteral("La ricerca consente di combinare più filtri: ad esempio si possono trovare tutti i "
-                       "Conduttori con il domicilio fiscale in un determinato comune, oppure il Conduttore che ha "
-                       "preso in locazione un determinato immobile."),
-        QStringLiteral("Con la funzione Allega file si possono allegare alla scheda fino a tre file di qualsiasi "
-                       "tipo, ciascuno con una descrizione; il pulsante Apri li apre in qualsiasi momento."),
-        QStringLiteral("Ogni scheda può essere stampata o salvata in formato PDF, mentre l'intero archivio può "
-                       "essere esportato in un file di Microsoft Excel."),
-    }.join(Msg::kParagraphSeparator);
+        QStringLiteral(
+            "L'archivio dei Conduttori raccoglie le schede anagrafiche degli inquilini, con il controllo "
+            "del codice fiscale e della partita IVA; i dati della locazione, come l'importo della rata, "
+            "le modalità di pagamento, il codice del contratto e le persone conviventi; i recapiti "
+            "telefonici e l'indirizzo e-mail, al quale si può scrivere direttamente dalla scheda. I dati "
+            "dei Conduttori possono essere importati nell'archivio degli immobili."),
+        QStringLiteral(
+            "Per inserire una nuova scheda premere il pulsante Nuovo, compilare i campi e premere Salva. "
+            "Per modificare una scheda esistente richiamarla con le frecce di scorrimento o con la "
+            "funzione di ricerca, apportare le modifiche e premere Salva."),
+        QStringLiteral(
+            "La ricerca consente di combinare più filtri: ad esempio si possono trovare tutti i "
+            "Conduttori con il domicilio fiscale in un determinato comune, oppure il Conduttore che ha "
+            "preso in locazione un determinato immobile."),
+        QStringLiteral(
+            "Con la funzione Allega file si possono allegare alla scheda fino a tre file di qualsiasi "
+            "tipo, ciascuno con una descrizione; il pulsante Apri li apre in qualsiasi momento."),
+        QStringLiteral(
+            "Ogni scheda può essere stampata o salvata in formato PDF, mentre l'intero archivio può "
+            "essere esportato in un file di Microsoft Excel."),
+    }
+        .join(Msg::kParagraphSeparator);
 }
 
-RegistryCard::Spec spec()
-{
-    RegistryCard::Spec s;
+RegistryCard::Def def() {
+    RegistryCard::Def s;
     s.card.title = QStringLiteral(" Casalvo 2.0 - Anagrafica Conduttori");
     s.card.archiveFile = TenantRecord::fileName();
     s.card.recordSize = TenantRecord::kSize;
@@ -53,8 +57,7 @@ RegistryCard::Spec spec()
 
 } // namespace
 
-QStringList TfrmConduttori::returnCycle()
-{
+QStringList TfrmConduttori::returnCycle() {
     QStringList cycle;
     for (const RegistryField &f : TenantRecord::kFields) {
         if (f.kind == FieldKind::Edit || f.kind == FieldKind::DropDown)
@@ -63,16 +66,23 @@ QStringList TfrmConduttori::returnCycle()
     return cycle;
 }
 
-TfrmConduttori::TfrmConduttori(AppContext &context, QWidget *parent) : RegistryCard(context, spec(), parent)
-{
+TfrmConduttori::TfrmConduttori(AppContext &context, QWidget *parent) : RegistryCard(context, def(), parent) {
     setObjectName(QStringLiteral("frmConduttori"));
     const QList<CardBlock> blocks{
         {{
-            {{"txtCognomeCon01"}, {"txtNomeCon01", -1, {"impConduttore"}}, {"txtSessoCon01"},
+            {{"txtCognomeCon01"},
+             {"txtNomeCon01", -1, {"impConduttore"}},
+             {"txtSessoCon01"},
              {"txtCodFiscCon01", -1, {"btnCodFiscCon01"}}},
             {{"txtComuneCon01"}, {"txtProvCon01"}, {"txtDataNascCon01"}, {"txtComuneRes"}, {"txtProvRes"}},
-            {{"txtViaRes"}, {"txtRecapitoCon"}, {"txtCapCon01"}, {"txtPartitaIvaCon01", -1, {"btnPartitaIvaCon01"}}},
-            {{"txtTelCasaCon01"}, {"txtTelUffCon01"}, {"txtTelCelCon01"}, {"txtFaxCon01"},
+            {{"txtViaRes"},
+             {"txtRecapitoCon"},
+             {"txtCapCon01"},
+             {"txtPartitaIvaCon01", -1, {"btnPartitaIvaCon01"}}},
+            {{"txtTelCasaCon01"},
+             {"txtTelUffCon01"},
+             {"txtTelCelCon01"},
+             {"txtFaxCon01"},
              {"txtEmailCon01", 0, {"btnEmailCon01"}}},
             {{"txtImmobile"}, {"txtCodContratto"}},
             {{"txtConviventi"}},

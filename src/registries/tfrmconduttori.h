@@ -3,8 +3,7 @@
 #include "registries/registrycard.h"
 
 // The tenant card over Conduttori.pro (application-wide instance "frmConduttori").
-class TfrmConduttori : public RegistryCard
-{
+class TfrmConduttori : public RegistryCard {
     Q_OBJECT
 public:
     explicit TfrmConduttori(AppContext &context, QWidget *parent = nullptr);

@@ -25,62 +25,64 @@ struct SectionInfo {
 };
 
 const SectionInfo kSections[4] = {
-    {"panImmobile", "Immobile", "Immobile", "immobile", "Visualizza la sezione relativa ai dati dell'immobile.",
-     PropertyRecord::kPropertyBlock},
-    {"panLocatore", "Locatore", "Locatore", "locatore", "Visualizza la sezione relativa ai dati del Locatore.",
-     PropertyRecord::kLandlordBlock},
+    {"panImmobile", "Immobile", "Immobile", "immobile",
+     "Visualizza la sezione relativa ai dati dell'immobile.", PropertyRecord::kPropertyBlock},
+    {"panLocatore", "Locatore", "Locatore", "locatore",
+     "Visualizza la sezione relativa ai dati del Locatore.", PropertyRecord::kLandlordBlock},
     {"panConduttore", "Conduttore", "Conduttore", "conduttore",
      "Visualizza la sezione relativa ai dati del Conduttore.", PropertyRecord::kTenantBlock},
     {"panContratto", "Contratto", "Contratto", "contratto",
      "Visualizza la sezione relativa ai riferimenti del contratto.", PropertyRecord::kContractBlock},
 };
 
-QString helpText()
-{
+QString helpText() {
     return QStringList{
-        QStringLiteral("L'archivio degli Immobili è composto da sezioni dedicate alla tipologia e all'utilizzo "
-                       "dell'immobile, alla sua ubicazione e composizione, ai dati catastali, al proprietario, ai "
-                       "conduttori e al contratto di locazione. Questi dati possono essere importati nelle altre "
-                       "schermate di lavoro di Casalvo 2.0 per velocizzarne la compilazione."),
-        QStringLiteral("Per inserire una nuova scheda premere il pulsante Nuovo, compilare i campi e premere Salva. "
-                       "Per modificare una scheda esistente richiamarla con le frecce di scorrimento o con la "
-                       "funzione di ricerca, apportare le modifiche e premere Salva."),
-        QStringLiteral("La ricerca consente di combinare più filtri: ad esempio si possono trovare tutti gli "
-                       "immobili situati in un determinato comune, quelli di una determinata tipologia oppure "
-                       "quelli di un determinato Locatore."),
-        QStringLiteral("Con la funzione Allega file si possono allegare a ogni immobile fino a tre file di qualsiasi "
-                       "tipo, ad esempio fotografie, ciascuno con una descrizione; il pulsante Apri li apre in "
-                       "qualsiasi momento."),
-        QStringLiteral("Ogni scheda può essere stampata o salvata in formato PDF, mentre l'intero archivio può "
-                       "essere esportato in un file di Microsoft Excel."),
-    }.join(Msg::kParagraphSeparator);
+        QStringLiteral(
+            "L'archivio degli Immobili è composto da sezioni dedicate alla tipologia e all'utilizzo "
+            "dell'immobile, alla sua ubicazione e composizione, ai dati catastali, al proprietario, ai "
+            "conduttori e al contratto di locazione. Questi dati possono essere importati nelle altre "
+            "schermate di lavoro di Casalvo 2.0 per velocizzarne la compilazione."),
+        QStringLiteral(
+            "Per inserire una nuova scheda premere il pulsante Nuovo, compilare i campi e premere Salva. "
+            "Per modificare una scheda esistente richiamarla con le frecce di scorrimento o con la "
+            "funzione di ricerca, apportare le modifiche e premere Salva."),
+        QStringLiteral(
+            "La ricerca consente di combinare più filtri: ad esempio si possono trovare tutti gli "
+            "immobili situati in un determinato comune, quelli di una determinata tipologia oppure "
+            "quelli di un determinato Locatore."),
+        QStringLiteral(
+            "Con la funzione Allega file si possono allegare a ogni immobile fino a tre file di qualsiasi "
+            "tipo, ad esempio fotografie, ciascuno con una descrizione; il pulsante Apri li apre in "
+            "qualsiasi momento."),
+        QStringLiteral(
+            "Ogni scheda può essere stampata o salvata in formato PDF, mentre l'intero archivio può "
+            "essere esportato in un file di Microsoft Excel."),
+    }
+        .join(Msg::kParagraphSeparator);
 }
 
-QStringList controlsOf(std::initializer_list<int> numbers)
-{
+QStringList controlsOf(std::initializer_list<int> numbers) {
     QStringList out;
     for (int n : numbers)
         out << controlName(PropertyRecord::kFields[n - 1]);
     return out;
 }
 
-QStringList controlsFromTo(int first, int last)
-{
+QStringList controlsFromTo(int first, int last) {
     QStringList out;
     for (int n = first; n <= last; ++n)
         out << controlName(PropertyRecord::kFields[n - 1]);
     return out;
 }
 
-RegistryCard::Spec spec()
-{
-    RegistryCard::Spec s;
+RegistryCard::Def def() {
+    RegistryCard::Def s;
     s.card.title = QStringLiteral(" Casalvo 2.0 - Archivio immobili");
     s.card.archiveFile = PropertyRecord::fileName();
     s.card.recordSize = PropertyRecord::kSize;
     s.card.requiredControl = QStringLiteral("txtImmobile");
-    s.card.requiredMessage =
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione dell'immobile.");
+    s.card.requiredMessage = QStringLiteral(
+        "Attenzione: per salvare la scheda è necessario indicare la descrizione dell'immobile.");
     s.card.helpTitle = QStringLiteral("Archivio Immobili.");
     s.card.helpText = helpText();
     s.card.toolbar = CardWindow::standardToolbar();
@@ -90,42 +92,50 @@ RegistryCard::Spec spec()
     for (const char *province : {"txtProv01", "txtProvLoc01", "txtProvDom", "txtProvCon01", "txtProvRes"})
         s.dropDownItems.insert(QString::fromLatin1(province), provinceCodes());
     s.dropDownItems.insert(QStringLiteral("txtTipologia"),
-                           {QStringLiteral("Appartamento"), QStringLiteral("Box"), QStringLiteral("Capannone"),
-                            QStringLiteral("Casa condominiale"), QStringLiteral("Casa indipendente"),
-                            QStringLiteral("Edificio industriale"), QStringLiteral("Fondo"), QStringLiteral("Garage"),
-                            QStringLiteral("Rustico"), QStringLiteral("Terreno agricolo"),
-                            QStringLiteral("Terreno edificabile"), QStringLiteral("Villa")});
-    s.dropDownItems.insert(QStringLiteral("txtUtilizzo"),
-                           {QStringLiteral("Abitativo"), QStringLiteral("Attività commerciale"),
-                            QStringLiteral("Autorimessa privata"), QStringLiteral("Cantina"),
-                            QStringLiteral("Deposito"), QStringLiteral("Laboratorio"), QStringLiteral("Magazzino"),
-                            QStringLiteral("Negozio"), QStringLiteral("Non abitativo"), QStringLiteral("Posto auto"),
-                            QStringLiteral("Posto letto"), QStringLiteral("Soffitta"), QStringLiteral("Turistico"),
-                            QStringLiteral("Ufficio")});
+                           {QStringLiteral("Appartamento"), QStringLiteral("Box"),
+                            QStringLiteral("Capannone"), QStringLiteral("Casa condominiale"),
+                            QStringLiteral("Casa indipendente"), QStringLiteral("Edificio industriale"),
+                            QStringLiteral("Fondo"), QStringLiteral("Garage"), QStringLiteral("Rustico"),
+                            QStringLiteral("Terreno agricolo"), QStringLiteral("Terreno edificabile"),
+                            QStringLiteral("Villa")});
+    s.dropDownItems.insert(
+        QStringLiteral("txtUtilizzo"),
+        {QStringLiteral("Abitativo"), QStringLiteral("Attività commerciale"),
+         QStringLiteral("Autorimessa privata"), QStringLiteral("Cantina"), QStringLiteral("Deposito"),
+         QStringLiteral("Laboratorio"), QStringLiteral("Magazzino"), QStringLiteral("Negozio"),
+         QStringLiteral("Non abitativo"), QStringLiteral("Posto auto"), QStringLiteral("Posto letto"),
+         QStringLiteral("Soffitta"), QStringLiteral("Turistico"), QStringLiteral("Ufficio")});
     s.dropDownItems.insert(QStringLiteral("txtPeriodicita"),
                            {QStringLiteral("Rata canone di locazione mensile"),
                             QStringLiteral("Rata canone di locazione trimestrale"),
                             QStringLiteral("Rata canone di locazione semestrale")});
-    s.buttonHints.insert(QStringLiteral("impLocatore"), QStringLiteral("Importa i dati dall'archivio dei Locatori."));
+    s.buttonHints.insert(QStringLiteral("impLocatore"),
+                         QStringLiteral("Importa i dati dall'archivio dei Locatori."));
     s.buttonHints.insert(QStringLiteral("impConduttore"),
                          QStringLiteral("Importa i dati dall'archivio dei Conduttori."));
     return s;
 }
 
-QList<CardBlock> propertyBlocks()
-{
+QList<CardBlock> propertyBlocks() {
     return {
         {{
             {{"txtImmobile"}, {"txtTipologia", 24}},
             {{"txtVia01", 16}, {"txtIndirizzo01"}, {"txtCivico01"}, {"txtComune01"}, {"txtProv01"}},
-            {{"txtCap01"}, {"txtScala01"}, {"txtInterno01"}, {"txtPiano01"}, {"txtZona01"}, {"txtAnnoCostruz01", 12},
+            {{"txtCap01"},
+             {"txtScala01"},
+             {"txtInterno01"},
+             {"txtPiano01"},
+             {"txtZona01"},
+             {"txtAnnoCostruz01", 12},
              {"txtUtilizzo", 22}},
             {{"txtVolume", 12}, {"txtSuperficie", 12}, {"txtVani", 10}, {"txtAccessori"}, {"txtMercato", 18}},
             {{"txtCondominio"}, {"txtTasse"}},
         }},
         {{
              {{"txtPert01"}, {"txtCodComune01"}, {"txtTU01"}, {"txtIP01"}, {"chkAccatasta01"}},
-             {{"txtSezUrb01"}, {"txtFoglio01"}, {"txtParticellaA01", -1, {}, "txtParticellaB01", "/"},
+             {{"txtSezUrb01"},
+              {"txtFoglio01"},
+              {"txtParticellaA01", -1, {}, "txtParticellaB01", "/"},
               {"txtSubalterno01"}},
              {{"txtCategoria01"}, {"txtImpRend01", 12, {}, "txtCentRend01", ","}},
          },
@@ -133,16 +143,22 @@ QList<CardBlock> propertyBlocks()
     };
 }
 
-QList<CardBlock> landlordBlocks()
-{
+QList<CardBlock> landlordBlocks() {
     return {
         {{
-            {{"txtCognomeLoc01"}, {"txtNomeLoc01", -1, {"impLocatore"}}, {"txtSessoLoc01"},
+            {{"txtCognomeLoc01"},
+             {"txtNomeLoc01", -1, {"impLocatore"}},
+             {"txtSessoLoc01"},
              {"txtCodFiscLoc01", -1, {"btnCodFiscLoc01"}}},
             {{"txtComuneLoc01"}, {"txtProvLoc01"}, {"txtDataNascLoc01"}, {"txtComuneDom"}, {"txtProvDom"}},
-            {{"txtViaDom"}, {"txtImpPoss01", 8, {}, "txtCentPoss01", ","}, {"txtCapLoc01"},
+            {{"txtViaDom"},
+             {"txtImpPoss01", 8, {}, "txtCentPoss01", ","},
+             {"txtCapLoc01"},
              {"txtPartitaIvaLoc01", -1, {"btnPartitaIvaLoc01"}}},
-            {{"txtTelCasaLoc01"}, {"txtTelUffLoc01"}, {"txtTelCelLoc01"}, {"txtFaxLoc01"},
+            {{"txtTelCasaLoc01"},
+             {"txtTelUffLoc01"},
+             {"txtTelCelLoc01"},
+             {"txtFaxLoc01"},
              {"txtEmailLoc01", 0, {"btnEmailLoc01"}}},
             {{"txtComproprietari"}},
         }},
@@ -156,15 +172,22 @@ QList<CardBlock> landlordBlocks()
     };
 }
 
-QList<CardBlock> tenantBlocks()
-{
+QList<CardBlock> tenantBlocks() {
     return {
         {{
-            {{"txtCognomeCon01"}, {"txtNomeCon01", -1, {"impConduttore"}}, {"txtSessoCon01"},
+            {{"txtCognomeCon01"},
+             {"txtNomeCon01", -1, {"impConduttore"}},
+             {"txtSessoCon01"},
              {"txtCodFiscCon01", -1, {"btnCodFiscCon01"}}},
             {{"txtComuneCon01"}, {"txtProvCon01"}, {"txtDataNascCon01"}, {"txtComuneRes"}, {"txtProvRes"}},
-            {{"txtViaRes"}, {"txtRecapitoCon"}, {"txtCapCon01"}, {"txtPartitaIvaCon01", -1, {"btnPartitaIvaCon01"}}},
-            {{"txtTelCasaCon01"}, {"txtTelUffCon01"}, {"txtTelCelCon01"}, {"txtFaxCon01"},
+            {{"txtViaRes"},
+             {"txtRecapitoCon"},
+             {"txtCapCon01"},
+             {"txtPartitaIvaCon01", -1, {"btnPartitaIvaCon01"}}},
+            {{"txtTelCasaCon01"},
+             {"txtTelUffCon01"},
+             {"txtTelCelCon01"},
+             {"txtFaxCon01"},
              {"txtEmailCon01", 0, {"btnEmailCon01"}}},
             {{"txtConviventi"}},
         }},
@@ -177,15 +200,26 @@ QList<CardBlock> tenantBlocks()
     };
 }
 
-QList<CardBlock> contractBlocks()
-{
+QList<CardBlock> contractBlocks() {
     return {
         {{
-            {{"txtUfficioTer"}, {"txtTipoContratto"}, {"txtDataStipula"}, {"txtImpCanone", 12, {}, "txtCentCanone", ","}},
+            {{"txtUfficioTer"},
+             {"txtTipoContratto"},
+             {"txtDataStipula"},
+             {"txtImpCanone", 12, {}, "txtCentCanone", ","}},
             {{"txtScadeRata"}, {"txtPeriodicita", 0}, {"txtImpRata", 12, {}, "txtCentRata", ","}},
-            {{"txtCodContratto"}, {"txtCodUff"}, {"txtAnnoAdemp"}, {"txtSerieAdemp"}, {"txtNumAdemp"},
+            {{"txtCodContratto"},
+             {"txtCodUff"},
+             {"txtAnnoAdemp"},
+             {"txtSerieAdemp"},
+             {"txtNumAdemp"},
              {"txtSottonumAdemp"}},
-            {{"txtNumPagine"}, {"txtNumCopie"}, {"txtEsenzioni"}, {"txtDurataDAL"}, {"txtDurataAL"}, {"txtDurataCon"},
+            {{"txtNumPagine"},
+             {"txtNumCopie"},
+             {"txtEsenzioni"},
+             {"txtDurataDAL"},
+             {"txtDurataAL"},
+             {"txtDurataCon"},
              {"txtDurataPro"}},
             {{"txtImpianti"}, {"txtCollaudo"}, {"txtDataReg"}},
         }},
@@ -206,8 +240,7 @@ QList<CardBlock> contractBlocks()
 
 } // namespace
 
-QList<QStringList> TfrmImmobili::returnCycles()
-{
+QList<QStringList> TfrmImmobili::returnCycles() {
     QList<QStringList> cycles;
     for (const SectionInfo &s : kSections) {
         QStringList cycle;
@@ -221,8 +254,7 @@ QList<QStringList> TfrmImmobili::returnCycles()
     return cycles;
 }
 
-TfrmImmobili::TfrmImmobili(AppContext &context, QWidget *parent) : RegistryCard(context, spec(), parent)
-{
+TfrmImmobili::TfrmImmobili(AppContext &context, QWidget *parent) : RegistryCard(context, def(), parent) {
     setObjectName(QStringLiteral("frmImmobili"));
     // The tab block lines up with the fields below, centred with them on a wide screen.
     QWidget *tabs = makeTabs();
@@ -244,27 +276,27 @@ TfrmImmobili::TfrmImmobili(AppContext &context, QWidget *parent) : RegistryCard(
     }
 
     CardFieldRules rules;
-    rules.upperCase = {"txtProv01",       "txtPert01",        "txtCodComune01",   "txtTU01",
-                       "txtIP01",         "txtSezUrb01",      "txtFoglio01",      "txtParticellaA01",
-                       "txtParticellaB01", "txtSubalterno01", "txtCategoria01",   "txtSessoLoc01",
-                       "txtCodFiscLoc01", "txtProvLoc01",     "txtProvDom",       "txtCodFiscRap",
-                       "txtCodCarica",    "txtSessoCon01",    "txtCodFiscCon01",  "txtProvCon01",
+    rules.upperCase = {"txtProv01",        "txtPert01",       "txtCodComune01",  "txtTU01",
+                       "txtIP01",          "txtSezUrb01",     "txtFoglio01",     "txtParticellaA01",
+                       "txtParticellaB01", "txtSubalterno01", "txtCategoria01",  "txtSessoLoc01",
+                       "txtCodFiscLoc01",  "txtProvLoc01",    "txtProvDom",      "txtCodFiscRap",
+                       "txtCodCarica",     "txtSessoCon01",   "txtCodFiscCon01", "txtProvCon01",
                        "txtProvRes"};
     rules.email = {"txtEmailLoc01", "txtEmailCon01"};
-    rules.digitsOnly = {"txtImpRend01",   "txtCentRend01",   "txtImpPoss01",       "txtCentPoss01",
-                        "txtImpCanone",   "txtCentCanone",   "txtImpRata",         "txtCentRata",
-                        "txtImpCauzione", "txtCentCauzione", "txtImpRegistro",     "txtCentRegistro",
+    rules.digitsOnly = {"txtImpRend01",       "txtCentRend01",     "txtImpPoss01",   "txtCentPoss01",
+                        "txtImpCanone",       "txtCentCanone",     "txtImpRata",     "txtCentRata",
+                        "txtImpCauzione",     "txtCentCauzione",   "txtImpRegistro", "txtCentRegistro",
                         "txtPartitaIvaLoc01", "txtPartitaIvaCon01"};
     rules.alignRight = controlsOf({32, 44, 89, 93, 111, 114});
-    rules.alignCenter = controlsFromTo(22, 31) + controlsOf({33, 36, 40, 45, 57, 64, 68, 87, 88, 90, 91, 94})
-                        + controlsFromTo(96, 105) + controlsOf({110, 112, 113}) + controlsFromTo(115, 119);
+    rules.alignCenter = controlsFromTo(22, 31) +
+                        controlsOf({33, 36, 40, 45, 57, 64, 68, 87, 88, 90, 91, 94}) +
+                        controlsFromTo(96, 105) + controlsOf({110, 112, 113}) + controlsFromTo(115, 119);
     rules.returnCycles = returnCycles();
     applyFieldRules(rules);
     showSection(Section::Property);
 }
 
-QWidget *TfrmImmobili::makeTabs()
-{
+QWidget *TfrmImmobili::makeTabs() {
     auto *strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("panSezioni"));
     auto *row = new QHBoxLayout(strip);
@@ -284,9 +316,10 @@ QWidget *TfrmImmobili::makeTabs()
         choose->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         choose->setFocusPolicy(Qt::TabFocus);
         choose->setFixedSize(180, 40);
-        choose->setStyleSheet(common + QStringLiteral(
-            "QToolButton { color: #1f3b63; background: #e6eef8; border: 1px solid #9db3d6; }"
-            "QToolButton:hover { background: #d3e2f4; }"));
+        choose->setStyleSheet(
+            common +
+            QStringLiteral("QToolButton { color: #1f3b63; background: #e6eef8; border: 1px solid #9db3d6; }"
+                           "QToolButton:hover { background: #d3e2f4; }"));
         hints()->add(choose, QString::fromUtf8(s.hint));
         choose->setAccessibleName(QString::fromLatin1(s.text));
 
@@ -298,8 +331,9 @@ QWidget *TfrmImmobili::makeTabs()
         marked->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         marked->setFocusPolicy(Qt::NoFocus);
         marked->setFixedSize(180, 40);
-        marked->setStyleSheet(common + QStringLiteral(
-            "QToolButton { color: white; background: #b22234; border: 1px solid #7d1522; }"));
+        marked->setStyleSheet(
+            common +
+            QStringLiteral("QToolButton { color: white; background: #b22234; border: 1px solid #7d1522; }"));
         marked->setAccessibleName(QString::fromLatin1(s.text) + QStringLiteral(" (sezione visualizzata)"));
 
         // Property and landlord above, tenant and contract below; the two pictures of a
@@ -319,8 +353,7 @@ QWidget *TfrmImmobili::makeTabs()
     return strip;
 }
 
-void TfrmImmobili::showSection(Section section)
-{
+void TfrmImmobili::showSection(Section section) {
     m_section = section;
     const int chosen = int(section);
     for (int i = 0; i < 4; ++i) {
@@ -330,14 +363,12 @@ void TfrmImmobili::showSection(Section section)
     }
 }
 
-void TfrmImmobili::clearCard()
-{
+void TfrmImmobili::clearCard() {
     showSection(Section::Property);
     RegistryCard::clearCard();
 }
 
-void TfrmImmobili::requiredFieldMissing()
-{
+void TfrmImmobili::requiredFieldMissing() {
     m_context.messages.warning(this, definition().requiredMessage);
     showSection(Section::Property);
     if (QWidget *w = control(definition().requiredControl))

@@ -6,8 +6,7 @@ class QToolButton;
 
 // The property card over Immobili.pro (application-wide instance "frmImmobili"): the
 // property, its landlord, its tenant and the contract terms, one section at a time.
-class TfrmImmobili : public RegistryCard
-{
+class TfrmImmobili : public RegistryCard {
     Q_OBJECT
 public:
     enum class Section { Property, Landlord, Tenant, Contract };

@@ -3,8 +3,7 @@
 #include "registries/registrycard.h"
 
 // The landlord card over Locatori.pro (application-wide instance "frmLocatori").
-class TfrmLocatori : public RegistryCard
-{
+class TfrmLocatori : public RegistryCard {
     Q_OBJECT
 public:
     explicit TfrmLocatori(AppContext &context, QWidget *parent = nullptr);

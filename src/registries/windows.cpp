@@ -7,8 +7,7 @@
 #include "registries/tfrmlocatori.h"
 #include "ui/windowcatalog.h"
 
-void addRegistriesWindows(WindowCatalog &catalog)
-{
+void addRegistriesWindows(WindowCatalog &catalog) {
     catalog.add(QStringLiteral("frmLocatori"), [](AppContext &context) {
         auto *card = new TfrmLocatori(context);
         RegistrySearchButtons::installLandlordCard(*card);

@@ -3,11 +3,11 @@
 #include "ui/placeholderwindow.h"
 #include "ui/windowcatalog.h"
 
-void addSchedulerWindows(WindowCatalog &catalog)
-{
-    const PlaceholderSpec spec{QStringLiteral(" Casalvo 2.0 - Scadenzario pagamenti"),
-                               QStringLiteral("Scadenzario pagamenti"),
-                               QStringLiteral("Le scadenze dei pagamenti e gli appuntamenti dell'anno, con "
-                                              "l'avviso delle scadenze imminenti.")};
-    catalog.add(QStringLiteral("frmScadenzario"), [spec](AppContext &c) { return new PlaceholderWindow(c, spec); });
+void addSchedulerWindows(WindowCatalog &catalog) {
+    const PlaceholderDef def{QStringLiteral(" Casalvo 2.0 - Scadenzario pagamenti"),
+                             QStringLiteral("Scadenzario pagamenti"),
+                             QStringLiteral("Le scadenze dei pagamenti e gli appuntamenti dell'anno, con "
+                                            "l'avviso delle scadenze imminenti.")};
+    catalog.add(QStringLiteral("frmScadenzario"),
+                [def](AppContext &c) { return new PlaceholderWindow(c, def); });
 }

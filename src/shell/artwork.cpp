@@ -10,8 +10,7 @@
 #include <QSvgRenderer>
 
 // The drawings are compiled into this static library; their resource is registered by hand.
-static void registerDrawings()
-{
+static void registerDrawings() {
     static const bool done = [] {
         Q_INIT_RESOURCE(shellart);
         return true;
@@ -23,21 +22,18 @@ namespace Art {
 
 namespace {
 
-qreal ratio()
-{
+qreal ratio() {
     return qApp ? qApp->devicePixelRatio() : 1.0;
 }
 
-QPixmap canvas(QSize size)
-{
+QPixmap canvas(QSize size) {
     QPixmap pixmap(size * ratio());
     pixmap.setDevicePixelRatio(ratio());
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
 
-QFont font(const QString &family, int pixelSize, int weight = QFont::Bold)
-{
+QFont font(const QString &family, int pixelSize, int weight = QFont::Bold) {
     QFont f(family);
     f.setPixelSize(pixelSize);
     f.setWeight(QFont::Weight(weight));
@@ -46,43 +42,39 @@ QFont font(const QString &family, int pixelSize, int weight = QFont::Bold)
 }
 
 // The largest pixel size (up to `wanted`) at which `text` fits in `width`.
-QFont fitted(QFont f, const QString &text, int width)
-{
+QFont fitted(QFont f, const QString &text, int width) {
     while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > width)
         f.setPixelSize(f.pixelSize() - 1);
     return f;
 }
 
-void renderDrawing(QPainter &p, const QString &name, const QRectF &box)
-{
+void renderDrawing(QPainter &p, const QString &name, const QRectF &box) {
     registerDrawings();
     QSvgRenderer renderer(QStringLiteral(":/shell/%1.svg").arg(name));
     if (!renderer.isValid())
         return;
     QSizeF s = renderer.defaultSize();
     s.scale(box.size(), Qt::KeepAspectRatio);
-    const QRectF target(box.center().x() - s.width() / 2, box.center().y() - s.height() / 2, s.width(), s.height());
+    const QRectF target(box.center().x() - s.width() / 2, box.center().y() - s.height() / 2, s.width(),
+                        s.height());
     renderer.render(&p, target);
 }
 
 void drawTextWithShadow(QPainter &p, const QRectF &r, int flags, const QString &text, QColor colour,
-                        QColor shadow)
-{
+                        QColor shadow) {
     p.setPen(shadow);
     p.drawText(r.translated(0, 1.2), flags, text);
     p.setPen(colour);
     p.drawText(r, flags, text);
 }
 
-void drawHouseMark(QPainter &p, const QRectF &box)
-{
+void drawHouseMark(QPainter &p, const QRectF &box) {
     renderDrawing(p, QStringLiteral("casa"), box);
 }
 
 } // namespace
 
-QPixmap drawing(const QString &name, QSize size)
-{
+QPixmap drawing(const QString &name, QSize size) {
     QPixmap pixmap = canvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -90,8 +82,7 @@ QPixmap drawing(const QString &name, QSize size)
     return pixmap;
 }
 
-QPixmap tile(const QString &drawingName, QColor colour, QSize size, bool highlighted)
-{
+QPixmap tile(const QString &drawingName, QColor colour, QSize size, bool highlighted) {
     QPixmap pixmap = canvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -134,8 +125,7 @@ QPixmap tile(const QString &drawingName, QColor colour, QSize size, bool highlig
     return pixmap;
 }
 
-QPixmap caption(const QString &text, QColor colour, QSize size, bool highlighted)
-{
+QPixmap caption(const QString &text, QColor colour, QSize size, bool highlighted) {
     QPixmap pixmap = canvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -154,18 +144,25 @@ QPixmap caption(const QString &text, QColor colour, QSize size, bool highlighted
     return pixmap;
 }
 
-QPixmap sign(Sign which, QSize size, bool highlighted)
-{
+QPixmap sign(Sign which, QSize size, bool highlighted) {
     QPixmap pixmap = canvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF circle = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -3);
     QColor colour;
     switch (which) {
-    case Sign::Info: colour = QColor(0x2E, 0x6D, 0xB4); break;
-    case Sign::Help: colour = QColor(0x2F, 0x9E, 0x5B); break;
-    case Sign::Copyright: colour = QColor(0x5F, 0x6B, 0x7A); break;
-    case Sign::Exit: colour = QColor(0xC8, 0x41, 0x2B); break;
+    case Sign::Info:
+        colour = QColor(0x2E, 0x6D, 0xB4);
+        break;
+    case Sign::Help:
+        colour = QColor(0x2F, 0x9E, 0x5B);
+        break;
+    case Sign::Copyright:
+        colour = QColor(0x5F, 0x6B, 0x7A);
+        break;
+    case Sign::Exit:
+        colour = QColor(0xC8, 0x41, 0x2B);
+        break;
     }
     if (highlighted)
         colour = colour.lighter(120);
@@ -187,7 +184,8 @@ QPixmap sign(Sign which, QSize size, bool highlighted)
     switch (which) {
     case Sign::Info:
         p.drawEllipse(QPointF(c.x(), c.y() - d * 0.22), d * 0.075, d * 0.075);
-        p.drawRoundedRect(QRectF(c.x() - d * 0.065, c.y() - d * 0.08, d * 0.13, d * 0.36), d * 0.04, d * 0.04);
+        p.drawRoundedRect(QRectF(c.x() - d * 0.065, c.y() - d * 0.08, d * 0.13, d * 0.36), d * 0.04,
+                          d * 0.04);
         break;
     case Sign::Help: {
         QPen pen(Qt::white, d * 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -233,8 +231,7 @@ QPixmap sign(Sign which, QSize size, bool highlighted)
     return pixmap;
 }
 
-QPixmap productLogo(QSize size, bool light, bool withHouse)
-{
+QPixmap productLogo(QSize size, bool light, bool withHouse) {
     QPixmap pixmap = canvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -248,9 +245,9 @@ QPixmap productLogo(QSize size, bool light, bool withHouse)
     QFont small = font(QStringLiteral("Verdana"), int(h * 0.36));
     const qreal x = withHouse ? h * 1.12 : 0.0;
     const qreal available = size.width() - x - 4;
-    while (big.pixelSize() > 10
-           && QFontMetrics(big).horizontalAdvance(name) + QFontMetrics(small).horizontalAdvance(version) + h * 0.15
-                  > available) {
+    while (big.pixelSize() > 10 && QFontMetrics(big).horizontalAdvance(name) +
+                                           QFontMetrics(small).horizontalAdvance(version) + h * 0.15 >
+                                       available) {
         big.setPixelSize(big.pixelSize() - 1);
         small.setPixelSize(qMax(8, int(big.pixelSize() * 0.58)));
     }
@@ -268,13 +265,13 @@ QPixmap productLogo(QSize size, bool light, bool withHouse)
     return pixmap;
 }
 
-QPixmap subtitle(QSize size)
-{
+QPixmap subtitle(QSize size) {
     QPixmap pixmap = canvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QString text = QStringLiteral("Gestione di immobili, contratti, documenti e scadenze delle locazioni");
+    const QString text =
+        QStringLiteral("Gestione di immobili, contratti, documenti e scadenze delle locazioni");
     const QFont f = fitted(font(QStringLiteral("Verdana"), int(size.height() * 0.62), QFont::Normal), text,
                            size.width() - 8);
     p.setFont(f);
@@ -283,8 +280,7 @@ QPixmap subtitle(QSize size)
     return pixmap;
 }
 
-QPixmap banner(QSize size, bool highlighted)
-{
+QPixmap banner(QSize size, bool highlighted) {
     QPixmap pixmap = canvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -297,7 +293,8 @@ QPixmap banner(QSize size, bool highlighted)
     p.setBrush(fill);
     p.drawRoundedRect(band, 10, 10);
     const qreal h = band.height();
-    renderDrawing(p, QStringLiteral("web"), QRectF(band.left() + 14, band.top() + h * 0.18, h * 0.64, h * 0.64));
+    renderDrawing(p, QStringLiteral("web"),
+                  QRectF(band.left() + 14, band.top() + h * 0.18, h * 0.64, h * 0.64));
     p.setFont(font(QStringLiteral("Verdana"), int(h * 0.36)));
     drawTextWithShadow(p, band.adjusted(h * 0.64 + 28, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        kMaker + QStringLiteral("  ·  ") + kWebShown, Qt::white, QColor(0, 0, 0, 80));
@@ -308,8 +305,7 @@ QPixmap banner(QSize size, bool highlighted)
     return pixmap;
 }
 
-QPixmap headerBand(QSize size, const QString &words)
-{
+QPixmap headerBand(QSize size, const QString &words) {
     QPixmap pixmap = canvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -325,8 +321,8 @@ QPixmap headerBand(QSize size, const QString &words)
         const qreal x = r.width() * 0.52 + i * 42;
         const qreal base = r.height() - 4;
         p.drawPolyline(QPolygonF({QPointF(x, base), QPointF(x, base - 26 - (i % 3) * 8),
-                                  QPointF(x + 17, base - 40 - (i % 3) * 8), QPointF(x + 34, base - 26 - (i % 3) * 8),
-                                  QPointF(x + 34, base)}));
+                                  QPointF(x + 17, base - 40 - (i % 3) * 8),
+                                  QPointF(x + 34, base - 26 - (i % 3) * 8), QPointF(x + 34, base)}));
     }
     const qreal h = r.height();
     const QPixmap logo = productLogo(QSize(int(h * 3.6), int(h * 0.56)), true);
@@ -337,8 +333,7 @@ QPixmap headerBand(QSize size, const QString &words)
     return pixmap;
 }
 
-QPixmap aboutPicture(QSize size)
-{
+QPixmap aboutPicture(QSize size) {
     QPixmap pixmap = canvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -383,8 +378,7 @@ QPixmap aboutPicture(QSize size)
     return pixmap;
 }
 
-QPixmap creditsPicture(QSize size)
-{
+QPixmap creditsPicture(QSize size) {
     QPixmap pixmap = canvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -402,8 +396,9 @@ QPixmap creditsPicture(QSize size)
     const char *drawings[] = {"immobili", "casa", "locatori", "conduttori", "contratti"};
     p.setOpacity(0.18);
     for (int i = 0; i < 5; ++i)
-        renderDrawing(p, QString::fromLatin1(drawings[i]),
-                      QRectF(r.left() + 20 + i * (r.width() - 40) / 5, r.bottom() - 110, (r.width() - 40) / 5, 100));
+        renderDrawing(
+            p, QString::fromLatin1(drawings[i]),
+            QRectF(r.left() + 20 + i * (r.width() - 40) / 5, r.bottom() - 110, (r.width() - 40) / 5, 100));
     p.setOpacity(1);
 
     const QPixmap logo = productLogo(QSize(int(r.width() * 0.62), 78), true);

@@ -24,8 +24,7 @@ constexpr int kPanelWidth = 995;
 constexpr int kPanelHeight = 692;
 } // namespace
 
-const QList<TfrmAvvio::Tile> &TfrmAvvio::tiles()
-{
+const QList<TfrmAvvio::Tile> &TfrmAvvio::tiles() {
     static const QList<Tile> list{
         {QStringLiteral("imgImmobili"), QStringLiteral("btnImmobili"), QStringLiteral("IMMOBILI"),
          QStringLiteral("frmImmobili"), QStringLiteral("immobili"), QColor(0x2E, 0x6D, 0xB4)},
@@ -35,8 +34,9 @@ const QList<TfrmAvvio::Tile> &TfrmAvvio::tiles()
          QStringLiteral("frmConduttori"), QStringLiteral("conduttori"), QColor(0x3A, 0x96, 0x47)},
         {QStringLiteral("imgContratti"), QStringLiteral("btnContratti"), QStringLiteral("CONTRATTI"),
          QStringLiteral("frmContratti"), QStringLiteral("contratti"), QColor(0x7B, 0x5E, 0xA7)},
-        {QStringLiteral("imgCorrispondenza"), QStringLiteral("btnCorrispondenza"), QStringLiteral("CORRISPONDENZA"),
-         QStringLiteral("frmCorrispondenza"), QStringLiteral("corrispondenza"), QColor(0xD9, 0x6C, 0x25)},
+        {QStringLiteral("imgCorrispondenza"), QStringLiteral("btnCorrispondenza"),
+         QStringLiteral("CORRISPONDENZA"), QStringLiteral("frmCorrispondenza"),
+         QStringLiteral("corrispondenza"), QColor(0xD9, 0x6C, 0x25)},
         {QStringLiteral("imgModelli"), QStringLiteral("btnModelli"), QStringLiteral("MOD. ELIDE E RLI"),
          kTaxFormsMenu, QStringLiteral("modelli"), QColor(0xC2, 0x45, 0x3D)},
         {QStringLiteral("imgAvvisi"), QStringLiteral("btnAvvisi"), QStringLiteral("AVVISI"),
@@ -52,8 +52,7 @@ const QList<TfrmAvvio::Tile> &TfrmAvvio::tiles()
 }
 
 TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_context(context), m_runModal([](QDialog &d) { d.exec(); })
-{
+    : QWidget(parent, Qt::Window), m_context(context), m_runModal([](QDialog &d) { d.exec(); }) {
     // Dates as dd/mm/yyyy and the decimal comma, for the whole program.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 
@@ -107,8 +106,8 @@ TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent)
         const int y = i < 5 ? 132 : 346;
         const QString name = t.caption;
         auto *picture = new ClickablePicture(
-            t.picture, name,
-            [t](QSize size, bool lit) { return Art::tile(t.drawing, t.colour, size, lit); }, container);
+            t.picture, name, [t](QSize size, bool lit) { return Art::tile(t.drawing, t.colour, size, lit); },
+            container);
         picture->setGeometry(x, y, tileWidth, 157);
         auto *caption = new ClickablePicture(
             t.captionName, name,
@@ -136,8 +135,8 @@ TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent)
     const int iconSize = 52;
     const Corner corners[] = {
         {"imgInfo", "Informazioni su Casalvo 2.0", Art::Sign::Info, QPoint(16, 16), &TfrmAvvio::imgInfoClick},
-        {"imgGuida", "Guida all'utilizzo del software", Art::Sign::Help, QPoint(kPanelWidth - 16 - iconSize, 16),
-         &TfrmAvvio::imgGuidaClick},
+        {"imgGuida", "Guida all'utilizzo del software", Art::Sign::Help,
+         QPoint(kPanelWidth - 16 - iconSize, 16), &TfrmAvvio::imgGuidaClick},
         {"imgCopyright", "Riconoscimenti", Art::Sign::Copyright, QPoint(16, kPanelHeight - 16 - iconSize),
          &TfrmAvvio::imgCopyrightClick},
         {"imgEsci", "Esci dal programma", Art::Sign::Exit,
@@ -155,8 +154,7 @@ TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent)
     applyAccessibleNames(this);
 }
 
-void TfrmAvvio::openTile(const QString &target)
-{
+void TfrmAvvio::openTile(const QString &target) {
     // Never hide the start window without another to take its place.
     if (!m_context.windows.window(target))
         return;
@@ -168,37 +166,31 @@ void TfrmAvvio::openTile(const QString &target)
     m_context.windows.showInstead(this, target);
 }
 
-void TfrmAvvio::imgInfoClick()
-{
+void TfrmAvvio::imgInfoClick() {
     TfrmInfo about(m_context, this);
     m_runModal(about);
 }
 
-void TfrmAvvio::imgGuidaClick()
-{
+void TfrmAvvio::imgGuidaClick() {
     TfrmGuida help(m_context, this);
     help.setHelp(StartHelp::title(), StartHelp::text());
     m_runModal(help);
 }
 
-void TfrmAvvio::imgCopyrightClick()
-{
+void TfrmAvvio::imgCopyrightClick() {
     TfrmSplash credits(m_context, this);
     m_runModal(credits);
 }
 
-void TfrmAvvio::imgEsciClick()
-{
+void TfrmAvvio::imgEsciClick() {
     emit programEndRequested();
 }
 
-void TfrmAvvio::imgSitoClick()
-{
+void TfrmAvvio::imgSitoClick() {
     m_context.opener.open(Art::kWebPage);
 }
 
-void TfrmAvvio::closeEvent(QCloseEvent *event)
-{
+void TfrmAvvio::closeEvent(QCloseEvent *event) {
     event->accept();
     emit programEndRequested();
 }

@@ -13,16 +13,15 @@ class QDialog;
 // The start window `frmAvvio`: ten tiles lead to the program's functions; the corner
 // icons open the about, help and credits windows or end the program; the banner opens
 // the maker's web page.
-class TfrmAvvio : public QWidget
-{
+class TfrmAvvio : public QWidget {
     Q_OBJECT
 public:
     struct Tile {
-        QString picture;   // the tile's picture (`imgImmobili`)
+        QString picture;     // the tile's picture (`imgImmobili`)
         QString captionName; // its caption picture (`btnImmobili`)
-        QString caption;   // the caption's words
-        QString target;    // the window it shows
-        QString drawing;   // our drawing for it
+        QString caption;     // the caption's words
+        QString target;      // the window it shows
+        QString drawing;     // our drawing for it
         QColor colour;
     };
     static const QList<Tile> &tiles();

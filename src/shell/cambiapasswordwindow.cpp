@@ -16,8 +16,7 @@
 #include <QPushButton>
 
 TfrmCambiaPassword::TfrmCambiaPassword(AppContext &context, QWidget *parent)
-    : QWidget(parent, ShellStyle::fixedWindowFlags()), m_context(context)
-{
+    : QWidget(parent, ShellStyle::fixedWindowFlags()), m_context(context) {
     setWindowTitle(QStringLiteral(" Modifica Password"));
     setFixedSize(560, 400);
     ShellStyle::applyDialogBackground(this);
@@ -40,15 +39,15 @@ TfrmCambiaPassword::TfrmCambiaPassword(AppContext &context, QWidget *parent)
     logo->setGeometry(46, 240, 68, 68);
     logo->setPixmap(Art::drawing(QStringLiteral("casa"), logo->size()));
 
-    ShellStyle::makeLabel(this, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi"),
-                          QPoint(146, 118));
-    ShellStyle::makeLabel(this, QStringLiteral("lblRigo02"), QStringLiteral("sottostanti e premere il pulsante OK."),
-                          QPoint(146, 138));
+    ShellStyle::makeLabel(this, QStringLiteral("lblRigo01"),
+                          QStringLiteral("Per cambiare la password, compilare i campi"), QPoint(146, 118));
+    ShellStyle::makeLabel(this, QStringLiteral("lblRigo02"),
+                          QStringLiteral("sottostanti e premere il pulsante OK."), QPoint(146, 138));
 
-    m_old = addField(QStringLiteral("lblRigo05"), QStringLiteral("Vecchia PW:"), QStringLiteral("txtPasswordOld"),
-                     QStringLiteral("effPasswordOld"), 174);
-    m_new = addField(QStringLiteral("lblRigo06"), QStringLiteral("Nuova PW:"), QStringLiteral("txtPasswordNew"),
-                     QStringLiteral("effPasswordNew"), 218);
+    m_old = addField(QStringLiteral("lblRigo05"), QStringLiteral("Vecchia PW:"),
+                     QStringLiteral("txtPasswordOld"), QStringLiteral("effPasswordOld"), 174);
+    m_new = addField(QStringLiteral("lblRigo06"), QStringLiteral("Nuova PW:"),
+                     QStringLiteral("txtPasswordNew"), QStringLiteral("effPasswordNew"), 218);
     m_confirm = addField(QStringLiteral("lblRigo07"), QStringLiteral("Conferma nuova PW:"),
                          QStringLiteral("txtConferma"), QStringLiteral("effConferma"), 262);
 
@@ -82,9 +81,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(AppContext &context, QWidget *parent)
     applyAccessibleNames(this);
 }
 
-QLineEdit *TfrmCambiaPassword::addField(const QString &labelName, const QString &caption, const QString &fieldName,
-                                        const QString &frameName, int y)
-{
+QLineEdit *TfrmCambiaPassword::addField(const QString &labelName, const QString &caption,
+                                        const QString &fieldName, const QString &frameName, int y) {
     auto *label = ShellStyle::makeLabel(this, labelName, caption, QPoint(146, y + 7));
     QFont bold = label->font();
     bold.setBold(true);
@@ -100,17 +98,16 @@ QLineEdit *TfrmCambiaPassword::addField(const QString &labelName, const QString 
     return field;
 }
 
-void TfrmCambiaPassword::updateOk()
-{
-    m_ok->setEnabled(!Text::trim(m_old->text()).isEmpty() && !Text::trim(m_new->text()).isEmpty()
-                     && !Text::trim(m_confirm->text()).isEmpty());
+void TfrmCambiaPassword::updateOk() {
+    m_ok->setEnabled(!Text::trim(m_old->text()).isEmpty() && !Text::trim(m_new->text()).isEmpty() &&
+                     !Text::trim(m_confirm->text()).isEmpty());
 }
 
-void TfrmCambiaPassword::cmdOKClick()
-{
+void TfrmCambiaPassword::cmdOKClick() {
     const QString path = m_context.file(Password::kFileName);
     m_memory->setText(Password::readStored(path).value_or(QString()));
-    const Password::ChangeResult result = Password::change(path, m_old->text(), m_new->text(), m_confirm->text());
+    const Password::ChangeResult result =
+        Password::change(path, m_old->text(), m_new->text(), m_confirm->text());
     switch (result) {
     case Password::ChangeResult::Changed:
         m_memory->setText(Cipher::encrypt(Password::normalised(m_new->text())).value_or(QString()));
@@ -128,8 +125,9 @@ void TfrmCambiaPassword::cmdOKClick()
         return;
     case Password::ChangeResult::NotConfirmed:
     case Password::ChangeResult::ForeignCharacter:
-        m_context.messages.plain(this, result == Password::ChangeResult::NotConfirmed ? ShellMsg::kNotConfirmed
-                                                                                       : ShellMsg::kForeignCharacter);
+        m_context.messages.plain(this, result == Password::ChangeResult::NotConfirmed
+                                           ? ShellMsg::kNotConfirmed
+                                           : ShellMsg::kForeignCharacter);
         m_new->clear();
         m_confirm->clear();
         m_new->setFocus();
@@ -137,8 +135,7 @@ void TfrmCambiaPassword::cmdOKClick()
     }
 }
 
-void TfrmCambiaPassword::showEvent(QShowEvent *event)
-{
+void TfrmCambiaPassword::showEvent(QShowEvent *event) {
     m_old->clear();
     m_new->clear();
     m_confirm->clear();
@@ -148,8 +145,7 @@ void TfrmCambiaPassword::showEvent(QShowEvent *event)
     m_old->setFocus();
 }
 
-void TfrmCambiaPassword::closeEvent(QCloseEvent *event)
-{
+void TfrmCambiaPassword::closeEvent(QCloseEvent *event) {
     event->accept();
     auto *login = m_context.windows.window<TfrmPassword>(QStringLiteral("frmPassword"));
     m_context.windows.showInstead(this, QStringLiteral("frmPassword"));

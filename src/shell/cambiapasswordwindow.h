@@ -9,8 +9,7 @@ class QLineEdit;
 class QPushButton;
 
 // The password-change window `frmCambiaPassword`, opened from the login window in its place.
-class TfrmCambiaPassword : public QWidget
-{
+class TfrmCambiaPassword : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmCambiaPassword(AppContext &context, QWidget *parent = nullptr);

@@ -7,8 +7,7 @@
 
 ClickablePicture::ClickablePicture(const QString &objectName, const QString &accessibleName, Painter painter,
                                    QWidget *parent)
-    : QAbstractButton(parent), m_painter(std::move(painter))
-{
+    : QAbstractButton(parent), m_painter(std::move(painter)) {
     setObjectName(objectName);
     setAccessibleName(accessibleName);
     setToolTip(accessibleName);
@@ -16,55 +15,47 @@ ClickablePicture::ClickablePicture(const QString &objectName, const QString &acc
     setFocusPolicy(Qt::TabFocus);
 }
 
-QSize ClickablePicture::sizeHint() const
-{
+QSize ClickablePicture::sizeHint() const {
     return size().isValid() && !size().isEmpty() ? size() : QSize(48, 48);
 }
 
-const QPixmap &ClickablePicture::picture(bool highlighted)
-{
+const QPixmap &ClickablePicture::picture(bool highlighted) {
     QPixmap &cached = highlighted ? m_lit : m_normal;
     if (cached.isNull() || cached.deviceIndependentSize().toSize() != size())
         cached = m_painter(size(), highlighted);
     return cached;
 }
 
-void ClickablePicture::resizeEvent(QResizeEvent *event)
-{
+void ClickablePicture::resizeEvent(QResizeEvent *event) {
     m_normal = QPixmap();
     m_lit = QPixmap();
     QAbstractButton::resizeEvent(event);
 }
 
-void ClickablePicture::enterEvent(QEnterEvent *event)
-{
+void ClickablePicture::enterEvent(QEnterEvent *event) {
     m_hovered = true;
     update();
     QAbstractButton::enterEvent(event);
 }
 
-void ClickablePicture::leaveEvent(QEvent *event)
-{
+void ClickablePicture::leaveEvent(QEvent *event) {
     m_hovered = false;
     update();
     QAbstractButton::leaveEvent(event);
 }
 
-void ClickablePicture::focusInEvent(QFocusEvent *event)
-{
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-                   || event->reason() == Qt::ShortcutFocusReason;
+void ClickablePicture::focusInEvent(QFocusEvent *event) {
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+                      event->reason() == Qt::ShortcutFocusReason;
     QAbstractButton::focusInEvent(event);
 }
 
-void ClickablePicture::focusOutEvent(QFocusEvent *event)
-{
+void ClickablePicture::focusOutEvent(QFocusEvent *event) {
     m_keyboardFocus = false;
     QAbstractButton::focusOutEvent(event);
 }
 
-void ClickablePicture::paintEvent(QPaintEvent *)
-{
+void ClickablePicture::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const bool ring = hasFocus() && m_keyboardFocus;
     const bool lit = m_hovered || ring;
@@ -79,8 +70,7 @@ void ClickablePicture::paintEvent(QPaintEvent *)
 }
 
 LinkButton::LinkButton(const QString &objectName, const QString &text, const QFont &font, QWidget *parent)
-    : QAbstractButton(parent), m_colour(Art::kLinkBlue)
-{
+    : QAbstractButton(parent), m_colour(Art::kLinkBlue) {
     setObjectName(objectName);
     setText(text);
     setFont(font);
@@ -89,20 +79,17 @@ LinkButton::LinkButton(const QString &objectName, const QString &text, const QFo
     resize(sizeHint());
 }
 
-void LinkButton::setColour(const QColor &colour)
-{
+void LinkButton::setColour(const QColor &colour) {
     m_colour = colour;
     update();
 }
 
-QSize LinkButton::sizeHint() const
-{
+QSize LinkButton::sizeHint() const {
     const QFontMetrics fm(font());
     return QSize(fm.horizontalAdvance(text()) + 6, fm.height() + 4);
 }
 
-void LinkButton::paintEvent(QPaintEvent *)
-{
+void LinkButton::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont f = font();

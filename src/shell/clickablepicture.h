@@ -8,8 +8,7 @@
 // A picture that works as a button: the tiles, captions, icons and banners of the shell.
 // It draws itself from a painter function, lit while the mouse is over it or it has the
 // keyboard focus, and pressed in by a pixel while held down.
-class ClickablePicture : public QAbstractButton
-{
+class ClickablePicture : public QAbstractButton {
     Q_OBJECT
 public:
     using Painter = std::function<QPixmap(QSize size, bool highlighted)>;
@@ -38,8 +37,7 @@ private:
 };
 
 // A link: underlined text in dark blue that turns orange while the mouse holds it down.
-class LinkButton : public QAbstractButton
-{
+class LinkButton : public QAbstractButton {
     Q_OBJECT
 public:
     LinkButton(const QString &objectName, const QString &text, const QFont &font, QWidget *parent = nullptr);

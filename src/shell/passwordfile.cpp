@@ -9,35 +9,30 @@
 
 namespace Password {
 
-std::optional<QString> readStored(const QString &path)
-{
+std::optional<QString> readStored(const QString &path) {
     IniFile ini(path);
     if (!ini.load())
         return std::nullopt;
     return Cipher::decrypt(ini.value(kSection, kKey, QString()));
 }
 
-bool matches(const QString &stored, const QString &typed)
-{
+bool matches(const QString &stored, const QString &typed) {
     // A blank entry never matches, not even a missing or empty stored password.
     const QString entry = normalised(typed);
     return !entry.isEmpty() && Text::trim(stored) == entry;
 }
 
-QString normalised(const QString &typed)
-{
+QString normalised(const QString &typed) {
     return Text::trim(Text::upperAscii(typed));
 }
 
-QByteArray fileBytes(const QString &password)
-{
+QByteArray fileBytes(const QString &password) {
     IniFile ini;
     ini.setValue(kSection, kKey, Text::trim(Cipher::encrypt(normalised(password)).value_or(QString())));
     return ini.toBytes();
 }
 
-LoginResult checkLogin(const QString &path, const QString &typed, QString *stored)
-{
+LoginResult checkLogin(const QString &path, const QString &typed, QString *stored) {
     const std::optional<QString> current = readStored(path);
     if (!current)
         return LoginResult::ReadFailure;
@@ -49,16 +44,14 @@ LoginResult checkLogin(const QString &path, const QString &typed, QString *store
 namespace {
 // A file the user marked read-only stays as it is, even for a user (root) whom the
 // system would let write it anyway.
-bool writable(const QString &path)
-{
+bool writable(const QString &path) {
     const QFileInfo info(path);
     return info.exists() && info.isFile() && (info.permissions() & QFileDevice::WriteOwner);
 }
 } // namespace
 
 ChangeResult change(const QString &path, const QString &oldPassword, const QString &newPassword,
-                    const QString &confirmation)
-{
+                    const QString &confirmation) {
     const std::optional<QString> current = readStored(path);
     if (!current)
         return ChangeResult::ReadFailure;

@@ -20,8 +20,7 @@ const QString kStartWindow = QStringLiteral("frmAvvio");
 } // namespace
 
 TfrmPassword::TfrmPassword(AppContext &context, QWidget *parent)
-    : QWidget(parent, ShellStyle::fixedWindowFlags()), m_context(context)
-{
+    : QWidget(parent, ShellStyle::fixedWindowFlags()), m_context(context) {
     setWindowTitle(QStringLiteral(" Casalvo 2.0 - Accesso"));
     setFixedSize(560, 400);
     ShellStyle::applyDialogBackground(this);
@@ -45,20 +44,22 @@ TfrmPassword::TfrmPassword(AppContext &context, QWidget *parent)
     logo->setPixmap(Art::drawing(QStringLiteral("casa"), logo->size()));
 
     const int x = 146;
-    ShellStyle::makeLabel(this, QStringLiteral("lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma"),
-                          QPoint(x, 118));
-    ShellStyle::makeLabel(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta."),
-                          QPoint(x, 138));
-    auto *rigo3 = ShellStyle::makeLabel(this, QStringLiteral("lblRigo03"),
-                                        QStringLiteral("Per il primo accesso dopo ogni installazione del software,"),
-                                        QPoint(x, 166));
+    ShellStyle::makeLabel(this, QStringLiteral("lblRigo01"),
+                          QStringLiteral("E' possibile proteggere l'accesso al programma"), QPoint(x, 118));
+    ShellStyle::makeLabel(this, QStringLiteral("lblRigo02"),
+                          QStringLiteral("con una password di propria scelta."), QPoint(x, 138));
+    auto *rigo3 = ShellStyle::makeLabel(
+        this, QStringLiteral("lblRigo03"),
+        QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), QPoint(x, 166));
     auto *rigo4 = ShellStyle::makeLabel(
         this, QStringLiteral("lblRigo04"),
-        QStringLiteral("usare la password \"%1\" (senza le virgolette).").arg(Password::kFirstAccess), QPoint(x, 186));
+        QStringLiteral("usare la password \"%1\" (senza le virgolette).").arg(Password::kFirstAccess),
+        QPoint(x, 186));
     rigo3->setStyleSheet(QStringLiteral("color: #DC143C;"));
     rigo4->setStyleSheet(QStringLiteral("color: #DC143C;"));
-    auto *rigo5 = ShellStyle::makeLabel(this, QStringLiteral("lblRigo05"),
-                                        QStringLiteral("Immettere la password e premere OK."), QPoint(x, 220));
+    auto *rigo5 =
+        ShellStyle::makeLabel(this, QStringLiteral("lblRigo05"),
+                              QStringLiteral("Immettere la password e premere OK."), QPoint(x, 220));
     QFont bold = rigo5->font();
     bold.setBold(true);
     rigo5->setFont(bold);
@@ -105,18 +106,15 @@ TfrmPassword::TfrmPassword(AppContext &context, QWidget *parent)
     applyAccessibleNames(this);
 }
 
-QString TfrmPassword::memory() const
-{
+QString TfrmPassword::memory() const {
     return m_memory->text();
 }
 
-void TfrmPassword::updateOk()
-{
+void TfrmPassword::updateOk() {
     m_ok->setEnabled(!Text::trim(m_password->text()).isEmpty());
 }
 
-bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
-{
+bool TfrmPassword::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_password && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -128,8 +126,7 @@ bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmPassword::cmdOKClick()
-{
+void TfrmPassword::cmdOKClick() {
     QString stored;
     const Password::LoginResult result =
         Password::checkLogin(m_context.file(Password::kFileName), m_password->text(), &stored);
@@ -150,22 +147,19 @@ void TfrmPassword::cmdOKClick()
     }
 }
 
-void TfrmPassword::startAgain()
-{
+void TfrmPassword::startAgain() {
     m_password->clear();
     m_memory->clear();
     m_password->setFocus();
 }
 
-void TfrmPassword::showEvent(QShowEvent *event)
-{
+void TfrmPassword::showEvent(QShowEvent *event) {
     ShellStyle::centreOnScreen(this);
     QWidget::showEvent(event);
     m_password->setFocus();
 }
 
-void TfrmPassword::closeEvent(QCloseEvent *event)
-{
+void TfrmPassword::closeEvent(QCloseEvent *event) {
     event->accept();
     emit programEndRequested();
 }

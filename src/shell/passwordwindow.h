@@ -9,8 +9,7 @@ class QLineEdit;
 class QPushButton;
 
 // The login window `frmPassword`, the program's main window and the first one shown.
-class TfrmPassword : public QWidget
-{
+class TfrmPassword : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmPassword(AppContext &context, QWidget *parent = nullptr);

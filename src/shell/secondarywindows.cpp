@@ -13,26 +13,24 @@
 
 namespace {
 
-QFont linkFont()
-{
+QFont linkFont() {
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(18);
     return f;
 }
 
 // The picture beside a link shares its handlers: pressing it colours the link too.
-void pairWithLink(ClickablePicture *picture, LinkButton *link, const std::function<void()> &open)
-{
+void pairWithLink(ClickablePicture *picture, LinkButton *link, const std::function<void()> &open) {
     QObject::connect(link, &QAbstractButton::pressed, link, [link] { link->setColour(Art::kLinkPressed); });
     QObject::connect(link, &QAbstractButton::released, link, [link] { link->setColour(Art::kLinkBlue); });
-    QObject::connect(picture, &QAbstractButton::pressed, link, [link] { link->setColour(Art::kLinkPressed); });
+    QObject::connect(picture, &QAbstractButton::pressed, link,
+                     [link] { link->setColour(Art::kLinkPressed); });
     QObject::connect(picture, &QAbstractButton::released, link, [link] { link->setColour(Art::kLinkBlue); });
     QObject::connect(link, &QAbstractButton::clicked, link, open);
     QObject::connect(picture, &QAbstractButton::clicked, link, open);
 }
 
-QPushButton *closeButton(QDialog *dialog, const QRect &geometry)
-{
+QPushButton *closeButton(QDialog *dialog, const QRect &geometry) {
     auto *button = new QPushButton(QStringLiteral("Chiudi"), dialog);
     button->setObjectName(QStringLiteral("btnChiudi"));
     button->setGeometry(geometry);
@@ -45,8 +43,7 @@ QPushButton *closeButton(QDialog *dialog, const QRect &geometry)
 } // namespace
 
 TfrmGuida::TfrmGuida(AppContext &context, QWidget *owner)
-    : QDialog(owner, ShellStyle::fixedWindowFlags()), m_context(context)
-{
+    : QDialog(owner, ShellStyle::fixedWindowFlags()), m_context(context) {
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
     setFixedSize(670, 572);
     ShellStyle::applyDialogBackground(this, QColor(0xB9, 0xD7, 0xF1));
@@ -79,11 +76,12 @@ TfrmGuida::TfrmGuida(AppContext &context, QWidget *owner)
         "QPlainTextEdit { background: white; border: 1px solid #8FA4BC; border-radius: 4px; color: #1F2A36;"
         " padding: 6px; }"));
 
-    auto *pdf = new ClickablePicture(QStringLiteral("imgPDF"), QStringLiteral("Visualizza guida in formato PDF"),
-                                     [](QSize size, bool) { return Art::drawing(QStringLiteral("pdf"), size); }, this);
+    auto *pdf = new ClickablePicture(
+        QStringLiteral("imgPDF"), QStringLiteral("Visualizza guida in formato PDF"),
+        [](QSize size, bool) { return Art::drawing(QStringLiteral("pdf"), size); }, this);
     pdf->setGeometry(22, 480, 44, 44);
-    m_link = new LinkButton(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), linkFont(),
-                            this);
+    m_link = new LinkButton(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"),
+                            linkFont(), this);
     m_link->move(74, 490);
     pairWithLink(pdf, m_link, [this] { lnkWebClick(); });
 
@@ -91,8 +89,7 @@ TfrmGuida::TfrmGuida(AppContext &context, QWidget *owner)
     applyAccessibleNames(this);
 }
 
-void TfrmGuida::setHelp(const QString &title, const QString &text)
-{
+void TfrmGuida::setHelp(const QString &title, const QString &text) {
     m_title->setText(title);
     m_text = text;
     // The text keeps its CR LF pairs; the memo shows them as plain line breaks.
@@ -101,39 +98,33 @@ void TfrmGuida::setHelp(const QString &title, const QString &text)
     m_body->setPlainText(shown);
 }
 
-QString TfrmGuida::title() const
-{
+QString TfrmGuida::title() const {
     return m_title->text();
 }
 
-void TfrmGuida::lnkWebClick()
-{
+void TfrmGuida::lnkWebClick() {
     m_link->setColour(Art::kLinkBlue);
     m_context.opener.open(u'"' + m_context.folder.pathWithSeparator() + QStringLiteral("Guida.pdf") + u'"');
 }
 
-void showHelp(AppContext &context, QWidget *owner, const QString &title, const QString &text)
-{
+void showHelp(AppContext &context, QWidget *owner, const QString &title, const QString &text) {
     TfrmGuida help(context, owner);
     help.setHelp(title, text);
     help.exec();
 }
 
-void TfrmGuida::showEvent(QShowEvent *event)
-{
+void TfrmGuida::showEvent(QShowEvent *event) {
     ShellStyle::centreOnScreen(this);
     QDialog::showEvent(event);
 }
 
-void TfrmInfo::showEvent(QShowEvent *event)
-{
+void TfrmInfo::showEvent(QShowEvent *event) {
     ShellStyle::centreOnScreen(this);
     QDialog::showEvent(event);
 }
 
 TfrmInfo::TfrmInfo(AppContext &context, QWidget *owner)
-    : QDialog(owner, ShellStyle::fixedWindowFlags()), m_context(context)
-{
+    : QDialog(owner, ShellStyle::fixedWindowFlags()), m_context(context) {
     setWindowTitle(QStringLiteral(" Informazioni su Casalvo 2.0"));
     setFixedSize(473, 579);
     ShellStyle::applyDialogBackground(this, QColor(0x1B, 0x1F, 0x24));
@@ -143,9 +134,9 @@ TfrmInfo::TfrmInfo(AppContext &context, QWidget *owner)
     logo->setGeometry(24, 20, 425, 450);
     logo->setPixmap(Art::aboutPicture(logo->size()));
 
-    auto *mail = new ClickablePicture(QStringLiteral("imgEmail"), QStringLiteral("Scrivi a ") + Art::kInfoMail,
-                                      [](QSize size, bool) { return Art::drawing(QStringLiteral("email"), size); },
-                                      this);
+    auto *mail = new ClickablePicture(
+        QStringLiteral("imgEmail"), QStringLiteral("Scrivi a ") + Art::kInfoMail,
+        [](QSize size, bool) { return Art::drawing(QStringLiteral("email"), size); }, this);
     mail->setGeometry(24, 524, 40, 36);
     m_link = new LinkButton(QStringLiteral("lnkWeb"), Art::kInfoMail, linkFont(), this);
     m_link->move(72, 528);
@@ -155,22 +146,21 @@ TfrmInfo::TfrmInfo(AppContext &context, QWidget *owner)
     applyAccessibleNames(this);
 }
 
-QString TfrmInfo::mailTarget()
-{
-    return QStringLiteral("\"mailto:") + Art::kInfoMail + QStringLiteral("?subject=Software Casalvo 2.0&body=")
-         + QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:\"");
+QString TfrmInfo::mailTarget() {
+    return QStringLiteral("\"mailto:") + Art::kInfoMail +
+           QStringLiteral("?subject=Software Casalvo 2.0&body=") +
+           QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:\"");
 }
 
-void TfrmInfo::lnkWebClick()
-{
+void TfrmInfo::lnkWebClick() {
     m_link->setColour(Art::kLinkBlue);
     m_context.opener.open(mailTarget());
 }
 
 TfrmSplash::TfrmSplash(AppContext &context, QWidget *owner)
-    : QDialog(owner, ShellStyle::fixedWindowFlags()), m_context(context)
-{
-    setWindowTitle(QStringLiteral(" Casalvo 2.0 - © ") + Art::kMaker + QStringLiteral(". Tutti i diritti riservati."));
+    : QDialog(owner, ShellStyle::fixedWindowFlags()), m_context(context) {
+    setWindowTitle(QStringLiteral(" Casalvo 2.0 - © ") + Art::kMaker +
+                   QStringLiteral(". Tutti i diritti riservati."));
     setFixedSize(661, 467);
     ShellStyle::applyDialogBackground(this, QColor(0x22, 0x33, 0x48));
 
@@ -179,8 +169,9 @@ TfrmSplash::TfrmSplash(AppContext &context, QWidget *owner)
     logo->setGeometry(18, 16, 625, 380);
     logo->setPixmap(Art::creditsPicture(logo->size()));
 
-    auto *web = new ClickablePicture(QStringLiteral("imgWeb"), QStringLiteral("Visita il sito ") + Art::kWebShown,
-                                     [](QSize size, bool) { return Art::drawing(QStringLiteral("web"), size); }, this);
+    auto *web = new ClickablePicture(
+        QStringLiteral("imgWeb"), QStringLiteral("Visita il sito ") + Art::kWebShown,
+        [](QSize size, bool) { return Art::drawing(QStringLiteral("web"), size); }, this);
     web->setGeometry(18, 414, 36, 36);
     m_link = new LinkButton(QStringLiteral("lnkWeb"), Art::kWebShown, linkFont(), this);
     m_link->move(62, 418);
@@ -190,14 +181,12 @@ TfrmSplash::TfrmSplash(AppContext &context, QWidget *owner)
     applyAccessibleNames(this);
 }
 
-void TfrmSplash::lnkWebClick()
-{
+void TfrmSplash::lnkWebClick() {
     m_link->setColour(Art::kLinkBlue);
     m_context.opener.open(Art::kWebPage);
 }
 
-void TfrmSplash::showEvent(QShowEvent *event)
-{
+void TfrmSplash::showEvent(QShowEvent *event) {
     ShellStyle::centreOn(this, parentWidget());
     QDialog::showEvent(event);
 }

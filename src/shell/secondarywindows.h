@@ -12,8 +12,7 @@ class ClickablePicture;
 
 // The help window: shows the title and the text its caller gives and offers the manual
 // `Guida.pdf` from the program's folder. Every use creates a new one, shown modally.
-class TfrmGuida : public QDialog
-{
+class TfrmGuida : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmGuida(AppContext &context, QWidget *owner = nullptr);
@@ -43,8 +42,7 @@ private:
 void showHelp(AppContext &context, QWidget *owner, const QString &title, const QString &text);
 
 // The about window, with the maker's information e-mail address.
-class TfrmInfo : public QDialog
-{
+class TfrmInfo : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmInfo(AppContext &context, QWidget *owner = nullptr);
@@ -65,8 +63,7 @@ private:
 };
 
 // The credits window, with the maker's web page.
-class TfrmSplash : public QDialog
-{
+class TfrmSplash : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmSplash(AppContext &context, QWidget *owner = nullptr);

@@ -9,13 +9,11 @@
 
 namespace ShellStyle {
 
-Qt::WindowFlags fixedWindowFlags()
-{
+Qt::WindowFlags fixedWindowFlags() {
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
-void applyDialogBackground(QWidget *window, QColor top)
-{
+void applyDialogBackground(QWidget *window, QColor top) {
     QLinearGradient gradient(0, 0, 0, 1);
     gradient.setCoordinateMode(QGradient::ObjectMode);
     gradient.setColorAt(0, top);
@@ -29,7 +27,8 @@ void applyDialogBackground(QWidget *window, QColor top)
         "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #E3EAF2);"
         " border: 1px solid #8FA4BC; border-radius: 5px; padding: 4px 12px; color: #1F3A5F;"
         " font-family: Verdana; font-size: 13px; font-weight: bold; }"
-        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #D3E2F2);"
+        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 "
+        "#D3E2F2);"
         " border-color: #2E6DB4; }"
         "QPushButton:pressed { background: #C9D9EC; }"
         "QPushButton:focus { border: 2px solid #2E6DB4; }"
@@ -38,8 +37,7 @@ void applyDialogBackground(QWidget *window, QColor top)
         " selection-background-color: #2E6DB4; }"));
 }
 
-QFrame *makePanel(QWidget *window, const QRect &geometry)
-{
+QFrame *makePanel(QWidget *window, const QRect &geometry) {
     auto *panel = new QFrame(window);
     panel->setGeometry(geometry);
     panel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -48,8 +46,7 @@ QFrame *makePanel(QWidget *window, const QRect &geometry)
     return panel;
 }
 
-QLabel *makeLabel(QWidget *window, const QString &objectName, const QString &text, QPoint pos)
-{
+QLabel *makeLabel(QWidget *window, const QString &objectName, const QString &text, QPoint pos) {
     auto *label = new QLabel(text, window);
     label->setObjectName(objectName);
     label->setFont(labelFont());
@@ -58,23 +55,20 @@ QLabel *makeLabel(QWidget *window, const QString &objectName, const QString &tex
     return label;
 }
 
-QFont labelFont()
-{
+QFont labelFont() {
     QFont f(QStringLiteral("Verdana"));
     f.setPixelSize(13);
     return f;
 }
 
-QFont fieldFont()
-{
+QFont fieldFont() {
     QFont f(QStringLiteral("Verdana"));
     f.setPixelSize(16);
     f.setBold(true);
     return f;
 }
 
-void centreOnScreen(QWidget *window)
-{
+void centreOnScreen(QWidget *window) {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -82,8 +76,7 @@ void centreOnScreen(QWidget *window)
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
-void centreOn(QWidget *window, const QWidget *owner)
-{
+void centreOn(QWidget *window, const QWidget *owner) {
     if (!owner || !owner->isVisible()) {
         centreOnScreen(window);
         return;

@@ -5,13 +5,11 @@
 
 namespace StartHelp {
 
-QString title()
-{
+QString title() {
     return QStringLiteral("Uno sguardo a Casalvo 2.0.");
 }
 
-QStringList paragraphs()
-{
+QStringList paragraphs() {
     return {
         // 1
         QStringLiteral(
@@ -54,7 +52,8 @@ QStringList paragraphs()
         // 8 - 19
         QStringLiteral("• Contratto di locazione ad uso abitativo."),
         QStringLiteral("• Contratto di locazione ad uso abitativo di natura transitoria."),
-        QStringLiteral("• Contratto di locazione ad uso abitativo con esercizio dell'opzione per la cedolare secca."),
+        QStringLiteral(
+            "• Contratto di locazione ad uso abitativo con esercizio dell'opzione per la cedolare secca."),
         QStringLiteral("• Contratto di locazione ad uso abitativo a canone concordato."),
         QStringLiteral("• Contratto di comodato gratuito di immobile ad uso abitativo."),
         QStringLiteral("• Contratto di locazione per le esigenze abitative degli studenti universitari."),
@@ -113,13 +112,13 @@ QStringList paragraphs()
         QStringLiteral(
             "L'ambiente Modello RLI conserva in archivio le richieste di registrazione dei contratti di "
             "locazione e gli adempimenti successivi, come proroghe, cessioni e risoluzioni."),
-        QStringLiteral(
-            "I dati del contratto, del Locatore, del Conduttore e dell'immobile si importano "
-            "dall'archivio Immobili. Il modello è diviso in cinque quadri:"),
+        QStringLiteral("I dati del contratto, del Locatore, del Conduttore e dell'immobile si importano "
+                       "dall'archivio Immobili. Il modello è diviso in cinque quadri:"),
         QStringLiteral("• Quadro A: dati generali del contratto, con la tipologia, la durata, il canone e "
                        "l'adempimento richiesto."),
         QStringLiteral("• Quadro B: soggetti, cioè i Locatori e i Conduttori del contratto."),
-        QStringLiteral("• Quadro C: dati degli immobili concessi in locazione, con i relativi dati catastali."),
+        QStringLiteral(
+            "• Quadro C: dati degli immobili concessi in locazione, con i relativi dati catastali."),
         QStringLiteral("• Quadro D: locazione ad uso abitativo ed esercizio dell'opzione o della revoca "
                        "della cedolare secca da parte dei Locatori."),
         QStringLiteral("• Quadro E: locazione con canoni differenti per una o più annualità."),
@@ -151,8 +150,7 @@ QStringList paragraphs()
     };
 }
 
-QString text()
-{
+QString text() {
     return paragraphs().join(Msg::kParagraphSeparator);
 }
 
@@ -160,18 +158,15 @@ QString text()
 
 namespace Manual {
 
-QString title()
-{
+QString title() {
     return QStringLiteral("Casalvo 2.0");
 }
 
-QString subtitle()
-{
+QString subtitle() {
     return QStringLiteral("Guida all'utilizzo del software");
 }
 
-QList<Chapter> chapters()
-{
+QList<Chapter> chapters() {
     const QStringList p = StartHelp::paragraphs();
     const auto range = [&p](int first, int last) { return p.mid(first - 1, last - first + 1); };
     return {
@@ -216,8 +211,7 @@ QList<Chapter> chapters()
     };
 }
 
-QString html()
-{
+QString html() {
     QString out;
     out += QStringLiteral("<html><body>");
     out += QStringLiteral("<h1 align=\"center\">%1</h1>").arg(title().toHtmlEscaped());

@@ -16,27 +16,25 @@
 #include <QTextEdit>
 
 HighlightFrame::HighlightFrame(QWidget *field, const QString &objectName)
-    : QFrame(field->parentWidget()), m_field(field)
-{
+    : QFrame(field->parentWidget()), m_field(field) {
     setObjectName(objectName);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("QFrame { border: 2px solid #F5C400; border-radius: 3px; background: transparent; }"));
+    setStyleSheet(
+        QStringLiteral("QFrame { border: 2px solid #F5C400; border-radius: 3px; background: transparent; }"));
     hide();
     field->installEventFilter(this);
     follow();
 }
 
-void HighlightFrame::follow()
-{
+void HighlightFrame::follow() {
     if (!m_field)
         return;
     setGeometry(m_field->geometry().adjusted(-3, -3, 3, 3));
     raise();
 }
 
-bool HighlightFrame::eventFilter(QObject *watched, QEvent *event)
-{
+bool HighlightFrame::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_field) {
         switch (event->type()) {
         case QEvent::FocusIn:
@@ -62,17 +60,13 @@ bool HighlightFrame::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-class ReturnOrderFilter : public QObject
-{
+class ReturnOrderFilter : public QObject {
 public:
     ReturnOrderFilter(QList<QPointer<QWidget>> fields, bool cyclic, QObject *parent)
-        : QObject(parent), m_fields(std::move(fields)), m_cyclic(cyclic)
-    {
-    }
+        : QObject(parent), m_fields(std::move(fields)), m_cyclic(cyclic) {}
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -101,8 +95,7 @@ private:
 
 } // namespace
 
-void setReturnOrder(const QList<QWidget *> &fields, bool cyclic)
-{
+void setReturnOrder(const QList<QWidget *> &fields, bool cyclic) {
     if (fields.isEmpty())
         return;
     QList<QPointer<QWidget>> guarded;
@@ -113,13 +106,11 @@ void setReturnOrder(const QList<QWidget *> &fields, bool cyclic)
         w->installEventFilter(filter);
 }
 
-void setReturnMovesFocusTo(QWidget *field, QWidget *target)
-{
+void setReturnMovesFocusTo(QWidget *field, QWidget *target) {
     setReturnOrder({field, target}, false);
 }
 
-void setUpperCase(QLineEdit *edit, UpperCase mode)
-{
+void setUpperCase(QLineEdit *edit, UpperCase mode) {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, mode](const QString &text) {
         const QString upper = mode == UpperCase::Ascii ? Text::upperAscii(text) : text.toUpper();
         if (upper != text) {
@@ -130,27 +121,24 @@ void setUpperCase(QLineEdit *edit, UpperCase mode)
     });
 }
 
-void setDigitsOnly(QLineEdit *edit, bool comma)
-{
+void setDigitsOnly(QLineEdit *edit, bool comma) {
     const QString pattern = comma ? QStringLiteral("[0-9,]*") : QStringLiteral("[0-9]*");
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
 }
 
-StatusHints::StatusHints(QWidget *window, QLabel *status) : QObject(window), m_window(window), m_status(status)
-{
+StatusHints::StatusHints(QWidget *window, QLabel *status)
+    : QObject(window), m_window(window), m_status(status) {
     window->installEventFilter(this);
 }
 
-void StatusHints::add(QWidget *picture, const QString &hint)
-{
+void StatusHints::add(QWidget *picture, const QString &hint) {
     picture->setProperty("statusHint", hint);
     picture->setAccessibleName(hint);
     picture->setToolTip(hint);
     picture->installEventFilter(this);
 }
 
-bool StatusHints::eventFilter(QObject *watched, QEvent *event)
-{
+bool StatusHints::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Enter) {
         if (watched == m_window)
             m_status->clear();
@@ -164,18 +152,16 @@ bool StatusHints::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-bool isInteractive(const QWidget *w)
-{
-    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
-        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-        || qobject_cast<const QListWidget *>(w) || qobject_cast<const QTableWidget *>(w)
-        || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w);
+bool isInteractive(const QWidget *w) {
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QListWidget *>(w) || qobject_cast<const QTableWidget *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w);
 }
 
 } // namespace
 
-void applyAccessibleNames(QWidget *root)
-{
+void applyAccessibleNames(QWidget *root) {
     QHash<QWidget *, QString> buddies;
     for (QLabel *label : root->findChildren<QLabel *>()) {
         if (label->buddy())
@@ -202,12 +188,12 @@ void applyAccessibleNames(QWidget *root)
     }
 }
 
-QList<QWidget *> controlsWithoutAccessibleName(QWidget *root)
-{
+QList<QWidget *> controlsWithoutAccessibleName(QWidget *root) {
     QList<QWidget *> out;
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (isInteractive(w) && w->accessibleName().isEmpty() && !qobject_cast<QComboBox *>(w->parentWidget())
-            && !w->objectName().startsWith(QStringLiteral("qt_")))
+        if (isInteractive(w) && w->accessibleName().isEmpty() &&
+            !qobject_cast<QComboBox *>(w->parentWidget()) &&
+            !w->objectName().startsWith(QStringLiteral("qt_")))
             out.append(w);
     }
     return out;

@@ -10,8 +10,7 @@ class QLineEdit;
 
 // The yellow frame (`eff...`) around the field that has the focus. It is a sibling of
 // the field, follows its geometry and never takes the mouse.
-class HighlightFrame : public QFrame
-{
+class HighlightFrame : public QFrame {
     Q_OBJECT
 public:
     HighlightFrame(QWidget *field, const QString &objectName);
@@ -40,8 +39,7 @@ void setDigitsOnly(QLineEdit *edit, bool comma = false);
 
 // Status hints: hovering a tool picture writes its hint into `status`; hovering the
 // window's background clears it. The hint is also the picture's accessible name.
-class StatusHints : public QObject
-{
+class StatusHints : public QObject {
     Q_OBJECT
 public:
     StatusHints(QWidget *window, QLabel *status);

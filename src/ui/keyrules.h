@@ -11,20 +11,17 @@ namespace KeyRules {
 
 namespace detail {
 
-class ReleaseRule : public QObject
-{
+class ReleaseRule : public QObject {
 public:
     enum Mode { TrimUpper, Trim };
     // `watched` is the widget that receives the keys: the edit itself, or the drop-down
     // that owns it (a drop-down hands its keys to its edit without passing filters).
     ReleaseRule(QWidget *watched, QLineEdit *edit, Mode mode, bool alsoOnLeave)
-        : QObject(edit), m_edit(edit), m_mode(mode), m_onLeave(alsoOnLeave)
-    {
+        : QObject(edit), m_edit(edit), m_mode(mode), m_onLeave(alsoOnLeave) {
         watched->installEventFilter(this);
     }
 
-    static void apply(QLineEdit *edit, Mode mode)
-    {
+    static void apply(QLineEdit *edit, Mode mode) {
         const QString text = edit->text();
         const QString normal = mode == TrimUpper ? Text::trim(Text::upperAscii(text)) : Text::trim(text);
         if (normal == text)
@@ -35,8 +32,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
+    bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::KeyRelease || (m_onLeave && event->type() == QEvent::FocusOut))
             apply(m_edit, m_mode);
         return false;
@@ -51,14 +47,12 @@ private:
 } // namespace detail
 
 // Codes, provinces and the like: trimmed and upper-cased (A-Z only).
-inline void trimUpperOnRelease(QLineEdit *edit, QWidget *watched = nullptr)
-{
+inline void trimUpperOnRelease(QLineEdit *edit, QWidget *watched = nullptr) {
     new detail::ReleaseRule(watched ? watched : edit, edit, detail::ReleaseRule::TrimUpper, false);
 }
 
 // E-mail addresses: trimmed after every key release and when the field is left.
-inline void trimOnReleaseAndLeave(QLineEdit *edit, QWidget *watched = nullptr)
-{
+inline void trimOnReleaseAndLeave(QLineEdit *edit, QWidget *watched = nullptr) {
     new detail::ReleaseRule(watched ? watched : edit, edit, detail::ReleaseRule::Trim, true);
 }
 

@@ -4,8 +4,8 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPushButton>
@@ -15,8 +15,7 @@
 
 namespace {
 
-QList<MenuWindow::Choice> menuChoices(const QList<PlaceholderChoice> &choices)
-{
+QList<MenuWindow::Choice> menuChoices(const QList<PlaceholderChoice> &choices) {
     QList<MenuWindow::Choice> out;
     for (const PlaceholderChoice &c : choices)
         out.append({c.key, c.window});
@@ -25,9 +24,8 @@ QList<MenuWindow::Choice> menuChoices(const QList<PlaceholderChoice> &choices)
 
 // Lays out the window: a soft background and a centred white card with the heading,
 // the description, the choices (for a menu) and the close button.
-void buildContent(WorkWindow *window, const PlaceholderSpec &spec, const QList<PlaceholderChoice> &choices,
-                  MenuWindow *menu)
-{
+void buildContent(WorkWindow *window, const PlaceholderDef &def, const QList<PlaceholderChoice> &choices,
+                  MenuWindow *menu) {
     int screenHeight = 768;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         screenHeight = screen->availableGeometry().height();
@@ -53,18 +51,21 @@ void buildContent(WorkWindow *window, const PlaceholderSpec &spec, const QList<P
         " padding: 6px 12px; border: 1px solid #C9D3DF; border-radius: 6px; background: #F7FAFC; }"
         "QPushButton:hover { background: #E6EFF8; border-color: #2E6DB4; }"
         "QPushButton:focus { border: 2px solid #2E6DB4; }"
-        "QPushButton[closeButton=\"true\"] { text-align: center; font-weight: bold; background: qlineargradient("
-        "x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #E3EAF2); border-color: #8FA4BC; padding: 6px 22px; }"));
+        "QPushButton[closeButton=\"true\"] { text-align: center; font-weight: bold; background: "
+        "qlineargradient("
+        "x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #E3EAF2); border-color: #8FA4BC; padding: 6px 22px; "
+        "}"));
     outer->addWidget(card, 0, 0, Qt::AlignCenter);
 
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(36, 28, 36, 28);
     layout->setSpacing(12);
 
-    auto *heading = new QLabel(spec.heading, card);
+    auto *heading = new QLabel(def.heading, card);
     heading->setObjectName(QStringLiteral("lblTitolo"));
     heading->setWordWrap(true);
-    heading->setStyleSheet(QStringLiteral("color: #1F3A5F; font-family: Verdana; font-size: 20px; font-weight: bold;"));
+    heading->setStyleSheet(
+        QStringLiteral("color: #1F3A5F; font-family: Verdana; font-size: 20px; font-weight: bold;"));
     layout->addWidget(heading);
 
     auto *rule = new QFrame(card);
@@ -73,7 +74,7 @@ void buildContent(WorkWindow *window, const PlaceholderSpec &spec, const QList<P
     rule->setFixedWidth(90);
     layout->addWidget(rule);
 
-    auto *description = new QLabel(spec.description, card);
+    auto *description = new QLabel(def.description, card);
     description->setObjectName(QStringLiteral("lblDescrizione"));
     description->setWordWrap(true);
     description->setStyleSheet(QStringLiteral("color: #3B4A5A; font-family: Verdana; font-size: 14px;"));
@@ -117,14 +118,15 @@ void buildContent(WorkWindow *window, const PlaceholderSpec &spec, const QList<P
                                 card);
         note->setObjectName(QStringLiteral("lblAvviso"));
         note->setWordWrap(true);
-        note->setStyleSheet(QStringLiteral("color: #6B7785; font-family: Verdana; font-size: 13px; font-style: italic;"));
+        note->setStyleSheet(
+            QStringLiteral("color: #6B7785; font-family: Verdana; font-size: 13px; font-style: italic;"));
         layout->addWidget(note);
     }
 
     auto *row = new QHBoxLayout;
     row->addStretch();
     auto *close = new QPushButton(QStringLiteral("Chiudi"), card);
-    close->setObjectName(spec.closeName);
+    close->setObjectName(def.closeName);
     close->setAccessibleName(QStringLiteral("Chiudi"));
     close->setCursor(Qt::PointingHandCursor);
     close->setAutoDefault(false);
@@ -138,16 +140,14 @@ void buildContent(WorkWindow *window, const PlaceholderSpec &spec, const QList<P
 
 } // namespace
 
-PlaceholderWindow::PlaceholderWindow(AppContext &context, const PlaceholderSpec &spec, QWidget *parent)
-    : WorkWindow(context, spec.title, parent)
-{
-    buildContent(this, spec, {}, nullptr);
+PlaceholderWindow::PlaceholderWindow(AppContext &context, const PlaceholderDef &def, QWidget *parent)
+    : WorkWindow(context, def.title, parent) {
+    buildContent(this, def, {}, nullptr);
 }
 
-PlaceholderMenuWindow::PlaceholderMenuWindow(AppContext &context, const PlaceholderSpec &spec,
+PlaceholderMenuWindow::PlaceholderMenuWindow(AppContext &context, const PlaceholderDef &def,
                                              const QList<PlaceholderChoice> &choices, bool resetOnShow,
                                              QWidget *parent)
-    : MenuWindow(context, spec.title, menuChoices(choices), resetOnShow, parent)
-{
-    buildContent(this, spec, choices, this);
+    : MenuWindow(context, def.title, menuChoices(choices), resetOnShow, parent) {
+    buildContent(this, def, choices, this);
 }

@@ -7,10 +7,10 @@
 
 // A main or menu window whose own work is still to come: it already has its instance
 // name, its title, its place in the window life cycle and, for a menu, its choices.
-struct PlaceholderSpec {
-    QString title;        // window title
-    QString heading;      // what the window is for, as a heading
-    QString description;  // one or two sentences on what it will hold
+struct PlaceholderDef {
+    QString title;                                 // window title
+    QString heading;                               // what the window is for, as a heading
+    QString description;                           // one or two sentences on what it will hold
     QString closeName = QStringLiteral("cmdEsci"); // objectName of the close button
 };
 
@@ -21,17 +21,16 @@ struct PlaceholderChoice {
     QString objectName; // the choice's control
 };
 
-class PlaceholderWindow : public WorkWindow
-{
+class PlaceholderWindow : public WorkWindow {
     Q_OBJECT
 public:
-    PlaceholderWindow(AppContext &context, const PlaceholderSpec &spec, QWidget *parent = nullptr);
+    PlaceholderWindow(AppContext &context, const PlaceholderDef &def, QWidget *parent = nullptr);
 };
 
-class PlaceholderMenuWindow : public MenuWindow
-{
+class PlaceholderMenuWindow : public MenuWindow {
     Q_OBJECT
 public:
-    PlaceholderMenuWindow(AppContext &context, const PlaceholderSpec &spec, const QList<PlaceholderChoice> &choices,
-                          bool resetOnShow, QWidget *parent = nullptr);
+    PlaceholderMenuWindow(AppContext &context, const PlaceholderDef &def,
+                          const QList<PlaceholderChoice> &choices, bool resetOnShow,
+                          QWidget *parent = nullptr);
 };

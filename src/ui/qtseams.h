@@ -3,8 +3,7 @@
 #include "ui/seams.h"
 
 // The real seams: Qt's message boxes, file and print dialogs, and the desktop services.
-class QtMessageService final : public MessageService
-{
+class QtMessageService final : public MessageService {
 public:
     void information(QWidget *parent, const QString &text) override;
     void warning(QWidget *parent, const QString &text) override;
@@ -15,22 +14,19 @@ public:
                     int *answer) override;
 };
 
-class QtFileDialogService final : public FileDialogService
-{
+class QtFileDialogService final : public FileDialogService {
 public:
     QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
 };
 
-class QtPrintDialogService final : public PrintDialogService
-{
+class QtPrintDialogService final : public PrintDialogService {
 public:
     bool choosePrinter(QWidget *parent, QPrinter *printer) override;
     void preview(QWidget *parent, QPrinter *printer, const std::function<void(QPrinter *)> &paint) override;
 };
 
-class DesktopOpenService final : public OpenService
-{
+class DesktopOpenService final : public OpenService {
 public:
     void open(const QString &target) override;
 };

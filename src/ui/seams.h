@@ -12,8 +12,7 @@ class QPrinter;
 // The program passes the real ones; tests pass recorders that answer at once, so no test
 // waits on a modal box or opens another program.
 
-class MessageService
-{
+class MessageService {
 public:
     virtual ~MessageService() = default;
     // Boxes with OK and Cancel: either button only closes the box.
@@ -29,8 +28,7 @@ public:
                             int max, int *answer) = 0;
 };
 
-class FileDialogService
-{
+class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
     // Empty when cancelled.
@@ -38,20 +36,19 @@ public:
                                  const QString &filter) = 0;
 };
 
-class PrintDialogService
-{
+class PrintDialogService {
 public:
     virtual ~PrintDialogService() = default;
     // Lets the user choose and set up a printer; false when cancelled.
     virtual bool choosePrinter(QWidget *parent, QPrinter *printer) = 0;
     // Shows a preview; `paint` is called with the preview's printer to draw the pages.
-    virtual void preview(QWidget *parent, QPrinter *printer, const std::function<void(QPrinter *)> &paint) = 0;
+    virtual void preview(QWidget *parent, QPrinter *printer,
+                         const std::function<void(QPrinter *)> &paint) = 0;
 };
 
 // Hands a file, a web address or a mailto: address to the desktop. Never through a
 // shell: the target reaches the desktop as one argument, whatever characters it holds.
-class OpenService
-{
+class OpenService {
 public:
     virtual ~OpenService() = default;
     virtual void open(const QString &target) = 0;

@@ -9,8 +9,7 @@
 // The application-wide windows, created once at start-up in a fixed order and found by
 // their instance name ("frmAvvio", "frmLocatori", ...). Only main and menu windows are
 // shown through these instances; secondary windows are created fresh for every use.
-class WindowRegistry
-{
+class WindowRegistry {
 public:
     ~WindowRegistry();
 

@@ -11,21 +11,18 @@ namespace {
 const QString kStartWindow = QStringLiteral("frmAvvio");
 }
 
-void setOpensMaximised(QWidget *window)
-{
+void setOpensMaximised(QWidget *window) {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window->resize(screen->availableGeometry().size().expandedTo(window->minimumSize()));
     window->setWindowState(Qt::WindowMaximized);
 }
 
 WorkWindow::WorkWindow(AppContext &context, const QString &title, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_context(context)
-{
+    : QWidget(parent, Qt::Window), m_context(context) {
     setWindowTitle(title);
 }
 
-void WorkWindow::closeEvent(QCloseEvent *event)
-{
+void WorkWindow::closeEvent(QCloseEvent *event) {
     closingWork();
     m_context.windows.showInstead(nullptr, kStartWindow);
     event->accept(); // closing hides the window; the instance lives on
@@ -34,27 +31,23 @@ void WorkWindow::closeEvent(QCloseEvent *event)
 MenuWindow::MenuWindow(AppContext &context, const QString &title, QList<Choice> choices, bool resetOnShow,
                        QWidget *parent)
     : WorkWindow(context, title, parent), m_choices(std::move(choices)), m_resetOnShow(resetOnShow),
-      m_memory(new QLabel(QStringLiteral("avvio"), this))
-{
+      m_memory(new QLabel(QStringLiteral("avvio"), this)) {
     m_memory->setObjectName(QStringLiteral("lblMemory"));
     m_memory->hide();
 }
 
-void MenuWindow::choose(const QString &key)
-{
+void MenuWindow::choose(const QString &key) {
     m_memory->setText(key);
     close();
 }
 
-void MenuWindow::showEvent(QShowEvent *event)
-{
+void MenuWindow::showEvent(QShowEvent *event) {
     if (m_resetOnShow)
         m_memory->setText(QStringLiteral("avvio"));
     WorkWindow::showEvent(event);
 }
 
-void MenuWindow::closeEvent(QCloseEvent *event)
-{
+void MenuWindow::closeEvent(QCloseEvent *event) {
     const QString key = Text::trim(m_memory->text());
     QString target = kStartWindow;
     for (const Choice &c : m_choices) {

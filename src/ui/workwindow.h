@@ -12,8 +12,7 @@ void setOpensMaximised(QWidget *window);
 // A main window: shown through its application-wide instance, and on closing (its own
 // exit button or the close box) it does its own closing work, then hands back to the
 // start window.
-class WorkWindow : public QWidget
-{
+class WorkWindow : public QWidget {
     Q_OBJECT
 public:
     WorkWindow(AppContext &context, const QString &title, QWidget *parent = nullptr);
@@ -30,8 +29,7 @@ protected:
 
 // A menu window: a choice writes its key into the hidden label `lblMemory` and closes
 // the menu; closing shows the window the trimmed key names, or the start window.
-class MenuWindow : public WorkWindow
-{
+class MenuWindow : public WorkWindow {
     Q_OBJECT
 public:
     struct Choice {

@@ -6,28 +6,26 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <unistd.h>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
-constexpr std::array<FieldSpec, 3> kFields{{{"cognome", 10}, {"nome", 5}, {"note", 3}}};
+constexpr std::array<FieldDef, 3> kFields{{{"cognome", 10}, {"nome", 5}, {"note", 3}}};
 static_assert(validLayout(kFields));
 static_assert(recordSize(kFields) == 21);
 static_assert(fieldOffset(kFields, "nome") == 11);
 static_assert(fieldOffset(kFields, "note") == 17);
 constexpr int S = recordSize(kFields);
 
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
 }
 } // namespace
 
-class TestArchiveFile : public QObject
-{
+class TestArchiveFile : public QObject {
     Q_OBJECT
 private slots:
     void encodesFieldBytes_data();
@@ -41,32 +39,36 @@ private slots:
     void saveTwiceGivesOneRecord();
 };
 
-void TestArchiveFile::encodesFieldBytes_data()
-{
+void TestArchiveFile::encodesFieldBytes_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("expected"); // length byte + text, then zeros to the width
-    QTest::newRow("trimmed") << QStringLiteral("  Rossi  ") << QByteArray::fromHex("05526f737369") + QByteArray(5, 0);
+    QTest::newRow("trimmed") << QStringLiteral("  Rossi  ")
+                             << QByteArray::fromHex("05526f737369") + QByteArray(5, 0);
     QTest::newRow("grave i") << QStringLiteral("Sì") << QByteArray::fromHex("0253ec") + QByteArray(8, 0);
-    QTest::newRow("accent") << QStringLiteral("Città") << QByteArray::fromHex("05436974 74e0") + QByteArray(5, 0);
+    QTest::newRow("accent") << QStringLiteral("Città")
+                            << QByteArray::fromHex("05436974 74e0") + QByteArray(5, 0);
     QTest::newRow("euro") << QStringLiteral("€") << QByteArray::fromHex("0180") + QByteArray(9, 0);
     QTest::newRow("empty") << QString() << QByteArray(11, 0);
-    QTest::newRow("cut") << QStringLiteral("Abcdefghijklm") << QByteArray("\x0a" "Abcdefghij");
-    QTest::newRow("control chars trimmed") << QStringLiteral("\t\nAB\r ") << QByteArray::fromHex("024142") + QByteArray(8, 0);
-    QTest::newRow("foreign char") << QStringLiteral("aωb") << QByteArray::fromHex("03613f62") + QByteArray(7, 0);
+    QTest::newRow("cut") << QStringLiteral("Abcdefghijklm")
+                         << QByteArray("\x0a"
+                                       "Abcdefghij");
+    QTest::newRow("control chars trimmed")
+        << QStringLiteral("\t\nAB\r ") << QByteArray::fromHex("024142") + QByteArray(8, 0);
+    QTest::newRow("foreign char") << QStringLiteral("aωb")
+                                  << QByteArray::fromHex("03613f62") + QByteArray(7, 0);
 }
 
-void TestArchiveFile::encodesFieldBytes()
-{
+void TestArchiveFile::encodesFieldBytes() {
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
     RecordBuffer record(kFields);
     record.setField("cognome", text);
     QCOMPARE(record.bytes().left(11).toHex(' '), expected.toHex(' '));
-    QCOMPARE(record.field("cognome"), text.trimmed().left(10).replace(QStringLiteral("ω"), QStringLiteral("?")));
+    QCOMPARE(record.field("cognome"),
+             text.trimmed().left(10).replace(QStringLiteral("ω"), QStringLiteral("?")));
 }
 
-void TestArchiveFile::clampsLengthByteAndIgnoresTail()
-{
+void TestArchiveFile::clampsLengthByteAndIgnoresTail() {
     RecordBuffer record(kFields);
     QByteArray &b = record.bytes();
     b[0] = char(255); // damaged length byte in the width-10 field
@@ -85,16 +87,14 @@ void TestArchiveFile::clampsLengthByteAndIgnoresTail()
     QCOMPARE(other.field("nome"), record.field("nome"));
 }
 
-void TestArchiveFile::zeroFillsAfterShorterText()
-{
+void TestArchiveFile::zeroFillsAfterShorterText() {
     RecordBuffer record(kFields);
     record.setField("cognome", QStringLiteral("Bianchissi"));
     record.setField("cognome", QStringLiteral("Neri"));
     QCOMPARE(record.bytes().mid(5, 6), QByteArray(6, 0));
 }
 
-void TestArchiveFile::partialTailIsNotARecordAndIsOverwritten()
-{
+void TestArchiveFile::partialTailIsNotARecordAndIsOverwritten() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.pro"));
     {
@@ -111,8 +111,7 @@ void TestArchiveFile::partialTailIsNotARecordAndIsOverwritten()
     QCOMPARE(all.mid(2 * S), record.bytes());
 }
 
-void TestArchiveFile::missingArchiveIsCreatedEmpty()
-{
+void TestArchiveFile::missingArchiveIsCreatedEmpty() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Locatori.pro"));
     QCOMPARE(Archive::count(path, S), std::optional<qint64>(0));
@@ -123,8 +122,7 @@ void TestArchiveFile::missingArchiveIsCreatedEmpty()
     QCOMPARE(buffer, QByteArray("untouched"));
 }
 
-void TestArchiveFile::unopenableArchiveIsLeftUntouched()
-{
+void TestArchiveFile::unopenableArchiveIsLeftUntouched() {
     QTemporaryDir dir;
     // Opening an existing archive keeps every byte.
     const QString path = dir.filePath(QStringLiteral("Locatori.pro"));
@@ -160,8 +158,7 @@ void TestArchiveFile::unopenableArchiveIsLeftUntouched()
     QCOMPARE(Msg::kArchiveFailure.count(QStringLiteral("\n\r\n\r")), 1);
 }
 
-void TestArchiveFile::storeRefusesPositionPastEnd()
-{
+void TestArchiveFile::storeRefusesPositionPastEnd() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.pro"));
     RecordBuffer record(kFields);
@@ -170,8 +167,7 @@ void TestArchiveFile::storeRefusesPositionPastEnd()
     QVERIFY(!Archive::store(path, record.bytes(), -1));
 }
 
-void TestArchiveFile::saveTwiceGivesOneRecord()
-{
+void TestArchiveFile::saveTwiceGivesOneRecord() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.pro"));
     RecordBuffer record(kFields);

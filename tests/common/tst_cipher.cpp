@@ -2,8 +2,7 @@
 
 #include <QTest>
 
-class TestCipher : public QObject
-{
+class TestCipher : public QObject {
     Q_OBJECT
 private slots:
     void roundTrips_data();
@@ -11,8 +10,7 @@ private slots:
     void rejectsBadHexAndForeignText();
 };
 
-void TestCipher::roundTrips_data()
-{
+void TestCipher::roundTrips_data() {
     QTest::addColumn<QString>("clear");
     QTest::newRow("empty") << QString();
     QTest::newRow("first access") << QStringLiteral("GIRASOLEBIANCO");
@@ -20,8 +18,7 @@ void TestCipher::roundTrips_data()
     QTest::newRow("long") << QString(300, u'X');
 }
 
-void TestCipher::roundTrips()
-{
+void TestCipher::roundTrips() {
     QFETCH(QString, clear);
     const auto hex = Cipher::encrypt(clear);
     QVERIFY(hex);
@@ -33,8 +30,7 @@ void TestCipher::roundTrips()
     QCOMPARE(Cipher::decrypt(*hex + u'7'), std::optional<QString>(clear)); // odd last digit ignored
 }
 
-void TestCipher::rejectsBadHexAndForeignText()
-{
+void TestCipher::rejectsBadHexAndForeignText() {
     QVERIFY(!Cipher::decrypt(u"A1ZZ"));
     QVERIFY(!Cipher::encrypt(u"pass\u03C9"));
     // Same letters, different cipher text: the running key depends on what came before.

@@ -7,8 +7,7 @@ using CodeChecks::Verdict;
 Q_DECLARE_METATYPE(CodeChecks::Verdict::Kind)
 Q_DECLARE_METATYPE(CodeChecks::Route)
 
-class TestCodeChecks : public QObject
-{
+class TestCodeChecks : public QObject {
     Q_OBJECT
 private slots:
     void taxCode_data();
@@ -26,8 +25,7 @@ private slots:
     void route();
 };
 
-void TestCodeChecks::taxCode_data()
-{
+void TestCodeChecks::taxCode_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<Verdict::Kind>("kind");
     QTest::newRow("valid") << "RSSMRA80A01H501U" << Verdict::Valid;
@@ -46,8 +44,7 @@ void TestCodeChecks::taxCode_data()
     QTest::newRow("empty") << "" << Verdict::Retry;
 }
 
-void TestCodeChecks::taxCode()
-{
+void TestCodeChecks::taxCode() {
     QFETCH(QString, code);
     QFETCH(Verdict::Kind, kind);
     const Verdict v = CodeChecks::checkTaxCode(code);
@@ -61,13 +58,13 @@ void TestCodeChecks::taxCode()
         break;
     case Verdict::Retry:
         QCOMPARE(v.message,
-                 QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
+                 QStringLiteral(
+                     "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
         break;
     }
 }
 
-void TestCodeChecks::vatNumber_data()
-{
+void TestCodeChecks::vatNumber_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<Verdict::Kind>("kind");
     QTest::addColumn<QString>("office");
@@ -87,8 +84,7 @@ void TestCodeChecks::vatNumber_data()
     QTest::newRow("empty") << "" << Verdict::Retry << "";
 }
 
-void TestCodeChecks::vatNumber()
-{
+void TestCodeChecks::vatNumber() {
     QFETCH(QString, number);
     QFETCH(Verdict::Kind, kind);
     QFETCH(QString, office);
@@ -98,8 +94,7 @@ void TestCodeChecks::vatNumber()
         QCOMPARE(CodeChecks::vatOfficeName(QStringView(number).mid(7, 3)), office);
 }
 
-void TestCodeChecks::vatMessages()
-{
+void TestCodeChecks::vatMessages() {
     QCOMPARE(CodeChecks::checkVatNumber(u"01234560157").message,
              QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
                             "E' stato rilasciato dall'Ufficio IVA del Comune di Milano 1."));
@@ -117,8 +112,7 @@ void TestCodeChecks::vatMessages()
     QCOMPARE(CodeChecks::vatOfficeName(u"15"), QString());
 }
 
-void TestCodeChecks::iban_data()
-{
+void TestCodeChecks::iban_data() {
     QTest::addColumn<QString>("iban");
     QTest::addColumn<Verdict::Kind>("kind");
     QTest::newRow("valid") << "IT60X0542811101000000123456" << Verdict::Valid;
@@ -132,21 +126,20 @@ void TestCodeChecks::iban_data()
     QTest::newRow("empty") << "" << Verdict::Retry;
 }
 
-void TestCodeChecks::iban()
-{
+void TestCodeChecks::iban() {
     QFETCH(QString, iban);
     QFETCH(Verdict::Kind, kind);
     const Verdict v = CodeChecks::checkIban(iban);
     QCOMPARE(v.kind, kind);
-    const QString expected = kind == Verdict::Valid     ? QStringLiteral("L'IBAN digitato è VALIDO.")
-                             : kind == Verdict::Invalid ? QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!")
-                                                        : QStringLiteral("Attenzione: l'IBAN deve essere composto "
-                                                                         "da 27 caratteri alfanumerici.");
+    const QString expected = kind == Verdict::Valid ? QStringLiteral("L'IBAN digitato è VALIDO.")
+                             : kind == Verdict::Invalid
+                                 ? QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!")
+                                 : QStringLiteral("Attenzione: l'IBAN deve essere composto "
+                                                  "da 27 caratteri alfanumerici.");
     QCOMPARE(v.message, expected);
 }
 
-void TestCodeChecks::ibanFunctions()
-{
+void TestCodeChecks::ibanFunctions() {
     QCOMPARE(CodeChecks::ibanRemainder(u"DE89370400440532013000"), 1);
     QCOMPARE(CodeChecks::ibanRemainder(u"IT02L1234512345123456789012"), 58);
     QVERIFY(CodeChecks::ibanOk(u"IBAN IT60 X054 2811 1010 0000 0123 456"));
@@ -154,34 +147,52 @@ void TestCodeChecks::ibanFunctions()
     QVERIFY(!CodeChecks::ibanOk(u"IT60X0542811101000000123456\u00a0"));
 }
 
-void TestCodeChecks::card_data()
-{
+void TestCodeChecks::card_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("network"); // empty: the ERRATO warning
-    QTest::newRow("Visa") << "4111111111111111" << "Visa";
-    QTest::newRow("MasterCard") << "5555555555554444" << "MasterCard";
-    QTest::newRow("American Express 37") << "378282246310005" << "American Express";
-    QTest::newRow("Discover") << "6011111111111117" << "Discover";
-    QTest::newRow("Diners 30") << "30569309025904" << "Diner's Club / Carte Blanche";
-    QTest::newRow("Diners 36") << "36227206271667" << "Diner's Club / Carte Blanche";
-    QTest::newRow("Diners 38") << "38520000023237" << "Diner's Club / Carte Blanche";
-    QTest::newRow("JCB 35") << "3530111333300000" << "JCB";
-    QTest::newRow("JCB 31") << "3112345678901230" << "JCB";
-    QTest::newRow("JCB 33") << "3312345678901238" << "JCB";
-    QTest::newRow("separators skipped") << "4111-1111-1111-1111" << "Visa";
-    QTest::newRow("after 20 characters ignored") << "4111 1111 1111 1111 9" << "Visa";
-    QTest::newRow("Luhn fails") << "4111111111111112" << "";
-    QTest::newRow("begins with 2") << "2223003122003222" << "";
-    QTest::newRow("begins with 32") << "3212345678901239" << "";
-    QTest::newRow("begins with 39") << "3912345678901232" << "";
-    QTest::newRow("begins with 9") << "9111111111111110" << "";
-    QTest::newRow("begins with 1") << "1234567890123452" << "";
-    QTest::newRow("begins with 7") << "7012345678901232" << "";
-    QTest::newRow("no digits") << "abc" << "";
+    QTest::newRow("Visa") << "4111111111111111"
+                          << "Visa";
+    QTest::newRow("MasterCard") << "5555555555554444"
+                                << "MasterCard";
+    QTest::newRow("American Express 37") << "378282246310005"
+                                         << "American Express";
+    QTest::newRow("Discover") << "6011111111111117"
+                              << "Discover";
+    QTest::newRow("Diners 30") << "30569309025904"
+                               << "Diner's Club / Carte Blanche";
+    QTest::newRow("Diners 36") << "36227206271667"
+                               << "Diner's Club / Carte Blanche";
+    QTest::newRow("Diners 38") << "38520000023237"
+                               << "Diner's Club / Carte Blanche";
+    QTest::newRow("JCB 35") << "3530111333300000"
+                            << "JCB";
+    QTest::newRow("JCB 31") << "3112345678901230"
+                            << "JCB";
+    QTest::newRow("JCB 33") << "3312345678901238"
+                            << "JCB";
+    QTest::newRow("separators skipped") << "4111-1111-1111-1111"
+                                        << "Visa";
+    QTest::newRow("after 20 characters ignored") << "4111 1111 1111 1111 9"
+                                                 << "Visa";
+    QTest::newRow("Luhn fails") << "4111111111111112"
+                                << "";
+    QTest::newRow("begins with 2") << "2223003122003222"
+                                   << "";
+    QTest::newRow("begins with 32") << "3212345678901239"
+                                    << "";
+    QTest::newRow("begins with 39") << "3912345678901232"
+                                    << "";
+    QTest::newRow("begins with 9") << "9111111111111110"
+                                   << "";
+    QTest::newRow("begins with 1") << "1234567890123452"
+                                   << "";
+    QTest::newRow("begins with 7") << "7012345678901232"
+                                   << "";
+    QTest::newRow("no digits") << "abc"
+                               << "";
 }
 
-void TestCodeChecks::card()
-{
+void TestCodeChecks::card() {
     QFETCH(QString, number);
     QFETCH(QString, network);
     const Verdict v = CodeChecks::checkCard(number);
@@ -191,22 +202,22 @@ void TestCodeChecks::card()
                  qPrintable(v.message));
 }
 
-void TestCodeChecks::cardMessages()
-{
+void TestCodeChecks::cardMessages() {
     QCOMPARE(CodeChecks::checkCard(u" 4111111111111111 ").message,
              QStringLiteral("Il numero di carta di credito 4111111111111111 risulta valido.\r\n\r\n"
                             "La carta di credito è del tipo Visa."));
-    QCOMPARE(CodeChecks::checkCard(u"3212345678901239").message,
-             QStringLiteral("Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
-                            "Non è quindi possibile fornire informazioni relative al tipo di carta di credito."));
+    QCOMPARE(
+        CodeChecks::checkCard(u"3212345678901239").message,
+        QStringLiteral("Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
+                       "Non è quindi possibile fornire informazioni relative al tipo di carta di credito."));
     const Verdict empty = CodeChecks::checkCard(u"   ");
     QCOMPARE(empty.kind, Verdict::Retry);
-    QCOMPARE(empty.message, QStringLiteral("Attenzione: immettere il numero di carta di credito prima di premere "
-                                           "il pulsante di controllo."));
+    QCOMPARE(empty.message,
+             QStringLiteral("Attenzione: immettere il numero di carta di credito prima di premere "
+                            "il pulsante di controllo."));
 }
 
-void TestCodeChecks::route_data()
-{
+void TestCodeChecks::route_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<CodeChecks::Route>("route");
     QTest::newRow("empty") << "" << CodeChecks::Route::TaxCode;
@@ -219,8 +230,7 @@ void TestCodeChecks::route_data()
     QTest::newRow("other script's digits") << QStringLiteral("\u0661\u0662") << CodeChecks::Route::TaxCode;
 }
 
-void TestCodeChecks::route()
-{
+void TestCodeChecks::route() {
     QFETCH(QString, field);
     QFETCH(CodeChecks::Route, route);
     QCOMPARE(CodeChecks::routeTaxCodeButton(field), route);

@@ -2,8 +2,7 @@
 
 #include <QTest>
 
-class TestDateText : public QObject
-{
+class TestDateText : public QObject {
     Q_OBJECT
 private slots:
     void parses_data();
@@ -11,8 +10,7 @@ private slots:
     void years();
 };
 
-void TestDateText::parses_data()
-{
+void TestDateText::parses_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::newRow("plain") << "12/12/2026" << true;
@@ -27,8 +25,7 @@ void TestDateText::parses_data()
     QTest::newRow("empty") << "" << false;
 }
 
-void TestDateText::parses()
-{
+void TestDateText::parses() {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(DateText::isValid(text), valid);
@@ -36,8 +33,7 @@ void TestDateText::parses()
         QCOMPARE(DateText::format(*DateText::parse(text)), text);
 }
 
-void TestDateText::years()
-{
+void TestDateText::years() {
     QVERIFY(DateText::isYear(u"2026"));
     QVERIFY(!DateText::isYear(u"026"));
     QVERIFY(!DateText::isYear(u"20a6"));

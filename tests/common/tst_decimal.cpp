@@ -2,8 +2,7 @@
 
 #include <QTest>
 
-class TestDecimal : public QObject
-{
+class TestDecimal : public QObject {
     Q_OBJECT
 private slots:
     void normalizesFieldText_data();
@@ -14,34 +13,44 @@ private slots:
     void rejectsWhatIsNotANumber();
 };
 
-void TestDecimal::normalizesFieldText_data()
-{
+void TestDecimal::normalizesFieldText_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty stays empty") << "" << "";
-    QTest::newRow("no comma") << "650" << "650,00";
-    QTest::newRow("comma alone") << "," << "0,00";
-    QTest::newRow("leading comma") << ",5" << "0,50";
-    QTest::newRow("leading comma two") << ",55" << "0,55";
-    QTest::newRow("trailing comma") << "12," << "12,00";
-    QTest::newRow("one decimal") << "3,5" << "3,50";
-    QTest::newRow("two decimals") << "3,55" << "3,55";
-    QTest::newRow("three decimals kept") << "2,675" << "2,675";
-    QTest::newRow("not a number") << "1-2" << "0,00";
-    QTest::newRow("letters") << "abc" << "0,00";
-    QTest::newRow("point") << "1.5" << "0,00";
-    QTest::newRow("negative") << "-80" << "-80,00";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
+    QTest::newRow("no comma") << "650"
+                              << "650,00";
+    QTest::newRow("comma alone") << ","
+                                 << "0,00";
+    QTest::newRow("leading comma") << ",5"
+                                   << "0,50";
+    QTest::newRow("leading comma two") << ",55"
+                                       << "0,55";
+    QTest::newRow("trailing comma") << "12,"
+                                    << "12,00";
+    QTest::newRow("one decimal") << "3,5"
+                                 << "3,50";
+    QTest::newRow("two decimals") << "3,55"
+                                  << "3,55";
+    QTest::newRow("three decimals kept") << "2,675"
+                                         << "2,675";
+    QTest::newRow("not a number") << "1-2"
+                                  << "0,00";
+    QTest::newRow("letters") << "abc"
+                             << "0,00";
+    QTest::newRow("point") << "1.5"
+                           << "0,00";
+    QTest::newRow("negative") << "-80"
+                              << "-80,00";
 }
 
-void TestDecimal::normalizesFieldText()
-{
+void TestDecimal::normalizesFieldText() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QCOMPARE(Amount::normalizeField(typed), shown);
 }
 
-void TestDecimal::roundsHalfAwayFromZero_data()
-{
+void TestDecimal::roundsHalfAwayFromZero_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("text");
@@ -58,8 +67,7 @@ void TestDecimal::roundsHalfAwayFromZero_data()
     QTest::newRow("whole") << "7,5" << 0 << "8";
 }
 
-void TestDecimal::roundsHalfAwayFromZero()
-{
+void TestDecimal::roundsHalfAwayFromZero() {
     QFETCH(QString, value);
     QFETCH(int, decimals);
     QFETCH(QString, text);
@@ -69,8 +77,7 @@ void TestDecimal::roundsHalfAwayFromZero()
     QCOMPARE(Amount::format(*d, decimals), text);
 }
 
-void TestDecimal::arithmeticIsExact()
-{
+void TestDecimal::arithmeticIsExact() {
     // 0,1 added ten times is exactly 1: no binary drift in running totals.
     Decimal sum;
     for (int i = 0; i < 10; ++i)
@@ -93,8 +100,7 @@ void TestDecimal::arithmeticIsExact()
     QCOMPARE(Decimal::parse(u"12,50")->toPlainString(), QStringLiteral("12,5"));
 }
 
-void TestDecimal::rejectsWhatIsNotANumber()
-{
+void TestDecimal::rejectsWhatIsNotANumber() {
     for (const char16_t *text : {u"", u"-", u"1,2,3", u"1 2", u"1e3", u"--1", u"€5", u"12,5a"})
         QVERIFY2(!Decimal::parse(text), QString::fromUtf16(text).toUtf8());
     QVERIFY(Decimal::parse(u" 12,5 "));

@@ -4,16 +4,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestIniFile : public QObject
-{
+class TestIniFile : public QObject {
     Q_OBJECT
 private slots:
     void changingOneKeyKeepsTheRest();
     void missingFileReadsEmpty();
 };
 
-void TestIniFile::changingOneKeyKeepsTheRest()
-{
+void TestIniFile::changingOneKeyKeepsTheRest() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Casalvo.ini"));
     {
@@ -27,8 +25,10 @@ void TestIniFile::changingOneKeyKeepsTheRest()
                           QStringLiteral("Forlì")));
     IniFile ini(path);
     QVERIFY(ini.load());
-    QCOMPARE(ini.value(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("100"));
-    QCOMPARE(ini.value(QStringLiteral("ditta emittente"), QStringLiteral("partita iva")), QStringLiteral("0123"));
+    QCOMPARE(ini.value(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")),
+             QStringLiteral("100"));
+    QCOMPARE(ini.value(QStringLiteral("ditta emittente"), QStringLiteral("partita iva")),
+             QStringLiteral("0123"));
     QCOMPARE(ini.value(QStringLiteral("Ditta Emittente"), QStringLiteral("Comune")), QStringLiteral("Città"));
     QCOMPARE(ini.value(QStringLiteral("Accesso"), QStringLiteral("Valore")), QStringLiteral("CD"));
     QFile f(path);
@@ -40,13 +40,14 @@ void TestIniFile::changingOneKeyKeepsTheRest()
     QVERIFY(bytes.indexOf("[Numerazione Ricevute]") < bytes.indexOf("[Accesso]"));
 }
 
-void TestIniFile::missingFileReadsEmpty()
-{
+void TestIniFile::missingFileReadsEmpty() {
     QTemporaryDir dir;
     IniFile ini(dir.filePath(QStringLiteral("none.ini")));
     QVERIFY(ini.load());
-    QCOMPARE(ini.value(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("x")), QStringLiteral("x"));
-    QCOMPARE(readIniValue(dir.filePath(QStringLiteral("none.ini")), QStringLiteral("A"), QStringLiteral("B")), QString());
+    QCOMPARE(ini.value(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("x")),
+             QStringLiteral("x"));
+    QCOMPARE(readIniValue(dir.filePath(QStringLiteral("none.ini")), QStringLiteral("A"), QStringLiteral("B")),
+             QString());
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)

@@ -5,16 +5,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestSafeFile : public QObject
-{
+class TestSafeFile : public QObject {
     Q_OBJECT
 private slots:
     void replacesWholeFile();
     void failureKeepsThePreviousFile();
 };
 
-void TestSafeFile::replacesWholeFile()
-{
+void TestSafeFile::replacesWholeFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Locatori.xls"));
     QVERIFY(saveFile(path, "old"));
@@ -24,8 +22,7 @@ void TestSafeFile::replacesWholeFile()
     QCOMPARE(f.readAll(), QByteArray("new content"));
 }
 
-void TestSafeFile::failureKeepsThePreviousFile()
-{
+void TestSafeFile::failureKeepsThePreviousFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Logo.bmp"));
     QVERIFY(saveFile(path, "previous"));

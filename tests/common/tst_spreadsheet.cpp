@@ -8,8 +8,7 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
@@ -36,8 +35,7 @@ const QList<Spreadsheet::Column> kColumns{
 
 } // namespace
 
-class TestSpreadsheet : public QObject
-{
+class TestSpreadsheet : public QObject {
     Q_OBJECT
 private slots:
     void wholeDocumentByteForByte();
@@ -49,33 +47,33 @@ private slots:
     void failuresKeepTheEarlierFile();
 };
 
-void TestSpreadsheet::wholeDocumentByteForByte()
-{
+void TestSpreadsheet::wholeDocumentByteForByte() {
     const QList<QStringList> rows{
-        {QStringLiteral("Rossi & Figli <srl>"), QStringLiteral("Via Po 3, città"), QStringLiteral("€ 500,00")},
+        {QStringLiteral("Rossi & Figli <srl>"), QStringLiteral("Via Po 3, città"),
+         QStringLiteral("€ 500,00")},
         {QStringLiteral(" Bianchi\t"), QStringLiteral(" "), QStringLiteral("€ ,")},
     };
     const QByteArray expected =
-        kHead + "<x:Name>Riepilogo Anagrafica Locatori</x:Name>" + kOptions
-        + "<td style=\"text-align: left; font-weight: bold;\" width=250>Cognome Locatore</td>"
-          "<td style=\"text-align: left; font-weight: bold;\" width=350>Immobili di propriet\xE0</td>"
-          "<td style=\"text-align: left; font-weight: bold;\" width=200>Importo rata canone</td>"
-          "</tr>"
-          "<tr><td style=\"text-align: left;\">Rossi &amp; Figli &lt;srl&gt;</td>"
-          "<td style=\"text-align: left;\">Via Po 3, citt\xE0</td>"
-          "<td style=\"text-align: right;\">\x80 500,00</td></tr>"
-          "<tr><td style=\"text-align: left;\">Bianchi</td>"
-          "<td style=\"text-align: left;\"></td>"
-          "<td style=\"text-align: right;\">\x80 ,</td></tr>"
-        + kTail;
-    const QByteArray doc = Spreadsheet::document(QStringLiteral("Riepilogo Anagrafica Locatori"), kColumns, rows);
+        kHead + "<x:Name>Riepilogo Anagrafica Locatori</x:Name>" + kOptions +
+        "<td style=\"text-align: left; font-weight: bold;\" width=250>Cognome Locatore</td>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=350>Immobili di propriet\xE0</td>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=200>Importo rata canone</td>"
+        "</tr>"
+        "<tr><td style=\"text-align: left;\">Rossi &amp; Figli &lt;srl&gt;</td>"
+        "<td style=\"text-align: left;\">Via Po 3, citt\xE0</td>"
+        "<td style=\"text-align: right;\">\x80 500,00</td></tr>"
+        "<tr><td style=\"text-align: left;\">Bianchi</td>"
+        "<td style=\"text-align: left;\"></td>"
+        "<td style=\"text-align: right;\">\x80 ,</td></tr>" +
+        kTail;
+    const QByteArray doc =
+        Spreadsheet::document(QStringLiteral("Riepilogo Anagrafica Locatori"), kColumns, rows);
     QCOMPARE(doc, expected);
     QVERIFY(!doc.contains('\r'));
     QVERIFY(!doc.contains('\n'));
 }
 
-void TestSpreadsheet::headerOnlyWithoutRecords()
-{
+void TestSpreadsheet::headerOnlyWithoutRecords() {
     const QByteArray doc = Spreadsheet::document(QStringLiteral("Riepilogo Immobili"), kColumns, {});
     QVERIFY(doc.startsWith(kHead + "<x:Name>Riepilogo Immobili</x:Name>" + kOptions));
     QVERIFY(doc.endsWith("Importo rata canone</td></tr>" + kTail));
@@ -83,34 +81,33 @@ void TestSpreadsheet::headerOnlyWithoutRecords()
     QCOMPARE(doc.count("<td "), 3);
 }
 
-void TestSpreadsheet::cells_data()
-{
+void TestSpreadsheet::cells_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("plain") << QStringLiteral("Mario Rossi") << QByteArray("Mario Rossi");
     QTest::newRow("accents stay single bytes")
         << QStringLiteral("proprietà è perché") << QByteArray("propriet\xE0 \xE8 perch\xE9");
     QTest::newRow("euro is byte 80") << QStringLiteral("€ 1,00") << QByteArray("\x80 1,00");
-    QTest::newRow("markup characters") << QStringLiteral("Rossi & Figli <srl>")
-                                       << QByteArray("Rossi &amp; Figli &lt;srl&gt;");
+    QTest::newRow("markup characters")
+        << QStringLiteral("Rossi & Figli <srl>") << QByteArray("Rossi &amp; Figli &lt;srl&gt;");
     QTest::newRow("an entity typed by the user") << QStringLiteral("&amp;") << QByteArray("&amp;amp;");
     QTest::newRow("outside the code page") << QStringLiteral("Łódź")
                                            << QByteArray("&#321;\xF3"
                                                          "d&#378;");
-    QTest::newRow("outside the basic plane") << QString::fromUcs4(U"casa \U0001F3E0") << QByteArray("casa &#127968;");
-    QTest::newRow("line breaks and tabs") << QStringLiteral("riga\r\nuno\tdue") << QByteArray("riga  uno due");
+    QTest::newRow("outside the basic plane")
+        << QString::fromUcs4(U"casa \U0001F3E0") << QByteArray("casa &#127968;");
+    QTest::newRow("line breaks and tabs")
+        << QStringLiteral("riga\r\nuno\tdue") << QByteArray("riga  uno due");
     QTest::newRow("empty") << QString() << QByteArray();
 }
 
-void TestSpreadsheet::cells()
-{
+void TestSpreadsheet::cells() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(Spreadsheet::cellBytes(text), bytes);
 }
 
-void TestSpreadsheet::largeExportMatchesTheDocument()
-{
+void TestSpreadsheet::largeExportMatchesTheDocument() {
     // Enough rows for several blocks to go to the file.
     QList<QStringList> rows;
     for (int i = 0; i < 3000; ++i)
@@ -123,18 +120,17 @@ void TestSpreadsheet::largeExportMatchesTheDocument()
     QCOMPARE(readAll(path), Spreadsheet::document(QStringLiteral("Foglio"), kColumns, rows));
 }
 
-void TestSpreadsheet::writeReplacesTheFile()
-{
+void TestSpreadsheet::writeReplacesTheFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Conduttori.xls"));
     QVERIFY(Spreadsheet::write(path, QStringLiteral("A"), kColumns, {{QStringLiteral("uno")}}));
     QVERIFY(Spreadsheet::write(path, QStringLiteral("B"), kColumns, {}));
     QCOMPARE(readAll(path), Spreadsheet::document(QStringLiteral("B"), kColumns, {}));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Conduttori.xls")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Conduttori.xls")});
 }
 
-void TestSpreadsheet::failuresKeepTheEarlierFile()
-{
+void TestSpreadsheet::failuresKeepTheEarlierFile() {
     QTemporaryDir dir;
     QList<QStringList> rows;
     for (int i = 0; i < 2000; ++i)
@@ -145,8 +141,8 @@ void TestSpreadsheet::failuresKeepTheEarlierFile()
     QVERIFY(Spreadsheet::write(blocker, QStringLiteral("vecchio"), kColumns, {}));
     const QByteArray blockerBytes = readAll(blocker);
     QString error;
-    QVERIFY(
-        !Spreadsheet::write(blocker + QStringLiteral("/Locatori.xls"), QStringLiteral("F"), kColumns, rows, &error));
+    QVERIFY(!Spreadsheet::write(blocker + QStringLiteral("/Locatori.xls"), QStringLiteral("F"), kColumns,
+                                rows, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(readAll(blocker), blockerBytes);
 

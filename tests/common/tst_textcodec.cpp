@@ -3,8 +3,7 @@
 
 #include <QTest>
 
-class TestTextCodec : public QObject
-{
+class TestTextCodec : public QObject {
     Q_OBJECT
 private slots:
     void roundTripsEveryByte();
@@ -12,8 +11,7 @@ private slots:
     void textRules();
 };
 
-void TestTextCodec::roundTripsEveryByte()
-{
+void TestTextCodec::roundTripsEveryByte() {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(char(b));
@@ -27,8 +25,7 @@ void TestTextCodec::roundTripsEveryByte()
     QVERIFY(ok);
 }
 
-void TestTextCodec::replacesForeignCharacters()
-{
+void TestTextCodec::replacesForeignCharacters() {
     bool ok = true;
     QCOMPARE(Cp1252::encode(QStringLiteral("aω😀b"), &ok), QByteArray("a??b"));
     QVERIFY(!ok);
@@ -36,8 +33,7 @@ void TestTextCodec::replacesForeignCharacters()
     QVERIFY(Cp1252::canEncode(QStringLiteral("Perché € œ")));
 }
 
-void TestTextCodec::textRules()
-{
+void TestTextCodec::textRules() {
     QCOMPARE(Text::trim(QStringLiteral("\x01\t  Rossi \r\n")), QStringLiteral("Rossi"));
     QCOMPARE(Text::trim(QStringLiteral("\u00A0x\u00A0")), QStringLiteral("\u00A0x\u00A0")); // only <= U+0020
     QCOMPARE(Text::upperAscii(QStringLiteral("girasolebianco è")), QStringLiteral("GIRASOLEBIANCO è"));

@@ -269,7 +269,7 @@ void TestDocumentEditor::saveChecksInOrderThenAppendsOnceAndUpdates() {
     Windows w;
     DocumentEditor *e = w.open(DocKind::Receipt);
     const QString path = e->archivePath();
-    // Each save shows the first missing piece, with the focus on it; the archive stays empty.
+    // Each save shows the first missing field, with the focus on it; the archive stays empty.
     const QList<QPair<QString, QString>> steps{
         {"txtCognomeLoc01",
          "Attenzione: per salvare la scheda è necessario indicare il cognome del Locatore."},

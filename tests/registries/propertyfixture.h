@@ -149,7 +149,7 @@ inline QHash<QString, QString> propertyValues() {
 
 // A record of `fields` with the given values; the others empty.
 template <std::size_t N>
-RecordBuffer record(const std::array<FieldSpec, N> &layout, const QHash<QString, QString> &values) {
+RecordBuffer record(const std::array<FieldDef, N> &layout, const QHash<QString, QString> &values) {
     RecordBuffer r(layout);
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const QByteArray name = it.key().toUtf8();

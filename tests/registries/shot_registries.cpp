@@ -16,8 +16,7 @@
 
 namespace {
 
-void fill(CardWindow &card, const QList<QPair<QString, QString>> &values)
-{
+void fill(CardWindow &card, const QList<QPair<QString, QString>> &values) {
     for (const auto &[name, value] : values) {
         QWidget *w = card.control(name);
         if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -27,8 +26,7 @@ void fill(CardWindow &card, const QList<QPair<QString, QString>> &values)
     }
 }
 
-void grab(QWidget &w, const QString &file, QSize size)
-{
+void grab(QWidget &w, const QString &file, QSize size) {
     w.setWindowState(Qt::WindowNoState);
     w.resize(size);
     w.show();
@@ -39,8 +37,7 @@ void grab(QWidget &w, const QString &file, QSize size)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const QSize size(argc > 2 ? atoi(argv[2]) : 1024, argc > 3 ? atoi(argv[3]) : 768);
@@ -51,11 +48,19 @@ int main(int argc, char *argv[])
     auto *landlord = new TfrmLocatori(t.context);
     t.windows.add(QStringLiteral("frmLocatori"), landlord);
     grab(*landlord, folder + QStringLiteral("/locatori") + tag, size);
-    fill(*landlord, {{"txtCognomeLoc01", "Bianchi"}, {"txtNomeLoc01", "Giovanni"}, {"txtSessoLoc01", "M"},
-                     {"txtCodFiscLoc01", "BNCGVN75L15F205G"}, {"txtComuneLoc01", "Milano"}, {"txtProvLoc01", "MI"},
-                     {"txtDataNascLoc01", "15/07/1975"}, {"txtComuneDom", "Monza"}, {"txtProvDom", "MB"},
-                     {"txtViaDom", "Via Italia, 12"}, {"txtCapLoc01", "20900"},
-                     {"txtEmailLoc01", "g.bianchi@example.it"}, {"txtTelCelLoc01", "333 1234567"},
+    fill(*landlord, {{"txtCognomeLoc01", "Bianchi"},
+                     {"txtNomeLoc01", "Giovanni"},
+                     {"txtSessoLoc01", "M"},
+                     {"txtCodFiscLoc01", "BNCGVN75L15F205G"},
+                     {"txtComuneLoc01", "Milano"},
+                     {"txtProvLoc01", "MI"},
+                     {"txtDataNascLoc01", "15/07/1975"},
+                     {"txtComuneDom", "Monza"},
+                     {"txtProvDom", "MB"},
+                     {"txtViaDom", "Via Italia, 12"},
+                     {"txtCapLoc01", "20900"},
+                     {"txtEmailLoc01", "g.bianchi@example.it"},
+                     {"txtTelCelLoc01", "333 1234567"},
                      {"txtImmobili", "Appartamento in Via Roma 3, Monza; box in Via Verdi 8, Monza"}});
     landlord->positionLabel()->setText(QStringLiteral("2"));
     QApplication::setActiveWindow(landlord);
@@ -76,14 +81,16 @@ int main(int argc, char *argv[])
     for (int i = 1; i < 4; ++i) {
         property->showSection(TfrmImmobili::Section(i));
         QTest::qWait(100);
-        property->grab().save(folder + QStringLiteral("/immobili_%1_%2").arg(i).arg(QLatin1StringView(names[i])) + tag);
+        property->grab().save(
+            folder + QStringLiteral("/immobili_%1_%2").arg(i).arg(QLatin1StringView(names[i])) + tag);
     }
     property->hide();
 
     TfrmAllegaCartella attachments(t.context);
     attachments.setAttachments({QStringLiteral("/home/anna/Documenti/Contratto Via Roma 3.pdf"),
                                 QStringLiteral("Contratto firmato"), QString(), QString(),
-                                QStringLiteral("/home/anna/Immagini/facciata.jpg"), QStringLiteral("Foto della facciata")});
+                                QStringLiteral("/home/anna/Immagini/facciata.jpg"),
+                                QStringLiteral("Foto della facciata")});
     attachments.show();
     (void)QTest::qWaitForWindowExposed(&attachments);
     QTest::qWait(100);

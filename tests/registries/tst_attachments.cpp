@@ -14,8 +14,7 @@
 
 namespace {
 
-RegistryCard *makeCard(TestContext &t, const QString &key)
-{
+RegistryCard *makeCard(TestContext &t, const QString &key) {
     RegistryCard *c = nullptr;
     if (key == u"locatori")
         c = new TfrmLocatori(t.context);
@@ -27,8 +26,7 @@ RegistryCard *makeCard(TestContext &t, const QString &key)
     return c;
 }
 
-template <typename T> T *child(QWidget *w, const QString &name)
-{
+template <typename T> T *child(QWidget *w, const QString &name) {
     T *c = w->findChild<T *>(name);
     if (!c)
         qFatal("no control %s", qPrintable(name));
@@ -37,14 +35,12 @@ template <typename T> T *child(QWidget *w, const QString &name)
 
 const QStringList kLabels{"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
 
-void setLabels(RegistryCard *c, const QStringList &values)
-{
+void setLabels(RegistryCard *c, const QStringList &values) {
     for (int i = 0; i < kLabels.size(); ++i)
         c->setText(kLabels[i], values.value(i));
 }
 
-QStringList labels(RegistryCard *c)
-{
+QStringList labels(RegistryCard *c) {
     QStringList out;
     for (const QString &l : kLabels)
         out << c->text(l);
@@ -53,8 +49,7 @@ QStringList labels(RegistryCard *c)
 
 } // namespace
 
-class TestAttachments : public QObject
-{
+class TestAttachments : public QObject {
     Q_OBJECT
 private slots:
     void openedWithTheCardsLabels_data();
@@ -71,16 +66,14 @@ private slots:
     void namesAndLayout();
 };
 
-void TestAttachments::openedWithTheCardsLabels_data()
-{
+void TestAttachments::openedWithTheCardsLabels_data() {
     QTest::addColumn<QString>("key");
     QTest::newRow("landlord") << "locatori";
     QTest::newRow("tenant") << "conduttori";
     QTest::newRow("property") << "immobili";
 }
 
-void TestAttachments::openedWithTheCardsLabels()
-{
+void TestAttachments::openedWithTheCardsLabels() {
     QFETCH(QString, key);
     TestContext t;
     RegistryCard *c = makeCard(t, key);
@@ -92,9 +85,11 @@ void TestAttachments::openedWithTheCardsLabels()
         QCOMPARE(d.windowTitle(), QStringLiteral(" Allega file"));
         QCOMPARE(d.parentWidget(), c);
         QCOMPARE(child<QLabel>(&d, QStringLiteral("lblMemory"))->text(), key);
-        QCOMPARE(child<QLineEdit>(&d, QStringLiteral("txtFile01"))->text(), QStringLiteral("/home/anna/a.pdf"));
+        QCOMPARE(child<QLineEdit>(&d, QStringLiteral("txtFile01"))->text(),
+                 QStringLiteral("/home/anna/a.pdf"));
         QCOMPARE(child<QLineEdit>(&d, QStringLiteral("txtDesc01"))->text(), QStringLiteral("Contratto"));
-        QCOMPARE(child<QLineEdit>(&d, QStringLiteral("txtDesc03"))->text(), QStringLiteral("Solo descrizione"));
+        QCOMPARE(child<QLineEdit>(&d, QStringLiteral("txtDesc03"))->text(),
+                 QStringLiteral("Solo descrizione"));
         QVERIFY(child<QPushButton>(&d, QStringLiteral("btnApri01"))->isEnabled());
         QVERIFY(!child<QPushButton>(&d, QStringLiteral("btnApri02"))->isEnabled());
         QVERIFY(!child<QPushButton>(&d, QStringLiteral("btnApri03"))->isEnabled());
@@ -104,13 +99,11 @@ void TestAttachments::openedWithTheCardsLabels()
     QVERIFY(ran);
 }
 
-void TestAttachments::applyWritesBackTrimmed_data()
-{
+void TestAttachments::applyWritesBackTrimmed_data() {
     openedWithTheCardsLabels_data();
 }
 
-void TestAttachments::applyWritesBackTrimmed()
-{
+void TestAttachments::applyWritesBackTrimmed() {
     QFETCH(QString, key);
     TestContext t;
     RegistryCard *c = makeCard(t, key);
@@ -127,8 +120,7 @@ void TestAttachments::applyWritesBackTrimmed()
     QCOMPARE(labels(c), QStringList({"/a.pdf", "A", "", "B", "", "Foto della facciata"}));
 }
 
-void TestAttachments::cancelLeavesTheCard()
-{
+void TestAttachments::cancelLeavesTheCard() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("immobili"));
     setLabels(c, {"/a.pdf", "A", "", "", "", ""});
@@ -143,8 +135,7 @@ void TestAttachments::cancelLeavesTheCard()
     QCOMPARE(labels(c), QStringList({"/a.pdf", "A", "", "", "", ""}));
 }
 
-void TestAttachments::unknownKeyWritesNothing()
-{
+void TestAttachments::unknownKeyWritesNothing() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("locatori"));
     TfrmAllegaCartella d(t.context, c);
@@ -161,8 +152,7 @@ void TestAttachments::unknownKeyWritesNothing()
     QCOMPARE(c->text(QStringLiteral("lblFile01")), QStringLiteral("/a.pdf"));
 }
 
-void TestAttachments::browse()
-{
+void TestAttachments::browse() {
     TestContext t;
     TfrmAllegaCartella d(t.context);
     d.setAttachments({"/old.pdf", "Vecchio", "", "", "", ""});
@@ -178,15 +168,14 @@ void TestAttachments::browse()
     QVERIFY(t.messages.shown.isEmpty());
 }
 
-void TestAttachments::pathsTheArchiveCannotHold_data()
-{
+void TestAttachments::pathsTheArchiveCannotHold_data() {
     QTest::addColumn<QString>("path");
-    QTest::newRow("longer than 250") << QStringLiteral("/home/") + QString(250, u'a') + QStringLiteral(".pdf");
+    QTest::newRow("longer than 250") << QStringLiteral("/home/") + QString(250, u'a') +
+                                            QStringLiteral(".pdf");
     QTest::newRow("outside Windows-1252") << QStringLiteral("/home/anna/Αθήνα.jpg");
 }
 
-void TestAttachments::pathsTheArchiveCannotHold()
-{
+void TestAttachments::pathsTheArchiveCannotHold() {
     QFETCH(QString, path);
     TestContext t;
     TfrmAllegaCartella d(t.context);
@@ -198,8 +187,7 @@ void TestAttachments::pathsTheArchiveCannotHold()
     QCOMPARE(d.attachments().at(2), QStringLiteral("/old.pdf"));
 }
 
-void TestAttachments::openPassesTheWholePath()
-{
+void TestAttachments::openPassesTheWholePath() {
     TestContext t;
     TfrmAllegaCartella d(t.context);
     d.setAttachments({"", "", "", "", " /home/anna/Le mie foto/casa 1.jpg ", ""});
@@ -207,8 +195,7 @@ void TestAttachments::openPassesTheWholePath()
     QCOMPARE(t.opener.opened, QStringList{"\"/home/anna/Le mie foto/casa 1.jpg\""});
 }
 
-void TestAttachments::attachmentsReachTheRecordAndAreLostWhenCleared()
-{
+void TestAttachments::attachmentsReachTheRecordAndAreLostWhenCleared() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("conduttori"));
     c->setText(QStringLiteral("txtCognomeCon01"), QStringLiteral("Neri"));
@@ -222,7 +209,8 @@ void TestAttachments::attachmentsReachTheRecordAndAreLostWhenCleared()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();
     QCOMPARE(b.mid(2495, 11), QByteArray("\x0a/doc/a.pdf"));
-    QCOMPARE(b.mid(3248, 10), QByteArray("\x09" "Documento"));
+    QCOMPARE(b.mid(3248, 10), QByteArray("\x09"
+                                         "Documento"));
 
     // Changed in the dialog but not saved: gone when the card is cleared.
     c->setModalRunner([&](QDialog &d) {
@@ -237,16 +225,16 @@ void TestAttachments::attachmentsReachTheRecordAndAreLostWhenCleared()
     QCOMPARE(c->text(QStringLiteral("lblFile01")), QStringLiteral("/doc/a.pdf"));
 }
 
-void TestAttachments::namesAndLayout()
-{
+void TestAttachments::namesAndLayout() {
     TestContext t;
     TfrmAllegaCartella d(t.context);
     QCOMPARE(d.size(), QSize(634, 534));
     QVERIFY(controlsWithoutAccessibleName(&d).isEmpty());
-    for (const char *name : {"txtFile01", "txtDesc02", "imgCancella03", "btnSfoglia01", "btnApri02", "btnAnnulla",
-                             "btnApplica"})
+    for (const char *name :
+         {"txtFile01", "txtDesc02", "imgCancella03", "btnSfoglia01", "btnApri02", "btnAnnulla", "btnApplica"})
         QVERIFY2(d.findChild<QWidget *>(QString::fromLatin1(name)), name);
-    QCOMPARE(child<QPushButton>(&d, QStringLiteral("btnApplica"))->text(), QStringLiteral("Applica e chiudi"));
+    QCOMPARE(child<QPushButton>(&d, QStringLiteral("btnApplica"))->text(),
+             QStringLiteral("Applica e chiudi"));
 }
 
 QTEST_MAIN(TestAttachments)

@@ -8,8 +8,7 @@ using CardNavigation::Step;
 Q_DECLARE_METATYPE(CardNavigation::Move)
 Q_DECLARE_METATYPE(CardNavigation::Step::Kind)
 
-class TestCardNavigation : public QObject
-{
+class TestCardNavigation : public QObject {
     Q_OBJECT
 private slots:
     void decide_data();
@@ -18,8 +17,7 @@ private slots:
     void positionOf();
 };
 
-void TestCardNavigation::decide_data()
-{
+void TestCardNavigation::decide_data() {
     QTest::addColumn<Move>("move");
     QTest::addColumn<qint64>("position"); // 0: a new card
     QTest::addColumn<qint64>("count");
@@ -27,27 +25,34 @@ void TestCardNavigation::decide_data()
     QTest::addColumn<qint64>("shown");
     QTest::addColumn<bool>("clearsPosition");
 
-    QTest::newRow("first, empty") << Move::First << qint64(0) << qint64(0) << Step::EmptyArchive << qint64(0) << false;
+    QTest::newRow("first, empty") << Move::First << qint64(0) << qint64(0) << Step::EmptyArchive << qint64(0)
+                                  << false;
     QTest::newRow("first") << Move::First << qint64(2) << qint64(3) << Step::Show << qint64(1) << false;
-    QTest::newRow("previous on 1, empty archive") << Move::Previous << qint64(1) << qint64(0) << Step::Nothing
-                                                  << qint64(0) << false;
-    QTest::newRow("previous on 1") << Move::Previous << qint64(1) << qint64(3) << Step::Nothing << qint64(0) << false;
-    QTest::newRow("previous, empty") << Move::Previous << qint64(0) << qint64(0) << Step::EmptyArchive << qint64(0)
-                                     << false;
-    QTest::newRow("previous on a new card") << Move::Previous << qint64(0) << qint64(3) << Step::Show << qint64(1)
-                                            << false;
-    QTest::newRow("previous on 3") << Move::Previous << qint64(3) << qint64(3) << Step::Show << qint64(2) << false;
-    QTest::newRow("next, empty") << Move::Next << qint64(4) << qint64(0) << Step::EmptyArchive << qint64(0) << true;
-    QTest::newRow("next on a new card") << Move::Next << qint64(0) << qint64(3) << Step::Show << qint64(1) << false;
+    QTest::newRow("previous on 1, empty archive")
+        << Move::Previous << qint64(1) << qint64(0) << Step::Nothing << qint64(0) << false;
+    QTest::newRow("previous on 1") << Move::Previous << qint64(1) << qint64(3) << Step::Nothing << qint64(0)
+                                   << false;
+    QTest::newRow("previous, empty") << Move::Previous << qint64(0) << qint64(0) << Step::EmptyArchive
+                                     << qint64(0) << false;
+    QTest::newRow("previous on a new card")
+        << Move::Previous << qint64(0) << qint64(3) << Step::Show << qint64(1) << false;
+    QTest::newRow("previous on 3") << Move::Previous << qint64(3) << qint64(3) << Step::Show << qint64(2)
+                                   << false;
+    QTest::newRow("next, empty") << Move::Next << qint64(4) << qint64(0) << Step::EmptyArchive << qint64(0)
+                                 << true;
+    QTest::newRow("next on a new card")
+        << Move::Next << qint64(0) << qint64(3) << Step::Show << qint64(1) << false;
     QTest::newRow("next on 2") << Move::Next << qint64(2) << qint64(3) << Step::Show << qint64(3) << false;
-    QTest::newRow("next on the last") << Move::Next << qint64(3) << qint64(3) << Step::Nothing << qint64(0) << false;
-    QTest::newRow("next past the end") << Move::Next << qint64(5) << qint64(3) << Step::Nothing << qint64(0) << false;
-    QTest::newRow("last, empty") << Move::Last << qint64(0) << qint64(0) << Step::EmptyArchive << qint64(0) << false;
+    QTest::newRow("next on the last")
+        << Move::Next << qint64(3) << qint64(3) << Step::Nothing << qint64(0) << false;
+    QTest::newRow("next past the end")
+        << Move::Next << qint64(5) << qint64(3) << Step::Nothing << qint64(0) << false;
+    QTest::newRow("last, empty") << Move::Last << qint64(0) << qint64(0) << Step::EmptyArchive << qint64(0)
+                                 << false;
     QTest::newRow("last") << Move::Last << qint64(1) << qint64(3) << Step::Show << qint64(3) << false;
 }
 
-void TestCardNavigation::decide()
-{
+void TestCardNavigation::decide() {
     QFETCH(Move, move);
     QFETCH(qint64, position);
     QFETCH(qint64, count);
@@ -61,8 +66,7 @@ void TestCardNavigation::decide()
     QCOMPARE(step.clearPosition, clearsPosition);
 }
 
-void TestCardNavigation::positionOf_data()
-{
+void TestCardNavigation::positionOf_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<qint64>("position");
     QTest::newRow("empty") << "" << qint64(0);
@@ -75,8 +79,7 @@ void TestCardNavigation::positionOf_data()
     QTest::newRow("too large") << "99999999999999999999999" << qint64(-1);
 }
 
-void TestCardNavigation::positionOf()
-{
+void TestCardNavigation::positionOf() {
     QFETCH(QString, label);
     QFETCH(qint64, position);
     QCOMPARE(CardNavigation::positionOf(label), position);

@@ -29,8 +29,7 @@ struct Kind {
     QString warning;
 };
 
-Kind kindOf(const QString &card)
-{
+Kind kindOf(const QString &card) {
     if (card == u"landlord")
         return {"frmLocatori", "Locatori.pro", 3219, "txtCognomeLoc01",
                 "Attenzione: per salvare la scheda è necessario indicare il cognome del Locatore."};
@@ -42,8 +41,7 @@ Kind kindOf(const QString &card)
 }
 
 // A card registered as the application-wide instance, as the program creates it.
-RegistryCard *makeCard(TestContext &t, const QString &card)
-{
+RegistryCard *makeCard(TestContext &t, const QString &card) {
     RegistryCard *c = nullptr;
     if (card == u"landlord")
         c = new TfrmLocatori(t.context);
@@ -55,22 +53,19 @@ RegistryCard *makeCard(TestContext &t, const QString &card)
     return c;
 }
 
-void click(CardWindow *card, const QString &button)
-{
+void click(CardWindow *card, const QString &button) {
     auto *b = card->findChild<QToolButton *>(button);
     QVERIFY2(b, qPrintable(button));
     b->click();
 }
 
-QByteArray fileBytes(const QString &path)
-{
+QByteArray fileBytes(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The widget that holds the focus, a drop-down's own edit counted as the drop-down.
-QWidget *focused()
-{
+QWidget *focused() {
     QWidget *w = QApplication::focusWidget();
     if (w && qobject_cast<QComboBox *>(w->parentWidget()))
         return w->parentWidget();
@@ -78,8 +73,7 @@ QWidget *focused()
 }
 
 // Stores new cards with the given required texts, through the card itself.
-void storeCards(RegistryCard *card, const QString &required, const QStringList &values)
-{
+void storeCards(RegistryCard *card, const QString &required, const QStringList &values) {
     for (const QString &v : values) {
         card->cmdNuovoClick();
         card->setText(required, v);
@@ -90,8 +84,7 @@ void storeCards(RegistryCard *card, const QString &required, const QStringList &
 
 } // namespace
 
-class TestRegistryCards : public QObject
-{
+class TestRegistryCards : public QObject {
     Q_OBJECT
 private slots:
     void saveTwiceGivesOneRecord_data();
@@ -132,16 +125,14 @@ private slots:
     void propertyBlankDescriptionShowsPropertySection();
 };
 
-void TestRegistryCards::saveTwiceGivesOneRecord_data()
-{
+void TestRegistryCards::saveTwiceGivesOneRecord_data() {
     QTest::addColumn<QString>("card");
     QTest::newRow("landlord") << "landlord";
     QTest::newRow("tenant") << "tenant";
     QTest::newRow("property") << "property";
 }
 
-void TestRegistryCards::saveTwiceGivesOneRecord()
-{
+void TestRegistryCards::saveTwiceGivesOneRecord() {
     QFETCH(QString, card);
     TestContext t;
     RegistryCard *c = makeCard(t, card);
@@ -168,20 +159,23 @@ void TestRegistryCards::saveTwiceGivesOneRecord()
     QCOMPARE(c->text(k.required), QStringLiteral("Rossi Mario"));
 }
 
-void TestRegistryCards::blankRequiredFieldTouchesNothing_data()
-{
+void TestRegistryCards::blankRequiredFieldTouchesNothing_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("existing"); // an archive with one record is there already
-    QTest::newRow("landlord, missing archive") << "landlord" << "" << false;
-    QTest::newRow("landlord, blanks") << "landlord" << "   " << true;
-    QTest::newRow("tenant, blanks") << "tenant" << " \t " << true;
-    QTest::newRow("property, empty") << "property" << "" << true;
-    QTest::newRow("property, missing archive") << "property" << "  " << false;
+    QTest::newRow("landlord, missing archive") << "landlord"
+                                               << "" << false;
+    QTest::newRow("landlord, blanks") << "landlord"
+                                      << "   " << true;
+    QTest::newRow("tenant, blanks") << "tenant"
+                                    << " \t " << true;
+    QTest::newRow("property, empty") << "property"
+                                     << "" << true;
+    QTest::newRow("property, missing archive") << "property"
+                                               << "  " << false;
 }
 
-void TestRegistryCards::blankRequiredFieldTouchesNothing()
-{
+void TestRegistryCards::blankRequiredFieldTouchesNothing() {
     QFETCH(QString, card);
     QFETCH(QString, value);
     QFETCH(bool, existing);
@@ -206,13 +200,11 @@ void TestRegistryCards::blankRequiredFieldTouchesNothing()
     QTRY_COMPARE(focused(), c->control(k.required));
 }
 
-void TestRegistryCards::firstOnMissingArchive_data()
-{
+void TestRegistryCards::firstOnMissingArchive_data() {
     saveTwiceGivesOneRecord_data();
 }
 
-void TestRegistryCards::firstOnMissingArchive()
-{
+void TestRegistryCards::firstOnMissingArchive() {
     QFETCH(QString, card);
     TestContext t;
     RegistryCard *c = makeCard(t, card);
@@ -227,8 +219,7 @@ void TestRegistryCards::firstOnMissingArchive()
     QCOMPARE(c->text(k.required), QStringLiteral("non salvato")); // the card keeps its fields
 }
 
-void TestRegistryCards::navigation_data()
-{
+void TestRegistryCards::navigation_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("start"); // position label before the button
     QTest::addColumn<QString>("button");
@@ -237,20 +228,45 @@ void TestRegistryCards::navigation_data()
 
     const QStringList cards{"landlord", "tenant", "property"};
     for (const QString &card : cards) {
-        const auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s: %s", qPrintable(card), name); };
-        row("new, previous") << card << "" << "cmdIndietro" << "1" << "Uno";
-        row("new, next") << card << "" << "cmdAvanti" << "1" << "Uno";
-        row("1, previous") << card << "1" << "cmdIndietro" << "1" << "";
-        row("3, next") << card << "3" << "cmdAvanti" << "3" << "";
-        row("2, previous") << card << "2" << "cmdIndietro" << "1" << "Uno";
-        row("2, next") << card << "2" << "cmdAvanti" << "3" << "Tre";
-        row("new, first") << card << "" << "cmdPrimo" << "1" << "Uno";
-        row("1, last") << card << "1" << "cmdUltimo" << "3" << "Tre";
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(card), name);
+        };
+        row("new, previous") << card << ""
+                             << "cmdIndietro"
+                             << "1"
+                             << "Uno";
+        row("new, next") << card << ""
+                         << "cmdAvanti"
+                         << "1"
+                         << "Uno";
+        row("1, previous") << card << "1"
+                           << "cmdIndietro"
+                           << "1"
+                           << "";
+        row("3, next") << card << "3"
+                       << "cmdAvanti"
+                       << "3"
+                       << "";
+        row("2, previous") << card << "2"
+                           << "cmdIndietro"
+                           << "1"
+                           << "Uno";
+        row("2, next") << card << "2"
+                       << "cmdAvanti"
+                       << "3"
+                       << "Tre";
+        row("new, first") << card << ""
+                          << "cmdPrimo"
+                          << "1"
+                          << "Uno";
+        row("1, last") << card << "1"
+                       << "cmdUltimo"
+                       << "3"
+                       << "Tre";
     }
 }
 
-void TestRegistryCards::navigation()
-{
+void TestRegistryCards::navigation() {
     QFETCH(QString, card);
     QFETCH(QString, start);
     QFETCH(QString, button);
@@ -269,8 +285,7 @@ void TestRegistryCards::navigation()
     QVERIFY(t.messages.shown.isEmpty());
 }
 
-void TestRegistryCards::nextOnEmptyArchiveEmptiesPosition()
-{
+void TestRegistryCards::nextOnEmptyArchiveEmptiesPosition() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("landlord"));
     c->positionLabel()->setText(QStringLiteral("4"));
@@ -289,8 +304,7 @@ void TestRegistryCards::nextOnEmptyArchiveEmptiesPosition()
     QCOMPARE(t.messages.texts(), QStringList{Msg::kEmptyArchive});
 }
 
-void TestRegistryCards::archiveFailures()
-{
+void TestRegistryCards::archiveFailures() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("tenant"));
     // A folder where the archive should be: it can be neither opened nor created.
@@ -307,8 +321,7 @@ void TestRegistryCards::archiveFailures()
     QCOMPARE(c->position(), QStringLiteral("2"));
 }
 
-void TestRegistryCards::stalePositionIsNotWritten()
-{
+void TestRegistryCards::stalePositionIsNotWritten() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("landlord"));
     storeCards(c, QStringLiteral("txtCognomeLoc01"), {QStringLiteral("Uno")});
@@ -329,8 +342,7 @@ void TestRegistryCards::stalePositionIsNotWritten()
     QCOMPARE(c->position(), QStringLiteral("7"));
 }
 
-void TestRegistryCards::onlyTheDescription()
-{
+void TestRegistryCards::onlyTheDescription() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("property"));
     c->show();
@@ -347,8 +359,7 @@ void TestRegistryCards::onlyTheDescription()
     }
 }
 
-void TestRegistryCards::landlordBytes()
-{
+void TestRegistryCards::landlordBytes() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("landlord"));
     c->setText(QStringLiteral("txtCognomeLoc01"), QStringLiteral("Rossi"));
@@ -367,8 +378,7 @@ void TestRegistryCards::landlordBytes()
     QCOMPARE(empty, 35);
 }
 
-void TestRegistryCards::instalmentDigitsStoredAsTyped()
-{
+void TestRegistryCards::instalmentDigitsStoredAsTyped() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("tenant"));
     c->setText(QStringLiteral("txtCognomeCon01"), QStringLiteral("Neri"));
@@ -377,13 +387,15 @@ void TestRegistryCards::instalmentDigitsStoredAsTyped()
     QTest::keyClicks(c->control(QStringLiteral("txtCodContratto")), QStringLiteral("tlq24t000123"));
     c->cmdSalvaClick();
     const QByteArray b = fileBytes(t.file(QStringLiteral("Conduttori.pro")));
-    QCOMPARE(b.mid(2481, 4), QByteArray("\x03" "650"));
-    QCOMPARE(b.mid(2492, 2), QByteArray("\x01" "5"));
-    QCOMPARE(b.mid(731, 13), QByteArray("\x0c" "tlq24t000123"));
+    QCOMPARE(b.mid(2481, 4), QByteArray("\x03"
+                                        "650"));
+    QCOMPARE(b.mid(2492, 2), QByteArray("\x01"
+                                        "5"));
+    QCOMPARE(b.mid(731, 13), QByteArray("\x0c"
+                                        "tlq24t000123"));
 }
 
-void TestRegistryCards::importThenSaveOverwritesShownRecord()
-{
+void TestRegistryCards::importThenSaveOverwritesShownRecord() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("landlord"));
     storeCards(c, QStringLiteral("txtCognomeLoc01"), {QStringLiteral("Uno"), QStringLiteral("Due")});
@@ -401,28 +413,36 @@ void TestRegistryCards::importThenSaveOverwritesShownRecord()
     QCOMPARE(c->text(QStringLiteral("txtCodFiscLoc01")), QStringLiteral("RSSMRA80A01H501U"));
 }
 
-void TestRegistryCards::returnCycles_data()
-{
+void TestRegistryCards::returnCycles_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<int>("section");
     QTest::addColumn<QStringList>("cycle");
 
     QTest::newRow("landlord") << "landlord" << 0
-        << QStringList{"txtCognomeLoc01", "txtNomeLoc01", "txtSessoLoc01", "txtCodFiscLoc01", "txtComuneLoc01",
-                       "txtProvLoc01", "txtDataNascLoc01", "txtComuneDom", "txtProvDom", "txtViaDom", "txtCapLoc01",
-                       "txtRecapitoLoc01", "txtPartitaIvaLoc01", "txtTelCasaLoc01", "txtTelUffLoc01",
-                       "txtTelCelLoc01", "txtFaxLoc01", "txtEmailLoc01", "txtImmobili", "txtComproprietari",
-                       "txtTipoDoc", "txtNumDoc", "txtEnteRil", "txtDataRil", "txtDataSca", "txtCognomeRap",
-                       "txtNomeRap", "txtCodFiscRap", "txtCodCarica", "txtAgenzia", "txtRecapitoAge",
-                       "txtContattoAge", "txtClausoleAge"};
+                              << QStringList{"txtCognomeLoc01",    "txtNomeLoc01",      "txtSessoLoc01",
+                                             "txtCodFiscLoc01",    "txtComuneLoc01",    "txtProvLoc01",
+                                             "txtDataNascLoc01",   "txtComuneDom",      "txtProvDom",
+                                             "txtViaDom",          "txtCapLoc01",       "txtRecapitoLoc01",
+                                             "txtPartitaIvaLoc01", "txtTelCasaLoc01",   "txtTelUffLoc01",
+                                             "txtTelCelLoc01",     "txtFaxLoc01",       "txtEmailLoc01",
+                                             "txtImmobili",        "txtComproprietari", "txtTipoDoc",
+                                             "txtNumDoc",          "txtEnteRil",        "txtDataRil",
+                                             "txtDataSca",         "txtCognomeRap",     "txtNomeRap",
+                                             "txtCodFiscRap",      "txtCodCarica",      "txtAgenzia",
+                                             "txtRecapitoAge",     "txtContattoAge",    "txtClausoleAge"};
     QTest::newRow("tenant") << "tenant" << 0
-        << QStringList{"txtCognomeCon01", "txtNomeCon01", "txtSessoCon01", "txtCodFiscCon01", "txtComuneCon01",
-                       "txtProvCon01", "txtDataNascCon01", "txtComuneRes", "txtProvRes", "txtViaRes",
-                       "txtRecapitoCon", "txtCapCon01", "txtPartitaIvaCon01", "txtTelCasaCon01", "txtTelUffCon01",
-                       "txtTelCelCon01", "txtFaxCon01", "txtEmailCon01", "txtImmobile", "txtCodContratto",
-                       "txtConviventi", "txtTipoDoc", "txtNumDoc", "txtEnteRil", "txtDataRil", "txtDataSca",
-                       "txtCriteri", "txtPagamento", "txtStatoImm", "txtVisitaImm", "txtPattuizioni", "txtLocatore",
-                       "txtImpRata", "txtCentRata"};
+                            << QStringList{"txtCognomeCon01",    "txtNomeCon01",    "txtSessoCon01",
+                                           "txtCodFiscCon01",    "txtComuneCon01",  "txtProvCon01",
+                                           "txtDataNascCon01",   "txtComuneRes",    "txtProvRes",
+                                           "txtViaRes",          "txtRecapitoCon",  "txtCapCon01",
+                                           "txtPartitaIvaCon01", "txtTelCasaCon01", "txtTelUffCon01",
+                                           "txtTelCelCon01",     "txtFaxCon01",     "txtEmailCon01",
+                                           "txtImmobile",        "txtCodContratto", "txtConviventi",
+                                           "txtTipoDoc",         "txtNumDoc",       "txtEnteRil",
+                                           "txtDataRil",         "txtDataSca",      "txtCriteri",
+                                           "txtPagamento",       "txtStatoImm",     "txtVisitaImm",
+                                           "txtPattuizioni",     "txtLocatore",     "txtImpRata",
+                                           "txtCentRata"};
     // The property card: one cycle per section, in the record's order.
     const FieldRange sections[] = {PropertyRecord::kPropertyBlock, PropertyRecord::kLandlordBlock,
                                    PropertyRecord::kTenantBlock, PropertyRecord::kContractBlock};
@@ -436,8 +456,7 @@ void TestRegistryCards::returnCycles_data()
     }
 }
 
-void TestRegistryCards::returnCycles()
-{
+void TestRegistryCards::returnCycles() {
     QFETCH(QString, card);
     QFETCH(int, section);
     QFETCH(QStringList, cycle);
@@ -459,25 +478,32 @@ void TestRegistryCards::returnCycles()
     }
 }
 
-void TestRegistryCards::returnEdgeCases_data()
-{
+void TestRegistryCards::returnEdgeCases_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<int>("section");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("landlord: postcode before contact") << "landlord" << 0 << "txtViaDom" << "txtCapLoc01";
-    QTest::newRow("landlord: last to first") << "landlord" << 0 << "txtClausoleAge" << "txtCognomeLoc01";
-    QTest::newRow("tenant: contact before postcode") << "tenant" << 0 << "txtViaRes" << "txtRecapitoCon";
-    QTest::newRow("tenant: cents to surname") << "tenant" << 0 << "txtCentRata" << "txtCognomeCon01";
-    QTest::newRow("property: income cents") << "property" << 0 << "txtCentRend01" << "txtImmobile";
-    QTest::newRow("property: share after street") << "property" << 1 << "txtViaDom" << "txtImpPoss01";
-    QTest::newRow("property: agency terms") << "property" << 1 << "txtClausoleAge" << "txtCognomeLoc01";
-    QTest::newRow("property: other agreements") << "property" << 2 << "txtPattuizioni" << "txtCognomeCon01";
-    QTest::newRow("property: maps") << "property" << 3 << "txtMappe" << "txtUfficioTer";
+    QTest::newRow("landlord: postcode before contact") << "landlord" << 0 << "txtViaDom"
+                                                       << "txtCapLoc01";
+    QTest::newRow("landlord: last to first") << "landlord" << 0 << "txtClausoleAge"
+                                             << "txtCognomeLoc01";
+    QTest::newRow("tenant: contact before postcode") << "tenant" << 0 << "txtViaRes"
+                                                     << "txtRecapitoCon";
+    QTest::newRow("tenant: cents to surname") << "tenant" << 0 << "txtCentRata"
+                                              << "txtCognomeCon01";
+    QTest::newRow("property: income cents") << "property" << 0 << "txtCentRend01"
+                                            << "txtImmobile";
+    QTest::newRow("property: share after street") << "property" << 1 << "txtViaDom"
+                                                  << "txtImpPoss01";
+    QTest::newRow("property: agency terms") << "property" << 1 << "txtClausoleAge"
+                                            << "txtCognomeLoc01";
+    QTest::newRow("property: other agreements") << "property" << 2 << "txtPattuizioni"
+                                                << "txtCognomeCon01";
+    QTest::newRow("property: maps") << "property" << 3 << "txtMappe"
+                                    << "txtUfficioTer";
 }
 
-void TestRegistryCards::returnEdgeCases()
-{
+void TestRegistryCards::returnEdgeCases() {
     QFETCH(QString, card);
     QFETCH(int, section);
     QFETCH(QString, from);
@@ -494,47 +520,126 @@ void TestRegistryCards::returnEdgeCases()
     QCOMPARE(focused(), c->control(to));
 }
 
-void TestRegistryCards::typing_data()
-{
+void TestRegistryCards::typing_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
 
     // Upper-cased and trimmed after every key release.
-    QTest::newRow("landlord province") << "landlord" << "txtProvLoc01" << "mi " << "MI";
-    QTest::newRow("landlord tax domicile province") << "landlord" << "txtProvDom" << "to" << "TO";
-    QTest::newRow("landlord tax code") << "landlord" << "txtCodFiscLoc01" << "rssmra80a01h501u" << "RSSMRA80A01H501U";
-    QTest::newRow("landlord sex") << "landlord" << "txtSessoLoc01" << "f" << "F";
-    QTest::newRow("landlord role code") << "landlord" << "txtCodCarica" << "a1" << "A1";
-    QTest::newRow("representative tax code") << "landlord" << "txtCodFiscRap" << "bncgvn" << "BNCGVN";
-    QTest::newRow("tenant province") << "tenant" << "txtProvRes" << "rm " << "RM";
-    QTest::newRow("tenant tax code") << "tenant" << "txtCodFiscCon01" << "vrdlcu" << "VRDLCU";
-    QTest::newRow("property land or urban") << "property" << "txtTU01" << "u " << "U";
-    QTest::newRow("property category") << "property" << "txtCategoria01" << "a02" << "A02";
-    QTest::newRow("property parcel suffix") << "property" << "txtParticellaB01" << "b" << "B";
-    QTest::newRow("property landlord sex") << "property" << "txtSessoLoc01" << "m" << "M";
-    QTest::newRow("property role code") << "property" << "txtCodCarica" << "x" << "X";
+    QTest::newRow("landlord province") << "landlord"
+                                       << "txtProvLoc01"
+                                       << "mi "
+                                       << "MI";
+    QTest::newRow("landlord tax domicile province") << "landlord"
+                                                    << "txtProvDom"
+                                                    << "to"
+                                                    << "TO";
+    QTest::newRow("landlord tax code") << "landlord"
+                                       << "txtCodFiscLoc01"
+                                       << "rssmra80a01h501u"
+                                       << "RSSMRA80A01H501U";
+    QTest::newRow("landlord sex") << "landlord"
+                                  << "txtSessoLoc01"
+                                  << "f"
+                                  << "F";
+    QTest::newRow("landlord role code") << "landlord"
+                                        << "txtCodCarica"
+                                        << "a1"
+                                        << "A1";
+    QTest::newRow("representative tax code") << "landlord"
+                                             << "txtCodFiscRap"
+                                             << "bncgvn"
+                                             << "BNCGVN";
+    QTest::newRow("tenant province") << "tenant"
+                                     << "txtProvRes"
+                                     << "rm "
+                                     << "RM";
+    QTest::newRow("tenant tax code") << "tenant"
+                                     << "txtCodFiscCon01"
+                                     << "vrdlcu"
+                                     << "VRDLCU";
+    QTest::newRow("property land or urban") << "property"
+                                            << "txtTU01"
+                                            << "u "
+                                            << "U";
+    QTest::newRow("property category") << "property"
+                                       << "txtCategoria01"
+                                       << "a02"
+                                       << "A02";
+    QTest::newRow("property parcel suffix") << "property"
+                                            << "txtParticellaB01"
+                                            << "b"
+                                            << "B";
+    QTest::newRow("property landlord sex") << "property"
+                                           << "txtSessoLoc01"
+                                           << "m"
+                                           << "M";
+    QTest::newRow("property role code") << "property"
+                                        << "txtCodCarica"
+                                        << "x"
+                                        << "X";
     // Left as typed.
-    QTest::newRow("landlord given name") << "landlord" << "txtNomeLoc01" << "mario" << "mario";
-    QTest::newRow("tenant contract code") << "tenant" << "txtCodContratto" << "tlq24" << "tlq24";
-    QTest::newRow("property type drop-down") << "property" << "txtTipologia" << "villa" << "villa";
-    QTest::newRow("landlord e-mail") << "landlord" << "txtEmailLoc01" << " Mario.Rossi@Example.it " << "Mario.Rossi@Example.it";
-    QTest::newRow("property tenant e-mail") << "property" << "txtEmailCon01" << "A@b.IT " << "A@b.IT";
+    QTest::newRow("landlord given name") << "landlord"
+                                         << "txtNomeLoc01"
+                                         << "mario"
+                                         << "mario";
+    QTest::newRow("tenant contract code") << "tenant"
+                                          << "txtCodContratto"
+                                          << "tlq24"
+                                          << "tlq24";
+    QTest::newRow("property type drop-down") << "property"
+                                             << "txtTipologia"
+                                             << "villa"
+                                             << "villa";
+    QTest::newRow("landlord e-mail") << "landlord"
+                                     << "txtEmailLoc01"
+                                     << " Mario.Rossi@Example.it "
+                                     << "Mario.Rossi@Example.it";
+    QTest::newRow("property tenant e-mail") << "property"
+                                            << "txtEmailCon01"
+                                            << "A@b.IT "
+                                            << "A@b.IT";
     // Digits only.
-    QTest::newRow("landlord VAT") << "landlord" << "txtPartitaIvaLoc01" << "01a2 3-4" << "01234";
-    QTest::newRow("tenant instalment") << "tenant" << "txtImpRata" << "650,00" << "65000";
-    QTest::newRow("tenant cents") << "tenant" << "txtCentRata" << "x5" << "5";
-    QTest::newRow("tenant VAT") << "tenant" << "txtPartitaIvaCon01" << "IT123" << "123";
-    QTest::newRow("property rent") << "property" << "txtImpCanone" << "12a00" << "1200";
-    QTest::newRow("property instalment cents") << "property" << "txtCentRata" << "ab" << "";
-    QTest::newRow("property share") << "property" << "txtImpPoss01" << "5 0" << "50";
-    QTest::newRow("property income") << "property" << "txtImpRend01" << "1.234" << "1234";
-    QTest::newRow("property tenant VAT") << "property" << "txtPartitaIvaCon01" << "9x9" << "99";
+    QTest::newRow("landlord VAT") << "landlord"
+                                  << "txtPartitaIvaLoc01"
+                                  << "01a2 3-4"
+                                  << "01234";
+    QTest::newRow("tenant instalment") << "tenant"
+                                       << "txtImpRata"
+                                       << "650,00"
+                                       << "65000";
+    QTest::newRow("tenant cents") << "tenant"
+                                  << "txtCentRata"
+                                  << "x5"
+                                  << "5";
+    QTest::newRow("tenant VAT") << "tenant"
+                                << "txtPartitaIvaCon01"
+                                << "IT123"
+                                << "123";
+    QTest::newRow("property rent") << "property"
+                                   << "txtImpCanone"
+                                   << "12a00"
+                                   << "1200";
+    QTest::newRow("property instalment cents") << "property"
+                                               << "txtCentRata"
+                                               << "ab"
+                                               << "";
+    QTest::newRow("property share") << "property"
+                                    << "txtImpPoss01"
+                                    << "5 0"
+                                    << "50";
+    QTest::newRow("property income") << "property"
+                                     << "txtImpRend01"
+                                     << "1.234"
+                                     << "1234";
+    QTest::newRow("property tenant VAT") << "property"
+                                         << "txtPartitaIvaCon01"
+                                         << "9x9"
+                                         << "99";
 }
 
-void TestRegistryCards::typing()
-{
+void TestRegistryCards::typing() {
     QFETCH(QString, card);
     QFETCH(QString, control);
     QFETCH(QString, typed);
@@ -554,14 +659,12 @@ void TestRegistryCards::typing()
     }
 }
 
-void TestRegistryCards::maximumLengths_data()
-{
+void TestRegistryCards::maximumLengths_data() {
     saveTwiceGivesOneRecord_data();
 }
 
 // Every edit of the card stops taking characters at its field's width.
-void TestRegistryCards::maximumLengths()
-{
+void TestRegistryCards::maximumLengths() {
     QFETCH(QString, card);
     TestContext t;
     RegistryCard *c = makeCard(t, card);
@@ -584,36 +687,75 @@ void TestRegistryCards::maximumLengths()
     QCOMPARE(edits, card == u"landlord" ? 33 : card == u"tenant" ? 34 : 119);
 }
 
-void TestRegistryCards::checkButtons_data()
-{
+void TestRegistryCards::checkButtons_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("code");
-    QTest::newRow("landlord digits") << "landlord" << "btnCodFiscLoc01" << "01234560157" << "TfrmPartitaIva"
+    QTest::newRow("landlord digits") << "landlord"
+                                     << "btnCodFiscLoc01"
+                                     << "01234560157"
+                                     << "TfrmPartitaIva"
                                      << "01234560157";
-    QTest::newRow("landlord letters") << "landlord" << "btnCodFiscLoc01" << "rssmra80a01h501u" << "TfrmCodFisc"
+    QTest::newRow("landlord letters") << "landlord"
+                                      << "btnCodFiscLoc01"
+                                      << "rssmra80a01h501u"
+                                      << "TfrmCodFisc"
                                       << "RSSMRA80A01H501U";
-    QTest::newRow("landlord empty") << "landlord" << "btnCodFiscLoc01" << "" << "TfrmCodFisc" << "";
-    QTest::newRow("representative digits") << "landlord" << "btnCodFiscRap" << "07431100150" << "TfrmPartitaIva"
+    QTest::newRow("landlord empty") << "landlord"
+                                    << "btnCodFiscLoc01"
+                                    << ""
+                                    << "TfrmCodFisc"
+                                    << "";
+    QTest::newRow("representative digits") << "landlord"
+                                           << "btnCodFiscRap"
+                                           << "07431100150"
+                                           << "TfrmPartitaIva"
                                            << "07431100150";
-    QTest::newRow("landlord VAT") << "landlord" << "btnPartitaIvaLoc01" << "" << "TfrmPartitaIva" << "";
-    QTest::newRow("tenant letters") << "tenant" << "btnCodFiscCon01" << "VRDLCU62S41L219L" << "TfrmCodFisc"
+    QTest::newRow("landlord VAT") << "landlord"
+                                  << "btnPartitaIvaLoc01"
+                                  << ""
+                                  << "TfrmPartitaIva"
+                                  << "";
+    QTest::newRow("tenant letters") << "tenant"
+                                    << "btnCodFiscCon01"
+                                    << "VRDLCU62S41L219L"
+                                    << "TfrmCodFisc"
                                     << "VRDLCU62S41L219L";
-    QTest::newRow("tenant VAT") << "tenant" << "btnPartitaIvaCon01" << "01234560157" << "TfrmPartitaIva"
+    QTest::newRow("tenant VAT") << "tenant"
+                                << "btnPartitaIvaCon01"
+                                << "01234560157"
+                                << "TfrmPartitaIva"
                                 << "01234560157";
-    QTest::newRow("property landlord") << "property" << "btnCodFiscLoc01" << "12345670637" << "TfrmPartitaIva"
+    QTest::newRow("property landlord") << "property"
+                                       << "btnCodFiscLoc01"
+                                       << "12345670637"
+                                       << "TfrmPartitaIva"
                                        << "12345670637";
-    QTest::newRow("property representative") << "property" << "btnCodFiscRap" << "" << "TfrmCodFisc" << "";
-    QTest::newRow("property tenant") << "property" << "btnCodFiscCon01" << "BNCGVN75L15F205G" << "TfrmCodFisc"
+    QTest::newRow("property representative") << "property"
+                                             << "btnCodFiscRap"
+                                             << ""
+                                             << "TfrmCodFisc"
+                                             << "";
+    QTest::newRow("property tenant") << "property"
+                                     << "btnCodFiscCon01"
+                                     << "BNCGVN75L15F205G"
+                                     << "TfrmCodFisc"
                                      << "BNCGVN75L15F205G";
-    QTest::newRow("property landlord VAT") << "property" << "btnPartitaIvaLoc01" << "1" << "TfrmPartitaIva" << "1";
-    QTest::newRow("property tenant VAT") << "property" << "btnPartitaIvaCon01" << "" << "TfrmPartitaIva" << "";
+    QTest::newRow("property landlord VAT") << "property"
+                                           << "btnPartitaIvaLoc01"
+                                           << "1"
+                                           << "TfrmPartitaIva"
+                                           << "1";
+    QTest::newRow("property tenant VAT") << "property"
+                                         << "btnPartitaIvaCon01"
+                                         << ""
+                                         << "TfrmPartitaIva"
+                                         << "";
 }
 
-void TestRegistryCards::checkButtons()
-{
+void TestRegistryCards::checkButtons() {
     QFETCH(QString, card);
     QFETCH(QString, button);
     QFETCH(QString, value);
@@ -633,23 +775,34 @@ void TestRegistryCards::checkButtons()
     QVERIFY(t.messages.shown.isEmpty());
 }
 
-void TestRegistryCards::emailButtons_data()
-{
+void TestRegistryCards::emailButtons_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("target");
-    QTest::newRow("landlord") << "landlord" << "btnEmailLoc01" << " anna.neri@example.it "
+    QTest::newRow("landlord") << "landlord"
+                              << "btnEmailLoc01"
+                              << " anna.neri@example.it "
                               << "\"mailto:anna.neri@example.it\"";
-    QTest::newRow("landlord empty") << "landlord" << "btnEmailLoc01" << "" << "\"mailto:\"";
-    QTest::newRow("tenant, shell characters") << "tenant" << "btnEmailCon01" << "a@b.it; rm -rf ~"
+    QTest::newRow("landlord empty") << "landlord"
+                                    << "btnEmailLoc01"
+                                    << ""
+                                    << "\"mailto:\"";
+    QTest::newRow("tenant, shell characters") << "tenant"
+                                              << "btnEmailCon01"
+                                              << "a@b.it; rm -rf ~"
                                               << "\"mailto:a@b.it; rm -rf ~\"";
-    QTest::newRow("property landlord") << "property" << "btnEmailLoc01" << "l@x.it" << "\"mailto:l@x.it\"";
-    QTest::newRow("property tenant") << "property" << "btnEmailCon01" << "c@x.it" << "\"mailto:c@x.it\"";
+    QTest::newRow("property landlord") << "property"
+                                       << "btnEmailLoc01"
+                                       << "l@x.it"
+                                       << "\"mailto:l@x.it\"";
+    QTest::newRow("property tenant") << "property"
+                                     << "btnEmailCon01"
+                                     << "c@x.it"
+                                     << "\"mailto:c@x.it\"";
 }
 
-void TestRegistryCards::emailButtons()
-{
+void TestRegistryCards::emailButtons() {
     QFETCH(QString, card);
     QFETCH(QString, button);
     QFETCH(QString, address);
@@ -661,17 +814,18 @@ void TestRegistryCards::emailButtons()
     QCOMPARE(t.opener.opened, QStringList{target});
 }
 
-void TestRegistryCards::help_data()
-{
+void TestRegistryCards::help_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("title");
-    QTest::newRow("landlord") << "landlord" << "Anagrafica Locatori.";
-    QTest::newRow("tenant") << "tenant" << "Anagrafica Conduttori.";
-    QTest::newRow("property") << "property" << "Archivio Immobili.";
+    QTest::newRow("landlord") << "landlord"
+                              << "Anagrafica Locatori.";
+    QTest::newRow("tenant") << "tenant"
+                            << "Anagrafica Conduttori.";
+    QTest::newRow("property") << "property"
+                              << "Archivio Immobili.";
 }
 
-void TestRegistryCards::help()
-{
+void TestRegistryCards::help() {
     QFETCH(QString, card);
     QFETCH(QString, title);
     TestContext t;
@@ -687,12 +841,11 @@ void TestRegistryCards::help()
     QCOMPARE(shownText.split(QStringLiteral("\n\n")).size(), 5);
 }
 
-void TestRegistryCards::laterButtonsRunTheirHandlers()
-{
+void TestRegistryCards::laterButtonsRunTheirHandlers() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("property"));
-    const QStringList buttons{"cmdTrova", "cmdAnteprima", "cmdStampa", "cmdPDF", "cmdExcel", "impLocatore",
-                              "impConduttore"};
+    const QStringList buttons{"cmdTrova", "cmdAnteprima", "cmdStampa",    "cmdPDF",
+                              "cmdExcel", "impLocatore",  "impConduttore"};
     // Without a handler they do nothing at all.
     for (const QString &b : buttons)
         click(c, b);
@@ -705,32 +858,55 @@ void TestRegistryCards::laterButtonsRunTheirHandlers()
     QCOMPARE(ran, buttons);
 }
 
-void TestRegistryCards::hintsAndNames_data()
-{
+void TestRegistryCards::hintsAndNames_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("new") << "landlord" << "cmdNuovo" << "Predispone la schermata per l'inserimento di una nuova scheda.";
-    QTest::newRow("save") << "tenant" << "cmdSalva" << "Salva o aggiorna la scheda corrente.";
-    QTest::newRow("attach") << "property" << "cmdAllega" << "Allega file alla scheda corrente.";
-    QTest::newRow("export") << "landlord" << "cmdExcel" << "Esporta le schede in archivio in un file di Microsoft Excel.";
-    QTest::newRow("help") << "tenant" << "cmdGuida" << "Visualizza la pagina della guida in linea sensibile al contesto.";
-    QTest::newRow("exit") << "property" << "cmdEsci" << "Esci dalla schermata di lavoro corrente.";
-    QTest::newRow("landlord import") << "landlord" << "impLocatore" << "Importa i dati dall'archivio degli immobili.";
-    QTest::newRow("tenant import") << "tenant" << "impConduttore" << "Importa i dati dall'archivio degli immobili.";
-    QTest::newRow("property landlord import") << "property" << "impLocatore"
+    QTest::newRow("new") << "landlord"
+                         << "cmdNuovo"
+                         << "Predispone la schermata per l'inserimento di una nuova scheda.";
+    QTest::newRow("save") << "tenant"
+                          << "cmdSalva"
+                          << "Salva o aggiorna la scheda corrente.";
+    QTest::newRow("attach") << "property"
+                            << "cmdAllega"
+                            << "Allega file alla scheda corrente.";
+    QTest::newRow("export") << "landlord"
+                            << "cmdExcel"
+                            << "Esporta le schede in archivio in un file di Microsoft Excel.";
+    QTest::newRow("help") << "tenant"
+                          << "cmdGuida"
+                          << "Visualizza la pagina della guida in linea sensibile al contesto.";
+    QTest::newRow("exit") << "property"
+                          << "cmdEsci"
+                          << "Esci dalla schermata di lavoro corrente.";
+    QTest::newRow("landlord import") << "landlord"
+                                     << "impLocatore"
+                                     << "Importa i dati dall'archivio degli immobili.";
+    QTest::newRow("tenant import") << "tenant"
+                                   << "impConduttore"
+                                   << "Importa i dati dall'archivio degli immobili.";
+    QTest::newRow("property landlord import") << "property"
+                                              << "impLocatore"
                                               << "Importa i dati dall'archivio dei Locatori.";
-    QTest::newRow("property tenant import") << "property" << "impConduttore"
+    QTest::newRow("property tenant import") << "property"
+                                            << "impConduttore"
                                             << "Importa i dati dall'archivio dei Conduttori.";
-    QTest::newRow("tax code") << "property" << "btnCodFiscRap" << "Controlla il codice fiscale.";
-    QTest::newRow("VAT") << "tenant" << "btnPartitaIvaCon01" << "Controlla il numero di partita IVA.";
-    QTest::newRow("e-mail") << "landlord" << "btnEmailLoc01" << "Invia una e-mail all'indirizzo indicato.";
-    QTest::newRow("contract tab") << "property" << "cmdContratto_Blu"
+    QTest::newRow("tax code") << "property"
+                              << "btnCodFiscRap"
+                              << "Controlla il codice fiscale.";
+    QTest::newRow("VAT") << "tenant"
+                         << "btnPartitaIvaCon01"
+                         << "Controlla il numero di partita IVA.";
+    QTest::newRow("e-mail") << "landlord"
+                            << "btnEmailLoc01"
+                            << "Invia una e-mail all'indirizzo indicato.";
+    QTest::newRow("contract tab") << "property"
+                                  << "cmdContratto_Blu"
                                   << "Visualizza la sezione relativa ai riferimenti del contratto.";
 }
 
-void TestRegistryCards::hintsAndNames()
-{
+void TestRegistryCards::hintsAndNames() {
     QFETCH(QString, card);
     QFETCH(QString, control);
     QFETCH(QString, hint);
@@ -752,8 +928,7 @@ void TestRegistryCards::hintsAndNames()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
 }
 
-void TestRegistryCards::showingClearsTheCard()
-{
+void TestRegistryCards::showingClearsTheCard() {
     TestContext t;
     auto *c = static_cast<TfrmImmobili *>(makeCard(t, QStringLiteral("property")));
     QCOMPARE(c->statusLabel()->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
@@ -775,8 +950,7 @@ void TestRegistryCards::showingClearsTheCard()
     QCOMPARE(c->section(), TfrmImmobili::Section::Property);
 }
 
-void TestRegistryCards::propertySections()
-{
+void TestRegistryCards::propertySections() {
     TestContext t;
     auto *c = static_cast<TfrmImmobili *>(makeCard(t, QStringLiteral("property")));
     c->show();
@@ -787,8 +961,10 @@ void TestRegistryCards::propertySections()
         click(c, QStringLiteral("cmd") + names[s] + QStringLiteral("_Blu"));
         QCOMPARE(int(c->section()), s);
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(c->control(QStringLiteral("cmd") + names[i] + QStringLiteral("_Red"))->isVisible(), i == s);
-            QCOMPARE(c->control(QStringLiteral("cmd") + names[i] + QStringLiteral("_Blu"))->isVisible(), i != s);
+            QCOMPARE(c->control(QStringLiteral("cmd") + names[i] + QStringLiteral("_Red"))->isVisible(),
+                     i == s);
+            QCOMPARE(c->control(QStringLiteral("cmd") + names[i] + QStringLiteral("_Blu"))->isVisible(),
+                     i != s);
             QCOMPARE(c->control(panels[i])->isVisible(), i == s);
         }
     }
@@ -806,8 +982,7 @@ void TestRegistryCards::propertySections()
     QTRY_COMPARE(focused(), c->control(QStringLiteral("txtImmobile")));
 }
 
-void TestRegistryCards::propertyFlags()
-{
+void TestRegistryCards::propertyFlags() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("property"));
     c->setText(QStringLiteral("txtImmobile"), QStringLiteral("Box"));
@@ -824,8 +999,7 @@ void TestRegistryCards::propertyFlags()
     QVERIFY(!c->isChecked(QStringLiteral("chkContrIva")));
 }
 
-void TestRegistryCards::propertyBlankDescriptionShowsPropertySection()
-{
+void TestRegistryCards::propertyBlankDescriptionShowsPropertySection() {
     TestContext t;
     auto *c = static_cast<TfrmImmobili *>(makeCard(t, QStringLiteral("property")));
     c->show();
@@ -833,8 +1007,9 @@ void TestRegistryCards::propertyBlankDescriptionShowsPropertySection()
     c->showSection(TfrmImmobili::Section::Contract);
     c->setText(QStringLiteral("txtUfficioTer"), QStringLiteral("Milano 1"));
     c->cmdSalvaClick();
-    QCOMPARE(t.messages.texts(),
-             QStringList{"Attenzione: per salvare la scheda è necessario indicare la descrizione dell'immobile."});
+    QCOMPARE(
+        t.messages.texts(),
+        QStringList{"Attenzione: per salvare la scheda è necessario indicare la descrizione dell'immobile."});
     QCOMPARE(c->section(), TfrmImmobili::Section::Property);
     QTRY_COMPARE(focused(), c->control(QStringLiteral("txtImmobile")));
     QVERIFY(!QFile::exists(t.file(QStringLiteral("Immobili.pro"))));

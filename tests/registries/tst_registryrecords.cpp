@@ -10,8 +10,7 @@
 namespace {
 
 // A card seen as a map from objectName to text or tick.
-class MapCard final : public CardValues
-{
+class MapCard final : public CardValues {
 public:
     QHash<QString, QString> texts;
     QHash<QString, bool> ticks;
@@ -21,8 +20,7 @@ public:
     void setChecked(const QString &control, bool checked) override { ticks[control] = checked; }
 };
 
-std::span<const FieldSpec> layoutOf(const QString &record)
-{
+std::span<const FieldDef> layoutOf(const QString &record) {
     if (record == u"landlord")
         return LandlordRecord::kLayout;
     if (record == u"tenant")
@@ -32,8 +30,7 @@ std::span<const FieldSpec> layoutOf(const QString &record)
 
 } // namespace
 
-class TestRegistryRecords : public QObject
-{
+class TestRegistryRecords : public QObject {
     Q_OBJECT
 private slots:
     void sizes();
@@ -51,8 +48,7 @@ private slots:
     void fitsField();
 };
 
-void TestRegistryRecords::sizes()
-{
+void TestRegistryRecords::sizes() {
     QCOMPARE(LandlordRecord::kFields.size(), size_t(39));
     QCOMPARE(TenantRecord::kFields.size(), size_t(40));
     QCOMPARE(PropertyRecord::kFields.size(), size_t(130));
@@ -74,42 +70,65 @@ void TestRegistryRecords::sizes()
     QCOMPARE(next, 130);
 }
 
-void TestRegistryRecords::offsets_data()
-{
+void TestRegistryRecords::offsets_data() {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("offset");
     QTest::addColumn<QString>("control");
 
-    QTest::newRow("landlord surname") << "landlord" << "surname" << 0 << "txtCognomeLoc01";
-    QTest::newRow("landlord e-mail") << "landlord" << "email" << 429 << "txtEmailLoc01";
-    QTest::newRow("landlord properties") << "landlord" << "propertiesOwned" << 480 << "txtImmobili";
-    QTest::newRow("landlord role code") << "landlord" << "repRoleCode" << 1236 << "txtCodCarica";
-    QTest::newRow("landlord attachment 1") << "landlord" << "attachment1Path" << 1713 << "lblFile01";
-    QTest::newRow("landlord description 3") << "landlord" << "attachment3Desc" << 2968 << "lblDesc03";
-    QTest::newRow("tenant contract code") << "tenant" << "contractId" << 731 << "txtCodContratto";
-    QTest::newRow("tenant landlord") << "tenant" << "landlordName" << 2430 << "txtLocatore";
-    QTest::newRow("tenant instalment") << "tenant" << "instalmentUnits" << 2481 << "txtImpRata";
-    QTest::newRow("tenant instalment cents") << "tenant" << "instalmentCents" << 2492 << "txtCentRata";
-    QTest::newRow("tenant attachment 1") << "tenant" << "attachment1Path" << 2495 << "lblFile01";
-    QTest::newRow("property type") << "property" << "propertyType" << 251 << "txtTipologia";
-    QTest::newRow("property income cents") << "property" << "cadastralIncomeCents" << 1057 << "txtCentRend01";
-    QTest::newRow("property landlord") << "property" << "landlordSurname" << 1060 << "txtCognomeLoc01";
-    QTest::newRow("property share") << "property" << "ownershipPctUnits" << 1291 << "txtImpPoss01";
-    QTest::newRow("property tenant") << "property" << "tenantSurname" << 2310 << "txtCognomeCon01";
-    QTest::newRow("property tax office") << "property" << "taxOffice" << 4296 << "txtUfficioTer";
-    QTest::newRow("property maps") << "property" << "mapsCount" << 5129 << "txtMappe";
-    QTest::newRow("flag registering") << "property" << "beingRegistered" << 5132 << "chkAccatasta01";
-    QTest::newRow("flag flat tax yes") << "property" << "flatTaxYes" << 5135 << "chkCedSi01";
-    QTest::newRow("flag flat tax no") << "property" << "flatTaxNo" << 5138 << "chkCedNo01";
-    QTest::newRow("flag VAT") << "property" << "vatContract" << 5141 << "chkContrIva";
-    QTest::newRow("flag suspensive") << "property" << "suspensiveCondition" << 5144 << "chkSospensiva";
-    QTest::newRow("property attachment 1") << "property" << "attachment1Path" << 5147 << "lblFile01";
-    QTest::newRow("property description 3") << "property" << "attachment3Desc" << 6402 << "lblDesc03";
+    QTest::newRow("landlord surname") << "landlord"
+                                      << "surname" << 0 << "txtCognomeLoc01";
+    QTest::newRow("landlord e-mail") << "landlord"
+                                     << "email" << 429 << "txtEmailLoc01";
+    QTest::newRow("landlord properties") << "landlord"
+                                         << "propertiesOwned" << 480 << "txtImmobili";
+    QTest::newRow("landlord role code") << "landlord"
+                                        << "repRoleCode" << 1236 << "txtCodCarica";
+    QTest::newRow("landlord attachment 1") << "landlord"
+                                           << "attachment1Path" << 1713 << "lblFile01";
+    QTest::newRow("landlord description 3") << "landlord"
+                                            << "attachment3Desc" << 2968 << "lblDesc03";
+    QTest::newRow("tenant contract code") << "tenant"
+                                          << "contractId" << 731 << "txtCodContratto";
+    QTest::newRow("tenant landlord") << "tenant"
+                                     << "landlordName" << 2430 << "txtLocatore";
+    QTest::newRow("tenant instalment") << "tenant"
+                                       << "instalmentUnits" << 2481 << "txtImpRata";
+    QTest::newRow("tenant instalment cents") << "tenant"
+                                             << "instalmentCents" << 2492 << "txtCentRata";
+    QTest::newRow("tenant attachment 1") << "tenant"
+                                         << "attachment1Path" << 2495 << "lblFile01";
+    QTest::newRow("property type") << "property"
+                                   << "propertyType" << 251 << "txtTipologia";
+    QTest::newRow("property income cents") << "property"
+                                           << "cadastralIncomeCents" << 1057 << "txtCentRend01";
+    QTest::newRow("property landlord") << "property"
+                                       << "landlordSurname" << 1060 << "txtCognomeLoc01";
+    QTest::newRow("property share") << "property"
+                                    << "ownershipPctUnits" << 1291 << "txtImpPoss01";
+    QTest::newRow("property tenant") << "property"
+                                     << "tenantSurname" << 2310 << "txtCognomeCon01";
+    QTest::newRow("property tax office") << "property"
+                                         << "taxOffice" << 4296 << "txtUfficioTer";
+    QTest::newRow("property maps") << "property"
+                                   << "mapsCount" << 5129 << "txtMappe";
+    QTest::newRow("flag registering") << "property"
+                                      << "beingRegistered" << 5132 << "chkAccatasta01";
+    QTest::newRow("flag flat tax yes") << "property"
+                                       << "flatTaxYes" << 5135 << "chkCedSi01";
+    QTest::newRow("flag flat tax no") << "property"
+                                      << "flatTaxNo" << 5138 << "chkCedNo01";
+    QTest::newRow("flag VAT") << "property"
+                              << "vatContract" << 5141 << "chkContrIva";
+    QTest::newRow("flag suspensive") << "property"
+                                     << "suspensiveCondition" << 5144 << "chkSospensiva";
+    QTest::newRow("property attachment 1") << "property"
+                                           << "attachment1Path" << 5147 << "lblFile01";
+    QTest::newRow("property description 3") << "property"
+                                            << "attachment3Desc" << 6402 << "lblDesc03";
 }
 
-void TestRegistryRecords::offsets()
-{
+void TestRegistryRecords::offsets() {
     QFETCH(QString, record);
     QFETCH(QString, field);
     QFETCH(int, offset);
@@ -118,16 +137,16 @@ void TestRegistryRecords::offsets()
     const std::string_view fieldName(name.constData(), size_t(name.size()));
     QCOMPARE(fieldOffset(layoutOf(record), fieldName), offset);
 
-    std::span<const RegistryField> fields = record == u"landlord" ? std::span<const RegistryField>(LandlordRecord::kFields)
-                                            : record == u"tenant" ? std::span<const RegistryField>(TenantRecord::kFields)
-                                                                  : std::span<const RegistryField>(PropertyRecord::kFields);
+    std::span<const RegistryField> fields =
+        record == u"landlord" ? std::span<const RegistryField>(LandlordRecord::kFields)
+        : record == u"tenant" ? std::span<const RegistryField>(TenantRecord::kFields)
+                              : std::span<const RegistryField>(PropertyRecord::kFields);
     const QByteArray c = control.toLatin1();
     QCOMPARE(fieldIndexOfControl(fields, std::string_view(c.constData(), size_t(c.size()))),
              fieldIndex(layoutOf(record), fieldName));
 }
 
-void TestRegistryRecords::fieldBytesAtOffsets()
-{
+void TestRegistryRecords::fieldBytesAtOffsets() {
     MapCard card;
     card.texts[QStringLiteral("txtCognomeLoc01")] = QStringLiteral("  Rossi ");
     card.texts[QStringLiteral("txtEmailLoc01")] = QStringLiteral("m.rossi@example.it");
@@ -155,8 +174,7 @@ void TestRegistryRecords::fieldBytesAtOffsets()
     QCOMPARE(back.texts.value(QStringLiteral("lblFile01")), QStringLiteral("/home/anna/contratto.pdf"));
 }
 
-void TestRegistryRecords::descriptionOnlyPropertyIntoMissingArchive()
-{
+void TestRegistryRecords::descriptionOnlyPropertyIntoMissingArchive() {
     QTemporaryDir dir;
     const QString path = dir.filePath(PropertyRecord::fileName());
     QVERIFY(!QFile::exists(path));
@@ -181,8 +199,7 @@ void TestRegistryRecords::descriptionOnlyPropertyIntoMissingArchive()
     }
 }
 
-void TestRegistryRecords::flagsReadBack_data()
-{
+void TestRegistryRecords::flagsReadBack_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<bool>("before");
     QTest::addColumn<bool>("after");
@@ -194,8 +211,7 @@ void TestRegistryRecords::flagsReadBack_data()
     QTest::newRow("lower case keeps") << QByteArray("\x02no") << true << true;
 }
 
-void TestRegistryRecords::flagsReadBack()
-{
+void TestRegistryRecords::flagsReadBack() {
     QFETCH(QByteArray, stored);
     QFETCH(bool, before);
     QFETCH(bool, after);
@@ -209,8 +225,7 @@ void TestRegistryRecords::flagsReadBack()
     QCOMPARE(card.ticks.value(QStringLiteral("chkContrIva")), after);
 }
 
-void TestRegistryRecords::bothFlatTaxBoxesTicked()
-{
+void TestRegistryRecords::bothFlatTaxBoxesTicked() {
     MapCard card;
     card.texts[QStringLiteral("txtImmobile")] = QStringLiteral("Box");
     card.ticks[QStringLiteral("chkCedSi01")] = true;
@@ -228,8 +243,7 @@ void TestRegistryRecords::bothFlatTaxBoxesTicked()
     QVERIFY(!back.ticks.value(QStringLiteral("chkAccatasta01")));
 }
 
-void TestRegistryRecords::loadRangeTouchesOnlyItsFields()
-{
+void TestRegistryRecords::loadRangeTouchesOnlyItsFields() {
     MapCard source;
     for (const RegistryField &f : PropertyRecord::kFields)
         source.texts[controlName(f)] = QStringLiteral("x");
@@ -247,8 +261,7 @@ void TestRegistryRecords::loadRangeTouchesOnlyItsFields()
 
 // The landlord and tenant blocks of a property are copies of the registries' fields:
 // same controls, same widths, same order (the ownership share aside).
-void TestRegistryRecords::copiedBlocksMatchTheirRegistries()
-{
+void TestRegistryRecords::copiedBlocksMatchTheirRegistries() {
     struct Copy {
         FieldRange block;
         std::span<const RegistryField> registry;
@@ -275,8 +288,7 @@ void TestRegistryRecords::copiedBlocksMatchTheirRegistries()
     }
 }
 
-void TestRegistryRecords::textCutAndForeignCharacters()
-{
+void TestRegistryRecords::textCutAndForeignCharacters() {
     MapCard card;
     card.texts[QStringLiteral("txtSessoCon01")] = QStringLiteral("MF");
     card.texts[QStringLiteral("txtCognomeCon01")] = QStringLiteral("Nguyễn");
@@ -286,8 +298,7 @@ void TestRegistryRecords::textCutAndForeignCharacters()
     QCOMPARE(record.field("surname"), QStringLiteral("Nguy?n"));
 }
 
-void TestRegistryRecords::fitsField_data()
-{
+void TestRegistryRecords::fitsField_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("fits");
@@ -295,12 +306,12 @@ void TestRegistryRecords::fitsField_data()
     QTest::newRow("accented") << QStringLiteral("/home/anna/città/foto.jpg") << 250 << true;
     QTest::newRow("exactly the width") << QString(250, u'a') << 250 << true;
     QTest::newRow("one too many") << QString(251, u'a') << 250 << false;
-    QTest::newRow("blanks trimmed") << QStringLiteral("  ") + QString(250, u'a') + QStringLiteral(" ") << 250 << true;
+    QTest::newRow("blanks trimmed") << QStringLiteral("  ") + QString(250, u'a') + QStringLiteral(" ") << 250
+                                    << true;
     QTest::newRow("foreign character") << QStringLiteral("/home/anna/Ελλάδα.jpg") << 250 << false;
 }
 
-void TestRegistryRecords::fitsField()
-{
+void TestRegistryRecords::fitsField() {
     QFETCH(QString, text);
     QFETCH(int, width);
     QFETCH(bool, fits);

@@ -14,8 +14,7 @@
 #include <QUrlQuery>
 
 // The help, about and credits windows and the addresses their links hand to the desktop.
-class TestHelpWindows : public QObject
-{
+class TestHelpWindows : public QObject {
     Q_OBJECT
 private slots:
     void helpShowsTheCallersTitleAndText();
@@ -26,8 +25,7 @@ private slots:
     void closeButtonsAndNames();
 };
 
-void TestHelpWindows::helpShowsTheCallersTitleAndText()
-{
+void TestHelpWindows::helpShowsTheCallersTitleAndText() {
     TestContext t;
     TfrmGuida help(t.context);
     QCOMPARE(help.windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
@@ -42,8 +40,7 @@ void TestHelpWindows::helpShowsTheCallersTitleAndText()
     QVERIFY(!(help.windowFlags() & Qt::WindowCloseButtonHint));
 }
 
-void TestHelpWindows::manualLinkOpensGuidaFromTheProgramFolder()
-{
+void TestHelpWindows::manualLinkOpensGuidaFromTheProgramFolder() {
     TestContext t;
     const QString folder = t.dir.filePath(QStringLiteral("Programmi con spazi/Casalvo 2.0"));
     QVERIFY(QDir().mkpath(folder));
@@ -58,8 +55,7 @@ void TestHelpWindows::manualLinkOpensGuidaFromTheProgramFolder()
     QCOMPARE(urlForTarget(expected), QUrl::fromLocalFile(folder + QStringLiteral("/Guida.pdf")));
 }
 
-void TestHelpWindows::linkColoursFollowTheMouse()
-{
+void TestHelpWindows::linkColoursFollowTheMouse() {
     TestContext t;
     TfrmGuida help(t.context);
     help.show();
@@ -81,8 +77,7 @@ void TestHelpWindows::linkColoursFollowTheMouse()
     QCOMPARE(t.opener.opened.size(), 2);
 }
 
-void TestHelpWindows::aboutLinkStartsAnEmail()
-{
+void TestHelpWindows::aboutLinkStartsAnEmail() {
     TestContext t;
     TfrmInfo about(t.context);
     QCOMPARE(about.windowTitle(), QStringLiteral(" Informazioni su Casalvo 2.0"));
@@ -98,13 +93,13 @@ void TestHelpWindows::aboutLinkStartsAnEmail()
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
     QCOMPARE(url.path(), QStringLiteral("info@example.com"));
     const QUrlQuery query(url);
-    QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Software Casalvo 2.0"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+             QStringLiteral("Software Casalvo 2.0"));
     QCOMPARE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
              QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
 }
 
-void TestHelpWindows::creditsLinkOpensTheWebPage()
-{
+void TestHelpWindows::creditsLinkOpensTheWebPage() {
     TestContext t;
     TfrmSplash credits(t.context);
     QVERIFY(credits.windowTitle().startsWith(QStringLiteral(" Casalvo 2.0 - ")));
@@ -115,8 +110,7 @@ void TestHelpWindows::creditsLinkOpensTheWebPage()
                                            QStringLiteral("https://www.example.com/")}));
 }
 
-void TestHelpWindows::closeButtonsAndNames()
-{
+void TestHelpWindows::closeButtonsAndNames() {
     TestContext t;
     TfrmGuida help(t.context);
     TfrmInfo about(t.context);

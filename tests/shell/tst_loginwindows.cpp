@@ -14,8 +14,7 @@
 #include <QTest>
 
 // The login window and the password-change window, driven as the user drives them.
-class TestLoginWindows : public QObject
-{
+class TestLoginWindows : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -36,14 +35,12 @@ private slots:
     void everyControlHasAnAccessibleName();
 
 private:
-    void writePasswordFile(const QByteArray &bytes)
-    {
+    void writePasswordFile(const QByteArray &bytes) {
         QFile f(m_t->file(Password::kFileName));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
-    void type(QLineEdit *field, const QString &text)
-    {
+    void type(QLineEdit *field, const QString &text) {
         field->clear();
         // The test keyboard types only Latin-1; other characters are entered as by an input method.
         for (const QChar c : text) {
@@ -53,20 +50,17 @@ private:
                 field->insert(QString(c));
         }
     }
-    bool login(const QString &typed)
-    {
+    bool login(const QString &typed) {
         m_login->show();
         type(m_login->passwordField(), typed);
         m_login->okButton()->click();
         return m_start->isVisible();
     }
-    void openChangeWindow()
-    {
+    void openChangeWindow() {
         m_login->show();
         m_login->findChild<QPushButton *>(QStringLiteral("btnCambiaPassword"))->click();
     }
-    void fillChange(const QString &oldPassword, const QString &newPassword, const QString &confirmation)
-    {
+    void fillChange(const QString &oldPassword, const QString &newPassword, const QString &confirmation) {
         type(m_change->oldField(), oldPassword);
         type(m_change->newField(), newPassword);
         type(m_change->confirmField(), confirmation);
@@ -78,8 +72,7 @@ private:
     QWidget *m_start = nullptr;
 };
 
-void TestLoginWindows::init()
-{
+void TestLoginWindows::init() {
     m_t = std::make_unique<TestContext>();
     writePasswordFile(Password::fileBytes(Password::kFirstAccess));
     m_login = new TfrmPassword(m_t->context);
@@ -90,13 +83,11 @@ void TestLoginWindows::init()
     m_t->windows.add(QStringLiteral("frmCambiaPassword"), m_change);
 }
 
-void TestLoginWindows::cleanup()
-{
+void TestLoginWindows::cleanup() {
     m_t.reset();
 }
 
-void TestLoginWindows::rightPasswordOpensTheStartWindow_data()
-{
+void TestLoginWindows::rightPasswordOpensTheStartWindow_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("byReturn");
     QTest::newRow("lower case, OK") << QStringLiteral("girasolebianco") << false;
@@ -104,8 +95,7 @@ void TestLoginWindows::rightPasswordOpensTheStartWindow_data()
     QTest::newRow("blanks around, OK") << QStringLiteral("   GiraSoleBianco  ") << false;
 }
 
-void TestLoginWindows::rightPasswordOpensTheStartWindow()
-{
+void TestLoginWindows::rightPasswordOpensTheStartWindow() {
     QFETCH(QString, typed);
     QFETCH(bool, byReturn);
     m_login->show();
@@ -121,8 +111,7 @@ void TestLoginWindows::rightPasswordOpensTheStartWindow()
     QCOMPARE(m_login->memory(), QStringLiteral("GIRASOLEBIANCO"));
 }
 
-void TestLoginWindows::wrongPasswordWarnsAndEmptiesTheField()
-{
+void TestLoginWindows::wrongPasswordWarnsAndEmptiesTheField() {
     for (const bool byReturn : {false, true}) {
         m_t->messages.clear();
         m_login->show();
@@ -143,8 +132,7 @@ void TestLoginWindows::wrongPasswordWarnsAndEmptiesTheField()
     QVERIFY(login(QStringLiteral("girasolebianco")));
 }
 
-void TestLoginWindows::blankFieldKeepsOkDisabled()
-{
+void TestLoginWindows::blankFieldKeepsOkDisabled() {
     m_login->show();
     QVERIFY(!m_login->okButton()->isEnabled());
     type(m_login->passwordField(), QStringLiteral("   \t "));
@@ -158,20 +146,20 @@ void TestLoginWindows::blankFieldKeepsOkDisabled()
     QVERIFY(!m_login->okButton()->isEnabled());
 }
 
-void TestLoginWindows::unreadablePasswordFile_data()
-{
+void TestLoginWindows::unreadablePasswordFile_data() {
     QTest::addColumn<bool>("missing");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("fieldAfter");
-    QTest::newRow("missing file") << true << QByteArray() << ShellMsg::kWrongPassword << "warning" << QString();
+    QTest::newRow("missing file") << true << QByteArray() << ShellMsg::kWrongPassword << "warning"
+                                  << QString();
     QTest::newRow("not hexadecimal") << false << QByteArray("[Accesso]\r\nValore=XYZ123\r\n")
-                                     << ShellMsg::kReadFailure << "plain" << "girasolebianco";
+                                     << ShellMsg::kReadFailure << "plain"
+                                     << "girasolebianco";
 }
 
-void TestLoginWindows::unreadablePasswordFile()
-{
+void TestLoginWindows::unreadablePasswordFile() {
     QFETCH(bool, missing);
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
@@ -189,8 +177,7 @@ void TestLoginWindows::unreadablePasswordFile()
     QCOMPARE(QFile::exists(m_t->file(Password::kFileName)), !missing);
 }
 
-void TestLoginWindows::exitEndsTheProgram()
-{
+void TestLoginWindows::exitEndsTheProgram() {
     int ended = 0;
     connect(m_login, &TfrmPassword::programEndRequested, this, [&ended] { ++ended; });
     m_login->show();
@@ -199,8 +186,7 @@ void TestLoginWindows::exitEndsTheProgram()
     QVERIFY(!m_start->isVisible());
 }
 
-void TestLoginWindows::changeWindowOpensInPlaceOfTheLogin()
-{
+void TestLoginWindows::changeWindowOpensInPlaceOfTheLogin() {
     openChangeWindow();
     QVERIFY(m_change->isVisible());
     QVERIFY(!m_login->isVisible());
@@ -221,13 +207,14 @@ void TestLoginWindows::changeWindowOpensInPlaceOfTheLogin()
     QVERIFY(m_change->confirmField()->text().isEmpty());
 }
 
-void TestLoginWindows::successfulChange()
-{
+void TestLoginWindows::successfulChange() {
     type(m_login->passwordField(), QStringLiteral("qualcosa"));
     openChangeWindow();
-    fillChange(QStringLiteral(" GIRASOLEBIANCO"), QStringLiteral("Mandorlo Fiorito "), QStringLiteral("Mandorlo Fiorito"));
+    fillChange(QStringLiteral(" GIRASOLEBIANCO"), QStringLiteral("Mandorlo Fiorito "),
+               QStringLiteral("Mandorlo Fiorito"));
     m_change->okButton()->click();
-    QCOMPARE(m_t->messages.texts(), QStringList{QStringLiteral("Modifica della password completata con successo.")});
+    QCOMPARE(m_t->messages.texts(),
+             QStringList{QStringLiteral("Modifica della password completata con successo.")});
     QCOMPARE(m_t->messages.lastKind(), QStringLiteral("plain"));
     QVERIFY(!m_change->isVisible());
     QVERIFY(m_login->isVisible());
@@ -240,23 +227,24 @@ void TestLoginWindows::successfulChange()
     QVERIFY(login(QStringLiteral("mandorlo fiorito")));
 }
 
-void TestLoginWindows::refusedChangesEmptyTheirFields_data()
-{
+void TestLoginWindows::refusedChangesEmptyTheirFields_data() {
     QTest::addColumn<QString>("oldPassword");
     QTest::addColumn<QString>("newPassword");
     QTest::addColumn<QString>("confirmation");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("oldEmptied");
     QTest::addColumn<bool>("newEmptied");
-    QTest::newRow("wrong old password") << "girasole" << "nuova" << "nuova" << ShellMsg::kOldWrong << true << false;
-    QTest::newRow("not confirmed") << "girasolebianco" << "nuova" << "Nuova" << ShellMsg::kNotConfirmed << false
-                                   << true;
+    QTest::newRow("wrong old password") << "girasole"
+                                        << "nuova"
+                                        << "nuova" << ShellMsg::kOldWrong << true << false;
+    QTest::newRow("not confirmed") << "girasolebianco"
+                                   << "nuova"
+                                   << "Nuova" << ShellMsg::kNotConfirmed << false << true;
     QTest::newRow("foreign character") << "girasolebianco" << QStringLiteral("ключ") << QStringLiteral("ключ")
                                        << ShellMsg::kForeignCharacter << false << true;
 }
 
-void TestLoginWindows::refusedChangesEmptyTheirFields()
-{
+void TestLoginWindows::refusedChangesEmptyTheirFields() {
     QFETCH(QString, oldPassword);
     QFETCH(QString, newPassword);
     QFETCH(QString, confirmation);
@@ -282,8 +270,7 @@ void TestLoginWindows::refusedChangesEmptyTheirFields()
     QCOMPARE(f.readAll(), before);
 }
 
-void TestLoginWindows::unwritableFileKeepsTheOldPassword()
-{
+void TestLoginWindows::unwritableFileKeepsTheOldPassword() {
     QVERIFY(QFile::setPermissions(m_t->file(Password::kFileName), QFile::ReadOwner | QFile::ReadGroup));
     openChangeWindow();
     fillChange(QStringLiteral("girasolebianco"), QStringLiteral("nuova"), QStringLiteral("nuova"));
@@ -295,8 +282,7 @@ void TestLoginWindows::unwritableFileKeepsTheOldPassword()
     QVERIFY(login(QStringLiteral("girasolebianco")));
 }
 
-void TestLoginWindows::changeFieldsReturnAndOk()
-{
+void TestLoginWindows::changeFieldsReturnAndOk() {
     openChangeWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_change));
     QVERIFY(!m_change->okButton()->isEnabled());
@@ -322,8 +308,7 @@ void TestLoginWindows::changeFieldsReturnAndOk()
     QVERIFY(!m_change->findChild<QFrame *>(QStringLiteral("effPasswordNew"))->isVisible());
 }
 
-void TestLoginWindows::everyControlHasAnAccessibleName()
-{
+void TestLoginWindows::everyControlHasAnAccessibleName() {
     QVERIFY(controlsWithoutAccessibleName(m_login).isEmpty());
     QVERIFY(controlsWithoutAccessibleName(m_change).isEmpty());
     for (const char *name : {"lblRigo01", "lblRigo02", "lblRigo03", "lblRigo04", "lblRigo05", "lblMemory"})

@@ -8,8 +8,7 @@
 #include <QTest>
 
 // The password file: what the installation supplies, the login check and the change.
-class TestPasswordFile : public QObject
-{
+class TestPasswordFile : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -26,28 +25,24 @@ private slots:
 
 private:
     QString path() const { return m_dir->filePath(Password::kFileName); }
-    void write(const QByteArray &bytes)
-    {
+    void write(const QByteArray &bytes) {
         QFile f(path());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(f.write(bytes), bytes.size());
     }
-    QByteArray read() const
-    {
+    QByteArray read() const {
         QFile f(path());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestPasswordFile::init()
-{
+void TestPasswordFile::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void TestPasswordFile::installedFileHoldsTheFirstAccessPassword()
-{
+void TestPasswordFile::installedFileHoldsTheFirstAccessPassword() {
     const QByteArray bytes = Password::fileBytes(Password::kFirstAccess);
     const QString hex = *Cipher::encrypt(QStringLiteral("GIRASOLEBIANCO"));
     QCOMPARE(hex.size(), 28);
@@ -56,8 +51,7 @@ void TestPasswordFile::installedFileHoldsTheFirstAccessPassword()
     QCOMPARE(Password::readStored(path()), std::optional<QString>(QStringLiteral("GIRASOLEBIANCO")));
 }
 
-void TestPasswordFile::loginCheck_data()
-{
+void TestPasswordFile::loginCheck_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
     QTest::newRow("as supplied") << QStringLiteral("girasolebianco") << true;
@@ -68,8 +62,7 @@ void TestPasswordFile::loginCheck_data()
     QTest::newRow("one letter wrong") << QStringLiteral("girasolebianc0") << false;
 }
 
-void TestPasswordFile::loginCheck()
-{
+void TestPasswordFile::loginCheck() {
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
     write(Password::fileBytes(Password::kFirstAccess));
@@ -79,8 +72,7 @@ void TestPasswordFile::loginCheck()
     QCOMPARE(stored, QStringLiteral("GIRASOLEBIANCO"));
 }
 
-void TestPasswordFile::unreadableValues_data()
-{
+void TestPasswordFile::unreadableValues_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("result");
     const int refused = int(Password::LoginResult::Refused);
@@ -92,8 +84,7 @@ void TestPasswordFile::unreadableValues_data()
     QTest::newRow("not text at all") << QByteArray("[Accesso]\r\nValore=girasolebianco\r\n") << failure;
 }
 
-void TestPasswordFile::unreadableValues()
-{
+void TestPasswordFile::unreadableValues() {
     QFETCH(QByteArray, file);
     QFETCH(int, result);
     write(file);
@@ -103,16 +94,16 @@ void TestPasswordFile::unreadableValues()
     const Password::ChangeResult change = Password::change(path(), QStringLiteral("girasolebianco"),
                                                            QStringLiteral("nuova"), QStringLiteral("nuova"));
     QCOMPARE(change, result == int(Password::LoginResult::Refused) ? Password::ChangeResult::OldWrong
-                                                                    : Password::ChangeResult::ReadFailure);
+                                                                   : Password::ChangeResult::ReadFailure);
     QCOMPARE(read(), file);
 }
 
-void TestPasswordFile::changeKeepsEveryOtherKey()
-{
+void TestPasswordFile::changeKeepsEveryOtherKey() {
     const QString hex = *Cipher::encrypt(QStringLiteral("GIRASOLEBIANCO"));
-    write("[Installazione]\r\nCartella=C:\\Programmi\\Casalvo\r\nVersione=2.0\r\n\r\n[Accesso]\r\nData=01/01/2026\r\n"
-          "Valore="
-          + hex.toLatin1() + "\r\nUtente=Ufficio Citt\xE0\r\n\r\n[Altro]\r\nChiave con spazi=s\xEC\r\n");
+    write("[Installazione]\r\nCartella=C:\\Programmi\\Casalvo\r\nVersione=2.0\r\n\r\n[Accesso]\r\nData=01/01/"
+          "2026\r\n"
+          "Valore=" +
+          hex.toLatin1() + "\r\nUtente=Ufficio Citt\xE0\r\n\r\n[Altro]\r\nChiave con spazi=s\xEC\r\n");
     QCOMPARE(Password::change(path(), QStringLiteral(" GIRASOLEbianco "), QStringLiteral("  Nuova Chiave1 "),
                               QStringLiteral("Nuova Chiave1")),
              Password::ChangeResult::Changed);
@@ -121,7 +112,8 @@ void TestPasswordFile::changeKeepsEveryOtherKey()
     QCOMPARE(Password::checkLogin(path(), QStringLiteral("girasolebianco")), Password::LoginResult::Refused);
     IniFile ini(path());
     QVERIFY(ini.load());
-    QCOMPARE(ini.value(QStringLiteral("Accesso"), QStringLiteral("Valore")), *Cipher::encrypt(u"NUOVA CHIAVE1"));
+    QCOMPARE(ini.value(QStringLiteral("Accesso"), QStringLiteral("Valore")),
+             *Cipher::encrypt(u"NUOVA CHIAVE1"));
     QCOMPARE(ini.value(QStringLiteral("Installazione"), QStringLiteral("Cartella")),
              QStringLiteral("C:\\Programmi\\Casalvo"));
     QCOMPARE(ini.value(QStringLiteral("Installazione"), QStringLiteral("Versione")), QStringLiteral("2.0"));
@@ -134,28 +126,31 @@ void TestPasswordFile::changeKeepsEveryOtherKey()
     QVERIFY(bytes.indexOf("[Accesso]") < bytes.indexOf("[Altro]"));
 }
 
-void TestPasswordFile::refusedChangesLeaveTheFileAsItWas_data()
-{
+void TestPasswordFile::refusedChangesLeaveTheFileAsItWas_data() {
     QTest::addColumn<QString>("oldPassword");
     QTest::addColumn<QString>("newPassword");
     QTest::addColumn<QString>("confirmation");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<int>("result");
-    QTest::newRow("wrong old password") << "girasole" << "nuova" << "nuova" << false
-                                        << int(Password::ChangeResult::OldWrong);
-    QTest::newRow("confirmation differs in case") << "girasolebianco" << "Nuova" << "nuova" << false
-                                                  << int(Password::ChangeResult::NotConfirmed);
-    QTest::newRow("confirmation differs") << "girasolebianco" << "nuova1" << "nuova2" << false
-                                          << int(Password::ChangeResult::NotConfirmed);
-    QTest::newRow("character the file cannot hold") << "girasolebianco" << QStringLiteral("casa→mare")
-                                                    << QStringLiteral("casa→mare") << false
-                                                    << int(Password::ChangeResult::ForeignCharacter);
-    QTest::newRow("read-only file") << "girasolebianco" << "nuova" << "nuova" << true
-                                    << int(Password::ChangeResult::WriteFailure);
+    QTest::newRow("wrong old password") << "girasole"
+                                        << "nuova"
+                                        << "nuova" << false << int(Password::ChangeResult::OldWrong);
+    QTest::newRow("confirmation differs in case")
+        << "girasolebianco"
+        << "Nuova"
+        << "nuova" << false << int(Password::ChangeResult::NotConfirmed);
+    QTest::newRow("confirmation differs") << "girasolebianco"
+                                          << "nuova1"
+                                          << "nuova2" << false << int(Password::ChangeResult::NotConfirmed);
+    QTest::newRow("character the file cannot hold")
+        << "girasolebianco" << QStringLiteral("casa→mare") << QStringLiteral("casa→mare") << false
+        << int(Password::ChangeResult::ForeignCharacter);
+    QTest::newRow("read-only file") << "girasolebianco"
+                                    << "nuova"
+                                    << "nuova" << true << int(Password::ChangeResult::WriteFailure);
 }
 
-void TestPasswordFile::refusedChangesLeaveTheFileAsItWas()
-{
+void TestPasswordFile::refusedChangesLeaveTheFileAsItWas() {
     QFETCH(QString, oldPassword);
     QFETCH(QString, newPassword);
     QFETCH(QString, confirmation);
@@ -171,16 +166,15 @@ void TestPasswordFile::refusedChangesLeaveTheFileAsItWas()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{Password::kFileName});
 }
 
-void TestPasswordFile::missingFileIsNeverCreated()
-{
+void TestPasswordFile::missingFileIsNeverCreated() {
     QCOMPARE(Password::checkLogin(path(), QStringLiteral("girasolebianco")), Password::LoginResult::Refused);
-    QCOMPARE(Password::change(path(), QStringLiteral("qualsiasi"), QStringLiteral("nuova"), QStringLiteral("nuova")),
+    QCOMPARE(Password::change(path(), QStringLiteral("qualsiasi"), QStringLiteral("nuova"),
+                              QStringLiteral("nuova")),
              Password::ChangeResult::OldWrong);
     QVERIFY(!QFile::exists(path()));
 }
 
-void TestPasswordFile::longAndAccentedPasswords()
-{
+void TestPasswordFile::longAndAccentedPasswords() {
     write(Password::fileBytes(Password::kFirstAccess));
     const QString longPassword = QString(300, u'x');
     QCOMPARE(Password::change(path(), Password::kFirstAccess, longPassword, longPassword),

@@ -10,8 +10,7 @@
 
 // Start-up: the fixed creation order, the windows the program has from the start, and
 // the login window as the only one shown.
-class TestStartup : public QObject
-{
+class TestStartup : public QObject {
     Q_OBJECT
 private slots:
     void creationOrder();
@@ -20,8 +19,7 @@ private slots:
     void loginExitEndsTheProgram();
 };
 
-void TestStartup::creationOrder()
-{
+void TestStartup::creationOrder() {
     const QStringList &order = Startup::creationOrder();
     QCOMPARE(order.size(), 119);
     QCOMPARE(QSet<QString>(order.begin(), order.end()).size(), 119);
@@ -33,8 +31,7 @@ void TestStartup::creationOrder()
         QVERIFY2(name.startsWith(QStringLiteral("frm")), qPrintable(name));
 }
 
-void TestStartup::windowsAreCreatedInOrderAndHidden()
-{
+void TestStartup::windowsAreCreatedInOrderAndHidden() {
     TestContext t;
     QStringList made;
     WindowCatalog catalog;
@@ -58,26 +55,27 @@ void TestStartup::windowsAreCreatedInOrderAndHidden()
     QVERIFY(!t.windows.window(QStringLiteral("frmGuida")));
 }
 
-void TestStartup::programHasEveryMainAndMenuWindow()
-{
+void TestStartup::programHasEveryMainAndMenuWindow() {
     TestContext t;
     createApplicationWindows(t.context, programCatalog());
-    QStringList main{QStringLiteral("frmPassword"), QStringLiteral("frmCambiaPassword"), QStringLiteral("frmAvvio"),
-                     QStringLiteral("frmLocatori"), QStringLiteral("frmConduttori"), QStringLiteral("frmImmobili"),
-                     QStringLiteral("frmScadenzario"), QStringLiteral("frmRicevute"), QStringLiteral("frmAvvisi"),
-                     QStringLiteral("frmFatture"), QStringLiteral("frmModello_RLI"),
-                     QStringLiteral("frmModello_F24_Elide"), QStringLiteral("frmStatisticheRic"),
-                     QStringLiteral("frmStatisticheAvv"), QStringLiteral("frmStatistiche")};
-    const QStringList menus{QStringLiteral("frmContratti"), QStringLiteral("frmCorrispondenza"),
+    QStringList main{QStringLiteral("frmPassword"),       QStringLiteral("frmCambiaPassword"),
+                     QStringLiteral("frmAvvio"),          QStringLiteral("frmLocatori"),
+                     QStringLiteral("frmConduttori"),     QStringLiteral("frmImmobili"),
+                     QStringLiteral("frmScadenzario"),    QStringLiteral("frmRicevute"),
+                     QStringLiteral("frmAvvisi"),         QStringLiteral("frmFatture"),
+                     QStringLiteral("frmModello_RLI"),    QStringLiteral("frmModello_F24_Elide"),
+                     QStringLiteral("frmStatisticheRic"), QStringLiteral("frmStatisticheAvv"),
+                     QStringLiteral("frmStatistiche")};
+    const QStringList menus{QStringLiteral("frmContratti"),   QStringLiteral("frmCorrispondenza"),
                             QStringLiteral("frmMenuModelli"), QStringLiteral("frmMenuRicevute"),
-                            QStringLiteral("frmMenuAvvisi"), QStringLiteral("frmMenuFatture")};
-    for (const char *letter : {"Cedolare", "Pattuito", "Istat", "Riparazioni", "Visita", "Sfratto", "Abitativo",
-                               "NonAbitativo", "Diniego", "Disdetta", "Fumi", "Prelazione", "Locazione", "Difetti",
-                               "NonLocazione", "Esposto", "Certificato"})
+                            QStringLiteral("frmMenuAvvisi"),  QStringLiteral("frmMenuFatture")};
+    for (const char *letter : {"Cedolare", "Pattuito", "Istat", "Riparazioni", "Visita", "Sfratto",
+                               "Abitativo", "NonAbitativo", "Diniego", "Disdetta", "Fumi", "Prelazione",
+                               "Locazione", "Difetti", "NonLocazione", "Esposto", "Certificato"})
         main << QStringLiteral("frm") + QString::fromLatin1(letter);
-    for (const char *kind : {"Abitativo", "Concordato", "Transitorio", "Cedolare", "Comodato", "Studenti", "Azienda",
-                             "Diverso", "Turistico", "Cantina", "Deposito", "Autorimessa", "Risoluzione",
-                             "Riconsegna"})
+    for (const char *kind :
+         {"Abitativo", "Concordato", "Transitorio", "Cedolare", "Comodato", "Studenti", "Azienda", "Diverso",
+          "Turistico", "Cantina", "Deposito", "Autorimessa", "Risoluzione", "Riconsegna"})
         main << QStringLiteral("frmCon_") + QString::fromLatin1(kind);
     QCOMPARE(main.size() + menus.size(), 52);
 
@@ -101,8 +99,7 @@ void TestStartup::programHasEveryMainAndMenuWindow()
     QCOMPARE(t.windows.names(), expected);
 }
 
-void TestStartup::loginExitEndsTheProgram()
-{
+void TestStartup::loginExitEndsTheProgram() {
     TestContext t;
     createApplicationWindows(t.context, programCatalog());
     int ended = 0;

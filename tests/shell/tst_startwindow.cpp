@@ -13,8 +13,7 @@
 #include <QTest>
 
 // The start window: its tiles, icons and banner, and the way back to it.
-class TestStartWindow : public QObject
-{
+class TestStartWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -34,8 +33,7 @@ private:
     TfrmAvvio *m_start = nullptr;
 };
 
-void TestStartWindow::init()
-{
+void TestStartWindow::init() {
     m_t = std::make_unique<TestContext>();
     createApplicationWindows(m_t->context, programCatalog());
     m_start = m_t->windows.window<TfrmAvvio>(QStringLiteral("frmAvvio"));
@@ -44,13 +42,11 @@ void TestStartWindow::init()
     m_start->show();
 }
 
-void TestStartWindow::cleanup()
-{
+void TestStartWindow::cleanup() {
     m_t.reset();
 }
 
-void TestStartWindow::tileShowsItsWindowAndClosingReturns_data()
-{
+void TestStartWindow::tileShowsItsWindowAndClosingReturns_data() {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("words");
@@ -71,8 +67,7 @@ void TestStartWindow::tileShowsItsWindowAndClosingReturns_data()
         QTest::newRow(qPrintable(r[2])) << r[0] << r[1] << r[2] << r[3];
 }
 
-void TestStartWindow::tileShowsItsWindowAndClosingReturns()
-{
+void TestStartWindow::tileShowsItsWindowAndClosingReturns() {
     QFETCH(QString, picture);
     QFETCH(QString, caption);
     QFETCH(QString, words);
@@ -103,8 +98,7 @@ void TestStartWindow::tileShowsItsWindowAndClosingReturns()
     QVERIFY(m_t->messages.shown.isEmpty());
 }
 
-void TestStartWindow::taxFormsTileAlwaysStartsFromAvvio()
-{
+void TestStartWindow::taxFormsTileAlwaysStartsFromAvvio() {
     auto *menu = m_t->windows.window<MenuWindow>(QStringLiteral("frmMenuModelli"));
     QVERIFY(menu);
     menu->setMemory(QStringLiteral("rli"));
@@ -125,8 +119,7 @@ void TestStartWindow::taxFormsTileAlwaysStartsFromAvvio()
     QCOMPARE(menu->memory(), QStringLiteral("avvio"));
 }
 
-void TestStartWindow::contractWindowReturnsToTheStartWindow()
-{
+void TestStartWindow::contractWindowReturnsToTheStartWindow() {
     auto *menu = m_t->windows.window<MenuWindow>(QStringLiteral("frmContratti"));
     QVERIFY(menu);
     m_start->findChild<ClickablePicture *>(QStringLiteral("imgContratti"))->click();
@@ -139,8 +132,7 @@ void TestStartWindow::contractWindowReturnsToTheStartWindow()
     QVERIFY(!menu->isVisible());
 }
 
-void TestStartWindow::iconsOpenNewModalWindows()
-{
+void TestStartWindow::iconsOpenNewModalWindows() {
     struct Shown {
         QString className;
         QWidget *owner;
@@ -173,14 +165,12 @@ void TestStartWindow::iconsOpenNewModalWindows()
     QVERIFY(m_start->isVisible());
 }
 
-void TestStartWindow::bannerOpensTheMakersPage()
-{
+void TestStartWindow::bannerOpensTheMakersPage() {
     m_start->findChild<ClickablePicture *>(QStringLiteral("imgSito"))->click();
     QCOMPARE(m_t->opener.opened, QStringList{QStringLiteral("https://www.example.com/")});
 }
 
-void TestStartWindow::exitIconAndCloseBoxEndTheProgram()
-{
+void TestStartWindow::exitIconAndCloseBoxEndTheProgram() {
     int ended = 0;
     Startup::connectProgramEnd(m_t->windows, [&ended] { ++ended; });
     m_start->findChild<ClickablePicture *>(QStringLiteral("imgEsci"))->click();
@@ -191,8 +181,7 @@ void TestStartWindow::exitIconAndCloseBoxEndTheProgram()
     QVERIFY(m_t->messages.shown.isEmpty());
 }
 
-void TestStartWindow::startHelpText()
-{
+void TestStartWindow::startHelpText() {
     QCOMPARE(StartHelp::title(), QStringLiteral("Uno sguardo a Casalvo 2.0."));
     const QString text = StartHelp::text();
     QVERIFY(!text.startsWith(QStringLiteral("\r")));
@@ -202,7 +191,8 @@ void TestStartWindow::startHelpText()
     QCOMPARE(paragraphs, StartHelp::paragraphs());
     for (int i = 0; i < paragraphs.size(); ++i) {
         const QString &p = paragraphs.at(i);
-        QVERIFY2(!p.trimmed().isEmpty() && !p.contains(u'\r') && !p.contains(u'\n'), qPrintable(QString::number(i + 1)));
+        QVERIFY2(!p.trimmed().isEmpty() && !p.contains(u'\r') && !p.contains(u'\n'),
+                 qPrintable(QString::number(i + 1)));
         const bool bullet = (i + 1 >= 8 && i + 1 <= 19) || (i + 1 >= 33 && i + 1 <= 37);
         QCOMPARE(p.startsWith(QStringLiteral("• ")), bullet);
     }
@@ -210,11 +200,11 @@ void TestStartWindow::startHelpText()
     QVERIFY(paragraphs.at(40).contains(QStringLiteral(".XLS")));
 }
 
-void TestStartWindow::italianConventionsAndNames()
-{
+void TestStartWindow::italianConventionsAndNames() {
     QCOMPARE(m_start->windowTitle(), QStringLiteral(" Casalvo 2.0"));
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
-    QCOMPARE(QLocale().toString(QDate(2026, 3, 5), QStringLiteral("dd/MM/yyyy")), QStringLiteral("05/03/2026"));
+    QCOMPARE(QLocale().toString(QDate(2026, 3, 5), QStringLiteral("dd/MM/yyyy")),
+             QStringLiteral("05/03/2026"));
     const QList<QWidget *> unnamed = controlsWithoutAccessibleName(m_start);
     QVERIFY2(unnamed.isEmpty(), unnamed.isEmpty() ? "" : qPrintable(unnamed.first()->objectName()));
     QCOMPARE(m_start->findChild<ClickablePicture *>(QStringLiteral("imgEsci"))->accessibleName(),

@@ -5,11 +5,9 @@
 
 // Lowers the size any file of this process may reach, as a full disk would; root is
 // held to it too. The signal that comes with it is ignored so the write just fails.
-class FileSizeLimit
-{
+class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
+    explicit FileSizeLimit(rlim_t bytes) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_saved);
         rlimit lowered = m_saved;

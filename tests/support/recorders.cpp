@@ -1,7 +1,6 @@
 #include "support/recorders.h"
 
-bool RecordingMessages::question(QWidget *, const QString &text)
-{
+bool RecordingMessages::question(QWidget *, const QString &text) {
     shown.append({QStringLiteral("question"), text});
     if (answers.empty())
         return true;
@@ -10,8 +9,8 @@ bool RecordingMessages::question(QWidget *, const QString &text)
     return a;
 }
 
-bool RecordingMessages::askInteger(QWidget *, const QString &, const QString &label, int, int, int, int *answer)
-{
+bool RecordingMessages::askInteger(QWidget *, const QString &, const QString &label, int, int, int,
+                                   int *answer) {
     shown.append({QStringLiteral("integer"), label});
     if (integerAnswers.empty())
         return false;
@@ -21,16 +20,14 @@ bool RecordingMessages::askInteger(QWidget *, const QString &, const QString &la
     return true;
 }
 
-QStringList RecordingMessages::texts() const
-{
+QStringList RecordingMessages::texts() const {
     QStringList out;
     for (const Shown &s : shown)
         out << s.text;
     return out;
 }
 
-QString RecordingFileDialogs::openFileName(QWidget *, const QString &, const QString &, const QString &)
-{
+QString RecordingFileDialogs::openFileName(QWidget *, const QString &, const QString &, const QString &) {
     ++asked;
     if (answers.empty())
         return QString();
@@ -39,8 +36,7 @@ QString RecordingFileDialogs::openFileName(QWidget *, const QString &, const QSt
     return a;
 }
 
-bool RecordingPrintDialogs::choosePrinter(QWidget *, QPrinter *printer)
-{
+bool RecordingPrintDialogs::choosePrinter(QWidget *, QPrinter *printer) {
     ++printAsked;
     if (acceptPrint && !outputPdf.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
@@ -49,8 +45,8 @@ bool RecordingPrintDialogs::choosePrinter(QWidget *, QPrinter *printer)
     return acceptPrint;
 }
 
-void RecordingPrintDialogs::preview(QWidget *, QPrinter *printer, const std::function<void(QPrinter *)> &paint)
-{
+void RecordingPrintDialogs::preview(QWidget *, QPrinter *printer,
+                                    const std::function<void(QPrinter *)> &paint) {
     ++previews;
     if (!outputPdf.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);

@@ -13,8 +13,7 @@
 #include <memory>
 
 // Seams that answer at once and remember what they were asked.
-class RecordingMessages final : public MessageService
-{
+class RecordingMessages final : public MessageService {
 public:
     struct Shown {
         QString kind; // "information", "warning", "error", "plain", "question", "integer"
@@ -24,7 +23,9 @@ public:
     std::deque<bool> answers;       // next answers to questions; Yes when empty
     std::deque<int> integerAnswers; // next answers to number prompts; cancelled when empty
 
-    void information(QWidget *, const QString &text) override { shown.append({QStringLiteral("information"), text}); }
+    void information(QWidget *, const QString &text) override {
+        shown.append({QStringLiteral("information"), text});
+    }
     void warning(QWidget *, const QString &text) override { shown.append({QStringLiteral("warning"), text}); }
     void error(QWidget *, const QString &text) override { shown.append({QStringLiteral("error"), text}); }
     void plain(QWidget *, const QString &text) override { shown.append({QStringLiteral("plain"), text}); }
@@ -38,16 +39,14 @@ public:
     void clear() { shown.clear(); }
 };
 
-class RecordingFileDialogs final : public FileDialogService
-{
+class RecordingFileDialogs final : public FileDialogService {
 public:
     std::deque<QString> answers; // next file names; cancelled when empty
     int asked = 0;
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
 };
 
-class RecordingPrintDialogs final : public PrintDialogService
-{
+class RecordingPrintDialogs final : public PrintDialogService {
 public:
     bool acceptPrint = true;
     int printAsked = 0;
@@ -58,8 +57,7 @@ public:
     void preview(QWidget *, QPrinter *printer, const std::function<void(QPrinter *)> &paint) override;
 };
 
-class RecordingOpener final : public OpenService
-{
+class RecordingOpener final : public OpenService {
 public:
     QStringList opened;
     void open(const QString &target) override { opened.append(target); }

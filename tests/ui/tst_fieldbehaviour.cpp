@@ -7,8 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-class TestFieldBehaviour : public QObject
-{
+class TestFieldBehaviour : public QObject {
     Q_OBJECT
 private slots:
     void highlightFollowsFocus();
@@ -17,8 +16,7 @@ private slots:
     void accessibleNames();
 };
 
-void TestFieldBehaviour::highlightFollowsFocus()
-{
+void TestFieldBehaviour::highlightFollowsFocus() {
     QWidget w;
     auto *a = new QLineEdit(&w);
     auto *b = new QLineEdit(&w);
@@ -33,8 +31,7 @@ void TestFieldBehaviour::highlightFollowsFocus()
     QCOMPARE(w.findChild<QFrame *>(QStringLiteral("effA")), frame);
 }
 
-void TestFieldBehaviour::returnMovesInOrder()
-{
+void TestFieldBehaviour::returnMovesInOrder() {
     QWidget w;
     auto *a = new QLineEdit(&w);
     auto *b = new QLineEdit(&w);
@@ -51,8 +48,7 @@ void TestFieldBehaviour::returnMovesInOrder()
     QTRY_COMPARE(QApplication::focusWidget(), a);
 }
 
-void TestFieldBehaviour::filtersAndCase()
-{
+void TestFieldBehaviour::filtersAndCase() {
     QLineEdit code, digits, amount;
     setUpperCase(&code, UpperCase::Ascii);
     setDigitsOnly(&digits);
@@ -67,8 +63,7 @@ void TestFieldBehaviour::filtersAndCase()
     QCOMPARE(amount.text(), QStringLiteral("12,3"));
 }
 
-void TestFieldBehaviour::accessibleNames()
-{
+void TestFieldBehaviour::accessibleNames() {
     QWidget w;
     auto *label = new QLabel(QStringLiteral("Cognome:"), &w);
     auto *edit = new QLineEdit(&w);

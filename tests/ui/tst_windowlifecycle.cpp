@@ -4,16 +4,14 @@
 #include <QTest>
 
 // The life-cycle rules every main and menu window follows.
-class TestWindowLifecycle : public QObject
-{
+class TestWindowLifecycle : public QObject {
     Q_OBJECT
 private slots:
     void closingAMainWindowShowsTheStartWindow();
     void menuShowsTheChosenWindowOrTheStartWindow();
 };
 
-void TestWindowLifecycle::closingAMainWindowShowsTheStartWindow()
-{
+void TestWindowLifecycle::closingAMainWindowShowsTheStartWindow() {
     TestContext t;
     auto *start = new QWidget;
     t.windows.add(QStringLiteral("frmAvvio"), start);
@@ -28,8 +26,7 @@ void TestWindowLifecycle::closingAMainWindowShowsTheStartWindow()
     QCOMPARE(t.windows.names(), (QStringList{QStringLiteral("frmAvvio"), QStringLiteral("frmProva")}));
 }
 
-void TestWindowLifecycle::menuShowsTheChosenWindowOrTheStartWindow()
-{
+void TestWindowLifecycle::menuShowsTheChosenWindowOrTheStartWindow() {
     TestContext t;
     auto *start = new QWidget;
     t.windows.add(QStringLiteral("frmAvvio"), start);

@@ -10,7 +10,7 @@
 
 #include <QFileInfo>
 
-std::span<const FieldSpec> recordFields(DocKind kind) {
+std::span<const FieldDef> recordFields(DocKind kind) {
     if (kind == DocKind::Receipt)
         return kReceiptFields;
     return kNoticeFields;

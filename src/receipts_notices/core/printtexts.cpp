@@ -6,18 +6,18 @@ namespace PrintTexts {
 
 QString ObjectText::plain() const {
     QString out;
-    for (const Piece &p : pieces)
+    for (const Run &p : runs)
         out += p.text;
     return out;
 }
 
 namespace {
 
-Piece b(const QString &text) {
+Run b(const QString &text) {
     return {text, true, false};
 }
 
-Piece i(const QString &text) {
+Run i(const QString &text) {
     return {text, false, true};
 }
 
@@ -33,9 +33,7 @@ QList<ObjectText> compose(const Document &shown, Layout layout) {
     const auto plain = [&](const QString &object, const QString &text) {
         out.append({object, false, {{text}}});
     };
-    const auto marked = [&](const QString &object, QList<Piece> pieces) {
-        out.append({object, true, pieces});
-    };
+    const auto marked = [&](const QString &object, QList<Run> runs) { out.append({object, true, runs}); };
 
     const QString total = v(info.totalControl);
     marked(info.numberControl, {b((notice ? QStringLiteral("Avviso di pagamento n. ")

@@ -6,11 +6,11 @@
 #include <QString>
 
 // What a printed receipt or notice says, object by object, composed from the editor's
-// controls (every value trimmed). The report layer turns the pieces into its markup, so
+// controls (every value trimmed). The report layer turns the runs into its markup, so
 // the escaping of typed values is done in one place only.
 namespace PrintTexts {
 
-struct Piece {
+struct Run {
     QString text;
     bool bold = false;
     bool italic = false;
@@ -19,7 +19,7 @@ struct Piece {
 struct ObjectText {
     QString object;      // report object name
     bool markup = false; // the object renders bold and italic; otherwise plain text
-    QList<Piece> pieces;
+    QList<Run> runs;
 
     QString plain() const; // the text without formatting
 };

@@ -12,7 +12,7 @@
 // Each field is stored from and loaded into the editor control of the same position
 // in the control table.
 
-inline constexpr std::array<FieldSpec, 38> kReceiptFields{{
+inline constexpr std::array<FieldDef, 38> kReceiptFields{{
     {"numRic", 30},       {"data", 20},         {"ufficioTer", 30},   {"dataStipula", 10},
     {"dataReg", 10},      {"codContratto", 50}, {"durataCon", 30},    {"cognomeLoc01", 30},
     {"nomeLoc01", 30},    {"codFiscLoc01", 16}, {"cognomeCon01", 30}, {"nomeCon01", 30},
@@ -36,7 +36,7 @@ inline constexpr std::array<std::string_view, 38> kReceiptControls{{
     "txtTotRicevuta",  "txtBollo",     "chkSaldata",
 }};
 
-inline constexpr std::array<FieldSpec, 39> kNoticeFields{{
+inline constexpr std::array<FieldDef, 39> kNoticeFields{{
     {"numAvv", 30},       {"data", 20},         {"ufficioTer", 30},   {"dataStipula", 10},
     {"dataReg", 10},      {"codContratto", 50}, {"durataCon", 30},    {"scadeRata", 30},
     {"cognomeLoc01", 30}, {"nomeLoc01", 30},    {"codFiscLoc01", 16}, {"cognomeCon01", 30},
@@ -75,7 +75,7 @@ static_assert(fieldOffset(kNoticeFields, "totAvviso") == 2210);
 static_assert(fieldOffset(kNoticeFields, "saldata") == 2342);
 
 // The layout of a kind, its control table (same order) and its record size.
-std::span<const FieldSpec> recordFields(DocKind kind);
+std::span<const FieldDef> recordFields(DocKind kind);
 std::span<const std::string_view> recordControls(DocKind kind);
 int recordSizeOf(DocKind kind);
 

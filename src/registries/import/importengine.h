@@ -55,7 +55,7 @@ inline const QString kPositionLabel = QStringLiteral("lblPosizione");
 QStringList patternFields(const QString &pattern);
 
 // The text of a pattern for a record: every field trimmed, joined with the literal
-// pieces; an empty field is joined all the same.
+// runs; an empty field is joined all the same.
 QString expand(const QString &pattern, const RecordBuffer &record);
 
 // The controls a table writes for a record, in table order. Rules whose condition fails,

@@ -1,7 +1,7 @@
 #include "registries/outputs/cardprintout.h"
 
-#include "common/text.h"
 #include "common/composition.h"
+#include "common/text.h"
 #include "registries/records/recordmapping.h"
 #include "ui/appcontext.h"
 #include "ui/report/reportoutput.h"
@@ -102,34 +102,30 @@ const Table kProperty{
     }},
 };
 
-QList<CardReport::Row> rows(const Table &table, const CardValues &card)
-{
+QList<CardReport::Row> rows(const Table &table, const CardValues &card) {
     const auto lookup = [&card](const QString &control) { return Text::trim(card.text(control)); };
     QList<CardReport::Row> out;
     for (const Line &line : table.lines)
-        out.append({QString::fromUtf8(line.caption), Composition::fill(QString::fromUtf8(line.pattern), lookup)});
+        out.append(
+            {QString::fromUtf8(line.caption), Composition::fill(QString::fromUtf8(line.pattern), lookup)});
     return out;
 }
 
-ReportTemplate filled(const Table &table, const CardValues &card, const QDateTime &when)
-{
+ReportTemplate filled(const Table &table, const CardValues &card, const QDateTime &when) {
     ReportTemplate report = CardReport::makeTemplate();
     CardReport::fill(report, QString::fromUtf8(table.title), rows(table, card), when);
     return report;
 }
 
-void preview(AppContext &context, QWidget *parent, const Table &table, const CardValues &card)
-{
+void preview(AppContext &context, QWidget *parent, const Table &table, const CardValues &card) {
     ReportOutput::preview(context, parent, filled(table, card, context.clock.now()));
 }
 
-void print(AppContext &context, QWidget *parent, const Table &table, const CardValues &card)
-{
+void print(AppContext &context, QWidget *parent, const Table &table, const CardValues &card) {
     ReportOutput::print(context, parent, filled(table, card, context.clock.now()));
 }
 
-void exportPdf(AppContext &context, QWidget *parent, const Table &table, const CardValues &card)
-{
+void exportPdf(AppContext &context, QWidget *parent, const Table &table, const CardValues &card) {
     const QString path = context.file(QString::fromUtf8(table.pdfFile));
     if (!ReportOutput::writePdf(context, parent, filled(table, card, context.clock.now()), path))
         return;

@@ -13,7 +13,7 @@ struct AppContext;
 
 // The record-card printout of the three registry cards: its title, its PDF file and the
 // 24 caption/value rows, each value a pattern of card controls (by objectName) joined with
-// literal pieces. Values are taken from the card as it is on the screen, trimmed.
+// literal runs. Values are taken from the card as it is on the screen, trimmed.
 namespace CardPrintout {
 
 struct Line {
@@ -31,8 +31,8 @@ extern const Table kLandlord; // "SCHEDA ANAGRAFICA LOCATORE", Locatore.pdf
 extern const Table kTenant;   // "SCHEDA ANAGRAFICA CONDUTTORE", Conduttore.pdf
 extern const Table kProperty; // "SCHEDA DATI IMMOBILE", Immobile.pdf
 
-inline const QString kPdfDone =
-    QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
+inline const QString kPdfDone = QStringLiteral(
+    "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
 
 QList<CardReport::Row> rows(const Table &table, const CardValues &card);
 ReportTemplate filled(const Table &table, const CardValues &card, const QDateTime &when);

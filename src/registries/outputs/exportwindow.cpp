@@ -14,8 +14,7 @@
 #include <QVBoxLayout>
 
 ExportWindow::ExportWindow(AppContext &context, const RegistryExport::Table &table, QWidget *parent)
-    : QDialog(parent), m_context(context), m_table(table)
-{
+    : QDialog(parent), m_context(context), m_table(table) {
     setWindowTitle(QString::fromUtf8(table.windowTitle));
     setMouseTracking(true);
 
@@ -29,8 +28,8 @@ ExportWindow::ExportWindow(AppContext &context, const RegistryExport::Table &tab
                                      QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
     QToolButton *helpButton = tool(QStringLiteral("cmdGuida"), QStringLiteral("guida"),
                                    QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
-    QToolButton *exitButton =
-        tool(QStringLiteral("cmdEsci"), QStringLiteral("esci"), QStringLiteral("Esci da questo ambiente di lavoro."));
+    QToolButton *exitButton = tool(QStringLiteral("cmdEsci"), QStringLiteral("esci"),
+                                   QStringLiteral("Esci da questo ambiente di lavoro."));
     connect(exportButton, &QToolButton::clicked, this, &ExportWindow::cmdEsportaClick);
     connect(helpButton, &QToolButton::clicked, this, &ExportWindow::cmdGuidaClick);
     connect(exitButton, &QToolButton::clicked, this, &ExportWindow::cmdEsciClick);
@@ -65,8 +64,7 @@ ExportWindow::ExportWindow(AppContext &context, const RegistryExport::Table &tab
     applyAccessibleNames(this);
 }
 
-QToolButton *ExportWindow::tool(const QString &name, const QString &icon, const QString &hint)
-{
+QToolButton *ExportWindow::tool(const QString &name, const QString &icon, const QString &hint) {
     auto *button = new QToolButton(this);
     button->setObjectName(name);
     button->setIcon(CardIcons::icon(icon, 40));
@@ -76,19 +74,16 @@ QToolButton *ExportWindow::tool(const QString &name, const QString &icon, const 
     return button;
 }
 
-QString ExportWindow::filePath() const
-{
+QString ExportWindow::filePath() const {
     return m_context.file(QString::fromUtf8(m_table.spreadsheetFile));
 }
 
-void ExportWindow::showEvent(QShowEvent *event)
-{
+void ExportWindow::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     fillGrid();
 }
 
-void ExportWindow::fillGrid()
-{
+void ExportWindow::fillGrid() {
     const RegistryExport::Rows rows =
         RegistryExport::read(m_table, m_context.file(QString::fromUtf8(m_table.archiveFile)));
     m_grid->setRowCount(0);
@@ -107,8 +102,7 @@ void ExportWindow::fillGrid()
         m_context.messages.error(this, Msg::kArchiveFailure);
 }
 
-void ExportWindow::cmdEsportaClick()
-{
+void ExportWindow::cmdEsportaClick() {
     if (!m_context.messages.question(this, RegistryExport::kConfirm))
         return;
     QList<QStringList> rows;
@@ -130,30 +124,26 @@ void ExportWindow::cmdEsportaClick()
         m_context.opener.open(u'"' + path + u'"');
 }
 
-void ExportWindow::cmdGuidaClick()
-{
-    showCardHelp(this, m_context, QString::fromUtf8(m_table.helpTitle), RegistryExport::helpText(m_table), m_run);
+void ExportWindow::cmdGuidaClick() {
+    showCardHelp(this, m_context, QString::fromUtf8(m_table.helpTitle), RegistryExport::helpText(m_table),
+                 m_run);
 }
 
-void ExportWindow::cmdEsciClick()
-{
+void ExportWindow::cmdEsciClick() {
     close();
 }
 
 TfrmExpLocatori::TfrmExpLocatori(AppContext &context, QWidget *parent)
-    : ExportWindow(context, RegistryExport::kLandlords, parent)
-{
+    : ExportWindow(context, RegistryExport::kLandlords, parent) {
     setObjectName(QStringLiteral("TfrmExpLocatori"));
 }
 
 TfrmExpConduttori::TfrmExpConduttori(AppContext &context, QWidget *parent)
-    : ExportWindow(context, RegistryExport::kTenants, parent)
-{
+    : ExportWindow(context, RegistryExport::kTenants, parent) {
     setObjectName(QStringLiteral("TfrmExpConduttori"));
 }
 
 TfrmExpImmobili::TfrmExpImmobili(AppContext &context, QWidget *parent)
-    : ExportWindow(context, RegistryExport::kProperties, parent)
-{
+    : ExportWindow(context, RegistryExport::kProperties, parent) {
     setObjectName(QStringLiteral("TfrmExpImmobili"));
 }

@@ -13,8 +13,7 @@ class QToolButton;
 
 // The export window of a registry: the whole archive in a read-only grid, filled when the
 // window is shown, and the spreadsheet button that writes the grid to the fixed file.
-class ExportWindow : public QDialog
-{
+class ExportWindow : public QDialog {
     Q_OBJECT
 public:
     ExportWindow(AppContext &context, const RegistryExport::Table &table, QWidget *parent = nullptr);
@@ -43,22 +42,19 @@ private:
     ModalRunner m_run = execModal;
 };
 
-class TfrmExpLocatori : public ExportWindow
-{
+class TfrmExpLocatori : public ExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpLocatori(AppContext &context, QWidget *parent = nullptr);
 };
 
-class TfrmExpConduttori : public ExportWindow
-{
+class TfrmExpConduttori : public ExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpConduttori(AppContext &context, QWidget *parent = nullptr);
 };
 
-class TfrmExpImmobili : public ExportWindow
-{
+class TfrmExpImmobili : public ExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpImmobili(AppContext &context, QWidget *parent = nullptr);

@@ -1,8 +1,8 @@
 #include "registries/outputs/registryexport.h"
 
 #include "common/archivefile.h"
-#include "common/messages.h"
 #include "common/composition.h"
+#include "common/messages.h"
 #include "registries/records/registryrecords.h"
 
 namespace RegistryExport {
@@ -125,35 +125,33 @@ namespace {
 
 // A column's pattern with its field names resolved to indexes of the record, once per
 // export rather than once per record.
-struct Piece {
+struct Run {
     QString literal;
     int field = -1;
 };
-using Compiled = QList<QList<Piece>>;
+using Compiled = QList<QList<Run>>;
 
-Compiled compile(const Table &table)
-{
+Compiled compile(const Table &table) {
     Compiled out;
     for (const Column &c : table.columns) {
-        QList<Piece> pieces;
-        for (const Composition::Piece &p : Composition::parse(QString::fromUtf8(c.pattern))) {
+        QList<Run> runs;
+        for (const Composition::Run &p : Composition::parse(QString::fromUtf8(c.pattern))) {
             if (p.isName)
-                pieces.append({QString(), fieldIndex(table.layout, p.text.toStdString())});
+                runs.append({QString(), fieldIndex(table.layout, p.text.toStdString())});
             else
-                pieces.append({p.text});
+                runs.append({p.text});
         }
-        out.append(pieces);
+        out.append(runs);
     }
     return out;
 }
 
-QStringList cells(const Compiled &compiled, const RecordBuffer &record)
-{
+QStringList cells(const Compiled &compiled, const RecordBuffer &record) {
     QStringList out;
     out.reserve(compiled.size());
-    for (const QList<Piece> &column : compiled) {
+    for (const QList<Run> &column : compiled) {
         QString cell;
-        for (const Piece &p : column)
+        for (const Run &p : column)
             cell += p.field >= 0 ? record.field(p.field) : p.literal;
         out.append(cell);
     }
@@ -162,13 +160,11 @@ QStringList cells(const Compiled &compiled, const RecordBuffer &record)
 
 } // namespace
 
-QStringList cells(const Table &table, const RecordBuffer &record)
-{
+QStringList cells(const Table &table, const RecordBuffer &record) {
     return cells(compile(table), record);
 }
 
-Rows read(const Table &table, const QString &path)
-{
+Rows read(const Table &table, const QString &path) {
     const Compiled compiled = compile(table);
     Rows rows;
     RecordBuffer record(table.layout);
@@ -182,39 +178,37 @@ Rows read(const Table &table, const QString &path)
     return rows;
 }
 
-QList<Spreadsheet::Column> columns(const Table &table)
-{
+QList<Spreadsheet::Column> columns(const Table &table) {
     QList<Spreadsheet::Column> out;
     for (const Column &c : table.columns)
         out.append({QString::fromUtf8(c.caption), c.width});
     return out;
 }
 
-QStringList screenCaptions(const Table &table)
-{
+QStringList screenCaptions(const Table &table) {
     QStringList out{QStringLiteral("N.")};
     for (const Column &c : table.columns)
         out.append(QString::fromUtf8(c.screenCaption ? c.screenCaption : c.caption));
     return out;
 }
 
-bool write(const Table &table, const QString &path, const QList<QStringList> &rows, QString *error)
-{
+bool write(const Table &table, const QString &path, const QList<QStringList> &rows, QString *error) {
     return Spreadsheet::write(path, QString::fromUtf8(table.worksheet), columns(table), rows, error);
 }
 
-QString helpText(const Table &table)
-{
+QString helpText(const Table &table) {
     const QString whose = QString::fromUtf8(table.whose);
-    return QStringLiteral("La funzione di esportazione trasferisce le schede %1 presenti in archivio in un foglio di "
-                          "lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi programma in grado di "
-                          "gestire i file in formato .XLS.")
-               .arg(whose)
-           + Msg::kParagraphSeparator
-           + QStringLiteral("Dopo l'apertura della finestra con la griglia delle schede, fare clic sull'icona di "
-                            "Excel: il file .XLS viene creato immediatamente e una domanda offre di aprirlo.")
-           + Msg::kParagraphSeparator
-           + QStringLiteral("Una volta aperto, il file potrà essere salvato con qualsiasi nome.");
+    return QStringLiteral(
+               "La funzione di esportazione trasferisce le schede %1 presenti in archivio in un foglio di "
+               "lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi programma in grado di "
+               "gestire i file in formato .XLS.")
+               .arg(whose) +
+           Msg::kParagraphSeparator +
+           QStringLiteral(
+               "Dopo l'apertura della finestra con la griglia delle schede, fare clic sull'icona di "
+               "Excel: il file .XLS viene creato immediatamente e una domanda offre di aprirlo.") +
+           Msg::kParagraphSeparator +
+           QStringLiteral("Una volta aperto, il file potrà essere salvato con qualsiasi nome.");
 }
 
 } // namespace RegistryExport

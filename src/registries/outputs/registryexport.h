@@ -12,7 +12,7 @@
 
 // The spreadsheet exports of the three registries: which archive, which file, which
 // worksheet, and the 25 columns, each a pattern of record fields joined with literal
-// pieces. Window-free: the export windows show and write what these functions give.
+// runs. Window-free: the export windows show and write what these functions give.
 namespace RegistryExport {
 
 inline constexpr int kColumnCount = 25;
@@ -28,7 +28,7 @@ struct Table {
     const char *windowTitle;
     const char *archiveFile;
     int recordSize;
-    std::span<const FieldSpec> layout;
+    std::span<const FieldDef> layout;
     const char *spreadsheetFile;
     const char *worksheet;
     const char *helpTitle;
@@ -40,11 +40,11 @@ extern const Table kLandlords;  // Locatori.pro -> Locatori.xls
 extern const Table kTenants;    // Conduttori.pro -> Conduttori.xls
 extern const Table kProperties; // Immobili.pro -> Immobili.xls
 
-inline const QString kConfirm = QStringLiteral(
-    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
-    "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-inline const QString kDone =
-    QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+inline const QString kConfirm = QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi "
+                                               "minuti a seconda del numero di schede presenti in "
+                                               "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+inline const QString kDone = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
 inline const QString kReady = QStringLiteral("Esportazione archivio in Microsoft Excel.");
 
 // One record's 25 cells.

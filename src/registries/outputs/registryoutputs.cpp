@@ -8,8 +8,7 @@ namespace RegistryOutputs {
 
 namespace {
 
-template <typename Window> void showExport(CardWindow &card)
-{
+template <typename Window> void showExport(CardWindow &card) {
     Window window(card.context(), &card);
     window.setModalRunner(card.modalRunner());
     card.modalRunner()(window);
@@ -17,8 +16,7 @@ template <typename Window> void showExport(CardWindow &card)
 
 } // namespace
 
-void install(CardWindow &card, const CardValues &values, Registry registry)
-{
+void install(CardWindow &card, const CardValues &values, Registry registry) {
     const CardPrintout::Table &table = registry == Registry::Landlords ? CardPrintout::kLandlord
                                        : registry == Registry::Tenants ? CardPrintout::kTenant
                                                                        : CardPrintout::kProperty;

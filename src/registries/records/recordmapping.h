@@ -7,8 +7,7 @@
 // The card side of the mapping, seen through the controls' objectNames. A card window
 // implements it over its widgets; code that fills a card from another record (the
 // searches, the property import) can use the same names.
-class CardValues
-{
+class CardValues {
 public:
     virtual ~CardValues() = default;
     // Text of an edit, a drop-down edit or a hidden label.

@@ -35,17 +35,15 @@ struct FieldRange {
 };
 
 template <std::size_t N>
-constexpr std::array<FieldSpec, N> fieldSpecs(const std::array<RegistryField, N> &fields)
-{
-    std::array<FieldSpec, N> specs{};
+constexpr std::array<FieldDef, N> fieldDefs(const std::array<RegistryField, N> &fields) {
+    std::array<FieldDef, N> defs{};
     for (std::size_t i = 0; i < N; ++i)
-        specs[i] = FieldSpec{fields[i].name, fields[i].width};
-    return specs;
+        defs[i] = FieldDef{fields[i].name, fields[i].width};
+    return defs;
 }
 
 // Index of the field edited by `control`, or -1.
-constexpr int fieldIndexOfControl(std::span<const RegistryField> fields, std::string_view control)
-{
+constexpr int fieldIndexOfControl(std::span<const RegistryField> fields, std::string_view control) {
     for (int i = 0; i < int(fields.size()); ++i) {
         if (fields[i].control == control)
             return i;
@@ -54,8 +52,7 @@ constexpr int fieldIndexOfControl(std::span<const RegistryField> fields, std::st
 }
 
 // True when no control edits two fields of one record.
-constexpr bool controlsUnique(std::span<const RegistryField> fields)
-{
+constexpr bool controlsUnique(std::span<const RegistryField> fields) {
     for (int i = 0; i < int(fields.size()); ++i) {
         for (int j = 0; j < i; ++j) {
             if (fields[j].control == fields[i].control)
@@ -65,16 +62,19 @@ constexpr bool controlsUnique(std::span<const RegistryField> fields)
     return true;
 }
 
-inline QString toQString(std::string_view text)
-{
+inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-inline QString controlName(const RegistryField &field) { return toQString(field.control); }
-inline QString captionOf(const RegistryField &field) { return toQString(field.caption); }
+inline QString controlName(const RegistryField &field) {
+    return toQString(field.control);
+}
+inline QString captionOf(const RegistryField &field) {
+    return toQString(field.caption);
+}
 
 // The stored texts of a yes/no flag.
 namespace Flag {
 inline const QString kYes = QStringLiteral("Sì");
 inline const QString kNo = QStringLiteral("No");
-}
+} // namespace Flag

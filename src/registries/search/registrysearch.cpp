@@ -5,7 +5,7 @@
 
 namespace RegistrySearch {
 
-const std::array<CriterionSpec, 10> kPropertyCriteria{{
+const std::array<CriterionDef, 10> kPropertyCriteria{{
     {"txtImmobile", "Descrizione Immobile:", "description", "effCampo01"},
     {"txtTipologia", "Tipologia:", "propertyType", "effCampo02"},
     {"txtComune01", "Comune ubicazione Immobile:", "town", "effCampo09"},
@@ -18,7 +18,7 @@ const std::array<CriterionSpec, 10> kPropertyCriteria{{
     {"txtCodContratto", "Codice identificativo contratto:", "contractId", "effCampo04"},
 }};
 
-const std::array<CriterionSpec, 10> kLandlordCriteria{{
+const std::array<CriterionDef, 10> kLandlordCriteria{{
     {"txtCognomeLoc01", "Cognome Locatore:", "surname", "effCampo01"},
     {"txtNomeLoc01", "Nome Locatore:", "givenName", "effCampo02"},
     {"txtCodFiscLoc01", "Codice Fiscale Locatore:", "taxCode", "effCampo09"},
@@ -31,7 +31,7 @@ const std::array<CriterionSpec, 10> kLandlordCriteria{{
     {"txtContattoAge", "Persona di contatto in Agenzia:", "agencyContact", "effCampo04"},
 }};
 
-const std::array<CriterionSpec, 10> kTenantCriteria{{
+const std::array<CriterionDef, 10> kTenantCriteria{{
     {"txtCognomeCon01", "Cognome Conduttore:", "surname", "effCampo01"},
     {"txtNomeCon01", "Nome Conduttore:", "givenName", "effCampo02"},
     {"txtCodFiscCon01", "Codice Fiscale Conduttore:", "taxCode", "effCampo09"},
@@ -48,7 +48,7 @@ bool isFilled(const QString &text) {
     return !Text::trim(text).isEmpty();
 }
 
-Matcher::Matcher(std::span<const FieldSpec> layout, const QStringList &fields, const QStringList &texts) {
+Matcher::Matcher(std::span<const FieldDef> layout, const QStringList &fields, const QStringList &texts) {
     Q_ASSERT(fields.size() == texts.size());
     for (qsizetype i = 0; i < fields.size() && i < texts.size(); ++i) {
         if (!isFilled(texts[i]))
@@ -99,7 +99,7 @@ QString tenantLine(const RecordBuffer &tenant) {
     return personLine(tenant, "leasedProperty");
 }
 
-Result run(const QString &path, std::span<const FieldSpec> layout, const Matcher &matcher,
+Result run(const QString &path, std::span<const FieldDef> layout, const Matcher &matcher,
            const LineBuilder &line) {
     Result result;
     RecordBuffer record(layout);

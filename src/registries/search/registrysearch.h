@@ -16,7 +16,7 @@ namespace RegistrySearch {
 
 // One criterion of a search window: its edit, caption and highlight frame, and the
 // record field its text is looked for in.
-struct CriterionSpec {
+struct CriterionDef {
     const char *edit;
     const char *caption; // UTF-8
     const char *field;
@@ -24,9 +24,9 @@ struct CriterionSpec {
 };
 
 // The criteria of each window, in their Return order.
-extern const std::array<CriterionSpec, 10> kPropertyCriteria;
-extern const std::array<CriterionSpec, 10> kLandlordCriteria;
-extern const std::array<CriterionSpec, 10> kTenantCriteria;
+extern const std::array<CriterionDef, 10> kPropertyCriteria;
+extern const std::array<CriterionDef, 10> kLandlordCriteria;
+extern const std::array<CriterionDef, 10> kTenantCriteria;
 
 // A criterion takes part when its text, trimmed, is not empty.
 bool isFilled(const QString &text);
@@ -37,7 +37,7 @@ bool isFilled(const QString &text);
 class Matcher {
 public:
     // `texts[i]` is the text typed for `fields[i]`.
-    Matcher(std::span<const FieldSpec> layout, const QStringList &fields, const QStringList &texts);
+    Matcher(std::span<const FieldDef> layout, const QStringList &fields, const QStringList &texts);
     bool matches(const QByteArray &record) const;
     int filled() const { return int(m_tests.size()); }
 
@@ -64,7 +64,7 @@ struct Result {
 };
 
 // One pass over the archive at `path`.
-Result run(const QString &path, std::span<const FieldSpec> layout, const Matcher &matcher,
+Result run(const QString &path, std::span<const FieldDef> layout, const Matcher &matcher,
            const LineBuilder &line);
 
 } // namespace RegistrySearch

@@ -13,11 +13,11 @@
 
 namespace {
 
-ListWindowSpec listSpec(const RegistrySearchSpec &spec) {
-    ListWindowSpec list;
-    list.title = spec.title;
-    list.reportTitle = spec.reportTitle;
-    for (const RegistrySearch::CriterionSpec &c : *spec.criteria)
+ListWindowDef listDef(const RegistrySearchDef &def) {
+    ListWindowDef list;
+    list.title = def.title;
+    list.reportTitle = def.reportTitle;
+    for (const RegistrySearch::CriterionDef &c : *def.criteria)
         list.criteria.append(
             {QString::fromLatin1(c.edit), QString::fromUtf8(c.caption), QString::fromLatin1(c.frame)});
     return list;
@@ -25,12 +25,12 @@ ListWindowSpec listSpec(const RegistrySearchSpec &spec) {
 
 } // namespace
 
-RegistrySearchWindow::RegistrySearchWindow(AppContext &context, RegistrySearchSpec spec, QWidget *owner)
-    : ListSearchWindow(context, listSpec(spec), owner), m_registry(std::move(spec)) {}
+RegistrySearchWindow::RegistrySearchWindow(AppContext &context, RegistrySearchDef def, QWidget *owner)
+    : ListSearchWindow(context, listDef(def), owner), m_registry(std::move(def)) {}
 
 ListSearchWindow::Collected RegistrySearchWindow::collect(const QStringList &criteria) {
     QStringList fields;
-    for (const RegistrySearch::CriterionSpec &c : *m_registry.criteria)
+    for (const RegistrySearch::CriterionDef &c : *m_registry.criteria)
         fields.append(QString::fromLatin1(c.field));
     const RegistrySearch::Matcher matcher(m_registry.layout, fields, criteria);
     RegistrySearch::Result found =

@@ -7,12 +7,12 @@
 #include <functional>
 
 // What tells the three registry searches apart.
-struct RegistrySearchSpec {
+struct RegistrySearchDef {
     QString title;
     QString reportTitle;
     QString fileName; // archive in the program's folder
-    std::span<const FieldSpec> layout;
-    const std::array<RegistrySearch::CriterionSpec, 10> *criteria = nullptr;
+    std::span<const FieldDef> layout;
+    const std::array<RegistrySearch::CriterionDef, 10> *criteria = nullptr;
     RegistrySearch::LineBuilder line;
     // The copy table of a caller key, nullptr for a key it does not know.
     std::function<const Import::Table *(const QString &key)> table;
@@ -29,14 +29,14 @@ struct RegistrySearchSpec {
 class RegistrySearchWindow : public ListSearchWindow {
     Q_OBJECT
 public:
-    RegistrySearchWindow(AppContext &context, RegistrySearchSpec spec, QWidget *owner);
+    RegistrySearchWindow(AppContext &context, RegistrySearchDef def, QWidget *owner);
 
 protected:
     Collected collect(const QStringList &criteria) override;
     void choose(const ListEntry &entry) override;
 
 private:
-    RegistrySearchSpec m_registry;
+    RegistrySearchDef m_registry;
 };
 
 class TfrmTrovaImmobili : public RegistrySearchWindow {

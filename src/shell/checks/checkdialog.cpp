@@ -37,51 +37,52 @@ const QString kBank = QStringLiteral(
 const QString kCard = QStringLiteral(
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'>"
     "<rect x='4' y='14' width='56' height='36' rx='5' fill='#e8f0fb' stroke='#2a5da8' stroke-width='3'/>"
-    "<rect x='4' y='21' width='56' height='7' fill='#2a5da8'/><rect x='10' y='36' width='10' height='8' rx='1' "
+    "<rect x='4' y='21' width='56' height='7' fill='#2a5da8'/><rect x='10' y='36' width='10' height='8' "
+    "rx='1' "
     "fill='#e0b040'/><rect x='26' y='38' width='26' height='4' fill='#7d9cd0'/></svg>");
 
 } // namespace
 
-CheckDialog::CheckDialog(AppContext &context, const Spec &spec, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context), m_spec(spec)
-{
-    setObjectName(spec.objectName);
-    setWindowTitle(spec.title);
+CheckDialog::CheckDialog(AppContext &context, const Def &def, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context),
+      m_def(def) {
+    setObjectName(def.objectName);
+    setWindowTitle(def.title);
     setWindowModality(Qt::ApplicationModal);
 
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(svgPixmap(spec.picture, QSize(64, 64), devicePixelRatioF()));
+    logo->setPixmap(svgPixmap(def.picture, QSize(64, 64), devicePixelRatioF()));
     logo->setFixedSize(64, 64);
 
-    auto *title = new QLabel(spec.instruction, this);
+    auto *title = new QLabel(def.instruction, this);
     title->setObjectName(QStringLiteral("lblTitolo"));
     title->setFont(QFont(QStringLiteral("Arial"), 12));
     title->setWordWrap(true);
 
     auto *container = new QFrame(this);
     container->setObjectName(QStringLiteral("shpContainer"));
-    container->setStyleSheet(
-        QStringLiteral("#shpContainer { background: #eef3fa; border: 1px solid #9db3d6; border-radius: 6px; }"));
+    container->setStyleSheet(QStringLiteral(
+        "#shpContainer { background: #eef3fa; border: 1px solid #9db3d6; border-radius: 6px; }"));
     auto *shape = new QFrame(container);
-    shape->setObjectName(QStringLiteral("shp") + spec.editName.mid(3));
+    shape->setObjectName(QStringLiteral("shp") + def.editName.mid(3));
     m_edit = new QLineEdit(shape);
-    m_edit->setObjectName(spec.editName);
+    m_edit->setObjectName(def.editName);
     QFont mono(QStringLiteral("Courier New"), 20, QFont::Bold);
     mono.setStyleHint(QFont::Monospace);
     m_edit->setFont(mono);
-    m_edit->setMaxLength(spec.maxLength);
-    m_edit->setMinimumWidth(QFontMetrics(mono).horizontalAdvance(QString(spec.maxLength + 2, u'W')));
-    m_edit->setAccessibleName(spec.instruction);
-    if (spec.digitsOnly)
+    m_edit->setMaxLength(def.maxLength);
+    m_edit->setMinimumWidth(QFontMetrics(mono).horizontalAdvance(QString(def.maxLength + 2, u'W')));
+    m_edit->setAccessibleName(def.instruction);
+    if (def.digitsOnly)
         setDigitsOnly(m_edit);
-    if (spec.trimUpperOnRelease)
+    if (def.trimUpperOnRelease)
         KeyRules::trimUpperOnRelease(m_edit);
     m_edit->installEventFilter(this);
     // Once the user shortens a longer text passed by a caller, typing is limited again.
     connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (text.size() <= m_spec.maxLength)
-            m_edit->setMaxLength(m_spec.maxLength);
+        if (text.size() <= m_def.maxLength)
+            m_edit->setMaxLength(m_def.maxLength);
     });
     auto *shapeLayout = new QHBoxLayout(shape);
     shapeLayout->setContentsMargins(0, 0, 0, 0);
@@ -119,22 +120,19 @@ CheckDialog::CheckDialog(AppContext &context, const Spec &spec, QWidget *parent)
     setFixedSize(sizeHint());
 }
 
-void CheckDialog::setCode(const QString &code)
-{
+void CheckDialog::setCode(const QString &code) {
     // The caller's text stays whole even when longer than what can be typed: the check
     // then reports its length.
-    m_edit->setMaxLength(qMax(m_spec.maxLength, int(code.size())));
+    m_edit->setMaxLength(qMax(m_def.maxLength, int(code.size())));
     m_edit->setText(code);
 }
 
-QString CheckDialog::code() const
-{
+QString CheckDialog::code() const {
     return m_edit->text();
 }
 
-void CheckDialog::btnControllaClick()
-{
-    const CodeChecks::Verdict verdict = m_spec.check(m_edit->text());
+void CheckDialog::btnControllaClick() {
+    const CodeChecks::Verdict verdict = m_def.check(m_edit->text());
     switch (verdict.kind) {
     case CodeChecks::Verdict::Retry:
         m_context.messages.warning(this, verdict.message);
@@ -150,19 +148,16 @@ void CheckDialog::btnControllaClick()
     accept();
 }
 
-void CheckDialog::btnChiudiClick()
-{
+void CheckDialog::btnChiudiClick() {
     reject();
 }
 
-void CheckDialog::showEvent(QShowEvent *event)
-{
+void CheckDialog::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     m_edit->setFocus();
 }
 
-bool CheckDialog::eventFilter(QObject *watched, QEvent *event)
-{
+bool CheckDialog::eventFilter(QObject *watched, QEvent *event) {
     // Return leads to the check button; it does not press it.
     if (watched == m_edit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -179,33 +174,26 @@ TfrmCodFisc::TfrmCodFisc(AppContext &context, QWidget *parent)
                   {QStringLiteral("TfrmCodFisc"), QStringLiteral(" Controllo codice fiscale"),
                    QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
                    QStringLiteral("txtCodFisc"), 16, false, true, &CodeChecks::checkTaxCode, kIdCard},
-                  parent)
-{
-}
+                  parent) {}
 
 TfrmPartitaIva::TfrmPartitaIva(AppContext &context, QWidget *parent)
     : CheckDialog(context,
                   {QStringLiteral("TfrmPartitaIva"), QStringLiteral(" Controllo partita IVA"),
                    QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
                    QStringLiteral("txtPartitaIva"), 11, true, false, &CodeChecks::checkVatNumber, kShop},
-                  parent)
-{
-}
+                  parent) {}
 
 TfrmIban::TfrmIban(AppContext &context, QWidget *parent)
     : CheckDialog(context,
                   {QStringLiteral("TfrmIban"), QStringLiteral(" Controllo IBAN"),
-                   QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."), QStringLiteral("txtIban"),
-                   27, false, true, &CodeChecks::checkIban, kBank},
-                  parent)
-{
-}
+                   QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
+                   QStringLiteral("txtIban"), 27, false, true, &CodeChecks::checkIban, kBank},
+                  parent) {}
 
 TfrmCarta::TfrmCarta(AppContext &context, QWidget *parent)
-    : CheckDialog(context,
-                  {QStringLiteral("TfrmCarta"), QStringLiteral(" Controllo carta di credito"),
-                   QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
-                   QStringLiteral("txtNumero"), 30, true, true, &CodeChecks::checkCard, kCard},
-                  parent)
-{
-}
+    : CheckDialog(
+          context,
+          {QStringLiteral("TfrmCarta"), QStringLiteral(" Controllo carta di credito"),
+           QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
+           QStringLiteral("txtNumero"), 30, true, true, &CodeChecks::checkCard, kCard},
+          parent) {}

@@ -20,6 +20,7 @@ void exec(QDialog &dialog);
 void taxCodeButton(QWidget *caller, AppContext &context, const QString &fieldText, const Runner &run = exec);
 
 // A VAT-number button always opens the VAT-number dialog.
-void vatNumberButton(QWidget *caller, AppContext &context, const QString &fieldText, const Runner &run = exec);
+void vatNumberButton(QWidget *caller, AppContext &context, const QString &fieldText,
+                     const Runner &run = exec);
 
 } // namespace CheckRouting

@@ -25,8 +25,7 @@ const char *kStyle = R"(
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: casalvo_mkguide <Guida.pdf>\n");
@@ -39,8 +38,8 @@ int main(int argc, char *argv[])
         QPdfWriter writer(&pdf);
         writer.setTitle(Manual::title() + QStringLiteral(" - ") + Manual::subtitle());
         writer.setCreator(QStringLiteral("Casalvo 2.0"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter));
         writer.setResolution(300);
 
         QTextDocument document;

@@ -5,8 +5,7 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: casalvo_mkpassword <unins000.dll>\n");
         return 2;

@@ -16,8 +16,7 @@ namespace CardForm {
 
 namespace {
 
-int charsFor(int width)
-{
+int charsFor(int width) {
     if (width <= 2)
         return 4;
     if (width <= 6)
@@ -27,16 +26,14 @@ int charsFor(int width)
     return 0; // longer texts share the free room
 }
 
-QString spokenName(const QString &caption)
-{
+QString spokenName(const QString &caption) {
     QString name = caption.trimmed();
     if (name.endsWith(u':'))
         name.chop(1);
     return name;
 }
 
-QWidget *makeControl(const CardControl &c, QWidget *parent)
-{
+QWidget *makeControl(const CardControl &c, QWidget *parent) {
     switch (c.kind) {
     case CardControl::DropDown: {
         auto *combo = new QComboBox(parent);
@@ -64,8 +61,7 @@ QWidget *makeControl(const CardControl &c, QWidget *parent)
     return edit;
 }
 
-void sizeControl(QWidget *w, int chars)
-{
+void sizeControl(QWidget *w, int chars) {
     if (chars <= 0 || qobject_cast<QCheckBox *>(w))
         return;
     // Codes are mostly capitals and digits: measure with a capital, not the average.
@@ -74,16 +70,14 @@ void sizeControl(QWidget *w, int chars)
     w->setSizePolicy(QSizePolicy::Fixed, w->sizePolicy().verticalPolicy());
 }
 
-QLabel *smallText(const QString &text, QWidget *parent)
-{
+QLabel *smallText(const QString &text, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     return label;
 }
 
 // One cell: the caption on top, then the control(s) and buttons on one line.
-QWidget *makeCell(const CardCell &cell, const Describe &describe, const MakeButton &makeButton, QWidget *parent,
-                  bool *stretches)
-{
+QWidget *makeCell(const CardCell &cell, const Describe &describe, const MakeButton &makeButton,
+                  QWidget *parent, bool *stretches) {
     auto *box = new QWidget(parent);
     auto *v = new QVBoxLayout(box);
     // Room around the controls for their highlight frames.
@@ -92,7 +86,8 @@ QWidget *makeCell(const CardCell &cell, const Describe &describe, const MakeButt
 
     const CardControl main = describe(cell.name);
     const QString captionText = cell.caption.isNull() ? main.caption : cell.caption;
-    auto *caption = new QLabel(main.kind == CardControl::Check && cell.caption.isNull() ? QString() : captionText, box);
+    auto *caption =
+        new QLabel(main.kind == CardControl::Check && cell.caption.isNull() ? QString() : captionText, box);
     caption->setObjectName(QStringLiteral("cap") + cell.name.mid(3));
     caption->setProperty("cardCaption", true);
     v->addWidget(caption);
@@ -146,8 +141,7 @@ QWidget *makeCell(const CardCell &cell, const Describe &describe, const MakeButt
 }
 
 void addRows(QVBoxLayout *rows, QWidget *host, const QList<CardRow> &list, const Describe &describe,
-             const MakeButton &makeButton)
-{
+             const MakeButton &makeButton) {
     for (const CardRow &row : list) {
         auto *line = new QHBoxLayout;
         line->setSpacing(6);
@@ -166,8 +160,8 @@ void addRows(QVBoxLayout *rows, QWidget *host, const QList<CardRow> &list, const
 
 } // namespace
 
-void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &describe, const MakeButton &makeButton)
-{
+void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &describe,
+           const MakeButton &makeButton) {
     auto *outer = new QVBoxLayout(panel);
     outer->setContentsMargins(10, 6, 10, 6);
     outer->setSpacing(4);
@@ -205,8 +199,7 @@ void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &descr
     outer->addStretch();
 }
 
-QLineEdit *editOf(QWidget *control)
-{
+QLineEdit *editOf(QWidget *control) {
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         return edit;
     if (auto *combo = qobject_cast<QComboBox *>(control))
@@ -214,8 +207,7 @@ QLineEdit *editOf(QWidget *control)
     return nullptr;
 }
 
-void applyRules(QWidget *root, const CardFieldRules &rules)
-{
+void applyRules(QWidget *root, const CardFieldRules &rules) {
     const auto find = [root](const QString &name) -> QWidget * {
         QWidget *w = root->findChild<QWidget *>(name);
         Q_ASSERT_X(w, "CardForm::applyRules", qPrintable(name));
@@ -223,7 +215,8 @@ void applyRules(QWidget *root, const CardFieldRules &rules)
     };
     for (QWidget *w : root->findChildren<QWidget *>()) {
         const QString name = w->objectName();
-        if (!name.startsWith(QStringLiteral("txt")) || !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
+        if (!name.startsWith(QStringLiteral("txt")) ||
+            !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
             continue;
         new HighlightFrame(w, QStringLiteral("eff") + name.mid(3));
     }

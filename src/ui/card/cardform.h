@@ -43,9 +43,9 @@ struct CardBlock {
 
 // Key and display rules, by control name.
 struct CardFieldRules {
-    QStringList upperCase;   // trimmed and upper-cased after every key release
-    QStringList digitsOnly;  // digits and the editing keys only
-    QStringList email;       // trimmed after every key release and when left
+    QStringList upperCase;  // trimmed and upper-cased after every key release
+    QStringList digitsOnly; // digits and the editing keys only
+    QStringList email;      // trimmed after every key release and when left
     QStringList alignRight;
     QStringList alignCenter;
     QList<QStringList> returnCycles; // Return moves along each list, the last back to the first
@@ -57,7 +57,8 @@ using Describe = std::function<CardControl(const QString &name)>;
 using MakeButton = std::function<QAbstractButton *(const QString &name, QWidget *parent)>;
 
 // Builds the blocks into `panel` (which gets a vertical layout).
-void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &describe, const MakeButton &makeButton);
+void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &describe,
+           const MakeButton &makeButton);
 
 // The edit of a control: the line edit itself, or the edit of a drop-down.
 QLineEdit *editOf(QWidget *control);

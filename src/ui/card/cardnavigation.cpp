@@ -4,8 +4,7 @@
 
 namespace CardNavigation {
 
-Step decide(Move move, qint64 position, qint64 count)
-{
+Step decide(Move move, qint64 position, qint64 count) {
     switch (move) {
     case Move::First:
         if (count == 0)
@@ -34,8 +33,7 @@ Step decide(Move move, qint64 position, qint64 count)
     return {};
 }
 
-qint64 positionOf(const QString &label)
-{
+qint64 positionOf(const QString &label) {
     const QString t = Text::trim(label);
     if (t.isEmpty())
         return 0;

@@ -25,41 +25,50 @@ const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...
 
 } // namespace
 
-QList<CardWindow::Tool> CardWindow::standardToolbar()
-{
+QList<CardWindow::Tool> CardWindow::standardToolbar() {
     return {
-        {QStringLiteral("cmdNuovo"), QStringLiteral("Predispone la schermata per l'inserimento di una nuova scheda."),
+        {QStringLiteral("cmdNuovo"),
+         QStringLiteral("Predispone la schermata per l'inserimento di una nuova scheda."),
          QStringLiteral("nuovo")},
-        {QStringLiteral("cmdSalva"), QStringLiteral("Salva o aggiorna la scheda corrente."), QStringLiteral("salva")},
-        {QStringLiteral("cmdTrova"), QStringLiteral("Trova una scheda in archivio."), QStringLiteral("trova")},
+        {QStringLiteral("cmdSalva"), QStringLiteral("Salva o aggiorna la scheda corrente."),
+         QStringLiteral("salva")},
+        {QStringLiteral("cmdTrova"), QStringLiteral("Trova una scheda in archivio."),
+         QStringLiteral("trova")},
         {},
-        {QStringLiteral("cmdAllega"), QStringLiteral("Allega file alla scheda corrente."), QStringLiteral("allega")},
+        {QStringLiteral("cmdAllega"), QStringLiteral("Allega file alla scheda corrente."),
+         QStringLiteral("allega")},
         {},
-        {QStringLiteral("cmdAnteprima"), QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."),
+        {QStringLiteral("cmdAnteprima"),
+         QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."),
          QStringLiteral("anteprima")},
         {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la scheda corrente."), QStringLiteral("stampa")},
-        {QStringLiteral("cmdPDF"), QStringLiteral("Esporta la scheda corrente in formato PDF."), QStringLiteral("pdf")},
+        {QStringLiteral("cmdPDF"), QStringLiteral("Esporta la scheda corrente in formato PDF."),
+         QStringLiteral("pdf")},
         {},
-        {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima scheda in archivio."), QStringLiteral("primo")},
+        {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima scheda in archivio."),
+         QStringLiteral("primo")},
         {QStringLiteral("cmdIndietro"), QStringLiteral("Visualizza la scheda precedente in archivio."),
          QStringLiteral("indietro")},
         {QStringLiteral("lblPosizione"), {}, {}},
         {QStringLiteral("cmdAvanti"), QStringLiteral("Visualizza la scheda successiva in archivio."),
          QStringLiteral("avanti")},
-        {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultima scheda in archivio."), QStringLiteral("ultimo")},
+        {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultima scheda in archivio."),
+         QStringLiteral("ultimo")},
         {},
-        {QStringLiteral("cmdExcel"), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
+        {QStringLiteral("cmdExcel"),
+         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
          QStringLiteral("excel")},
         {},
-        {QStringLiteral("cmdGuida"), QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."),
+        {QStringLiteral("cmdGuida"),
+         QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."),
          QStringLiteral("guida")},
-        {QStringLiteral("cmdEsci"), QStringLiteral("Esci dalla schermata di lavoro corrente."), QStringLiteral("esci")},
+        {QStringLiteral("cmdEsci"), QStringLiteral("Esci dalla schermata di lavoro corrente."),
+         QStringLiteral("esci")},
     };
 }
 
 CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidget *parent)
-    : WorkWindow(context, definition.title, parent), m_definition(definition)
-{
+    : WorkWindow(context, definition.title, parent), m_definition(definition) {
     setOpensMaximised(this);
     setAutoFillBackground(true);
 
@@ -78,8 +87,8 @@ CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidge
 
     m_status = new QLabel(kReady, this);
     m_status->setObjectName(QStringLiteral("panInfo"));
-    m_status->setStyleSheet(QStringLiteral(
-        "#panInfo { background: #eef2f7; border-top: 1px solid #b7c4d6; padding: 3px 10px; color: #1f3b63; }"));
+    m_status->setStyleSheet(QStringLiteral("#panInfo { background: #eef2f7; border-top: 1px solid #b7c4d6; "
+                                           "padding: 3px 10px; color: #1f3b63; }"));
     m_status->setMinimumHeight(24);
     m_hints = new StatusHints(this, m_status);
 
@@ -151,18 +160,15 @@ CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidge
     layout->addWidget(m_status);
 }
 
-QString CardWindow::position() const
-{
+QString CardWindow::position() const {
     return m_position->text();
 }
 
-void CardWindow::setPosition(const QString &text)
-{
+void CardWindow::setPosition(const QString &text) {
     m_position->setText(text);
 }
 
-QWidget *CardWindow::control(const QString &name) const
-{
+QWidget *CardWindow::control(const QString &name) const {
     QWidget *w = m_controls.value(name);
     if (!w) {
         w = findChild<QWidget *>(name);
@@ -172,8 +178,7 @@ QWidget *CardWindow::control(const QString &name) const
     return w;
 }
 
-QString CardWindow::fieldText(const QString &name) const
-{
+QString CardWindow::fieldText(const QString &name) const {
     QWidget *w = control(name);
     if (auto *edit = qobject_cast<QLineEdit *>(w))
         return edit->text();
@@ -184,20 +189,17 @@ QString CardWindow::fieldText(const QString &name) const
     return QString();
 }
 
-void CardWindow::setHandler(const QString &button, Handler handler)
-{
+void CardWindow::setHandler(const QString &button, Handler handler) {
     m_handlers.insert(button, std::move(handler));
 }
 
-void CardWindow::runHandler(const QString &button)
-{
+void CardWindow::runHandler(const QString &button) {
     const auto it = m_handlers.constFind(button);
     if (it != m_handlers.constEnd() && *it)
         (*it)(*this);
 }
 
-void CardWindow::showEvent(QShowEvent *event)
-{
+void CardWindow::showEvent(QShowEvent *event) {
     // Every showing starts on an empty new card; a window restored by the desktop is
     // not a new showing.
     if (!event->spontaneous())
@@ -205,22 +207,19 @@ void CardWindow::showEvent(QShowEvent *event)
     WorkWindow::showEvent(event);
 }
 
-void CardWindow::cmdNuovoClick()
-{
+void CardWindow::cmdNuovoClick() {
     clearCard();
     if (QWidget *w = control(focusAfterNew()))
         w->setFocus();
 }
 
-void CardWindow::requiredFieldMissing()
-{
+void CardWindow::requiredFieldMissing() {
     m_context.messages.warning(this, m_definition.requiredMessage);
     if (QWidget *w = control(m_definition.requiredControl))
         w->setFocus();
 }
 
-void CardWindow::cmdSalvaClick()
-{
+void CardWindow::cmdSalvaClick() {
     if (Text::trim(fieldText(m_definition.requiredControl)).isEmpty()) {
         requiredFieldMissing();
         return;
@@ -238,9 +237,9 @@ void CardWindow::cmdSalvaClick()
     m_context.messages.information(this, p == 0 ? Msg::kAppended : Msg::kUpdated);
 }
 
-void CardWindow::navigate(int move)
-{
-    const std::optional<qint64> count = Archive::count(m_context.file(m_definition.archiveFile), m_definition.recordSize);
+void CardWindow::navigate(int move) {
+    const std::optional<qint64> count =
+        Archive::count(m_context.file(m_definition.archiveFile), m_definition.recordSize);
     if (!count) {
         m_context.messages.error(this, Msg::kArchiveFailure);
         return;
@@ -261,8 +260,7 @@ void CardWindow::navigate(int move)
     }
 }
 
-bool CardWindow::showRecord(qint64 position)
-{
+bool CardWindow::showRecord(qint64 position) {
     QByteArray bytes;
     if (!Archive::read(m_context.file(m_definition.archiveFile), m_definition.recordSize, position, bytes)) {
         m_context.messages.error(this, Msg::kArchiveFailure);
@@ -272,75 +270,62 @@ bool CardWindow::showRecord(qint64 position)
     return true;
 }
 
-void CardWindow::loadRecord(const QByteArray &bytes, qint64 position)
-{
+void CardWindow::loadRecord(const QByteArray &bytes, qint64 position) {
     readRecord(bytes);
     if (position > 0)
         setPosition(QString::number(position));
 }
 
-void CardWindow::cmdPrimoClick()
-{
+void CardWindow::cmdPrimoClick() {
     navigate(int(CardNavigation::Move::First));
 }
 
-void CardWindow::cmdIndietroClick()
-{
+void CardWindow::cmdIndietroClick() {
     navigate(int(CardNavigation::Move::Previous));
 }
 
-void CardWindow::cmdAvantiClick()
-{
+void CardWindow::cmdAvantiClick() {
     navigate(int(CardNavigation::Move::Next));
 }
 
-void CardWindow::cmdUltimoClick()
-{
+void CardWindow::cmdUltimoClick() {
     navigate(int(CardNavigation::Move::Last));
 }
 
-void CardWindow::cmdGuidaClick()
-{
+void CardWindow::cmdGuidaClick() {
     showCardHelp(this, m_context, m_definition.helpTitle, m_definition.helpText, m_run);
 }
 
-void CardWindow::cmdEsciClick()
-{
+void CardWindow::cmdEsciClick() {
     close();
 }
 
-void CardWindow::cmdTrovaClick()
-{
+void CardWindow::cmdTrovaClick() {
     runHandler(QStringLiteral("cmdTrova"));
 }
 
-void CardWindow::cmdAllegaClick()
-{
+void CardWindow::cmdAllegaClick() {
     runHandler(QStringLiteral("cmdAllega"));
 }
 
-void CardWindow::cmdAnteprimaClick()
-{
+void CardWindow::cmdAnteprimaClick() {
     runHandler(QStringLiteral("cmdAnteprima"));
 }
 
-void CardWindow::cmdStampaClick()
-{
+void CardWindow::cmdStampaClick() {
     runHandler(QStringLiteral("cmdStampa"));
 }
 
-void CardWindow::cmdPDFClick()
-{
+void CardWindow::cmdPDFClick() {
     runHandler(QStringLiteral("cmdPDF"));
 }
 
-void CardWindow::cmdExcelClick()
-{
+void CardWindow::cmdExcelClick() {
     runHandler(QStringLiteral("cmdExcel"));
 }
 
-QToolButton *CardWindow::makeFieldButton(const QString &name, const QString &hint, const QString &icon, QWidget *parent)
-{
+QToolButton *CardWindow::makeFieldButton(const QString &name, const QString &hint, const QString &icon,
+                                         QWidget *parent) {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setIcon(CardIcons::icon(icon, 24));
@@ -351,22 +336,17 @@ QToolButton *CardWindow::makeFieldButton(const QString &name, const QString &hin
     return button;
 }
 
-void CardWindow::routeTaxCodeButton(QAbstractButton *button, const QString &field)
-{
-    connect(button, &QAbstractButton::clicked, this, [this, field] {
-        CheckRouting::taxCodeButton(this, m_context, fieldText(field), m_run);
-    });
+void CardWindow::routeTaxCodeButton(QAbstractButton *button, const QString &field) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, field] { CheckRouting::taxCodeButton(this, m_context, fieldText(field), m_run); });
 }
 
-void CardWindow::routeVatButton(QAbstractButton *button, const QString &field)
-{
-    connect(button, &QAbstractButton::clicked, this, [this, field] {
-        CheckRouting::vatNumberButton(this, m_context, fieldText(field), m_run);
-    });
+void CardWindow::routeVatButton(QAbstractButton *button, const QString &field) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, field] { CheckRouting::vatNumberButton(this, m_context, fieldText(field), m_run); });
 }
 
-void CardWindow::routeEmailButton(QAbstractButton *button, const QString &field)
-{
+void CardWindow::routeEmailButton(QAbstractButton *button, const QString &field) {
     // Quoted as every caller of the open service quotes; an empty address goes too.
     connect(button, &QAbstractButton::clicked, this, [this, field] {
         m_context.opener.open(u'"' + QStringLiteral("mailto:") + Text::trim(fieldText(field)) + u'"');

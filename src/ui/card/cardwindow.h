@@ -18,8 +18,7 @@ class StatusHints;
 // navigation over one archive, new, save with one required field, help and exit.
 // A concrete card gives its record (how the card is written to and read from a
 // record's bytes), its layout and its few differences.
-class CardWindow : public WorkWindow
-{
+class CardWindow : public WorkWindow {
     Q_OBJECT
 public:
     struct Tool {
@@ -30,13 +29,13 @@ public:
 
     struct Definition {
         QString title;
-        QString archiveFile;     // in the program's folder
+        QString archiveFile; // in the program's folder
         int recordSize = 0;
         QString requiredControl; // must not be blank for saving
         QString requiredMessage;
         QString helpTitle;
         QString helpText;
-        QList<Tool> toolbar;     // standardToolbar() for the registry cards
+        QList<Tool> toolbar; // standardToolbar() for the registry cards
     };
 
     // The toolbar of the record cards, left to right.
@@ -87,9 +86,9 @@ public slots:
 
 protected:
     // What a concrete card provides.
-    virtual void clearCard() = 0;                           // empties every field and the position
-    virtual void writeRecord(QByteArray &bytes) = 0;        // card -> record (bytes sized to the record)
-    virtual void readRecord(const QByteArray &bytes) = 0;   // record -> card
+    virtual void clearCard() = 0;                         // empties every field and the position
+    virtual void writeRecord(QByteArray &bytes) = 0;      // card -> record (bytes sized to the record)
+    virtual void readRecord(const QByteArray &bytes) = 0; // record -> card
     virtual QString focusAfterNew() const { return m_definition.requiredControl; }
     // The required field is blank: by default the warning, then the focus on the field.
     virtual void requiredFieldMissing();
@@ -100,7 +99,8 @@ protected:
     void setPosition(const QString &text);
 
     // A picture button beside a field, with its hint.
-    QToolButton *makeFieldButton(const QString &name, const QString &hint, const QString &icon, QWidget *parent);
+    QToolButton *makeFieldButton(const QString &name, const QString &hint, const QString &icon,
+                                 QWidget *parent);
     // The field buttons that do the same on every card.
     void routeTaxCodeButton(QAbstractButton *button, const QString &field);
     void routeVatButton(QAbstractButton *button, const QString &field);

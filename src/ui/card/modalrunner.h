@@ -9,7 +9,6 @@
 // test ever waits on a modal window.
 using ModalRunner = std::function<void(QDialog &)>;
 
-inline void execModal(QDialog &dialog)
-{
+inline void execModal(QDialog &dialog) {
     dialog.exec();
 }

@@ -44,10 +44,10 @@ QFont ListSearchWindow::lineFont() {
     return font;
 }
 
-ListSearchWindow::ListSearchWindow(AppContext &context, ListWindowSpec spec, QWidget *owner)
-    : QDialog(owner), m_context(context), m_spec(std::move(spec)) {
-    setWindowTitle(m_spec.title);
-    setFixedSize(m_spec.size);
+ListSearchWindow::ListSearchWindow(AppContext &context, ListWindowDef def, QWidget *owner)
+    : QDialog(owner), m_context(context), m_def(std::move(def)) {
+    setWindowTitle(m_def.title);
+    setFixedSize(m_def.size);
     setModal(true);
 
     m_memory = new QLabel(this);
@@ -61,7 +61,7 @@ ListSearchWindow::ListSearchWindow(AppContext &context, ListWindowSpec spec, QWi
     stages->addWidget(m_criteriaStage);
     stages->addWidget(m_listStage);
 
-    const bool withCriteria = !m_spec.criteria.isEmpty();
+    const bool withCriteria = !m_def.criteria.isEmpty();
     m_criteriaStage->setVisible(withCriteria);
     m_listStage->setVisible(!withCriteria);
     applyAccessibleNames(this);
@@ -87,8 +87,8 @@ void ListSearchWindow::buildCriteriaStage() {
     grid->setHorizontalSpacing(28);
     grid->setVerticalSpacing(2);
     QList<QWidget *> ring;
-    for (int i = 0; i < m_spec.criteria.size(); ++i) {
-        const ListCriterion &c = m_spec.criteria[i];
+    for (int i = 0; i < m_def.criteria.size(); ++i) {
+        const ListCriterion &c = m_def.criteria[i];
         auto *caption = new QLabel(c.caption, m_criteriaStage);
         auto *edit = new QLineEdit(m_criteriaStage);
         edit->setObjectName(c.edit);
@@ -179,7 +179,7 @@ void ListSearchWindow::buildListStage() {
     auto *bottom = new QHBoxLayout;
     m_count = new QLabel(m_listStage);
     m_count->setObjectName(QStringLiteral("lblTrovate"));
-    m_count->setVisible(m_spec.showCount);
+    m_count->setVisible(m_def.showCount);
     bottom->addWidget(m_count);
     bottom->addStretch(1);
     QPushButton *print = button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), m_listStage);
@@ -239,7 +239,7 @@ void ListSearchWindow::search() {
         m_context.messages.plain(this, Msg::kArchiveFailure);
         return;
     }
-    if (m_spec.sorted)
+    if (m_def.sorted)
         ListText::sortByLine(found.entries);
     fill(found.entries);
 
@@ -263,7 +263,7 @@ void ListSearchWindow::fill(const QList<ListEntry> &entries) {
         item->setData(kPositionRole, e.position);
         m_list->addItem(item);
     }
-    m_count->setText(ListText::countText(int(entries.size()), m_spec.countNoun));
+    m_count->setText(ListText::countText(int(entries.size()), m_def.countNoun));
 }
 
 void ListSearchWindow::findNext() {
@@ -273,7 +273,7 @@ void ListSearchWindow::findNext() {
         lines.append(m_list->item(i)->text());
     const FindBox::Step step = m_find.find(lines, m_list->currentRow(), m_findText->text());
     if (step.outcome == FindBox::Outcome::EmptyList) {
-        if (m_spec.emptyListAsInformation)
+        if (m_def.emptyListAsInformation)
             m_context.messages.information(this, Msg::kEmptyList);
         else
             m_context.messages.plain(this, Msg::kEmptyList);
@@ -291,7 +291,7 @@ QStringList ListSearchWindow::printLines() const {
 }
 
 void ListSearchWindow::printList() {
-    ListPrintHook::print({this, &m_context, m_spec.reportTitle, printLines()});
+    ListPrintHook::print({this, &m_context, m_def.reportTitle, printLines()});
 }
 
 void ListSearchWindow::chooseRow(int row) {
@@ -309,7 +309,7 @@ void ListSearchWindow::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (m_spec.forgetFindOnShow)
+    if (m_def.forgetFindOnShow)
         m_find.forget();
     m_findText->clear();
     if (const QScreen *screen = this->screen()) {
@@ -320,7 +320,7 @@ void ListSearchWindow::showEvent(QShowEvent *event) {
     if (m_criteria.isEmpty()) {
         const Collected found = collect({});
         QList<ListEntry> entries = found.entries;
-        if (m_spec.sorted)
+        if (m_def.sorted)
             ListText::sortByLine(entries);
         fill(entries);
         m_findText->setFocus(Qt::OtherFocusReason);

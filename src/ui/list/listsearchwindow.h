@@ -24,7 +24,7 @@ struct ListCriterion {
 };
 
 // What tells one list window from another; the behaviour is the same for all.
-struct ListWindowSpec {
+struct ListWindowDef {
     QString title;
     QSize size{862, 560};
     // The ten criteria in their Return order. Without criteria the window has only its
@@ -46,7 +46,7 @@ struct ListWindowSpec {
 class ListSearchWindow : public QDialog {
     Q_OBJECT
 public:
-    ListSearchWindow(AppContext &context, ListWindowSpec spec, QWidget *owner);
+    ListSearchWindow(AppContext &context, ListWindowDef def, QWidget *owner);
 
     // The caller key in the hidden `lblMemory`, and its trimmed text.
     void setCallerKey(const QString &key);
@@ -85,7 +85,7 @@ protected:
     void done(int result) override;
 
     AppContext &m_context;
-    ListWindowSpec m_spec;
+    ListWindowDef m_def;
 
 private:
     void buildCriteriaStage();

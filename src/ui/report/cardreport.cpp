@@ -13,18 +13,15 @@ const QColor kTeal(0x00, 0x80, 0x80);
 const QColor kRule(0x9E, 0x9E, 0x9E);
 } // namespace
 
-QString captionName(int row)
-{
+QString captionName(int row) {
     return QStringLiteral("titCampo%1").arg(row, 2, 10, QChar(u'0'));
 }
 
-QString valueName(int row)
-{
+QString valueName(int row) {
     return QStringLiteral("txtCampo%1").arg(row, 2, 10, QChar(u'0'));
 }
 
-QImage logo()
-{
+QImage logo() {
     QImage image(340, 260, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -47,8 +44,7 @@ QImage logo()
     return image;
 }
 
-ReportTemplate makeTemplate()
-{
+ReportTemplate makeTemplate() {
     ReportTemplate t;
     t.name = QStringLiteral("Scheda informativa");
     t.orientation = QPageLayout::Portrait;
@@ -73,7 +69,8 @@ ReportTemplate makeTemplate()
         caption.text = QStringLiteral("Campo %1").arg(k);
         t.pageObjects.append(caption);
 
-        ReportObject value = ReportTemplate::memo(valueName(k), QRectF(60, top, 129, 6), {QStringLiteral("Arial"), 10});
+        ReportObject value =
+            ReportTemplate::memo(valueName(k), QRectF(60, top, 129, 6), {QStringLiteral("Arial"), 10});
         t.pageObjects.append(value);
     }
 
@@ -87,14 +84,12 @@ ReportTemplate makeTemplate()
     return t;
 }
 
-QString footerText(const QDateTime &when)
-{
-    return QStringLiteral("Stampa eseguita in data ") + DateText::format(when.date()) + QStringLiteral(" alle ore ")
-           + DateText::formatTime(when.time());
+QString footerText(const QDateTime &when) {
+    return QStringLiteral("Stampa eseguita in data ") + DateText::format(when.date()) +
+           QStringLiteral(" alle ore ") + DateText::formatTime(when.time());
 }
 
-void fill(ReportTemplate &report, const QString &title, const QList<Row> &rows, const QDateTime &when)
-{
+void fill(ReportTemplate &report, const QString &title, const QList<Row> &rows, const QDateTime &when) {
     report.orientation = QPageLayout::Portrait;
     report.setText(QStringLiteral("txtTitolo"), title);
     for (int k = 1; k <= kRowCount; ++k) {

@@ -15,16 +15,14 @@ constexpr double kUnit = 25.4 / 96.0;
 constexpr double kLinePitch = 12.822 * kUnit;
 constexpr double kBandGap = 10 * kUnit;
 
-ReportTemplate filled(const AppContext &context, const QString &title, const QStringList &lines)
-{
+ReportTemplate filled(const AppContext &context, const QString &title, const QStringList &lines) {
     ReportTemplate report = makeTemplate();
     fill(report, title, lines, context.clock.today());
     return report;
 }
 } // namespace
 
-ReportTemplate makeTemplate()
-{
+ReportTemplate makeTemplate() {
     ReportTemplate t;
     t.name = QStringLiteral("Riepilogo dati");
     t.orientation = QPageLayout::Landscape;
@@ -40,16 +38,18 @@ ReportTemplate makeTemplate()
     t.bands.append(title);
 
     ReportBand data{QStringLiteral("MasterData"), ReportBand::Kind::MasterData, kLinePitch + kBandGap, {}};
-    ReportObject lines = ReportTemplate::memo(QStringLiteral("txtRiepilogo"), QRectF(0, 0, width, kLinePitch),
-                                              {QStringLiteral("Courier New"), 8}, Qt::AlignLeft | Qt::AlignTop);
+    ReportObject lines =
+        ReportTemplate::memo(QStringLiteral("txtRiepilogo"), QRectF(0, 0, width, kLinePitch),
+                             {QStringLiteral("Courier New"), 8}, Qt::AlignLeft | Qt::AlignTop);
     lines.stretch = true;
     lines.lineHeight = kLinePitch;
     data.objects.append(lines);
     t.bands.append(data);
 
     ReportBand footer{QStringLiteral("Footer"), ReportBand::Kind::PageFooter, 8, {}};
-    ReportObject page = ReportTemplate::memo(QStringLiteral("txtPagina"), QRectF(0, 2, width, 6),
-                                             {QStringLiteral("Verdana"), 8}, Qt::AlignRight | Qt::AlignVCenter);
+    ReportObject page =
+        ReportTemplate::memo(QStringLiteral("txtPagina"), QRectF(0, 2, width, 6),
+                             {QStringLiteral("Verdana"), 8}, Qt::AlignRight | Qt::AlignVCenter);
     page.color = kSlateGrey;
     page.text = QStringLiteral("Stampa eseguita in data");
     footer.objects.append(page);
@@ -58,30 +58,25 @@ ReportTemplate makeTemplate()
     return t;
 }
 
-QString footerText(const QDate &today)
-{
+QString footerText(const QDate &today) {
     return QStringLiteral("Stampa eseguita in data ") + DateText::format(today);
 }
 
-void fill(ReportTemplate &report, const QString &title, const QStringList &lines, const QDate &today)
-{
+void fill(ReportTemplate &report, const QString &title, const QStringList &lines, const QDate &today) {
     report.setText(QStringLiteral("txtTitolo"), title);
     report.setLines(QStringLiteral("txtRiepilogo"), lines);
     report.setText(QStringLiteral("txtPagina"), footerText(today));
 }
 
-bool print(AppContext &context, QWidget *parent, const QString &title, const QStringList &lines)
-{
+bool print(AppContext &context, QWidget *parent, const QString &title, const QStringList &lines) {
     return ReportOutput::print(context, parent, filled(context, title, lines));
 }
 
-void preview(AppContext &context, QWidget *parent, const QString &title, const QStringList &lines)
-{
+void preview(AppContext &context, QWidget *parent, const QString &title, const QStringList &lines) {
     ReportOutput::preview(context, parent, filled(context, title, lines));
 }
 
-void installAsListPrintout()
-{
+void installAsListPrintout() {
     ListPrintHook::install([](const ListPrintRequest &request) {
         if (request.context)
             print(*request.context, request.parent, request.title, request.lines);

@@ -2,8 +2,7 @@
 
 namespace Markup {
 
-QString escape(QStringView value)
-{
+QString escape(QStringView value) {
     QString out;
     out.reserve(value.size());
     for (const QChar c : value) {
@@ -19,18 +18,15 @@ QString escape(QStringView value)
     return out;
 }
 
-QString bold(QStringView value)
-{
+QString bold(QStringView value) {
     return QLatin1String("<b>") + escape(value) + QLatin1String("</b>");
 }
 
-QString italic(QStringView value)
-{
+QString italic(QStringView value) {
     return QLatin1String("<i>") + escape(value) + QLatin1String("</i>");
 }
 
-QList<Run> parse(QStringView markup)
-{
+QList<Run> parse(QStringView markup) {
     struct Token {
         QLatin1String text;
         int boldDelta;
@@ -88,8 +84,7 @@ QList<Run> parse(QStringView markup)
     return runs;
 }
 
-QString plainText(QStringView markup)
-{
+QString plainText(QStringView markup) {
     QString out;
     for (const Run &r : parse(markup))
         out += r.text;

@@ -16,8 +16,7 @@ namespace {
 constexpr int kPdfResolution = 300;
 } // namespace
 
-void preview(PrintDialogService &printing, QWidget *parent, const ReportTemplate &report)
-{
+void preview(PrintDialogService &printing, QWidget *parent, const ReportTemplate &report) {
     const ReportRenderer renderer(report);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(report.pageLayout());
@@ -25,8 +24,7 @@ void preview(PrintDialogService &printing, QWidget *parent, const ReportTemplate
     printing.preview(parent, &printer, [&renderer](QPrinter *target) { renderer.render(target); });
 }
 
-PrintResult print(PrintDialogService &printing, QWidget *parent, const ReportTemplate &report)
-{
+PrintResult print(PrintDialogService &printing, QWidget *parent, const ReportTemplate &report) {
     const ReportRenderer renderer(report);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(report.pageLayout());
@@ -36,8 +34,7 @@ PrintResult print(PrintDialogService &printing, QWidget *parent, const ReportTem
     return renderer.render(&printer) ? PrintResult::Printed : PrintResult::Failed;
 }
 
-QByteArray pdf(const ReportTemplate &report)
-{
+QByteArray pdf(const ReportTemplate &report) {
     const ReportRenderer renderer(report);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -54,8 +51,7 @@ QByteArray pdf(const ReportTemplate &report)
     return buffer.data();
 }
 
-bool writePdf(const ReportTemplate &report, const QString &path, QString *error)
-{
+bool writePdf(const ReportTemplate &report, const QString &path, QString *error) {
     const QByteArray bytes = pdf(report);
     if (bytes.isEmpty()) {
         if (error)
@@ -65,21 +61,18 @@ bool writePdf(const ReportTemplate &report, const QString &path, QString *error)
     return saveFile(path, bytes, error);
 }
 
-void preview(AppContext &context, QWidget *parent, const ReportTemplate &report)
-{
+void preview(AppContext &context, QWidget *parent, const ReportTemplate &report) {
     preview(context.printing, parent, report);
 }
 
-bool print(AppContext &context, QWidget *parent, const ReportTemplate &report)
-{
+bool print(AppContext &context, QWidget *parent, const ReportTemplate &report) {
     const PrintResult result = print(context.printing, parent, report);
     if (result == PrintResult::Failed)
         context.messages.warning(parent, kPrintFailure);
     return result == PrintResult::Printed;
 }
 
-bool writePdf(AppContext &context, QWidget *parent, const ReportTemplate &report, const QString &path)
-{
+bool writePdf(AppContext &context, QWidget *parent, const ReportTemplate &report, const QString &path) {
     if (writePdf(report, path))
         return true;
     context.messages.warning(parent, kPdfFailure);

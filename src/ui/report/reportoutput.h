@@ -16,8 +16,9 @@ namespace ReportOutput {
 inline const QString kPrintFailure =
     QStringLiteral("Attenzione: il sistema non permette di stampare il documento.\n\r\n\r"
                    "Accertarsi che la stampante sia disponibile.");
-inline const QString kPdfFailure = QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                                                  "Accertarsi che il file PDF non sia già aperto.");
+inline const QString kPdfFailure =
+    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                   "Accertarsi che il file PDF non sia già aperto.");
 
 // Shows the report in the print preview (which can print it in its turn).
 void preview(PrintDialogService &printing, QWidget *parent, const ReportTemplate &report);

@@ -19,13 +19,11 @@ struct Scale {
     QPointF point(const QPointF &mm) const { return {mm.x() * x, mm.y() * y}; }
 };
 
-Scale scaleOf(const QPaintDevice *device)
-{
+Scale scaleOf(const QPaintDevice *device) {
     return {device->logicalDpiX() / kMmPerInch, device->logicalDpiY() / kMmPerInch};
 }
 
-QFont fontOf(const ReportFont &f)
-{
+QFont fontOf(const ReportFont &f) {
     QFont font(f.family);
     font.setPointSizeF(f.pointSize);
     font.setBold(f.bold);
@@ -37,8 +35,7 @@ QFont fontOf(const ReportFont &f)
 
 // The memo's text with its formats: markup only when the memo takes it, otherwise every
 // character is drawn as it is.
-void textAndFormats(const ReportObject &memo, QString *text, QList<QTextLayout::FormatRange> *formats)
-{
+void textAndFormats(const ReportObject &memo, QString *text, QList<QTextLayout::FormatRange> *formats) {
     if (!memo.markup) {
         *text = memo.text;
     } else {
@@ -60,8 +57,7 @@ void textAndFormats(const ReportObject &memo, QString *text, QList<QTextLayout::
     text->replace(u'\n', QChar::LineSeparator);
 }
 
-void paintMemo(QPainter &painter, const ReportObject &memo, const Scale &s)
-{
+void paintMemo(QPainter &painter, const ReportObject &memo, const Scale &s) {
     const QRectF box = s.rect(memo.rect);
     if (memo.fill.isValid())
         painter.fillRect(box, memo.fill);
@@ -115,22 +111,20 @@ void paintMemo(QPainter &painter, const ReportObject &memo, const Scale &s)
     painter.restore();
 }
 
-void paintPicture(QPainter &painter, const ReportObject &picture, const Scale &s)
-{
+void paintPicture(QPainter &painter, const ReportObject &picture, const Scale &s) {
     if (picture.picture.isNull())
         return;
     const QRectF box = s.rect(picture.rect);
     QSizeF size = QSizeF(picture.picture.size()).scaled(box.size(), Qt::KeepAspectRatio);
-    const QRectF target(box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2,
-                        size.width(), size.height());
+    const QRectF target(box.left() + (box.width() - size.width()) / 2,
+                        box.top() + (box.height() - size.height()) / 2, size.width(), size.height());
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture.picture);
     painter.restore();
 }
 
-void paintLine(QPainter &painter, const ReportObject &line, const Scale &s)
-{
+void paintLine(QPainter &painter, const ReportObject &line, const Scale &s) {
     painter.save();
     QPen pen(line.color);
     pen.setWidthF(line.penWidth * s.y);
@@ -140,21 +134,18 @@ void paintLine(QPainter &painter, const ReportObject &line, const Scale &s)
     painter.restore();
 }
 
-ReportObject moved(ReportObject o, double dy)
-{
+ReportObject moved(ReportObject o, double dy) {
     o.rect.translate(0, dy);
     return o;
 }
 
 } // namespace
 
-ReportRenderer::ReportRenderer(const ReportTemplate &report) : m_report(report)
-{
+ReportRenderer::ReportRenderer(const ReportTemplate &report) : m_report(report) {
     paginate();
 }
 
-void ReportRenderer::paginate()
-{
+void ReportRenderer::paginate() {
     const QSizeF printable = m_report.printableSize();
     double footerHeight = 0;
     for (const ReportBand &b : m_report.bands) {
@@ -239,8 +230,7 @@ void ReportRenderer::paginate()
     }
 }
 
-void ReportRenderer::paintPage(QPainter &painter, int page) const
-{
+void ReportRenderer::paintPage(QPainter &painter, int page) const {
     const Scale s = scaleOf(painter.device());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -261,8 +251,7 @@ void ReportRenderer::paintPage(QPainter &painter, int page) const
     painter.restore();
 }
 
-bool ReportRenderer::render(QPagedPaintDevice *device) const
-{
+bool ReportRenderer::render(QPagedPaintDevice *device) const {
     if (!device || !device->setPageLayout(m_report.pageLayout()))
         return false;
     QPainter painter;
@@ -278,8 +267,7 @@ bool ReportRenderer::render(QPagedPaintDevice *device) const
     return painter.end() && ok;
 }
 
-QImage ReportRenderer::pageImage(int page, int dotsPerInch) const
-{
+QImage ReportRenderer::pageImage(int page, int dotsPerInch) const {
     const QSizeF mm = m_report.pageSize();
     const double perMm = dotsPerInch / kMmPerInch;
     QImage image(qRound(mm.width() * perMm), qRound(mm.height() * perMm), QImage::Format_RGB32);

@@ -10,8 +10,7 @@ class QPagedPaintDevice;
 
 // Prepares a filled template into pages and paints them. The same painting serves the
 // preview, the printer, the PDF file and page images, so all of them show the same thing.
-class ReportRenderer
-{
+class ReportRenderer {
 public:
     // Lays the template out into pages (a copy: later changes to the template do not count).
     explicit ReportRenderer(const ReportTemplate &report);

@@ -2,8 +2,7 @@
 
 #include <QPageSize>
 
-QStringList ReportObject::lines() const
-{
+QStringList ReportObject::lines() const {
     if (text.isEmpty())
         return {};
     QString t = text;
@@ -11,25 +10,22 @@ QStringList ReportObject::lines() const
     return t.split(u'\n');
 }
 
-QPageLayout ReportTemplate::pageLayout() const
-{
+QPageLayout ReportTemplate::pageLayout() const {
     return QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter);
 }
 
-QSizeF ReportTemplate::pageSize() const
-{
+QSizeF ReportTemplate::pageSize() const {
     const QSizeF portrait = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
     return orientation == QPageLayout::Portrait ? portrait : portrait.transposed();
 }
 
-QSizeF ReportTemplate::printableSize() const
-{
+QSizeF ReportTemplate::printableSize() const {
     const QSizeF page = pageSize();
-    return {page.width() - margins.left() - margins.right(), page.height() - margins.top() - margins.bottom()};
+    return {page.width() - margins.left() - margins.right(),
+            page.height() - margins.top() - margins.bottom()};
 }
 
-ReportObject *ReportTemplate::find(const QString &objectName)
-{
+ReportObject *ReportTemplate::find(const QString &objectName) {
     for (ReportObject &o : pageObjects) {
         if (o.name == objectName)
             return &o;
@@ -43,13 +39,11 @@ ReportObject *ReportTemplate::find(const QString &objectName)
     return nullptr;
 }
 
-const ReportObject *ReportTemplate::find(const QString &objectName) const
-{
+const ReportObject *ReportTemplate::find(const QString &objectName) const {
     return const_cast<ReportTemplate *>(this)->find(objectName);
 }
 
-ReportBand *ReportTemplate::band(const QString &bandName)
-{
+ReportBand *ReportTemplate::band(const QString &bandName) {
     for (ReportBand &b : bands) {
         if (b.name == bandName)
             return &b;
@@ -57,8 +51,7 @@ ReportBand *ReportTemplate::band(const QString &bandName)
     return nullptr;
 }
 
-bool ReportTemplate::setText(const QString &objectName, const QString &text)
-{
+bool ReportTemplate::setText(const QString &objectName, const QString &text) {
     ReportObject *o = find(objectName);
     if (!o || o->kind != ReportObject::Kind::Memo)
         return false;
@@ -66,8 +59,7 @@ bool ReportTemplate::setText(const QString &objectName, const QString &text)
     return true;
 }
 
-bool ReportTemplate::setLines(const QString &objectName, const QStringList &lines)
-{
+bool ReportTemplate::setLines(const QString &objectName, const QStringList &lines) {
     ReportObject *o = find(objectName);
     if (!o || o->kind != ReportObject::Kind::Memo)
         return false;
@@ -86,8 +78,7 @@ bool ReportTemplate::setLines(const QString &objectName, const QStringList &line
     return true;
 }
 
-bool ReportTemplate::setPicture(const QString &objectName, const QImage &image)
-{
+bool ReportTemplate::setPicture(const QString &objectName, const QImage &image) {
     ReportObject *o = find(objectName);
     if (!o || o->kind != ReportObject::Kind::Picture)
         return false;
@@ -96,8 +87,7 @@ bool ReportTemplate::setPicture(const QString &objectName, const QImage &image)
 }
 
 ReportObject ReportTemplate::memo(const QString &objectName, const QRectF &rect, const ReportFont &font,
-                                  Qt::Alignment alignment)
-{
+                                  Qt::Alignment alignment) {
     ReportObject o;
     o.kind = ReportObject::Kind::Memo;
     o.name = objectName;
@@ -107,8 +97,7 @@ ReportObject ReportTemplate::memo(const QString &objectName, const QRectF &rect,
     return o;
 }
 
-ReportObject ReportTemplate::picture(const QString &objectName, const QRectF &rect, const QImage &image)
-{
+ReportObject ReportTemplate::picture(const QString &objectName, const QRectF &rect, const QImage &image) {
     ReportObject o;
     o.kind = ReportObject::Kind::Picture;
     o.name = objectName;
@@ -118,8 +107,7 @@ ReportObject ReportTemplate::picture(const QString &objectName, const QRectF &re
 }
 
 ReportObject ReportTemplate::line(const QString &objectName, const QPointF &from, const QPointF &to,
-                                  const QColor &color)
-{
+                                  const QColor &color) {
     ReportObject o;
     o.kind = ReportObject::Kind::Line;
     o.name = objectName;

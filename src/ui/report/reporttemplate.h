@@ -64,8 +64,7 @@ struct ReportBand {
     QList<ReportObject> objects;
 };
 
-class ReportTemplate
-{
+class ReportTemplate {
 public:
     QString name; // also the title of a PDF file made from it
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -94,5 +93,6 @@ public:
     static ReportObject memo(const QString &name, const QRectF &rect, const ReportFont &font,
                              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     static ReportObject picture(const QString &name, const QRectF &rect, const QImage &image = QImage());
-    static ReportObject line(const QString &name, const QPointF &from, const QPointF &to, const QColor &color);
+    static ReportObject line(const QString &name, const QPointF &from, const QPointF &to,
+                             const QColor &color);
 };

@@ -9,7 +9,7 @@ private slots:
     void objectTexts_data();
     void objectTexts();
     void twoCopiesCarryTheSameTexts();
-    void valuesStayOnePieceOfTheirOwn();
+    void valuesStayOneRunOfTheirOwn();
 };
 
 namespace {
@@ -154,8 +154,8 @@ void TestPrintTexts::twoCopiesCarryTheSameTexts() {
                        "dichiara di aver ricevuto dal Conduttore"));
 }
 
-void TestPrintTexts::valuesStayOnePieceOfTheirOwn() {
-    // The due date is its own bold piece inside the italic sentence, so whatever it holds
+void TestPrintTexts::valuesStayOneRunOfTheirOwn() {
+    // The due date is its own bold run inside the italic sentence, so whatever it holds
     // is escaped on its own and never joins the markup around it.
     Document d = shown(DocKind::Notice, false);
     d.set(QStringLiteral("txtScadeRata"), QStringLiteral("<i>10</i> & 11"));
@@ -163,10 +163,10 @@ void TestPrintTexts::valuesStayOnePieceOfTheirOwn() {
     for (const PrintTexts::ObjectText &t : texts) {
         if (t.object != u"titTitoli02")
             continue;
-        QCOMPARE(t.pieces.size(), 3);
-        QCOMPARE(t.pieces[1].text, QStringLiteral("<i>10</i> & 11"));
-        QVERIFY(t.pieces[1].bold && t.pieces[1].italic);
-        QVERIFY(!t.pieces[0].bold && t.pieces[0].italic);
+        QCOMPARE(t.runs.size(), 3);
+        QCOMPARE(t.runs[1].text, QStringLiteral("<i>10</i> & 11"));
+        QVERIFY(t.runs[1].bold && t.runs[1].italic);
+        QVERIFY(!t.runs[0].bold && t.runs[0].italic);
     }
 }
 

@@ -320,7 +320,7 @@ private slots:
     void patternsNameRealFields();
     void conditionalAmounts_data();
     void conditionalAmounts();
-    void emptyPiecesAreJoined();
+    void emptyRunsAreJoined();
     void flags_data();
     void flags();
     void personTables();
@@ -628,7 +628,7 @@ void TestPropertyImport::conditionalAmounts() {
         QCOMPARE(actual.value(control, "(not written)"), expected);
 }
 
-void TestPropertyImport::emptyPiecesAreJoined() {
+void TestPropertyImport::emptyRunsAreJoined() {
     const RecordBuffer sparse = Fixture::property({{"tenantGivenName", ""},
                                                    {"tenantSurname", ""},
                                                    {"tenantTaxCode", ""},

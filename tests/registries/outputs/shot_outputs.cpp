@@ -18,8 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     TestContext t;
@@ -97,7 +96,8 @@ int main(int argc, char **argv)
         });
     };
     grabPreview(QStringLiteral("preview_window.png"));
-    ReportOutput::preview(previewing, card, CardPrintout::filled(CardPrintout::kLandlord, *card, t.clock.now()));
+    ReportOutput::preview(previewing, card,
+                          CardPrintout::filled(CardPrintout::kLandlord, *card, t.clock.now()));
     grabPreview(QStringLiteral("preview_list_window.png"));
     ReportTemplate list = ListReport::makeTemplate();
     ListReport::fill(list, QStringLiteral("Riepilogo Anagrafica Locatori"), lines, t.clock.today());

@@ -7,9 +7,9 @@
 #include "registries/records/registryrecords.h"
 #include "registries/registrycard.h"
 #include "registries/windows.h"
+#include "support/pdftext.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
-#include "support/pdftext.h"
 #include "ui/report/reportoutput.h"
 #include "ui/windowcatalog.h"
 
@@ -24,15 +24,13 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A card as the program makes it at start-up, registered as the application-wide instance.
-RegistryCard *makeCard(TestContext &t, const QString &which)
-{
+RegistryCard *makeCard(TestContext &t, const QString &which) {
     const QString instance = which == u"landlord" ? QStringLiteral("frmLocatori")
                              : which == u"tenant" ? QStringLiteral("frmConduttori")
                                                   : QStringLiteral("frmImmobili");
@@ -43,15 +41,13 @@ RegistryCard *makeCard(TestContext &t, const QString &which)
     return card;
 }
 
-void click(QWidget *window, const QString &button)
-{
+void click(QWidget *window, const QString &button) {
     auto *b = window->findChild<QToolButton *>(button);
     QVERIFY2(b, qPrintable(button));
     b->click();
 }
 
-void storeLandlords(const QString &path, const QStringList &surnames)
-{
+void storeLandlords(const QString &path, const QStringList &surnames) {
     RecordBuffer record(LandlordRecord::kLayout);
     for (const QString &s : surnames) {
         record.clear();
@@ -62,15 +58,13 @@ void storeLandlords(const QString &path, const QStringList &surnames)
     }
 }
 
-QString simplifiedText(const QString &pdf)
-{
+QString simplifiedText(const QString &pdf) {
     return pdfPages(pdf).join(u'\f').simplified();
 }
 
 } // namespace
 
-class TestRegistryOutputs : public QObject
-{
+class TestRegistryOutputs : public QObject {
     Q_OBJECT
 private slots:
     void cardPdf_data();
@@ -84,8 +78,7 @@ private slots:
     void exportWindowHelpAndNames();
 };
 
-void TestRegistryOutputs::cardPdf_data()
-{
+void TestRegistryOutputs::cardPdf_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
@@ -108,8 +101,7 @@ void TestRegistryOutputs::cardPdf_data()
                               << "Descrizione immobile:";
 }
 
-void TestRegistryOutputs::cardPdf()
-{
+void TestRegistryOutputs::cardPdf() {
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     QFETCH(QString, card);
@@ -136,8 +128,7 @@ void TestRegistryOutputs::cardPdf()
         QCOMPARE(archive.size(), 0); // nothing was stored
 }
 
-void TestRegistryOutputs::pdfAnswerNoAndFailure()
-{
+void TestRegistryOutputs::pdfAnswerNoAndFailure() {
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     TestContext t;
@@ -193,8 +184,7 @@ void TestRegistryOutputs::pdfAnswerNoAndFailure()
     QVERIFY(QFileInfo(path).isDir());
 }
 
-void TestRegistryOutputs::previewAndPrintShowTheScreen()
-{
+void TestRegistryOutputs::previewAndPrintShowTheScreen() {
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     TestContext t;
@@ -218,8 +208,7 @@ void TestRegistryOutputs::previewAndPrintShowTheScreen()
     QVERIFY(t.messages.shown.isEmpty()); // printing says nothing
 }
 
-void TestRegistryOutputs::exportButtonOpensTheWindow()
-{
+void TestRegistryOutputs::exportButtonOpensTheWindow() {
     TestContext t;
     for (const auto &[which, type, title] :
          {std::tuple{"landlord", "TfrmExpLocatori", " Esporta archivio Locatori in Microsoft Excel"},
@@ -238,8 +227,7 @@ void TestRegistryOutputs::exportButtonOpensTheWindow()
     }
 }
 
-void TestRegistryOutputs::exportWindowGrid()
-{
+void TestRegistryOutputs::exportWindowGrid() {
     TestContext t;
     storeLandlords(t.file(QStringLiteral("Locatori.pro")),
                    {QStringLiteral("Rossi"), QStringLiteral("Bianchi"), QStringLiteral("Verdi")});
@@ -266,8 +254,7 @@ void TestRegistryOutputs::exportWindowGrid()
     QVERIFY(QFile::exists(t.file(QStringLiteral("Immobili.pro"))));
 }
 
-void TestRegistryOutputs::exportWritesAsked()
-{
+void TestRegistryOutputs::exportWritesAsked() {
     TestContext t;
     storeLandlords(t.file(QStringLiteral("Locatori.pro")), {QStringLiteral("Rossi & Figli <srl>")});
     const QString path = t.file(QStringLiteral("Locatori.xls"));
@@ -302,8 +289,7 @@ void TestRegistryOutputs::exportWritesAsked()
     QCOMPARE(t.opener.opened, QStringList{u'"' + path + u'"'});
 }
 
-void TestRegistryOutputs::exportFailureIsReported()
-{
+void TestRegistryOutputs::exportFailureIsReported() {
     TestContext t;
     // The file's place is taken by a folder, as a file held open elsewhere would be.
     QVERIFY(QDir(t.dir.path()).mkdir(QStringLiteral("Conduttori.xls")));
@@ -325,8 +311,7 @@ void TestRegistryOutputs::exportFailureIsReported()
     QCOMPARE(t.messages.lastKind(), QStringLiteral("error"));
 }
 
-void TestRegistryOutputs::exportWindowHelpAndNames()
-{
+void TestRegistryOutputs::exportWindowHelpAndNames() {
     TestContext t;
     TfrmExpImmobili window(t.context);
     QVERIFY(controlsWithoutAccessibleName(&window).isEmpty());

@@ -1,8 +1,8 @@
 // The registries' printout and export tables, without windows.
 #include "common/archivefile.h"
+#include "common/composition.h"
 #include "common/messages.h"
 #include "registries/outputs/cardprintout.h"
-#include "common/composition.h"
 #include "registries/outputs/registryexport.h"
 #include "registries/records/registryrecords.h"
 
@@ -15,8 +15,7 @@
 namespace {
 
 // A card seen only through its controls' texts.
-class FakeCard final : public CardValues
-{
+class FakeCard final : public CardValues {
 public:
     QHash<QString, QString> texts;
     QString text(const QString &control) const override { return texts.value(control); }
@@ -27,28 +26,24 @@ public:
 
 using Values = QHash<int, QString>; // row -> value; rows not named are empty
 
-const CardPrintout::Table *cardTable(const QString &which)
-{
+const CardPrintout::Table *cardTable(const QString &which) {
     return which == u"landlord" ? &CardPrintout::kLandlord
            : which == u"tenant" ? &CardPrintout::kTenant
                                 : &CardPrintout::kProperty;
 }
 
-const RegistryExport::Table *exportTable(const QString &which)
-{
+const RegistryExport::Table *exportTable(const QString &which) {
     return which == u"landlord" ? &RegistryExport::kLandlords
            : which == u"tenant" ? &RegistryExport::kTenants
                                 : &RegistryExport::kProperties;
 }
 
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-template <typename Record> void store(const QString &path, const QHash<QString, QString> &fields)
-{
+template <typename Record> void store(const QString &path, const QHash<QString, QString> &fields) {
     RecordBuffer record(Record::kLayout);
     record.clear();
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
@@ -57,28 +52,30 @@ template <typename Record> void store(const QString &path, const QHash<QString, 
 }
 
 const QByteArray kFrameHead =
-    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+    "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
     "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-    "charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>";
-const QByteArray kFrameOptions =
-    "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
-    "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-    "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-    "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str><tr>";
+    "charset=windows-1252\"><!--[if gte mso "
+    "9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>";
+const QByteArray kFrameOptions = "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</"
+                                 "x:Number><x:ActiveRow>3</x:ActiveRow>"
+                                 "</x:Pane></x:Panes><x:ProtectContents>False</"
+                                 "x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+                                 "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></"
+                                 "x:ExcelWorksheet></x:ExcelWorksheets>"
+                                 "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str><tr>";
 const QByteArray kFrameTail = "</table></body></html>";
 
 // The header row as the file must hold it: caption bytes (Windows-1252) and widths.
-QByteArray headerCells(const QList<std::pair<QByteArray, int>> &columns)
-{
+QByteArray headerCells(const QList<std::pair<QByteArray, int>> &columns) {
     QByteArray out;
     for (const auto &[caption, width] : columns)
-        out += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" + caption
-               + "</td>";
+        out += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" +
+               caption + "</td>";
     return out + "</tr>";
 }
 
-QByteArray dataRow(const QList<QByteArray> &cells)
-{
+QByteArray dataRow(const QList<QByteArray> &cells) {
     QByteArray out = "<tr>";
     for (const QByteArray &c : cells)
         out += "<td style=\"text-align: left;\">" + c + "</td>";
@@ -169,8 +166,7 @@ const QList<std::pair<QByteArray, int>> kPropertyHeader{
 
 } // namespace
 
-class TestRegistryTables : public QObject
-{
+class TestRegistryTables : public QObject {
     Q_OBJECT
 private slots:
     void tablesNameRealFields();
@@ -183,8 +179,7 @@ private slots:
     void unreadableArchiveIsReported();
 };
 
-void TestRegistryTables::tablesNameRealFields()
-{
+void TestRegistryTables::tablesNameRealFields() {
     const auto check = [](const char *pattern, const auto &known, const char *table) {
         for (const QString &name : Composition::names(QString::fromUtf8(pattern)))
             QVERIFY2(known(name), qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(table), name)));
@@ -192,7 +187,7 @@ void TestRegistryTables::tablesNameRealFields()
     const auto controlOf = [](std::span<const RegistryField> fields) {
         return [fields](const QString &name) { return fieldIndexOfControl(fields, name.toStdString()) >= 0; };
     };
-    const auto fieldOf = [](std::span<const FieldSpec> layout) {
+    const auto fieldOf = [](std::span<const FieldDef> layout) {
         return [layout](const QString &name) { return fieldIndex(layout, name.toStdString()) >= 0; };
     };
     for (const auto &line : CardPrintout::kLandlord.lines)
@@ -201,18 +196,20 @@ void TestRegistryTables::tablesNameRealFields()
         check(line.pattern, controlOf(TenantRecord::kFields), "tenant card");
     for (const auto &line : CardPrintout::kProperty.lines)
         check(line.pattern, controlOf(PropertyRecord::kFields), "property card");
-    for (const auto *table : {&RegistryExport::kLandlords, &RegistryExport::kTenants, &RegistryExport::kProperties}) {
+    for (const auto *table :
+         {&RegistryExport::kLandlords, &RegistryExport::kTenants, &RegistryExport::kProperties}) {
         for (const auto &column : table->columns)
             check(column.pattern, fieldOf(table->layout), table->spreadsheetFile);
     }
 }
 
-void TestRegistryTables::emptyCardValues_data()
-{
+void TestRegistryTables::emptyCardValues_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<Values>("values");
-    QTest::newRow("landlord") << "landlord" << Values{{1, " "}, {3, " "}, {5, " "}, {20, "   (scadenza: )"}, {21, " "}};
-    QTest::newRow("tenant") << "tenant" << Values{{1, " "}, {3, " "}, {5, " "}, {21, "   (scadenza: )"}, {24, "€ ,"}};
+    QTest::newRow("landlord") << "landlord"
+                              << Values{{1, " "}, {3, " "}, {5, " "}, {20, "   (scadenza: )"}, {21, " "}};
+    QTest::newRow("tenant") << "tenant"
+                            << Values{{1, " "}, {3, " "}, {5, " "}, {21, "   (scadenza: )"}, {24, "€ ,"}};
     QTest::newRow("property") << "property"
                               << Values{{3, "  "},
                                         {4, "  "},
@@ -226,8 +223,7 @@ void TestRegistryTables::emptyCardValues_data()
                                         {24, "€ ,"}};
 }
 
-void TestRegistryTables::emptyCardValues()
-{
+void TestRegistryTables::emptyCardValues() {
     QFETCH(QString, card);
     QFETCH(Values, values);
     const QList<CardReport::Row> rows = CardPrintout::rows(*cardTable(card), FakeCard());
@@ -238,11 +234,11 @@ void TestRegistryTables::emptyCardValues()
     }
 }
 
-void TestRegistryTables::cardValuesAreTrimmedAndJoined()
-{
+void TestRegistryTables::cardValuesAreTrimmedAndJoined() {
     FakeCard card;
-    card.texts = {{"txtCognomeLoc01", "  Rossi "}, {"txtNomeLoc01", "Mario\t"},       {"txtDataRil", "01/02/2020"},
-                  {"txtDataSca", " 01/02/2030 "},  {"txtImmobili", "Villa <b>& box"}, {"txtComproprietari", ""}};
+    card.texts = {{"txtCognomeLoc01", "  Rossi "},   {"txtNomeLoc01", "Mario\t"},
+                  {"txtDataRil", "01/02/2020"},      {"txtDataSca", " 01/02/2030 "},
+                  {"txtImmobili", "Villa <b>& box"}, {"txtComproprietari", ""}};
     const QList<CardReport::Row> rows = CardPrintout::rows(CardPrintout::kLandlord, card);
     QCOMPARE(rows.at(0).caption, QStringLiteral("Cognome e nome Locatore:"));
     QCOMPARE(rows.at(0).value, QStringLiteral("Rossi Mario"));
@@ -261,8 +257,7 @@ void TestRegistryTables::cardValuesAreTrimmedAndJoined()
     QCOMPARE(p.at(18).value, QStringLiteral("Bianchi Anna  C.F. BNCNNA80A41H501X"));
 }
 
-void TestRegistryTables::spreadsheetFiles_data()
-{
+void TestRegistryTables::spreadsheetFiles_data() {
     QTest::addColumn<QString>("registry");
     QTest::addColumn<QByteArray>("expected");
 
@@ -278,9 +273,9 @@ void TestRegistryTables::spreadsheetFiles_data()
     secondLandlord[5] = "Milano MI";
     secondLandlord[21] = "Verdi Luigi";
     QTest::newRow("landlords") << "landlord"
-                               << kFrameHead + "Riepilogo Anagrafica Locatori" + kFrameOptions
-                                      + headerCells(kLandlordHeader) + dataRow(firstLandlord) + dataRow(secondLandlord)
-                                      + kFrameTail;
+                               << kFrameHead + "Riepilogo Anagrafica Locatori" + kFrameOptions +
+                                      headerCells(kLandlordHeader) + dataRow(firstLandlord) +
+                                      dataRow(secondLandlord) + kFrameTail;
 
     QList<QByteArray> tenant(25);
     tenant[0] = "Neri";
@@ -290,8 +285,9 @@ void TestRegistryTables::spreadsheetFiles_data()
     paying[0] = "Gialli";
     paying[24] = "\x80 500,00";
     QTest::newRow("tenants") << "tenant"
-                             << kFrameHead + "Riepilogo Anagrafica Conduttori" + kFrameOptions
-                                    + headerCells(kTenantHeader) + dataRow(tenant) + dataRow(paying) + kFrameTail;
+                             << kFrameHead + "Riepilogo Anagrafica Conduttori" + kFrameOptions +
+                                    headerCells(kTenantHeader) + dataRow(tenant) + dataRow(paying) +
+                                    kFrameTail;
 
     QList<QByteArray> property(25);
     property[0] = "Appartamento";
@@ -302,12 +298,11 @@ void TestRegistryTables::spreadsheetFiles_data()
     property[15] = "100,00";
     property[24] = "650,00";
     QTest::newRow("properties") << "property"
-                                << kFrameHead + "Riepilogo Immobili" + kFrameOptions + headerCells(kPropertyHeader)
-                                       + dataRow(property) + kFrameTail;
+                                << kFrameHead + "Riepilogo Immobili" + kFrameOptions +
+                                       headerCells(kPropertyHeader) + dataRow(property) + kFrameTail;
 }
 
-void TestRegistryTables::spreadsheetFiles()
-{
+void TestRegistryTables::spreadsheetFiles() {
     QFETCH(QString, registry);
     QFETCH(QByteArray, expected);
     QTemporaryDir dir;
@@ -327,7 +322,8 @@ void TestRegistryTables::spreadsheetFiles()
                                         {"repGivenName", "Luigi"}});
     } else if (registry == u"tenant") {
         store<TenantRecord>(archive, {{"surname", "Neri"}, {"paymentTerms", "Bonifico"}});
-        store<TenantRecord>(archive, {{"surname", "Gialli"}, {"instalmentUnits", "500"}, {"instalmentCents", "00"}});
+        store<TenantRecord>(archive,
+                            {{"surname", "Gialli"}, {"instalmentUnits", "500"}, {"instalmentCents", "00"}});
     } else {
         store<PropertyRecord>(archive, {{"description", "Appartamento"},
                                         {"streetKind", "Via"},
@@ -357,8 +353,7 @@ void TestRegistryTables::spreadsheetFiles()
     QVERIFY(!bytes.contains('\r') && !bytes.contains('\n'));
 }
 
-void TestRegistryTables::emptyArchiveGivesTheHeaderOnly()
-{
+void TestRegistryTables::emptyArchiveGivesTheHeaderOnly() {
     QTemporaryDir dir;
     const QString archive = dir.filePath(QStringLiteral("Locatori.pro"));
     const RegistryExport::Rows rows = RegistryExport::read(RegistryExport::kLandlords, archive);
@@ -367,12 +362,11 @@ void TestRegistryTables::emptyArchiveGivesTheHeaderOnly()
     QVERIFY(QFile::exists(archive)); // a missing archive is created empty
     const QString path = dir.filePath(QStringLiteral("Locatori.xls"));
     QVERIFY(RegistryExport::write(RegistryExport::kLandlords, path, rows.cells));
-    QCOMPARE(readAll(path),
-             kFrameHead + "Riepilogo Anagrafica Locatori" + kFrameOptions + headerCells(kLandlordHeader) + kFrameTail);
+    QCOMPARE(readAll(path), kFrameHead + "Riepilogo Anagrafica Locatori" + kFrameOptions +
+                                headerCells(kLandlordHeader) + kFrameTail);
 }
 
-void TestRegistryTables::unreadableArchiveIsReported()
-{
+void TestRegistryTables::unreadableArchiveIsReported() {
     QTemporaryDir dir;
     const QString archive = dir.filePath(QStringLiteral("Conduttori.pro"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Conduttori.pro")));

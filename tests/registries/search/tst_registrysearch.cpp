@@ -153,7 +153,7 @@ void TestRegistrySearch::criteria() {
          Fixture::property(
              {{"description", "BOX IN CITTÀ"}, {"landlordSurname", "Neri"}, {"tenantSurname", "Gialli"}})}));
     QStringList fields;
-    for (const RegistrySearch::CriterionSpec &c : RegistrySearch::kPropertyCriteria)
+    for (const RegistrySearch::CriterionDef &c : RegistrySearch::kPropertyCriteria)
         fields.append(QString::fromLatin1(c.field));
     const RegistrySearch::Matcher matcher(PropertyRecord::kLayout, fields, typed);
     const RegistrySearch::Result result =

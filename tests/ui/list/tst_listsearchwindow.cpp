@@ -17,8 +17,8 @@ namespace {
 // first criterion (or always when that is blank).
 class SampleWindow : public ListSearchWindow {
 public:
-    SampleWindow(AppContext &context, QList<ListEntry> records, ListWindowSpec spec)
-        : ListSearchWindow(context, std::move(spec), nullptr), m_records(std::move(records)) {}
+    SampleWindow(AppContext &context, QList<ListEntry> records, ListWindowDef def)
+        : ListSearchWindow(context, std::move(def), nullptr), m_records(std::move(records)) {}
     bool archiveFails = false;
     int unreadable = 0;
     QList<ListEntry> chosen;
@@ -40,15 +40,15 @@ private:
     QList<ListEntry> m_records;
 };
 
-ListWindowSpec sampleSpec() {
-    ListWindowSpec spec;
-    spec.title = QStringLiteral(" Trova prove in archivio");
-    spec.reportTitle = QStringLiteral("Riepilogo prove");
+ListWindowDef sampleDef() {
+    ListWindowDef def;
+    def.title = QStringLiteral(" Trova prove in archivio");
+    def.reportTitle = QStringLiteral("Riepilogo prove");
     for (int i = 1; i <= 10; ++i)
-        spec.criteria.append({QStringLiteral("txtCampo%1").arg(i, 2, 10, QChar(u'0')),
-                              QStringLiteral("Campo %1:").arg(i),
-                              QStringLiteral("effCampo%1").arg(i, 2, 10, QChar(u'0'))});
-    return spec;
+        def.criteria.append({QStringLiteral("txtCampo%1").arg(i, 2, 10, QChar(u'0')),
+                             QStringLiteral("Campo %1:").arg(i),
+                             QStringLiteral("effCampo%1").arg(i, 2, 10, QChar(u'0'))});
+    return def;
 }
 
 const QList<ListEntry> kRecords{
@@ -81,7 +81,7 @@ private slots:
 
 void TestListSearchWindow::searchShowsSortedLinesAndCount() {
     TestContext t;
-    SampleWindow w(t.context, kRecords, sampleSpec());
+    SampleWindow w(t.context, kRecords, sampleDef());
     w.show();
     QVERIFY(!w.showingList());
     QCOMPARE(w.focusWidget(), w.criterion(0));
@@ -102,7 +102,7 @@ void TestListSearchWindow::searchShowsSortedLinesAndCount() {
 
 void TestListSearchWindow::archiveFailureStaysOnCriteria() {
     TestContext t;
-    SampleWindow w(t.context, kRecords, sampleSpec());
+    SampleWindow w(t.context, kRecords, sampleDef());
     w.archiveFails = true;
     w.show();
     w.search();
@@ -114,7 +114,7 @@ void TestListSearchWindow::archiveFailureStaysOnCriteria() {
 
 void TestListSearchWindow::unreadableRecordsAreListedAroundAndReported() {
     TestContext t;
-    SampleWindow w(t.context, kRecords, sampleSpec());
+    SampleWindow w(t.context, kRecords, sampleDef());
     w.unreadable = 1;
     w.show();
     w.search();
@@ -126,7 +126,7 @@ void TestListSearchWindow::unreadableRecordsAreListedAroundAndReported() {
 
 void TestListSearchWindow::findBoxOnTheWindow() {
     TestContext t;
-    SampleWindow w(t.context, kRecords, sampleSpec());
+    SampleWindow w(t.context, kRecords, sampleDef());
     w.show();
     w.search();
     auto *text = w.findChild<QLineEdit *>(QStringLiteral("txtTrova"));
@@ -164,7 +164,7 @@ void TestListSearchWindow::findBoxOnTheWindow() {
 
 void TestListSearchWindow::emptyListMessage() {
     TestContext t;
-    SampleWindow w(t.context, kRecords, sampleSpec());
+    SampleWindow w(t.context, kRecords, sampleDef());
     w.show();
     w.criterion(0)->setText(QStringLiteral("nessuno"));
     w.search();
@@ -180,7 +180,7 @@ void TestListSearchWindow::emptyListMessage() {
 
 void TestListSearchWindow::doubleClickChoosesTheLineClicked() {
     TestContext t;
-    SampleWindow w(t.context, kRecords, sampleSpec());
+    SampleWindow w(t.context, kRecords, sampleDef());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.search();
@@ -198,7 +198,7 @@ void TestListSearchWindow::doubleClickChoosesTheLineClicked() {
 
 void TestListSearchWindow::doubleClickWithoutLineDoesNothing() {
     TestContext t;
-    SampleWindow w(t.context, kRecords, sampleSpec());
+    SampleWindow w(t.context, kRecords, sampleDef());
     w.show();
     w.search();
     w.chooseRow(-1);
@@ -208,7 +208,7 @@ void TestListSearchWindow::doubleClickWithoutLineDoesNothing() {
 
 void TestListSearchWindow::printHookGetsTitleAndLines() {
     TestContext t;
-    SampleWindow w(t.context, kRecords, sampleSpec());
+    SampleWindow w(t.context, kRecords, sampleDef());
     w.show();
     w.criterion(0)->setText(QStringLiteral("Rossi"));
     w.search();
@@ -224,17 +224,17 @@ void TestListSearchWindow::printHookGetsTitleAndLines() {
 
 void TestListSearchWindow::listOnlyWindowFillsOnShow() {
     TestContext t;
-    ListWindowSpec spec;
-    spec.title = QStringLiteral(" Elenco");
-    spec.sorted = false;
-    spec.emptyListAsInformation = true;
-    SampleWindow w(t.context, kRecords, spec);
+    ListWindowDef def;
+    def.title = QStringLiteral(" Elenco");
+    def.sorted = false;
+    def.emptyListAsInformation = true;
+    SampleWindow w(t.context, kRecords, def);
     w.show();
     QVERIFY(w.showingList());
     QCOMPARE(w.entries(), kRecords); // archive order
     QCOMPARE(w.focusWidget(), w.findChild<QLineEdit *>(QStringLiteral("txtTrova")));
 
-    SampleWindow empty(t.context, {}, spec);
+    SampleWindow empty(t.context, {}, def);
     empty.show();
     buttonNamed(&empty, "btnTrova")->click();
     QCOMPARE(t.messages.lastKind(), QStringLiteral("information"));
@@ -243,7 +243,7 @@ void TestListSearchWindow::listOnlyWindowFillsOnShow() {
 
 void TestListSearchWindow::everyControlIsNamed() {
     TestContext t;
-    SampleWindow w(t.context, kRecords, sampleSpec());
+    SampleWindow w(t.context, kRecords, sampleDef());
     QVERIFY(controlsWithoutAccessibleName(&w).isEmpty());
     QCOMPARE(w.windowTitle(), QStringLiteral(" Trova prove in archivio"));
     QCOMPARE(w.size(), QSize(862, 560));

@@ -14,17 +14,14 @@
 #include <QRegularExpression>
 #include <QTest>
 
-
 namespace {
 
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QList<CardReport::Row> filledRows()
-{
+QList<CardReport::Row> filledRows() {
     QList<CardReport::Row> rows;
     for (int k = 1; k <= CardReport::kRowCount; ++k)
         rows.append({QStringLiteral("Didascalia %1:").arg(k), QStringLiteral("Valore numero %1").arg(k)});
@@ -34,16 +31,14 @@ QList<CardReport::Row> filledRows()
     return rows;
 }
 
-ReportTemplate filledCard()
-{
+ReportTemplate filledCard() {
     ReportTemplate card = CardReport::makeTemplate();
     CardReport::fill(card, QStringLiteral("SCHEDA ANAGRAFICA LOCATORE"), filledRows(),
                      QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5)));
     return card;
 }
 
-QStringList numberedLines(int count)
-{
+QStringList numberedLines(int count) {
     QStringList lines;
     for (int i = 1; i <= count; ++i)
         lines << QStringLiteral("Riga %1  Immobile di prova numero %1").arg(i, 4, 10, QChar(u'0'));
@@ -51,13 +46,11 @@ QStringList numberedLines(int count)
 }
 
 // Collapses the runs of blanks pdftotext puts between words laid out apart.
-QString simplified(const QString &text)
-{
+QString simplified(const QString &text) {
     return text.simplified();
 }
 
-bool columnIsWhite(const QImage &image, int x, int top, int bottom)
-{
+bool columnIsWhite(const QImage &image, int x, int top, int bottom) {
     for (int y = top; y < bottom; ++y) {
         if (image.pixel(x, y) != qRgb(255, 255, 255))
             return false;
@@ -67,8 +60,7 @@ bool columnIsWhite(const QImage &image, int x, int top, int bottom)
 
 } // namespace
 
-class TestReport : public QObject
-{
+class TestReport : public QObject {
     Q_OBJECT
 private slots:
     void cardTemplateObjects();
@@ -82,14 +74,14 @@ private slots:
     void previewAndPrintGoThroughTheSeams();
 };
 
-void TestReport::cardTemplateObjects()
-{
+void TestReport::cardTemplateObjects() {
     ReportTemplate card = CardReport::makeTemplate();
     QCOMPARE(card.name, QStringLiteral("Scheda informativa"));
     QCOMPARE(card.orientation, QPageLayout::Portrait);
     QCOMPARE(card.printableSize(), QSizeF(190, 277));
-    for (const QString &name : {QStringLiteral("imgLogo"), QStringLiteral("txtTitolo"), QStringLiteral("txtCalce"),
-                                QStringLiteral("linSepara01"), QStringLiteral("linSepara02")})
+    for (const QString &name :
+         {QStringLiteral("imgLogo"), QStringLiteral("txtTitolo"), QStringLiteral("txtCalce"),
+          QStringLiteral("linSepara01"), QStringLiteral("linSepara02")})
         QVERIFY2(card.find(name), qPrintable(name));
     for (int k = 1; k <= CardReport::kRowCount; ++k) {
         const ReportObject *caption = card.find(CardReport::captionName(k));
@@ -115,8 +107,7 @@ void TestReport::cardTemplateObjects()
     QCOMPARE(ReportRenderer(card).pageCount(), 1);
 }
 
-void TestReport::cardPdfHoldsEveryRow()
-{
+void TestReport::cardPdfHoldsEveryRow() {
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     TestContext t;
@@ -145,8 +136,7 @@ void TestReport::cardPdfHoldsEveryRow()
     QVERIFY(!pages.first().contains(QStringLiteral("Campo 1")));
 }
 
-void TestReport::longValueIsCutAtTheBoxEdge()
-{
+void TestReport::longValueIsCutAtTheBoxEdge() {
     ReportTemplate card = CardReport::makeTemplate();
     QList<CardReport::Row> rows(CardReport::kRowCount);
     rows[14] = {QStringLiteral("Immobili di proprietà:"), QString(250, u'W')};
@@ -163,14 +153,14 @@ void TestReport::longValueIsCutAtTheBoxEdge()
         QVERIFY(columnIsWhite(page, x, bottom + 3, qRound((10 + 24 + 150) * px) - 1));
 }
 
-void TestReport::markupOnlyWhereTheProgramPutsIt()
-{
+void TestReport::markupOnlyWhereTheProgramPutsIt() {
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
     const QString value = QStringLiteral("<i>Rossi</i> & <b>Figli</b> &amp;");
     ReportTemplate report = CardReport::makeTemplate();
-    CardReport::fill(report, QStringLiteral("T"), {{QStringLiteral("Nome:"), value}}, QDateTime::currentDateTime());
+    CardReport::fill(report, QStringLiteral("T"), {{QStringLiteral("Nome:"), value}},
+                     QDateTime::currentDateTime());
     // A memo that takes markup, with the value inserted the only sound way.
     ReportObject *memo = report.find(QStringLiteral("txtCampo02"));
     memo->markup = true;
@@ -182,13 +172,13 @@ void TestReport::markupOnlyWhereTheProgramPutsIt()
     QVERIFY2(text.contains(QStringLiteral("Ditta: ") + value), qPrintable(text));
 }
 
-void TestReport::pdfFailureKeepsTheEarlierFile()
-{
+void TestReport::pdfFailureKeepsTheEarlierFile() {
     TestContext t;
     // The folder the file should go into is a regular file: refused, even to root.
     const QString blocker = t.file(QStringLiteral("Documenti"));
     QVERIFY(saveFile(blocker, "non una cartella"));
-    QVERIFY(!ReportOutput::writePdf(t.context, nullptr, filledCard(), blocker + QStringLiteral("/Locatore.pdf")));
+    QVERIFY(
+        !ReportOutput::writePdf(t.context, nullptr, filledCard(), blocker + QStringLiteral("/Locatore.pdf")));
     QCOMPARE(t.messages.lastKind(), QStringLiteral("warning"));
     QCOMPARE(t.messages.last(), ReportOutput::kPdfFailure);
     QCOMPARE(readAll(blocker), QByteArray("non una cartella"));
@@ -207,8 +197,7 @@ void TestReport::pdfFailureKeepsTheEarlierFile()
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
-void TestReport::listPaginates_data()
-{
+void TestReport::listPaginates_data() {
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("pages");
     // 190 mm of printable height, 14 of title and 8 of footer, lines 12.822/96 inch apart.
@@ -220,8 +209,7 @@ void TestReport::listPaginates_data()
     QTest::newRow("long") << 1000 << 1 + (1000 - 48 + 51) / 52;
 }
 
-void TestReport::listPaginates()
-{
+void TestReport::listPaginates() {
     QFETCH(int, lines);
     QFETCH(int, pages);
     ReportTemplate list = ListReport::makeTemplate();
@@ -246,8 +234,7 @@ void TestReport::listPaginates()
     QCOMPARE(printed, text);
 }
 
-void TestReport::longListPrintsEveryLine()
-{
+void TestReport::longListPrintsEveryLine() {
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
@@ -277,8 +264,7 @@ void TestReport::longListPrintsEveryLine()
     QVERIFY(simplified(pages.first()).contains(QStringLiteral("Riga 0008 con a capo e tabulazione dentro")));
 }
 
-void TestReport::previewAndPrintGoThroughTheSeams()
-{
+void TestReport::previewAndPrintGoThroughTheSeams() {
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     TestContext t;
@@ -308,7 +294,8 @@ void TestReport::previewAndPrintGoThroughTheSeams()
     ListReport::installAsListPrintout();
     t.printing.acceptPrint = true;
     t.printing.outputPdf = t.file(QStringLiteral("lista.pdf"));
-    ListPrintHook::print({nullptr, &t.context, QStringLiteral("Riepilogo Anagrafica Conduttori"), numberedLines(5)});
+    ListPrintHook::print(
+        {nullptr, &t.context, QStringLiteral("Riepilogo Anagrafica Conduttori"), numberedLines(5)});
     ListPrintHook::install({});
     QCOMPARE(t.printing.printAsked, 3);
     pages = pdfPages(t.printing.outputPdf);
