@@ -73,8 +73,7 @@ void TestTypedReceipt::typedReceiptStoresTheSameBytes() {
     w.click("cmdSalva");
     QCOMPARE(w.t.messages.last(), Msg::kUpdated);
 
-    QFile fixture(qEnvironmentVariable("CASALVO_TEST_DATA") +
-                  QStringLiteral("/receipts_notices/fixtures/typed_2026.ric"));
+    QFile fixture(qEnvironmentVariable("CASALVO_TEST_DATA") + QStringLiteral("/fixtures/typed_2026.ric"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     const QByteArray expected = fixture.readAll();
     const QByteArray stored = w.archive();
