@@ -1,7 +1,5 @@
 #include "ui/card/cardform.h"
 
-#include "ui/fieldbehaviour.h"
-#include "ui/keyrules.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -205,41 +203,6 @@ QLineEdit *editOf(QWidget *control) {
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->lineEdit();
     return nullptr;
-}
-
-void applyRules(QWidget *root, const CardFieldRules &rules) {
-    const auto find = [root](const QString &name) -> QWidget * {
-        QWidget *w = root->findChild<QWidget *>(name);
-        Q_ASSERT_X(w, "CardForm::applyRules", qPrintable(name));
-        return w;
-    };
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        if (!name.startsWith(QStringLiteral("txt")) ||
-            !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
-            continue;
-        new HighlightFrame(w, QStringLiteral("eff") + name.mid(3));
-    }
-    for (const QString &name : rules.upperCase) {
-        QWidget *w = find(name);
-        KeyRules::trimUpperOnRelease(editOf(w), w);
-    }
-    for (const QString &name : rules.email) {
-        QWidget *w = find(name);
-        KeyRules::trimOnReleaseAndLeave(editOf(w), w);
-    }
-    for (const QString &name : rules.digitsOnly)
-        setDigitsOnly(editOf(find(name)));
-    for (const QString &name : rules.alignRight)
-        editOf(find(name))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (const QString &name : rules.alignCenter)
-        editOf(find(name))->setAlignment(Qt::AlignCenter);
-    for (const QStringList &cycle : rules.returnCycles) {
-        QList<QWidget *> widgets;
-        for (const QString &name : cycle)
-            widgets << find(name);
-        setReturnOrder(widgets, true);
-    }
 }
 
 } // namespace CardForm

@@ -41,7 +41,8 @@ struct CardBlock {
     QList<CardRow> side{}; // rows of a second column at the right of a framed box
 };
 
-// Key and display rules, by control name.
+// Key and display rules, by control name: a compact way for a card to fill in its
+// field table (RegistryCard::applyFieldRules).
 struct CardFieldRules {
     QStringList upperCase;  // trimmed and upper-cased after every key release
     QStringList digitsOnly; // digits and the editing keys only
@@ -62,9 +63,5 @@ void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &descr
 
 // The edit of a control: the line edit itself, or the edit of a drop-down.
 QLineEdit *editOf(QWidget *control);
-
-// Highlight frames for every edit and drop-down under `root` named "txt...", then
-// the key rules and Return cycles.
-void applyRules(QWidget *root, const CardFieldRules &rules);
 
 } // namespace CardForm
