@@ -281,14 +281,14 @@ void TestDocumentEditor::saveChecksInOrderThenAppendsOnceAndUpdates() {
     const QStringList values{"Rossi", "Bianchi", "7", "31/02/2024"};
     for (int i = 0; i < steps.size(); ++i) {
         w.t.messages.clear();
-        QVERIFY(!e->saveDocument());
+        QVERIFY(!e->binding().save());
         QCOMPARE(w.t.messages.texts(), QStringList{steps[i].second});
         QCOMPARE(w.t.messages.lastKind(), QStringLiteral("warning"));
         QCOMPARE(QApplication::focusWidget()->objectName(), steps[i].first);
         e->setText(steps[i].first, values[i]);
     }
     w.t.messages.clear();
-    QVERIFY(!e->saveDocument());
+    QVERIFY(!e->binding().save());
     QCOMPARE(w.t.messages.texts(),
              QStringList{QStringLiteral(
                  "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
@@ -300,13 +300,13 @@ void TestDocumentEditor::saveChecksInOrderThenAppendsOnceAndUpdates() {
     e->setText(QStringLiteral("txtImporto01"), QStringLiteral("650,00"));
     e->findChild<QCheckBox *>(QStringLiteral("chkSaldata"))->setChecked(true);
     w.t.messages.clear();
-    QVERIFY(e->saveDocument());
+    QVERIFY(e->binding().save());
     QCOMPARE(w.t.messages.texts(), QStringList{Msg::kAppended});
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
     // The save computed first: the stored total and words are those of the lines.
     QCOMPARE(e->text(QStringLiteral("txtTotRicevuta")), QStringLiteral("650,00"));
     e->setText(QStringLiteral("txtNote"), QStringLiteral("seconda"));
-    QVERIFY(e->saveDocument());
+    QVERIFY(e->binding().save());
     QCOMPARE(w.t.messages.last(), Msg::kUpdated);
     QCOMPARE(QFileInfo(path).size(), 2314);
     const Document stored = *DocumentArchive::load(DocKind::Receipt, path, 1);
@@ -321,7 +321,7 @@ void TestDocumentEditor::saveChecksInOrderThenAppendsOnceAndUpdates() {
     e->newDocument();
     QCOMPARE(e->text(QStringLiteral("txtNumRic")), QStringLiteral("2"));
     fillRequired(e);
-    QVERIFY(e->saveDocument());
+    QVERIFY(e->binding().save());
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
     QCOMPARE(QFileInfo(path).size(), 2 * 2314);
 }
@@ -335,7 +335,7 @@ void TestDocumentEditor::anUnreadableAmountStopsTheSave() {
     // A pasted text that is not a number, never left, so never normalised.
     e->setText(QStringLiteral("txtImporto04"), QStringLiteral("1-2"));
     w.t.messages.clear();
-    QVERIFY(!e->saveDocument());
+    QVERIFY(!e->binding().save());
     QCOMPARE(w.t.messages.lastKind(), QStringLiteral("warning"));
     QVERIFY(w.t.messages.last().startsWith(QStringLiteral("Attenzione: ")));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtImporto04"));
@@ -346,7 +346,7 @@ void TestDocumentEditor::anUnreadableAmountStopsTheSave() {
     // Leaving the field turns it into 0,00 and the save goes through.
     e->findChild<QLineEdit *>(QStringLiteral("txtNote"))->setFocus();
     QCOMPARE(e->text(QStringLiteral("txtImporto04")), QStringLiteral("0,00"));
-    QVERIFY(e->saveDocument());
+    QVERIFY(e->binding().save());
     // The ISTAT adjustment counts too.
     e->setText(QStringLiteral("txtIstat"), QStringLiteral("9,,75"));
     QVERIFY(!e->computeTotals());
@@ -457,11 +457,11 @@ void TestDocumentEditor::browsingAndTheFlagRule() {
     Windows w;
     DocumentEditor *e = w.open(DocKind::Receipt);
     // An empty archive: each button says so.
-    e->browseFirst();
+    e->binding().navigate(CardNavigation::Move::First);
     QCOMPARE(w.t.messages.texts(), QStringList{Msg::kEmptyArchive});
-    e->browseNext();
-    e->browseLast();
-    e->browsePrevious();
+    e->binding().navigate(CardNavigation::Move::Next);
+    e->binding().navigate(CardNavigation::Move::Last);
+    e->binding().navigate(CardNavigation::Move::Previous);
     QCOMPARE(w.t.messages.shown.size(), 4);
 
     for (const QString &flag : {QStringLiteral("Sì"), QStringLiteral("No"), QStringLiteral("")}) {
@@ -473,23 +473,23 @@ void TestDocumentEditor::browsingAndTheFlagRule() {
     }
     w.t.messages.clear();
     e->clearDocument();
-    e->browsePrevious(); // a new document: the first one
+    e->binding().navigate(CardNavigation::Move::Previous); // a new document: the first one
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
     auto *paid = e->findChild<QCheckBox *>(QStringLiteral("chkSaldata"));
     QVERIFY(paid->isChecked());
-    e->browsePrevious(); // nothing happens on the first
+    e->binding().navigate(CardNavigation::Move::Previous); // nothing happens on the first
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
-    e->browseNext();
+    e->binding().navigate(CardNavigation::Move::Next);
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
     QVERIFY(!paid->isChecked());
     paid->setChecked(true);
-    e->browseLast(); // a flag that is neither leaves the box
+    e->binding().navigate(CardNavigation::Move::Last); // a flag that is neither leaves the box
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
     QCOMPARE(e->text(QStringLiteral("txtNumRic")), QStringLiteral("3"));
     QVERIFY(paid->isChecked());
-    e->browseNext(); // nothing after the last
+    e->binding().navigate(CardNavigation::Move::Next); // nothing after the last
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
-    e->browseFirst();
+    e->binding().navigate(CardNavigation::Move::First);
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
     QVERIFY(w.t.messages.shown.isEmpty());
 }
@@ -500,7 +500,7 @@ void TestDocumentEditor::pickerWritesTheRow() {
     e->setText(QStringLiteral("txtImporto03"), QStringLiteral("5,00"));
     QVERIFY(e->computeTotals());
     QString key;
-    e->setDialogRunner([&](QDialog &dialog) {
+    e->setModalRunner([&](QDialog &dialog) {
         auto *picker = qobject_cast<ExpensePicker *>(&dialog);
         QVERIFY(picker);
         key = picker->callerKey();
@@ -516,7 +516,7 @@ void TestDocumentEditor::pickerWritesTheRow() {
     QCOMPARE(e->text(QStringLiteral("txtTotRicevuta")), QStringLiteral("5,00")); // nothing blanked
 
     DocumentEditor *n = w.open(DocKind::Notice);
-    n->setDialogRunner([&](QDialog &dialog) { key = qobject_cast<ExpensePicker *>(&dialog)->callerKey(); });
+    n->setModalRunner([&](QDialog &dialog) { key = qobject_cast<ExpensePicker *>(&dialog)->callerKey(); });
     n->findChild<QToolButton *>(QStringLiteral("impMag08"))->click();
     QCOMPARE(key, QStringLiteral("avv_art_08"));
 }
@@ -526,7 +526,7 @@ void TestDocumentEditor::numberingDialog() {
     DocumentEditor *e = w.open(DocKind::Notice);
     const QString ini = w.t.file(QStringLiteral("Casalvo.ini"));
     QString title;
-    e->setDialogRunner([&](QDialog &dialog) {
+    e->setModalRunner([&](QDialog &dialog) {
         auto *d = qobject_cast<NumberingDialog *>(&dialog);
         title = d->windowTitle();
         d->show();
@@ -609,7 +609,7 @@ void TestDocumentEditor::taxCodeButtonsRouteTheTrimmedCode() {
     DocumentEditor *e = w.open(DocKind::Notice);
     e->setText(field, typed);
     QString opened, given;
-    e->setDialogRunner([&](QDialog &d) {
+    e->setModalRunner([&](QDialog &d) {
         opened = d.objectName();
         given = qobject_cast<CheckDialog *>(&d)->code();
     });

@@ -70,7 +70,7 @@ struct Editors {
     // Runs the editor's import, choosing the first property found.
     QString importFirst(DocumentEditor *e) {
         QString key;
-        e->setDialogRunner([&key](QDialog &dialog) {
+        e->setModalRunner([&key](QDialog &dialog) {
             auto *search = qobject_cast<TfrmTrovaImmobili *>(&dialog);
             QVERIFY(search);
             key = search->callerKey();
@@ -143,7 +143,7 @@ void TestDocumentImport::importFillsTheFourteenControls() {
 
     // Saving now updates the document shown at its position.
     e->setText(QStringLiteral("lblPosizione"), QString());
-    QVERIFY(e->saveDocument());
+    QVERIFY(e->binding().save());
     const Document stored = *DocumentArchive::load(k, e->archivePath(), 1);
     QCOMPARE(stored.value(QStringLiteral("txtCognomeCon01")), QStringLiteral("Bianchi"));
     QCOMPARE(stored.value(kindInfo(k).totalControl), QStringLiteral("745,65"));
@@ -174,7 +174,7 @@ void TestDocumentImport::helpWindowGetsTitleAndText() {
     Editors w;
     DocumentEditor *e = w.open(DocKind::Notice);
     QString title, text;
-    e->setDialogRunner([&](QDialog &dialog) {
+    e->setModalRunner([&](QDialog &dialog) {
         auto *help = qobject_cast<TfrmGuida *>(&dialog);
         QVERIFY(help);
         title = help->title();

@@ -235,7 +235,7 @@ void TestDocumentPrint::printWindowLayouts() {
     DocumentEditor *e = w.open(DocKind(kind));
     w.t.printing.outputPdf = w.t.file(QStringLiteral("stampa.pdf"));
     QString shownTitle;
-    e->setDialogRunner([&](QDialog &dialog) {
+    e->setModalRunner([&](QDialog &dialog) {
         auto *window = qobject_cast<PrintWindow *>(&dialog);
         QVERIFY(window);
         shownTitle = window->windowTitle();
@@ -263,7 +263,7 @@ void TestDocumentPrint::printWindowLayouts() {
     QFile::remove(w.t.printing.outputPdf);
     w.t.printing.acceptPrint = false;
     bool closed = false;
-    e->setDialogRunner([&](QDialog &dialog) {
+    e->setModalRunner([&](QDialog &dialog) {
         dialog.show();
         dialog.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
         closed = !dialog.isVisible();
@@ -279,7 +279,7 @@ void TestDocumentPrint::previewWindowShowsTheLargeDocument() {
     DocumentEditor *e = w.open(DocKind::Notice);
     w.t.printing.outputPdf = w.t.file(QStringLiteral("anteprima.pdf"));
     QString title;
-    e->setDialogRunner([&](QDialog &dialog) {
+    e->setModalRunner([&](QDialog &dialog) {
         title = dialog.windowTitle();
         dialog.show();
         QVERIFY(!dialog.findChild<QRadioButton *>(QStringLiteral("optDue")));
@@ -304,7 +304,7 @@ void TestDocumentPrint::printingComputesFirstAndStopsOnAnUnreadableAmount() {
     DocumentEditor *e = w.open(DocKind::Receipt);
     e->setText(QStringLiteral("txtImporto05"), QStringLiteral("5-"));
     bool opened = false;
-    e->setDialogRunner([&](QDialog &) { opened = true; });
+    e->setModalRunner([&](QDialog &) { opened = true; });
     e->print();
     e->preview();
     QVERIFY(!opened);

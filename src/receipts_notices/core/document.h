@@ -61,13 +61,3 @@ std::optional<Proposal> propose(DocKind kind, const QString &iniPath, const QStr
 std::optional<qint64> parseStartNumber(const QString &setting);
 
 } // namespace DocumentArchive
-
-// The browsing buttons over an archive of `count` records, from the shown position
-// (0 for a document not yet stored).
-enum class BrowseButton { First, Previous, Next, Last };
-struct BrowseStep {
-    enum What { Load, Nothing, EmptyArchive } what = Nothing;
-    qint64 position = 0;        // for Load
-    bool clearPosition = false; // for EmptyArchive: the position label is emptied
-};
-BrowseStep browseStep(BrowseButton button, qint64 shown, qint64 count);

@@ -9,56 +9,118 @@
 
 // The two yearly archive records. A notice is a receipt with the instalment due date
 // after the contract duration, so every later notice field lies 31 bytes further on.
-// Each field is stored from and loaded into the editor control of the same position
-// in the control table.
+// Each record is one table: a field, its width and the editor control it is stored from
+// and loaded into. The layout and the control list are derived from it.
+struct DocumentField {
+    std::string_view name;
+    int width;
+    std::string_view control;
+};
 
-inline constexpr std::array<FieldDef, 38> kReceiptFields{{
-    {"numRic", 30},       {"data", 20},         {"ufficioTer", 30},   {"dataStipula", 10},
-    {"dataReg", 10},      {"codContratto", 50}, {"durataCon", 30},    {"cognomeLoc01", 30},
-    {"nomeLoc01", 30},    {"codFiscLoc01", 16}, {"cognomeCon01", 30}, {"nomeCon01", 30},
-    {"codFiscCon01", 16}, {"immobile", 250},    {"note", 250},        {"causale01", 120},
-    {"importo01", 10},    {"percIstat", 10},    {"importoIstat", 10}, {"causale02", 120},
-    {"importo02", 10},    {"causale03", 120},   {"importo03", 10},    {"causale04", 120},
-    {"importo04", 10},    {"causale05", 120},   {"importo05", 10},    {"causale06", 120},
-    {"importo06", 10},    {"causale07", 120},   {"importo07", 10},    {"causale08", 120},
-    {"importo08", 10},    {"impLettere", 250},  {"cents", 2},         {"totRicevuta", 10},
-    {"bollo", 120},       {"saldata", 2},
+template <std::size_t N>
+constexpr std::array<FieldDef, N> layoutOf(const std::array<DocumentField, N> &table) {
+    std::array<FieldDef, N> defs{};
+    for (std::size_t i = 0; i < N; ++i)
+        defs[i] = FieldDef{table[i].name, table[i].width};
+    return defs;
+}
+
+template <std::size_t N>
+constexpr std::array<std::string_view, N> controlsOf(const std::array<DocumentField, N> &table) {
+    std::array<std::string_view, N> controls{};
+    for (std::size_t i = 0; i < N; ++i)
+        controls[i] = table[i].control;
+    return controls;
+}
+
+inline constexpr std::array<DocumentField, 38> kReceiptRecord{{
+    {"numRic", 30, "txtNumRic"},
+    {"data", 20, "txtData"},
+    {"ufficioTer", 30, "txtUfficioTer"},
+    {"dataStipula", 10, "txtDataStipula"},
+    {"dataReg", 10, "txtDataReg"},
+    {"codContratto", 50, "txtCodContratto"},
+    {"durataCon", 30, "txtDurataCon"},
+    {"cognomeLoc01", 30, "txtCognomeLoc01"},
+    {"nomeLoc01", 30, "txtNomeLoc01"},
+    {"codFiscLoc01", 16, "txtCodFiscLoc01"},
+    {"cognomeCon01", 30, "txtCognomeCon01"},
+    {"nomeCon01", 30, "txtNomeCon01"},
+    {"codFiscCon01", 16, "txtCodFiscCon01"},
+    {"immobile", 250, "txtImmobile"},
+    {"note", 250, "txtNote"},
+    {"causale01", 120, "txtCausale01"},
+    {"importo01", 10, "txtImporto01"},
+    {"percIstat", 10, "txtPercIstat"},
+    {"importoIstat", 10, "txtIstat"},
+    {"causale02", 120, "txtCausale02"},
+    {"importo02", 10, "txtImporto02"},
+    {"causale03", 120, "txtCausale03"},
+    {"importo03", 10, "txtImporto03"},
+    {"causale04", 120, "txtCausale04"},
+    {"importo04", 10, "txtImporto04"},
+    {"causale05", 120, "txtCausale05"},
+    {"importo05", 10, "txtImporto05"},
+    {"causale06", 120, "txtCausale06"},
+    {"importo06", 10, "txtImporto06"},
+    {"causale07", 120, "txtCausale07"},
+    {"importo07", 10, "txtImporto07"},
+    {"causale08", 120, "txtCausale08"},
+    {"importo08", 10, "txtImporto08"},
+    {"impLettere", 250, "txtImpLettere"},
+    {"cents", 2, "txtCents"},
+    {"totRicevuta", 10, "txtTotRicevuta"},
+    {"bollo", 120, "txtBollo"},
+    {"saldata", 2, "chkSaldata"},
 }};
 
-inline constexpr std::array<std::string_view, 38> kReceiptControls{{
-    "txtNumRic",       "txtData",      "txtUfficioTer",   "txtDataStipula", "txtDataReg",
-    "txtCodContratto", "txtDurataCon", "txtCognomeLoc01", "txtNomeLoc01",   "txtCodFiscLoc01",
-    "txtCognomeCon01", "txtNomeCon01", "txtCodFiscCon01", "txtImmobile",    "txtNote",
-    "txtCausale01",    "txtImporto01", "txtPercIstat",    "txtIstat",       "txtCausale02",
-    "txtImporto02",    "txtCausale03", "txtImporto03",    "txtCausale04",   "txtImporto04",
-    "txtCausale05",    "txtImporto05", "txtCausale06",    "txtImporto06",   "txtCausale07",
-    "txtImporto07",    "txtCausale08", "txtImporto08",    "txtImpLettere",  "txtCents",
-    "txtTotRicevuta",  "txtBollo",     "chkSaldata",
+inline constexpr auto kReceiptFields = layoutOf(kReceiptRecord);
+inline constexpr auto kReceiptControls = controlsOf(kReceiptRecord);
+
+inline constexpr std::array<DocumentField, 39> kNoticeRecord{{
+    {"numAvv", 30, "txtNumAvv"},
+    {"data", 20, "txtData"},
+    {"ufficioTer", 30, "txtUfficioTer"},
+    {"dataStipula", 10, "txtDataStipula"},
+    {"dataReg", 10, "txtDataReg"},
+    {"codContratto", 50, "txtCodContratto"},
+    {"durataCon", 30, "txtDurataCon"},
+    {"scadeRata", 30, "txtScadeRata"},
+    {"cognomeLoc01", 30, "txtCognomeLoc01"},
+    {"nomeLoc01", 30, "txtNomeLoc01"},
+    {"codFiscLoc01", 16, "txtCodFiscLoc01"},
+    {"cognomeCon01", 30, "txtCognomeCon01"},
+    {"nomeCon01", 30, "txtNomeCon01"},
+    {"codFiscCon01", 16, "txtCodFiscCon01"},
+    {"immobile", 250, "txtImmobile"},
+    {"note", 250, "txtNote"},
+    {"causale01", 120, "txtCausale01"},
+    {"importo01", 10, "txtImporto01"},
+    {"percIstat", 10, "txtPercIstat"},
+    {"importoIstat", 10, "txtIstat"},
+    {"causale02", 120, "txtCausale02"},
+    {"importo02", 10, "txtImporto02"},
+    {"causale03", 120, "txtCausale03"},
+    {"importo03", 10, "txtImporto03"},
+    {"causale04", 120, "txtCausale04"},
+    {"importo04", 10, "txtImporto04"},
+    {"causale05", 120, "txtCausale05"},
+    {"importo05", 10, "txtImporto05"},
+    {"causale06", 120, "txtCausale06"},
+    {"importo06", 10, "txtImporto06"},
+    {"causale07", 120, "txtCausale07"},
+    {"importo07", 10, "txtImporto07"},
+    {"causale08", 120, "txtCausale08"},
+    {"importo08", 10, "txtImporto08"},
+    {"impLettere", 250, "txtImpLettere"},
+    {"cents", 2, "txtCents"},
+    {"totAvviso", 10, "txtTotAvviso"},
+    {"bollo", 120, "txtBollo"},
+    {"saldata", 2, "chkSaldata"},
 }};
 
-inline constexpr std::array<FieldDef, 39> kNoticeFields{{
-    {"numAvv", 30},       {"data", 20},         {"ufficioTer", 30},   {"dataStipula", 10},
-    {"dataReg", 10},      {"codContratto", 50}, {"durataCon", 30},    {"scadeRata", 30},
-    {"cognomeLoc01", 30}, {"nomeLoc01", 30},    {"codFiscLoc01", 16}, {"cognomeCon01", 30},
-    {"nomeCon01", 30},    {"codFiscCon01", 16}, {"immobile", 250},    {"note", 250},
-    {"causale01", 120},   {"importo01", 10},    {"percIstat", 10},    {"importoIstat", 10},
-    {"causale02", 120},   {"importo02", 10},    {"causale03", 120},   {"importo03", 10},
-    {"causale04", 120},   {"importo04", 10},    {"causale05", 120},   {"importo05", 10},
-    {"causale06", 120},   {"importo06", 10},    {"causale07", 120},   {"importo07", 10},
-    {"causale08", 120},   {"importo08", 10},    {"impLettere", 250},  {"cents", 2},
-    {"totAvviso", 10},    {"bollo", 120},       {"saldata", 2},
-}};
-
-inline constexpr std::array<std::string_view, 39> kNoticeControls{{
-    "txtNumAvv",       "txtData",         "txtUfficioTer", "txtDataStipula",  "txtDataReg",
-    "txtCodContratto", "txtDurataCon",    "txtScadeRata",  "txtCognomeLoc01", "txtNomeLoc01",
-    "txtCodFiscLoc01", "txtCognomeCon01", "txtNomeCon01",  "txtCodFiscCon01", "txtImmobile",
-    "txtNote",         "txtCausale01",    "txtImporto01",  "txtPercIstat",    "txtIstat",
-    "txtCausale02",    "txtImporto02",    "txtCausale03",  "txtImporto03",    "txtCausale04",
-    "txtImporto04",    "txtCausale05",    "txtImporto05",  "txtCausale06",    "txtImporto06",
-    "txtCausale07",    "txtImporto07",    "txtCausale08",  "txtImporto08",    "txtImpLettere",
-    "txtCents",        "txtTotAvviso",    "txtBollo",      "chkSaldata",
-}};
+inline constexpr auto kNoticeFields = layoutOf(kNoticeRecord);
+inline constexpr auto kNoticeControls = controlsOf(kNoticeRecord);
 
 static_assert(validLayout(kReceiptFields) && validLayout(kNoticeFields));
 static_assert(recordSize(kReceiptFields) == 2314);

@@ -84,8 +84,7 @@ bool ArchiveBinding::save() {
     }
     const qint64 p = position();
     const QByteArray bytes = m_def.write();
-    const std::optional<qint64> written =
-        p < 0 ? std::nullopt : Archive::store(m_def.path(), bytes, p);
+    const std::optional<qint64> written = p < 0 ? std::nullopt : Archive::store(m_def.path(), bytes, p);
     if (!written) {
         fail(m_def.messages.storeFailure);
         return false;

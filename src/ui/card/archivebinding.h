@@ -38,7 +38,7 @@ public:
         int recordSize = 0;
         // The window's own checks, in its order; false (after its warning) stops the save.
         std::function<bool()> validate;
-        std::function<QByteArray()> write;         // form -> record bytes
+        std::function<QByteArray()> write;            // form -> record bytes
         std::function<void(const QByteArray &)> read; // record bytes -> form
         // Brings a field to the user after a refusal (a form with sections shows its section).
         std::function<void(const QString &field)> focus;

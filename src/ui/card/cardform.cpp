@@ -1,6 +1,5 @@
 #include "ui/card/cardform.h"
 
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>

@@ -152,7 +152,8 @@ CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidge
     binding.read = [this](const QByteArray &bytes) { readRecord(bytes); };
     binding.focus = [this](const QString &name) { focusField(name); };
     m_binding = new ArchiveBinding(this, m_context, *m_form, m_position, binding);
-    m_form->setHelp([this] { showCardHelp(this, m_context, m_definition.helpTitle, m_definition.helpText, m_run); });
+    m_form->setHelp(
+        [this] { showCardHelp(this, m_context, m_definition.helpTitle, m_definition.helpText, m_run); });
 }
 
 QString CardWindow::position() const {

@@ -44,7 +44,7 @@ bool isAmountKey(const QKeyEvent *key) {
 
 bool hasFrame(const FormField &f) {
     return f.name.startsWith(QStringLiteral("txt")) &&
-           (f.kind == FormField::Edit || f.kind == FormField::DropDown);
+           (f.kind == FormField::Edit || f.kind == FormField::DropDown || f.kind == FormField::ReadOnly);
 }
 
 } // namespace
@@ -74,7 +74,8 @@ QList<FormField> FormRows::fields() const {
     return out;
 }
 
-Form::Form(QWidget *window, QList<FormField> fields) : QObject(window), m_window(window), m_fields(std::move(fields)) {}
+Form::Form(QWidget *window, QList<FormField> fields)
+    : QObject(window), m_window(window), m_fields(std::move(fields)) {}
 
 const FormField *Form::field(const QString &name) const {
     for (const FormField &f : m_fields) {
@@ -122,7 +123,8 @@ QWidget *Form::makeControl(const FormField &f, QWidget *parent) {
     case FormField::Edit:
     case FormField::ReadOnly: {
         auto *edit = new QLineEdit(parent);
-        edit->setMaxLength(f.width);
+        if (f.width > 0)
+            edit->setMaxLength(f.width);
         edit->setReadOnly(f.kind == FormField::ReadOnly);
         w = edit;
         break;
@@ -240,26 +242,33 @@ void Form::applyRules(std::function<void(QLineEdit *)> amountKey) {
         }
     }
 
-    // The Return chains: by chain, then by order; equal orders keep the table's order.
-    QList<const FormField *> chained;
+    QList<int> chains;
     for (const FormField &f : m_fields) {
-        if (f.returnOrder > 0)
-            chained << &f;
+        if (f.returnOrder > 0 && !chains.contains(f.chain))
+            chains << f.chain;
     }
-    std::stable_sort(chained.begin(), chained.end(), [](const FormField *a, const FormField *b) {
-        return a->chain != b->chain ? a->chain < b->chain : a->returnOrder < b->returnOrder;
-    });
-    for (qsizetype i = 0; i < chained.size();) {
-        QList<QWidget *> cycle;
-        const int chain = chained[i]->chain;
-        for (; i < chained.size() && chained[i]->chain == chain; ++i)
-            cycle << control(chained[i]->name);
-        setReturnOrder(cycle, true);
-    }
+    std::sort(chains.begin(), chains.end());
+    for (int chain : chains)
+        setReturnOrder(returnChain(chain), true);
 
     // Installed after the Return chains, so the amount filter sees every key first.
     for (QLineEdit *amount : std::as_const(m_amounts))
         amount->installEventFilter(this);
+}
+
+QList<QWidget *> Form::returnChain(int chain) const {
+    // By order; equal orders keep the table's order.
+    QList<const FormField *> chained;
+    for (const FormField &f : m_fields) {
+        if (f.returnOrder > 0 && f.chain == chain)
+            chained << &f;
+    }
+    std::stable_sort(chained.begin(), chained.end(),
+                     [](const FormField *a, const FormField *b) { return a->returnOrder < b->returnOrder; });
+    QList<QWidget *> widgets;
+    for (const FormField *f : chained)
+        widgets << control(f->name);
+    return widgets;
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event) {
@@ -359,11 +368,16 @@ void Form::setChecked(const QString &name, bool checked) {
         box->setChecked(checked);
 }
 
+void Form::setAmountNormaliser(Normaliser onLeave, Normaliser beforeStoring) {
+    m_normalise = std::move(onLeave);
+    m_normaliseStored = beforeStoring ? std::move(beforeStoring) : m_normalise;
+}
+
 void Form::normaliseAmounts() {
-    if (!m_normalise)
+    if (!m_normaliseStored)
         return;
     for (QLineEdit *amount : std::as_const(m_amounts)) {
-        const QString tidy = m_normalise(amount->text());
+        const QString tidy = m_normaliseStored(amount->text());
         if (tidy != amount->text())
             amount->setText(tidy);
     }

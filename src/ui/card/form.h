@@ -59,13 +59,13 @@ struct FormField {
 // widths, rules, frames and Return chain (row by row, the cells of a row in order).
 struct FormRows {
     struct Cell {
-        QString name;    // pattern with %1
-        QString spoken;  // accessible name pattern with %1 (the plain row number)
-        int width = 0;   // archive width
+        QString name;   // pattern with %1
+        QString spoken; // accessible name pattern with %1 (the plain row number)
+        int width = 0;  // archive width
         FormField::Kind kind = FormField::Edit;
         Qt::Alignment align = {};
         FormField::Rule rule = FormField::Plain;
-        int fixedWidth = 0; // pixels; 0 stretches with its column
+        int fixedWidth = 0;  // pixels; 0 stretches with its column
         bool button = false; // a picture button, not a field
     };
     QList<Cell> cells;
@@ -127,6 +127,9 @@ public:
     // `amountKey` runs on every key pressed in an amount field (before it is filtered).
     void applyRules(std::function<void(QLineEdit *)> amountKey = {});
 
+    // The controls of a Return chain, in order.
+    QList<QWidget *> returnChain(int chain = 0) const;
+
     // The rows of a rows block into `grid`, from grid row `top` and column `left`; each
     // column of rows takes the cells' columns plus one spacer column.
     void placeRows(const FormRows &rows, QGridLayout *grid, int top, int left, QWidget *parent,
@@ -140,8 +143,10 @@ public:
     bool isChecked(const QString &name) const;
     void setChecked(const QString &name, bool checked);
 
-    // Amounts typed and not yet left are normalised as leaving them would.
-    void setAmountNormaliser(std::function<QString(QStringView)> normalise) { m_normalise = std::move(normalise); }
+    // How an amount field is normalised when it is left, and before the record is stored
+    // (by default the same): an amount typed and saved at once is stored as if left first.
+    using Normaliser = std::function<QString(QStringView)>;
+    void setAmountNormaliser(Normaliser onLeave, Normaliser beforeStoring = {});
     void normaliseAmounts();
 
     // The first stored field whose text the archive's code page cannot hold, or "".
@@ -163,6 +168,7 @@ private:
     mutable QHash<QString, QWidget *> m_controls;
     QList<QLineEdit *> m_amounts;
     std::function<void(QLineEdit *)> m_amountKey;
-    std::function<QString(QStringView)> m_normalise;
+    Normaliser m_normalise;
+    Normaliser m_normaliseStored;
     std::function<void()> m_help;
 };

@@ -27,8 +27,6 @@ private slots:
     void numbering_data();
     void numbering();
     void numberingFailsOnAnUnreadableStart();
-    void browsing_data();
-    void browsing();
 
 private:
     QTemporaryDir m_dir;
@@ -267,48 +265,6 @@ void TestDocumentArchive::numberingFailsOnAnUnreadableStart() {
     // An archive that cannot be opened (a folder in its place) fails too.
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("2027.ric")));
     QVERIFY(!DocumentArchive::propose(DocKind::Notice, iniPath, file(QStringLiteral("2027.ric"))));
-}
-
-void TestDocumentArchive::browsing_data() {
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("shown");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<int>("what");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<bool>("clear");
-    const int F = int(BrowseButton::First), P = int(BrowseButton::Previous), N = int(BrowseButton::Next),
-              L = int(BrowseButton::Last);
-    const int load = BrowseStep::Load, nothing = BrowseStep::Nothing, empty = BrowseStep::EmptyArchive;
-    QTest::newRow("first on new") << F << 0 << 5 << load << 1 << false;
-    QTest::newRow("first on 3") << F << 3 << 5 << load << 1 << false;
-    QTest::newRow("previous on new") << P << 0 << 5 << load << 1 << false;
-    QTest::newRow("previous on 1") << P << 1 << 5 << nothing << 0 << false;
-    QTest::newRow("previous on 3") << P << 3 << 5 << load << 2 << false;
-    QTest::newRow("previous on last") << P << 5 << 5 << load << 4 << false;
-    QTest::newRow("next on new") << N << 0 << 5 << load << 1 << false;
-    QTest::newRow("next on 1") << N << 1 << 5 << load << 2 << false;
-    QTest::newRow("next on 1 of 1") << N << 1 << 1 << nothing << 0 << false;
-    QTest::newRow("next on last") << N << 5 << 5 << nothing << 0 << false;
-    QTest::newRow("last on new") << L << 0 << 5 << load << 5 << false;
-    QTest::newRow("last on 2") << L << 2 << 5 << load << 5 << false;
-    QTest::newRow("first, empty") << F << 0 << 0 << empty << 0 << false;
-    QTest::newRow("previous, empty") << P << 0 << 0 << empty << 0 << false;
-    QTest::newRow("previous on 1, empty") << P << 1 << 0 << nothing << 0 << false;
-    QTest::newRow("next, empty") << N << 2 << 0 << empty << 0 << true;
-    QTest::newRow("last, empty") << L << 0 << 0 << empty << 0 << false;
-}
-
-void TestDocumentArchive::browsing() {
-    QFETCH(int, button);
-    QFETCH(int, shown);
-    QFETCH(int, count);
-    QFETCH(int, what);
-    QFETCH(int, position);
-    QFETCH(bool, clear);
-    const BrowseStep s = browseStep(BrowseButton(button), shown, count);
-    QCOMPARE(int(s.what), what);
-    QCOMPARE(s.position, qint64(position));
-    QCOMPARE(s.clearPosition, clear);
 }
 
 QTEST_GUILESS_MAIN(TestDocumentArchive)
