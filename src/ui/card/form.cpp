@@ -209,6 +209,8 @@ void Form::applyRules(std::function<void(QLineEdit *)> amountKey) {
             continue;
         if (hasFrame(f))
             new HighlightFrame(w, QStringLiteral("eff") + f.name.mid(3));
+        if (auto *label = qobject_cast<QLabel *>(w); label && f.align)
+            label->setAlignment(f.align);
         QLineEdit *edit = editOf(w);
         if (!edit)
             continue;
