@@ -46,22 +46,6 @@ QWidget *RegistryCard::scrolling(QWidget *panel) {
     return area;
 }
 
-CardControl RegistryCard::describe(const QString &name) const {
-    const FormField *f = form().field(name);
-    Q_ASSERT_X(f, "RegistryCard::describe", qPrintable(name));
-    CardControl c;
-    c.name = name;
-    if (!f)
-        return c;
-    c.width = f->width;
-    c.caption = f->caption;
-    c.kind = f->kind == FormField::DropDown ? CardControl::DropDown
-             : f->kind == FormField::Check  ? CardControl::Check
-                                            : CardControl::Edit;
-    c.items = f->items;
-    return c;
-}
-
 QAbstractButton *RegistryCard::makeButton(const QString &name, QWidget *parent) {
     struct Kind {
         const char *prefix;
@@ -85,9 +69,8 @@ QAbstractButton *RegistryCard::makeButton(const QString &name, QWidget *parent) 
 }
 
 void RegistryCard::layoutFields(QWidget *panel, const QList<CardBlock> &blocks) {
-    CardForm::build(
-        panel, blocks, [this](const QString &name) { return describe(name); },
-        [this](const QString &name, QWidget *parent) { return makeButton(name, parent); });
+    CardForm::build(panel, blocks, form(),
+                    [this](const QString &name, QWidget *parent) { return makeButton(name, parent); });
 
     // Each check and e-mail button works on the field of the same name ("btn" -> "txt").
     for (QToolButton *b : panel->findChildren<QToolButton *>()) {

@@ -1,6 +1,5 @@
 #include "ui/card/form.h"
 
-#include "common/cp1252.h"
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/keyrules.h"
@@ -383,14 +382,6 @@ void Form::normaliseAmounts() {
         if (tidy != amount->text())
             amount->setText(tidy);
     }
-}
-
-QString Form::unstorableField() const {
-    for (const FormField &f : m_fields) {
-        if (f.stored && f.kind != FormField::Check && !Cp1252::canEncode(Text::trim(text(f.name))))
-            return f.name;
-    }
-    return QString();
 }
 
 QString Form::overlongField() const {

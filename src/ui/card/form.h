@@ -149,8 +149,6 @@ public:
     void setAmountNormaliser(Normaliser onLeave, Normaliser beforeStoring = {});
     void normaliseAmounts();
 
-    // The first stored field whose text the archive's code page cannot hold, or "".
-    QString unstorableField() const;
     // The first computed field whose text is longer than its width, or "".
     QString overlongField() const;
 
