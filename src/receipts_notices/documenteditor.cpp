@@ -4,15 +4,15 @@
 #include "common/messages.h"
 #include "common/text.h"
 #include "receipts_notices/core/amounts.h"
+#include "receipts_notices/core/archives.h"
 #include "receipts_notices/core/records.h"
-#include "receipts_notices/icons.h"
-#include "receipts_notices/kindtexts.h"
 #include "receipts_notices/neighbours.h"
-#include "receipts_notices/numberingdialog.h"
 #include "receipts_notices/printwindow.h"
 #include "shell/picker/expensepicker.h"
 #include "shell/picker/logodialog.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/yeararchive/documenticons.h"
+#include "ui/yeararchive/numberingdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,10 +100,10 @@ bool isEditingKey(const QKeyEvent *key) {
 
 } // namespace
 
-DocumentEditor::DocumentEditor(AppContext &context, DocKind kind, QWidget *parent)
-    : WorkWindow(context, kindTexts(kind).editorCaption, parent), m_kind(kind),
+DocumentEditor::DocumentEditor(AppContext &context, const YearArchive &archive, QWidget *parent)
+    : WorkWindow(context, archive.editor.caption, parent), m_archive(archive),
       m_runDialog([](QDialog &d) { d.exec(); }) {
-    setProperty("className", kindTexts(kind).editorClass);
+    setProperty("className", archive.editor.className);
     build();
     setupFields();
     applyAccessibleNames(this);
@@ -153,7 +153,7 @@ void DocumentEditor::build() {
     status->setContentsMargins(8, 3, 8, 3);
     m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), statusBar);
     m_status->setObjectName(QStringLiteral("panInfo"));
-    m_paid = new QCheckBox(kindTexts(m_kind).paidText, statusBar);
+    m_paid = new QCheckBox(m_archive.editor.paidText, statusBar);
     m_paid->setObjectName(QStringLiteral("chkSaldata"));
     status->addWidget(m_status, 1);
     status->addWidget(m_paid);
@@ -172,7 +172,7 @@ void DocumentEditor::build() {
     m_totalWithoutIstat = hidden(QStringLiteral("txtTotImporti"), QString());
 
     auto *hints = new StatusHints(this, m_status);
-    for (const auto &[control, hint] : kindTexts(m_kind).hints) {
+    for (const auto &[control, hint] : m_archive.editor.hints) {
         if (auto *w = findChild<QWidget *>(control))
             hints->add(w, hint);
     }
@@ -234,7 +234,7 @@ QWidget *DocumentEditor::buildToolbar() {
 }
 
 QWidget *DocumentEditor::buildDocumentArea() {
-    const KindInfo &info = kindInfo(m_kind);
+    const YearArchive &info = m_archive;
     auto *area = new QWidget;
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -267,7 +267,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
         }
         number->setFixedWidth(130);
         date->setFixedWidth(120);
-        QLabel *numberCaption = caption(f, kindTexts(m_kind).numberLabel, number);
+        QLabel *numberCaption = caption(f, m_archive.editor.numberLabel, number);
         QFont big = numberCaption->font();
         big.setBold(true);
         big.setPointSizeF(big.pointSizeF() + 1.5);
@@ -310,7 +310,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
         grid->addWidget(caption(f, QStringLiteral("Codice identificativo del contratto:"), code), 2, 0);
         grid->addWidget(code, 2, 1);
         grid->addWidget(caption(f, QStringLiteral("Durata contratto:"), term), 2, 2);
-        if (m_kind == DocKind::Notice) {
+        if (hasDueDate(m_archive)) {
             QLineEdit *due = newEdit(f, QStringLiteral("txtScadeRata"));
             grid->addWidget(term, 2, 3);
             QLabel *dueCaption = caption(f, QStringLiteral("SCADENZA RATA:"), due);
@@ -480,7 +480,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
         m_bollo->setEditable(true);
         m_bollo->setInsertPolicy(QComboBox::NoInsert);
         m_bollo->addItems(kBolloItems);
-        m_bollo->lineEdit()->setMaxLength(fieldWidthOfControl(m_kind, "txtBollo"));
+        m_bollo->lineEdit()->setMaxLength(m_archive.widthOf("txtBollo"));
         grid->addWidget(caption(f, QStringLiteral("Bollo:"), m_bollo), 0, 0);
         grid->addWidget(m_bollo, 0, 1, 1, 3);
         QLineEdit *words = newEdit(f, QStringLiteral("txtImpLettere"));
@@ -506,7 +506,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
 void DocumentEditor::setupFields() {
     // Maximum lengths are the archive widths.
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        const int width = fieldWidthOfControl(m_kind, it.key().toStdString());
+        const int width = m_archive.widthOf(it.key().toStdString());
         if (width > 0)
             it.value()->setMaxLength(width);
         new HighlightFrame(it.value(), frameName(it.key()));
@@ -527,11 +527,11 @@ void DocumentEditor::setupFields() {
     }
 
     // The Return chain, and the same order for Tab.
-    QStringList chain{kindInfo(m_kind).numberControl,  QStringLiteral("txtData"),
+    QStringList chain{m_archive.numberControl,         QStringLiteral("txtData"),
                       QStringLiteral("txtUfficioTer"), QStringLiteral("txtDataStipula"),
                       QStringLiteral("txtDataReg"),    QStringLiteral("txtCodContratto"),
                       QStringLiteral("txtDurataCon")};
-    if (m_kind == DocKind::Notice)
+    if (hasDueDate(m_archive))
         chain << QStringLiteral("txtScadeRata");
     chain << QStringLiteral("txtCognomeLoc01") << QStringLiteral("txtNomeLoc01")
           << QStringLiteral("txtCodFiscLoc01") << QStringLiteral("txtCognomeCon01")
@@ -604,9 +604,9 @@ void DocumentEditor::setText(const QString &control, const QString &value) {
 }
 
 Document DocumentEditor::document() const {
-    Document d{m_kind, {}};
-    for (const std::string_view control : recordControls(m_kind)) {
-        const QString name = QString::fromLatin1(control);
+    Document d{&m_archive, {}};
+    for (const ArchiveField &field : m_archive.fields) {
+        const QString name = QString::fromLatin1(field.control);
         d.set(name, name == kPaidControl ? (m_paid->isChecked() ? kPaidYes : kPaidNo) : text(name));
     }
     d.set(QStringLiteral("txtTotImporti"), m_totalWithoutIstat->text());
@@ -614,8 +614,8 @@ Document DocumentEditor::document() const {
 }
 
 void DocumentEditor::showDocument(const Document &document, qint64 position) {
-    for (const std::string_view control : recordControls(m_kind)) {
-        const QString name = QString::fromLatin1(control);
+    for (const ArchiveField &field : m_archive.fields) {
+        const QString name = QString::fromLatin1(field.control);
         const QString value = Text::trim(document.value(name));
         if (name == kPaidControl) {
             if (value == kPaidYes)
@@ -632,7 +632,7 @@ void DocumentEditor::showDocument(const Document &document, qint64 position) {
 void DocumentEditor::openYear(const QString &archivePath, const QString &year) {
     m_file->setText(archivePath);
     m_year->setText(Text::trim(year));
-    setWindowTitle(kindTexts(m_kind).editorYearTitle + Text::trim(year));
+    setWindowTitle(m_archive.editor.yearTitle + Text::trim(year));
 }
 
 QString DocumentEditor::archivePath() const {
@@ -670,14 +670,14 @@ void DocumentEditor::warnAt(const QString &control, const QString &message) {
 
 void DocumentEditor::newDocument() {
     const std::optional<DocumentArchive::Proposal> proposal =
-        DocumentArchive::propose(m_kind, m_context.file(kIniFile), archivePath());
+        DocumentArchive::propose(m_archive, m_context.file(kIniFile), archivePath(), m_context.clock.today());
     if (!proposal) {
         m_context.messages.error(this, Msg::kArchiveFailure);
         return;
     }
     m_start->setText(proposal->setting);
     clearDocument();
-    setText(kindInfo(m_kind).numberControl, proposal->number);
+    setText(m_archive.numberControl, proposal->number);
     setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
     edit(QStringLiteral("txtUfficioTer"))->setFocus();
 }
@@ -743,7 +743,7 @@ bool DocumentEditor::saveDocument() {
 }
 
 bool DocumentEditor::loadPosition(qint64 position, bool warningOnFailure) {
-    const std::optional<Document> d = DocumentArchive::load(m_kind, archivePath(), position);
+    const std::optional<Document> d = DocumentArchive::load(m_archive, archivePath(), position);
     if (!d) {
         if (warningOnFailure)
             m_context.messages.warning(this, Msg::kArchiveFailure);
@@ -757,7 +757,7 @@ bool DocumentEditor::loadPosition(qint64 position, bool warningOnFailure) {
 
 void DocumentEditor::browse(BrowseButton button) {
     const bool warning = button == BrowseButton::First;
-    const std::optional<qint64> n = DocumentArchive::count(m_kind, archivePath());
+    const std::optional<qint64> n = DocumentArchive::count(m_archive, archivePath());
     if (!n) {
         if (warning)
             m_context.messages.warning(this, Msg::kArchiveFailure);
@@ -801,7 +801,7 @@ void DocumentEditor::runDialog(QDialog &dialog) {
 }
 
 void DocumentEditor::importProperty() {
-    Neighbours::searchProperty(m_context, this, kindInfo(m_kind).callerKey, m_runDialog);
+    Neighbours::searchProperty(m_context, this, m_archive.callerKey, m_runDialog);
 }
 
 void DocumentEditor::preview() {
@@ -819,15 +819,15 @@ void DocumentEditor::print() {
 }
 
 void DocumentEditor::openNumbering() {
-    NumberingDialog dialog(m_context, m_kind, this);
-    dialog.setCallerKey(kindInfo(m_kind).callerKey);
-    dialog.setWindowTitle(kindTexts(m_kind).numberingTitle);
+    NumberingDialog dialog(m_context, m_archive, this);
+    dialog.setCallerKey(m_archive.callerKey);
+    dialog.setWindowTitle(m_archive.numbering.title);
     runDialog(dialog);
 }
 
 void DocumentEditor::pickItem(int row) {
     ExpensePicker picker(m_context, this);
-    picker.setCallerKey(kindInfo(m_kind).pickerKeyPrefix + two(row));
+    picker.setCallerKey(m_archive.pickerKeyPrefix + two(row));
     runDialog(picker);
 }
 
@@ -845,7 +845,7 @@ void DocumentEditor::openIstatPage() {
 }
 
 void DocumentEditor::showHelp() {
-    Neighbours::showHelp(m_context, this, documentsHelpTitle(), documentsHelpText(), m_runDialog);
+    Neighbours::showHelp(m_context, this, m_archive.helpTitle, m_archive.helpText, m_runDialog);
 }
 
 void DocumentEditor::setToday() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "receipts_notices/core/document.h"
-#include "receipts_notices/core/kind.h"
 #include "ui/workwindow.h"
+#include "ui/yeararchive/yeararchiveeditor.h"
 
 #include <QHash>
 
@@ -17,12 +17,12 @@ class QLineEdit;
 // TfrmRicevute / TfrmAvvisi: the editor of one year's receipts or notices, one class for
 // both kinds. Every window it opens reads and writes its controls by their names through
 // its application-wide instance, so they see what is on screen, stored or not.
-class DocumentEditor : public WorkWindow {
+class DocumentEditor : public WorkWindow, public YearArchiveEditor {
     Q_OBJECT
 public:
-    DocumentEditor(AppContext &context, DocKind kind, QWidget *parent = nullptr);
+    DocumentEditor(AppContext &context, const YearArchive &archive, QWidget *parent = nullptr);
 
-    DocKind kind() const { return m_kind; }
+    const YearArchive &archive() const { return m_archive; }
 
     // The text of a control by name: edits, the stamp-duty combo and the labels.
     QString text(const QString &control) const;
@@ -36,7 +36,7 @@ public:
     void showDocument(const Document &document, qint64 position);
 
     // What the year window does before showing the editor.
-    void openYear(const QString &archivePath, const QString &year);
+    void openYear(const QString &archivePath, const QString &year) override;
     QString archivePath() const;
     qint64 position() const; // 0 for a document not yet stored
 
@@ -81,7 +81,7 @@ private:
     QLineEdit *edit(const QString &name) const;
     void runDialog(QDialog &dialog);
 
-    DocKind m_kind;
+    const YearArchive &m_archive;
     QHash<QString, QLineEdit *> m_edits;
     QList<QLineEdit *> m_amounts;
     QLineEdit *m_percent = nullptr;

@@ -83,10 +83,9 @@ private:
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-void single(ReportTemplate &report, DocKind kind) {
-    const KindInfo &info = kindInfo(kind);
-    const bool notice = kind == DocKind::Notice;
-    report.name = notice ? QStringLiteral("Avviso di pagamento") : QStringLiteral("Ricevuta d'affitto");
+void single(ReportTemplate &report, const YearArchive &info) {
+    const bool notice = hasDueDate(info);
+    report.name = info.printing.singleReport;
     report.orientation = QPageLayout::Portrait;
     Page page(report, 10);
 
@@ -175,10 +174,8 @@ void single(ReportTemplate &report, DocKind kind) {
     page.text(QStringLiteral("titPrivacy02"), 14, 283.6, 184, 7);
 }
 
-void copies(ReportTemplate &report, DocKind kind) {
-    const KindInfo &info = kindInfo(kind);
-    report.name = kind == DocKind::Notice ? QStringLiteral("Avvisi di pagamento")
-                                          : QStringLiteral("Ricevute d'affitto");
+void copies(ReportTemplate &report, const YearArchive &info) {
+    report.name = info.printing.doubleReport;
     report.orientation = QPageLayout::Landscape;
     Page page(report, 5);
     const QImage stamp = stampFrame();
@@ -284,12 +281,12 @@ QString markupOf(const PrintTexts::ObjectText &text) {
 
 } // namespace
 
-ReportTemplate makeTemplate(DocKind kind, PrintTexts::Layout layout) {
+ReportTemplate makeTemplate(const YearArchive &archive, PrintTexts::Layout layout) {
     ReportTemplate report;
     if (layout == PrintTexts::Layout::Single)
-        single(report, kind);
+        single(report, archive);
     else
-        copies(report, kind);
+        copies(report, archive);
     return report;
 }
 
@@ -306,7 +303,7 @@ void fill(ReportTemplate &report, const Document &shown, PrintTexts::Layout layo
 }
 
 ReportTemplate filled(const Document &shown, PrintTexts::Layout layout, const QImage &logo) {
-    ReportTemplate report = makeTemplate(shown.kind, layout);
+    ReportTemplate report = makeTemplate(*shown.archive, layout);
     fill(report, shown, layout, logo);
     return report;
 }

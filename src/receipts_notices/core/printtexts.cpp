@@ -24,8 +24,8 @@ Run i(const QString &text) {
 } // namespace
 
 QList<ObjectText> compose(const Document &shown, Layout layout) {
-    const bool notice = shown.kind == DocKind::Notice;
-    const KindInfo &info = kindInfo(shown.kind);
+    const YearArchive &info = *shown.archive;
+    const bool notice = hasDueDate(info);
     const auto v = [&](const QString &control) { return Text::trim(shown.value(control)); };
     const bool twoCopies = layout == Layout::Double;
 
@@ -36,9 +36,7 @@ QList<ObjectText> compose(const Document &shown, Layout layout) {
     const auto marked = [&](const QString &object, QList<Run> runs) { out.append({object, true, runs}); };
 
     const QString total = v(info.totalControl);
-    marked(info.numberControl, {b((notice ? QStringLiteral("Avviso di pagamento n. ")
-                                          : QStringLiteral("Ricevuta d'affitto n. ")) +
-                                  v(info.numberControl))});
+    marked(info.numberControl, {b(info.printing.numberCaption + v(info.numberControl))});
     marked(QStringLiteral("txtData"),
            {b(QStringLiteral("Data emissione:  ") + v(QStringLiteral("txtData")))});
     plain(QStringLiteral("txtBollo"), v(QStringLiteral("txtBollo")));
