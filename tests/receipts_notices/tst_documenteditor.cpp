@@ -10,6 +10,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/windowcatalog.h"
 #include "ui/yeararchive/numberingdialog.h"
+#include "ui/yeararchive/statisticswindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +42,7 @@ private slots:
     void browsingAndTheFlagRule();
     void pickerWritesTheRow();
     void numberingDialog();
+    void numberingDialogWithTheYearFlag();
     void istatPageGoesToTheOpener();
     void taxCodeButtonsRouteTheTrimmedCode_data();
     void taxCodeButtonsRouteTheTrimmedCode();
@@ -209,6 +211,14 @@ void TestDocumentEditor::statisticsAndExitFromTheYearWindow() {
     QVERIFY(stats->isVisible());
     QCOMPARE(stats->windowTitle(), QStringLiteral(" Casalvo 2.0 - Statistiche ricevute emesse"));
     QVERIFY(w.t.messages.shown.isEmpty());
+    // Until the chart is built the window says what it will hold, not a blank screen.
+    auto *heading = stats->findChild<QLabel *>(QStringLiteral("lblTitolo"));
+    QCOMPARE(heading->text(),
+             QStringLiteral("Rappresentazione grafica delle ricevute emesse nell'anno solare."));
+    auto *coming = stats->findChild<QLabel *>(QStringLiteral("lblInformazioni"));
+    QVERIFY(coming->isVisible());
+    QCOMPARE(coming->text(), StatisticsWindow::comingText());
+    QVERIFY(controlsWithoutAccessibleName(stats).isEmpty());
     stats->close();
     QVERIFY(w.start->isVisible());
 
@@ -564,6 +574,56 @@ void TestDocumentEditor::numberingDialog() {
     QCOMPARE(NumberingDialog::normalizeStart(QStringLiteral("0")), QStringLiteral("0"));
     QCOMPARE(NumberingDialog::normalizeStart(QStringLiteral("12x")), QStringLiteral("1"));
     QCOMPARE(NumberingDialog::normalizeStart(QStringLiteral("4,5")), QStringLiteral("5"));
+}
+
+void TestDocumentEditor::numberingDialogWithTheYearFlag() {
+    // An archive whose numbering has the year flag (as the invoices have) gets its check
+    // box from the descriptor alone; receipts and notices have none.
+    YearArchive flagged = receiptArchive();
+    flagged.numbering.section = QStringLiteral("Numerazione Fatture");
+    flagged.numbering.yearFlagKey = QStringLiteral("Indicazione Anno Solare");
+    flagged.numbering.yearFlagCaption =
+        QStringLiteral("Indica l'anno solare dopo il numero progressivo della fattura.");
+    Windows w;
+    const QString ini = w.t.file(QStringLiteral("Casalvo.ini"));
+    const QString section = flagged.numbering.section;
+    const QString flagKey = flagged.numbering.yearFlagKey;
+    QVERIFY(
+        !NumberingDialog(w.t.context, receiptArchive()).findChild<QCheckBox *>(QStringLiteral("chkTipo")));
+
+    for (const auto &[stored, ticked] : QList<QPair<QString, bool>>{
+             {QStringLiteral("Sì"), true}, {QStringLiteral("si"), false}, {QStringLiteral("SI"), false}}) {
+        QVERIFY(writeIniValue(ini, section, flagKey, stored));
+        NumberingDialog d(w.t.context, flagged);
+        d.setCallerKey(flagged.callerKey);
+        d.show();
+        auto *flag = d.findChild<QCheckBox *>(QStringLiteral("chkTipo"));
+        QVERIFY(flag);
+        QCOMPARE(flag->text(), flagged.numbering.yearFlagCaption);
+        QCOMPARE(flag->isChecked(), ticked);
+        QVERIFY(controlsWithoutAccessibleName(&d).isEmpty());
+    }
+    // "Applica e chiudi" writes both keys, the flag as "Sì" or "No"; "Annulla" writes nothing.
+    NumberingDialog d(w.t.context, flagged);
+    d.setCallerKey(flagged.callerKey);
+    d.show();
+    d.findChild<QLineEdit *>(QStringLiteral("txtInizio"))->setText(QStringLiteral("100"));
+    d.findChild<QCheckBox *>(QStringLiteral("chkTipo"))->setChecked(true);
+    d.reject();
+    QCOMPARE(readIniValue(ini, section, flagKey), QStringLiteral("SI"));
+    QVERIFY(readIniValue(ini, section, QStringLiteral("Inizio")).isEmpty());
+    d.show();
+    d.findChild<QLineEdit *>(QStringLiteral("txtInizio"))->setText(QStringLiteral("100"));
+    d.findChild<QCheckBox *>(QStringLiteral("chkTipo"))->setChecked(true);
+    d.apply();
+    QCOMPARE(readIniValue(ini, section, QStringLiteral("Inizio")), QStringLiteral("100"));
+    QCOMPARE(readIniValue(ini, section, flagKey), QStringLiteral("Sì"));
+    d.show();
+    QVERIFY(d.findChild<QCheckBox *>(QStringLiteral("chkTipo"))->isChecked());
+    d.findChild<QCheckBox *>(QStringLiteral("chkTipo"))->setChecked(false);
+    d.apply();
+    QCOMPARE(readIniValue(ini, section, flagKey), QStringLiteral("No"));
+    QVERIFY(w.t.messages.shown.isEmpty());
 }
 
 void TestDocumentEditor::istatPageGoesToTheOpener() {
