@@ -29,8 +29,9 @@ QString ReportObject::boxCharacter(int box) const {
     if (source < 0 || source >= characters.size())
         return {};
     const char32_t c = characters.at(source);
-    const QString out = QString::fromUcs4(&c, 1);
-    return out.trimmed().isEmpty() ? QString() : out;
+    if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control)
+        return {};
+    return QString::fromUcs4(&c, 1);
 }
 
 ReportPage ReportPage::renamed(const QString &suffix) const {

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QPainter;
+
 // A report template is data: a page and the named objects on it, placed in millimetres.
 // Windows build one from a function (the card, the list...), find objects by name to give
 // them their texts, and hand it to the renderer, which paints it on any device.
@@ -66,7 +67,8 @@ struct ReportObject {
     // Boxes: one character of `text` in each box, centred in it (font and color as a memo's).
     // Box k spans boxLefts[k] to boxLefts[k] + boxWidth from the rect's left, over the rect's
     // height. It shows the character at position boxSources[k] of the text, or the k-th
-    // character when there are no sources; past the end of the text it stays blank.
+    // character when there are no sources (characters, not UTF-16 units); past the end of
+    // the text, and for a blank or control character, it stays blank.
     QList<double> boxLefts;
     double boxWidth = 0;
     QList<int> boxSources;
@@ -76,7 +78,7 @@ struct ReportObject {
 
     double lineHeightMm() const { return lineHeight > 0 ? lineHeight : font.pointSize * 1.2 * 25.4 / 72.0; }
     QStringList lines() const;
-    QList<QRectF> boxRects() const;      // in the rect's coordinates
+    QList<QRectF> boxRects() const;      // in the coordinates of `rect`
     QString boxCharacter(int box) const; // empty for a blank box
 };
 

@@ -62,6 +62,7 @@ void TestFormPages::everyCharacterLandsInItsBox_data() {
         << "12345678901" << 16 << false << 10.0 << "12345678901_____";
     QTest::newRow("long code is cut") << "TNR24T001234000KJXYZ" << 17 << false << 8.0 << "TNR24T001234000KJ";
     QTest::newRow("blank inside") << "AB CD" << 5 << false << 10.0 << "AB_CD";
+    QTest::newRow("control character is blank") << QStringLiteral("A\u0001B") << 3 << false << 10.0 << "A_B";
     QTest::newRow("wide, tall and deep letters") << "WM@QgjÉ§" << 8 << false << 10.0 << "WM@QgjÉ§";
     QTest::newRow("date") << "01/02/2013" << 8 << true << 8.0 << "01022013";
     QTest::newRow("date typed short, laid by place") << "1/2/2013" << 8 << true << 8.0 << "1//213__";
