@@ -108,7 +108,6 @@ struct YearArchive {
         QString doubleChoice;        // two small ones
         QString singleReport;        // report names
         QString doubleReport;
-        QString numberCaption; // before the number on the page
     } printing;
 
     // The statistics window.

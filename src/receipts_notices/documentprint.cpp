@@ -2,6 +2,7 @@
 
 #include "ui/report/markup.h"
 #include "ui/report/reportoutput.h"
+#include "ui/report/sheetbuilder.h"
 
 #include <QPainter>
 
@@ -26,60 +27,6 @@ QImage stampFrame() {
     return image;
 }
 
-// Builds a template on a page whose objects are placed in millimetres from the sheet's
-// top-left corner; the margins are subtracted here, once.
-class Page {
-public:
-    Page(ReportTemplate &report, double margin) : m_report(report), m_margin(margin) {
-        m_report.margins = QMarginsF(margin, margin, margin, margin);
-    }
-
-    ReportObject &text(const QString &name, double x, double y, double w, double pt, bool bold = false,
-                       Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, double h = 0) {
-        ReportFont font;
-        font.family = QStringLiteral("Arial");
-        font.pointSize = pt;
-        font.bold = bold;
-        const double height = h > 0 ? h : pt * 0.55;
-        ReportObject o =
-            ReportTemplate::memo(name, QRectF(x - m_margin, y - m_margin, w, height), font, align);
-        o.padding = 0.5;
-        m_report.pageObjects.append(o);
-        return m_report.pageObjects.last();
-    }
-
-    void box(const QString &name, double x, double y, double w, double h, const QColor &fill = Qt::white) {
-        ReportObject o = ReportTemplate::memo(name, QRectF(x - m_margin, y - m_margin, w, h), ReportFont());
-        o.fill = fill;
-        m_report.pageObjects.append(o);
-        frame(name, x, y, w, h);
-    }
-
-    void frame(const QString &name, double x, double y, double w, double h) {
-        line(name + QStringLiteral("_top"), x, y, x + w, y);
-        line(name + QStringLiteral("_bottom"), x, y + h, x + w, y + h);
-        line(name + QStringLiteral("_left"), x, y, x, y + h);
-        line(name + QStringLiteral("_right"), x + w, y, x + w, y + h);
-    }
-
-    void line(const QString &name, double x1, double y1, double x2, double y2, double pen = 0.25) {
-        ReportObject o = ReportTemplate::line(name, QPointF(x1 - m_margin, y1 - m_margin),
-                                              QPointF(x2 - m_margin, y2 - m_margin), Qt::black);
-        o.penWidth = pen;
-        m_report.pageObjects.append(o);
-    }
-
-    void picture(const QString &name, double x, double y, double w, double h,
-                 const QImage &image = QImage()) {
-        m_report.pageObjects.append(
-            ReportTemplate::picture(name, QRectF(x - m_margin, y - m_margin, w, h), image));
-    }
-
-private:
-    ReportTemplate &m_report;
-    double m_margin;
-};
-
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
@@ -87,7 +34,7 @@ void single(ReportTemplate &report, const YearArchive &info) {
     const bool notice = hasDueDate(info);
     report.name = info.printing.singleReport;
     report.orientation = QPageLayout::Portrait;
-    Page page(report, 10);
+    SheetBuilder page(report, 10);
 
     page.line(QStringLiteral("lineTop"), 10, 10, 200, 10, 0.35);
     page.line(QStringLiteral("lineLeft"), 10, 10, 10, 288, 0.35);
@@ -177,7 +124,7 @@ void single(ReportTemplate &report, const YearArchive &info) {
 void copies(ReportTemplate &report, const YearArchive &info) {
     report.name = info.printing.doubleReport;
     report.orientation = QPageLayout::Landscape;
-    Page page(report, 5);
+    SheetBuilder page(report, 5);
     const QImage stamp = stampFrame();
 
     for (const bool left : {true, false}) {

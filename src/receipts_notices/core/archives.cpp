@@ -183,7 +183,6 @@ const YearArchive &receiptArchive() {
                 .doubleChoice = QStringLiteral("Stampa due ricevute piccole su foglio A4."),
                 .singleReport = QStringLiteral("Ricevuta d'affitto"),
                 .doubleReport = QStringLiteral("Ricevute d'affitto"),
-                .numberCaption = QStringLiteral("Ricevuta d'affitto n. "),
             },
         .statistics =
             {
@@ -263,7 +262,6 @@ const YearArchive &noticeArchive() {
                 .doubleChoice = QStringLiteral("Stampa due avvisi piccoli su foglio A4."),
                 .singleReport = QStringLiteral("Avviso di pagamento"),
                 .doubleReport = QStringLiteral("Avvisi di pagamento"),
-                .numberCaption = QStringLiteral("Avviso di pagamento n. "),
             },
         .statistics =
             {

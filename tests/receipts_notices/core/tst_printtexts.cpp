@@ -1,4 +1,6 @@
+#include "common/composition.h"
 #include "receipts_notices/core/printtexts.h"
+#include "receipts_notices/core/records.h"
 
 #include <QTest>
 
@@ -10,6 +12,7 @@ private slots:
     void objectTexts();
     void twoCopiesCarryTheSameTexts();
     void valuesStayOneRunOfTheirOwn();
+    void everyFieldIsAControlOfItsKind();
 };
 
 namespace {
@@ -167,6 +170,22 @@ void TestPrintTexts::valuesStayOneRunOfTheirOwn() {
         QCOMPARE(t.runs[1].text, QStringLiteral("<i>10</i> & 11"));
         QVERIFY(t.runs[1].bold && t.runs[1].italic);
         QVERIFY(!t.runs[0].bold && t.runs[0].italic);
+    }
+}
+
+void TestPrintTexts::everyFieldIsAControlOfItsKind() {
+    // A misspelt control in the table would print as an empty value without a word.
+    for (const PrintTexts::Line &line : PrintTexts::lines()) {
+        for (const YearArchive *kind : {&receiptArchive(), &noticeArchive()}) {
+            const unsigned bit = !hasDueDate(*kind) ? PrintTexts::kReceipts : PrintTexts::kNotices;
+            if ((line.only & (PrintTexts::kReceipts | PrintTexts::kNotices)) && !(line.only & bit))
+                continue;
+            QStringList controls{QStringLiteral("txtTotImporti")};
+            for (const ArchiveField &f : kind->fields)
+                controls.append(QString::fromLatin1(f.control.data(), qsizetype(f.control.size())));
+            for (const QString &name : Composition::names(QString::fromUtf8(line.pattern)))
+                QVERIFY2(controls.contains(name), qPrintable(QLatin1String(line.object) + u' ' + name));
+        }
     }
 }
 
