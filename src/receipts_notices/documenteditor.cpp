@@ -5,15 +5,15 @@
 #include "common/messages.h"
 #include "common/text.h"
 #include "receipts_notices/core/amounts.h"
+#include "receipts_notices/core/archives.h"
 #include "receipts_notices/core/records.h"
-#include "receipts_notices/icons.h"
-#include "receipts_notices/kindtexts.h"
 #include "receipts_notices/neighbours.h"
-#include "receipts_notices/numberingdialog.h"
 #include "receipts_notices/printwindow.h"
 #include "shell/picker/expensepicker.h"
 #include "shell/picker/logodialog.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/yeararchive/documenticons.h"
+#include "ui/yeararchive/numberingdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,14 +72,14 @@ QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy = nullptr) 
 
 } // namespace
 
-QList<FormField> DocumentEditor::fieldTable(DocKind kind) {
+QList<FormField> DocumentEditor::fieldTable(const YearArchive &archive) {
     using F = FormField;
-    const KindInfo &info = kindInfo(kind);
+    const YearArchive &info = archive;
     const Qt::Alignment centre = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight;
     // name, caption, width (the record's, filled in below), kind, alignment, key rule, Return order
     QList<FormField> table{
-        {info.numberControl, kindTexts(kind).numberLabel, 0, F::Edit, centre, F::Plain, 10},
+        {info.numberControl, archive.editor.numberLabel, 0, F::Edit, centre, F::Plain, 10},
         {QStringLiteral("txtData"), QStringLiteral("Data emissione:"), 0, F::Edit, centre, F::Plain, 20},
         {QStringLiteral("txtUfficioTer"),
          QStringLiteral("Ufficio territoriale:"),
@@ -144,13 +144,13 @@ QList<FormField> DocumentEditor::fieldTable(DocKind kind) {
         {QStringLiteral("txtCents"), QStringLiteral("Centesimi"), 0, F::ReadOnly, centre},
         {info.totalControl, QString(), 0, F::Total, Qt::AlignRight | Qt::AlignVCenter},
         {QStringLiteral("txtBollo"), QStringLiteral("Bollo:"), 0, F::DropDown, {}, F::Plain, 900},
-        {QStringLiteral("chkSaldata"), kindTexts(kind).paidText, 0, F::Check},
+        {QStringLiteral("chkSaldata"), archive.editor.paidText, 0, F::Check},
     };
     table << lineRows().fields();
     // Widths are the archive's; a field the record does not hold is not on this kind's window.
     QList<FormField> out;
     for (FormField &f : table) {
-        f.width = fieldWidthOfControl(kind, f.name.toStdString());
+        f.width = archive.widthOf(f.name.toStdString());
         if (f.width == 0)
             continue;
         if (f.kind == F::DropDown)
@@ -178,17 +178,17 @@ FormRows DocumentEditor::lineRows() {
     return rows;
 }
 
-DocumentEditor::DocumentEditor(AppContext &context, DocKind kind, QWidget *parent)
-    : WorkWindow(context, kindTexts(kind).editorCaption, parent), m_kind(kind) {
-    setProperty("className", kindTexts(kind).editorClass);
-    m_form = new Form(this, fieldTable(kind));
+DocumentEditor::DocumentEditor(AppContext &context, const YearArchive &archive, QWidget *parent)
+    : WorkWindow(context, archive.editor.caption, parent), m_archive(archive) {
+    setProperty("className", archive.editor.className);
+    m_form = new Form(this, fieldTable(archive));
     // Before storing, a text that is no number is left as typed, so the compute action
     // names it instead of a silent zero taking its place.
     m_form->setAmountNormaliser(DocumentAmounts::normalizeField, [](QStringView text) {
         return Decimal::parse(Text::trim(text)) ? DocumentAmounts::normalizeField(text) : text.toString();
     });
     m_form->setHelp(
-        [this] { Neighbours::showHelp(m_context, this, documentsHelpTitle(), documentsHelpText(), m_run); });
+        [this] { Neighbours::showHelp(m_context, this, m_archive.helpTitle, m_archive.helpText, m_run); });
     build();
     m_form->applyRules([this](QLineEdit *amount) {
         // Any key in an amount field makes the computed totals stale.
@@ -264,7 +264,7 @@ void DocumentEditor::build() {
     hidden(QStringLiteral("txtTotImporti"), QString());
 
     m_form->hints(m_status);
-    m_form->addHints(kindTexts(m_kind).hints);
+    m_form->addHints(m_archive.editor.hints);
 }
 
 QWidget *DocumentEditor::buildToolbar() {
@@ -330,7 +330,7 @@ QWidget *DocumentEditor::buildToolbar() {
 }
 
 QWidget *DocumentEditor::buildDocumentArea() {
-    const KindInfo &info = kindInfo(m_kind);
+    const YearArchive &info = m_archive;
     auto *area = new QWidget;
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -408,7 +408,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
         grid->addWidget(caption(f, captionOf(code), code), 2, 0);
         grid->addWidget(code, 2, 1);
         grid->addWidget(caption(f, captionOf(term), term), 2, 2);
-        if (m_kind == DocKind::Notice) {
+        if (hasDueDate(m_archive)) {
             QWidget *due = make(f, QStringLiteral("txtScadeRata"));
             grid->addWidget(term, 2, 3);
             QLabel *dueCaption = caption(f, captionOf(due), due);
@@ -571,7 +571,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
 void DocumentEditor::bind() {
     ArchiveBinding::Def def;
     def.path = [this] { return archivePath(); };
-    def.recordSize = recordSizeOf(m_kind);
+    def.recordSize = m_archive.recordSize();
     def.validate = [this] {
         if (!computeTotals())
             return false;
@@ -582,7 +582,7 @@ void DocumentEditor::bind() {
         return true;
     };
     def.write = [this] { return DocumentArchive::toRecord(document()); };
-    def.read = [this](const QByteArray &bytes) { showValues(DocumentArchive::fromRecord(m_kind, bytes)); };
+    def.read = [this](const QByteArray &bytes) { showValues(DocumentArchive::fromRecord(m_archive, bytes)); };
     // The first browsing button reports an unreadable archive as a warning, the others as an error.
     using S = ArchiveBinding::Severity;
     def.messages.browseFailure = {S::Warning, S::Error, S::Error, S::Error};
@@ -590,7 +590,7 @@ void DocumentEditor::bind() {
 }
 
 void DocumentEditor::blankTotals(bool alsoIstat) {
-    setText(kindInfo(m_kind).totalControl, QStringLiteral("0,00"));
+    setText(m_archive.totalControl, QStringLiteral("0,00"));
     setText(QStringLiteral("txtImpLettere"), QString());
     setText(QStringLiteral("txtCents"), QString());
     if (alsoIstat)
@@ -606,9 +606,9 @@ void DocumentEditor::setText(const QString &control, const QString &value) {
 }
 
 Document DocumentEditor::document() const {
-    Document d{m_kind, {}};
-    for (const std::string_view control : recordControls(m_kind)) {
-        const QString name = QString::fromLatin1(control);
+    Document d{&m_archive, {}};
+    for (const ArchiveField &field : m_archive.fields) {
+        const QString name = QString::fromLatin1(field.control);
         d.set(name, name == kPaidControl ? (m_form->isChecked(name) ? kPaidYes : kPaidNo) : text(name));
     }
     d.set(QStringLiteral("txtTotImporti"), text(QStringLiteral("txtTotImporti")));
@@ -621,8 +621,8 @@ void DocumentEditor::showDocument(const Document &document, qint64 position) {
 }
 
 void DocumentEditor::showValues(const Document &document) {
-    for (const std::string_view control : recordControls(m_kind)) {
-        const QString name = QString::fromLatin1(control);
+    for (const ArchiveField &field : m_archive.fields) {
+        const QString name = QString::fromLatin1(field.control);
         const QString value = Text::trim(document.value(name));
         if (name == kPaidControl) {
             if (value == kPaidYes)
@@ -638,7 +638,7 @@ void DocumentEditor::showValues(const Document &document) {
 void DocumentEditor::openYear(const QString &archivePath, const QString &year) {
     setText(QStringLiteral("lblFile"), archivePath);
     setText(QStringLiteral("lblAnno"), Text::trim(year));
-    setWindowTitle(kindTexts(m_kind).editorYearTitle + Text::trim(year));
+    setWindowTitle(m_archive.editor.yearTitle + Text::trim(year));
 }
 
 QString DocumentEditor::archivePath() const {
@@ -660,7 +660,7 @@ void DocumentEditor::clearDocument() {
         if (f.kind == FormField::Edit || f.kind == FormField::ReadOnly)
             setText(f.name, QString());
     }
-    setText(kindInfo(m_kind).totalControl, QStringLiteral("0,00"));
+    setText(m_archive.totalControl, QStringLiteral("0,00"));
     setText(QStringLiteral("txtBollo"), kBolloItems.first());
     m_form->setChecked(QStringLiteral("chkSaldata"), false);
     m_binding->setPosition(0);
@@ -674,14 +674,14 @@ void DocumentEditor::warnAt(const QString &control, const QString &message) {
 
 void DocumentEditor::newDocument() {
     const std::optional<DocumentArchive::Proposal> proposal =
-        DocumentArchive::propose(m_kind, m_context.file(kIniFile), archivePath());
+        DocumentArchive::propose(m_archive, m_context.file(kIniFile), archivePath(), m_context.clock.today());
     if (!proposal) {
         m_context.messages.error(this, Msg::kArchiveFailure);
         return;
     }
     setText(QStringLiteral("lblInizio"), proposal->setting);
     clearDocument();
-    setText(kindInfo(m_kind).numberControl, proposal->number);
+    setText(m_archive.numberControl, proposal->number);
     setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
     m_form->control(QStringLiteral("txtUfficioTer"))->setFocus();
 }
@@ -698,7 +698,7 @@ bool DocumentEditor::computeTotals() {
                ReceiptMsg::kUnreadableAmount);
         return false;
     }
-    setText(kindInfo(m_kind).totalControl, totals.total);
+    setText(m_archive.totalControl, totals.total);
     setText(QStringLiteral("txtTotImporti"), totals.totalWithoutIstat);
     setText(QStringLiteral("txtCents"), totals.cents);
     setText(QStringLiteral("txtImpLettere"), totals.words);
@@ -728,7 +728,7 @@ void DocumentEditor::computeIstat() {
 }
 
 void DocumentEditor::importProperty() {
-    Neighbours::searchProperty(m_context, this, kindInfo(m_kind).callerKey, m_run);
+    Neighbours::searchProperty(m_context, this, m_archive.callerKey, m_run);
 }
 
 void DocumentEditor::preview() {
@@ -746,15 +746,15 @@ void DocumentEditor::print() {
 }
 
 void DocumentEditor::openNumbering() {
-    NumberingDialog dialog(m_context, m_kind, this);
-    dialog.setCallerKey(kindInfo(m_kind).callerKey);
-    dialog.setWindowTitle(kindTexts(m_kind).numberingTitle);
+    NumberingDialog dialog(m_context, m_archive, this);
+    dialog.setCallerKey(m_archive.callerKey);
+    dialog.setWindowTitle(m_archive.numbering.title);
     m_run(dialog);
 }
 
 void DocumentEditor::pickItem(int row) {
     ExpensePicker picker(m_context, this);
-    picker.setCallerKey(kindInfo(m_kind).pickerKeyPrefix + two(row));
+    picker.setCallerKey(m_archive.pickerKeyPrefix + two(row));
     m_run(picker);
 }
 

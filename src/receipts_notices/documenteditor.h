@@ -1,11 +1,11 @@
 #pragma once
 
 #include "receipts_notices/core/document.h"
-#include "receipts_notices/core/kind.h"
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
 #include "ui/card/modalrunner.h"
 #include "ui/workwindow.h"
+#include "ui/yeararchive/yeararchiveeditor.h"
 
 class QLabel;
 
@@ -13,15 +13,15 @@ class QLabel;
 // both kinds, built as a form from its field table and bound to the year's archive.
 // Every window it opens reads and writes its controls by their names through its
 // application-wide instance, so they see what is on screen, stored or not.
-class DocumentEditor : public WorkWindow {
+class DocumentEditor : public WorkWindow, public YearArchiveEditor {
     Q_OBJECT
 public:
-    DocumentEditor(AppContext &context, DocKind kind, QWidget *parent = nullptr);
+    DocumentEditor(AppContext &context, const YearArchive &archive, QWidget *parent = nullptr);
 
-    DocKind kind() const { return m_kind; }
+    const YearArchive &archive() const { return m_archive; }
 
     // The editor's fields: name, caption, width, kind, alignment, key rule, Return order.
-    static QList<FormField> fieldTable(DocKind kind);
+    static QList<FormField> fieldTable(const YearArchive &archive);
     // The eight charge lines.
     static FormRows lineRows();
 
@@ -40,7 +40,7 @@ public:
     void showDocument(const Document &document, qint64 position);
 
     // What the year window does before showing the editor.
-    void openYear(const QString &archivePath, const QString &year);
+    void openYear(const QString &archivePath, const QString &year) override;
     QString archivePath() const;
     qint64 position() const; // 0 for a document not yet stored
 
@@ -75,7 +75,7 @@ private:
     void blankTotals(bool alsoIstat);
     void warnAt(const QString &control, const QString &message);
 
-    DocKind m_kind;
+    const YearArchive &m_archive;
     Form *m_form = nullptr;
     ArchiveBinding *m_binding = nullptr;
     QLabel *m_position = nullptr;

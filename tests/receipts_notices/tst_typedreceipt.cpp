@@ -1,5 +1,5 @@
 #include "common/messages.h"
-#include "receipts_notices/core/kind.h"
+#include "receipts_notices/core/archives.h"
 #include "receipts_notices/core/records.h"
 #include "receipts_notices/documenteditor.h"
 #include "receipts_notices/windows.h"
@@ -37,7 +37,7 @@ private:
             addReceiptsNoticesWindows(catalog);
             for (const char *name : {"frmMenuRicevute", "frmRicevute", "frmStatisticheRic"})
                 t.windows.add(QLatin1String(name), catalog.make(QLatin1String(name), t.context));
-            e = t.windows.window<DocumentEditor>(kindInfo(DocKind::Receipt).editorInstance);
+            e = t.windows.window<DocumentEditor>(receiptArchive().editorInstance);
             e->openYear(t.file(QStringLiteral("2026.ric")), QStringLiteral("2026"));
             e->show();
             e->activateWindow();

@@ -1,39 +1,14 @@
 #pragma once
 
-#include "common/recordlayout.h"
-#include "receipts_notices/core/kind.h"
+#include "common/yeararchive.h"
 
 #include <array>
-#include <span>
-#include <string_view>
 
 // The two yearly archive records. A notice is a receipt with the instalment due date
 // after the contract duration, so every later notice field lies 31 bytes further on.
-// Each record is one table: a field, its width and the editor control it is stored from
-// and loaded into. The layout and the control list are derived from it.
-struct DocumentField {
-    std::string_view name;
-    int width;
-    std::string_view control;
-};
+// Each field is stored from and loaded into the editor control beside it.
 
-template <std::size_t N>
-constexpr std::array<FieldDef, N> layoutOf(const std::array<DocumentField, N> &table) {
-    std::array<FieldDef, N> defs{};
-    for (std::size_t i = 0; i < N; ++i)
-        defs[i] = FieldDef{table[i].name, table[i].width};
-    return defs;
-}
-
-template <std::size_t N>
-constexpr std::array<std::string_view, N> controlsOf(const std::array<DocumentField, N> &table) {
-    std::array<std::string_view, N> controls{};
-    for (std::size_t i = 0; i < N; ++i)
-        controls[i] = table[i].control;
-    return controls;
-}
-
-inline constexpr std::array<DocumentField, 38> kReceiptRecord{{
+inline constexpr std::array<ArchiveField, 38> kReceiptTable{{
     {"numRic", 30, "txtNumRic"},
     {"data", 20, "txtData"},
     {"ufficioTer", 30, "txtUfficioTer"},
@@ -73,11 +48,9 @@ inline constexpr std::array<DocumentField, 38> kReceiptRecord{{
     {"bollo", 120, "txtBollo"},
     {"saldata", 2, "chkSaldata"},
 }};
+inline constexpr std::array<FieldDef, 38> kReceiptFields = layoutOf(kReceiptTable);
 
-inline constexpr auto kReceiptFields = layoutOf(kReceiptRecord);
-inline constexpr auto kReceiptControls = controlsOf(kReceiptRecord);
-
-inline constexpr std::array<DocumentField, 39> kNoticeRecord{{
+inline constexpr std::array<ArchiveField, 39> kNoticeTable{{
     {"numAvv", 30, "txtNumAvv"},
     {"data", 20, "txtData"},
     {"ufficioTer", 30, "txtUfficioTer"},
@@ -118,9 +91,7 @@ inline constexpr std::array<DocumentField, 39> kNoticeRecord{{
     {"bollo", 120, "txtBollo"},
     {"saldata", 2, "chkSaldata"},
 }};
-
-inline constexpr auto kNoticeFields = layoutOf(kNoticeRecord);
-inline constexpr auto kNoticeControls = controlsOf(kNoticeRecord);
+inline constexpr std::array<FieldDef, 39> kNoticeFields = layoutOf(kNoticeTable);
 
 static_assert(validLayout(kReceiptFields) && validLayout(kNoticeFields));
 static_assert(recordSize(kReceiptFields) == 2314);
@@ -135,11 +106,3 @@ static_assert(fieldOffset(kNoticeFields, "scadeRata") == 187);
 static_assert(fieldOffset(kNoticeFields, "importo01") == 999);
 static_assert(fieldOffset(kNoticeFields, "totAvviso") == 2210);
 static_assert(fieldOffset(kNoticeFields, "saldata") == 2342);
-
-// The layout of a kind, its control table (same order) and its record size.
-std::span<const FieldDef> recordFields(DocKind kind);
-std::span<const std::string_view> recordControls(DocKind kind);
-int recordSizeOf(DocKind kind);
-
-// Archive width of the field shown in `control`, or 0 when no field is stored from it.
-int fieldWidthOfControl(DocKind kind, std::string_view control);
