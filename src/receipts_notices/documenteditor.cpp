@@ -15,8 +15,6 @@
 #include "ui/yeararchive/documenticons.h"
 #include "ui/yeararchive/numberingdialog.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,78 +72,47 @@ QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy = nullptr) 
 
 QList<FormField> DocumentEditor::fieldTable(const YearArchive &archive) {
     using F = FormField;
-    const YearArchive &info = archive;
-    const Qt::Alignment centre = Qt::AlignCenter;
-    const Qt::Alignment right = Qt::AlignRight;
-    // name, caption, width (the record's, filled in below), kind, alignment, key rule, Return order
+    constexpr Qt::Alignment centre = Qt::AlignCenter;
+    constexpr Qt::Alignment right = Qt::AlignRight;
+    struct Row {
+        const char *name;
+        const char *caption;
+        F::Kind kind;
+        Qt::Alignment align;
+        F::Rule rule;
+        int returnOrder;
+    };
+    // Widths are the record's, filled in below. The ISTAT row follows line 1 in the Return chain.
+    static const Row rows[] = {
+        {"txtData", "Data emissione:", F::Edit, centre, F::Plain, 20},
+        {"txtUfficioTer", "Ufficio territoriale:", F::Edit, {}, F::Plain, 30},
+        {"txtDataStipula", "Data stipula:", F::Edit, {}, F::Plain, 40},
+        {"txtDataReg", "Data registrazione:", F::Edit, {}, F::Plain, 50},
+        {"txtCodContratto", "Codice identificativo del contratto:", F::Edit, {}, F::Plain, 60},
+        {"txtDurataCon", "Durata contratto:", F::Edit, {}, F::Plain, 70},
+        {"txtScadeRata", "SCADENZA RATA:", F::Edit, {}, F::Plain, 75},
+        {"txtCognomeLoc01", "Cognome Locatore:", F::Edit, {}, F::Plain, 80},
+        {"txtNomeLoc01", "Nome Locatore:", F::Edit, {}, F::Plain, 90},
+        {"txtCodFiscLoc01", "Cod. Fiscale Locatore:", F::Edit, {}, F::UpperOnEdit, 100},
+        {"txtCognomeCon01", "Cognome Conduttore:", F::Edit, {}, F::Plain, 110},
+        {"txtNomeCon01", "Nome Conduttore:", F::Edit, {}, F::Plain, 120},
+        {"txtCodFiscCon01", "Cod. Fiscale Conduttore:", F::Edit, {}, F::UpperOnEdit, 130},
+        {"txtImmobile", "Descrizione unità immobiliare locata:", F::Edit, {}, F::Plain, 140},
+        {"txtNote", "Note:", F::Edit, {}, F::Plain, 150},
+        {"txtPercIstat", "ISTAT:", F::Edit, centre, F::Amount, 162},
+        {"txtIstat", "Importo ISTAT", F::Edit, right, F::Amount, 163},
+        {"txtImpLettere", "Euro:", F::ReadOnly, right, F::Plain, 0},
+        {"txtCents", "Centesimi", F::ReadOnly, centre, F::Plain, 0},
+        {"txtBollo", "Bollo:", F::DropDown, {}, F::Plain, 900},
+    };
     QList<FormField> table{
-        {info.numberControl, archive.editor.numberLabel, 0, F::Edit, centre, F::Plain, 10},
-        {QStringLiteral("txtData"), QStringLiteral("Data emissione:"), 0, F::Edit, centre, F::Plain, 20},
-        {QStringLiteral("txtUfficioTer"),
-         QStringLiteral("Ufficio territoriale:"),
-         0,
-         F::Edit,
-         {},
-         F::Plain,
-         30},
-        {QStringLiteral("txtDataStipula"), QStringLiteral("Data stipula:"), 0, F::Edit, {}, F::Plain, 40},
-        {QStringLiteral("txtDataReg"), QStringLiteral("Data registrazione:"), 0, F::Edit, {}, F::Plain, 50},
-        {QStringLiteral("txtCodContratto"),
-         QStringLiteral("Codice identificativo del contratto:"),
-         0,
-         F::Edit,
-         {},
-         F::Plain,
-         60},
-        {QStringLiteral("txtDurataCon"), QStringLiteral("Durata contratto:"), 0, F::Edit, {}, F::Plain, 70},
-        {QStringLiteral("txtScadeRata"), QStringLiteral("SCADENZA RATA:"), 0, F::Edit, {}, F::Plain, 75},
-        {QStringLiteral("txtCognomeLoc01"),
-         QStringLiteral("Cognome Locatore:"),
-         0,
-         F::Edit,
-         {},
-         F::Plain,
-         80},
-        {QStringLiteral("txtNomeLoc01"), QStringLiteral("Nome Locatore:"), 0, F::Edit, {}, F::Plain, 90},
-        {QStringLiteral("txtCodFiscLoc01"),
-         QStringLiteral("Cod. Fiscale Locatore:"),
-         0,
-         F::Edit,
-         {},
-         F::UpperOnEdit,
-         100},
-        {QStringLiteral("txtCognomeCon01"),
-         QStringLiteral("Cognome Conduttore:"),
-         0,
-         F::Edit,
-         {},
-         F::Plain,
-         110},
-        {QStringLiteral("txtNomeCon01"), QStringLiteral("Nome Conduttore:"), 0, F::Edit, {}, F::Plain, 120},
-        {QStringLiteral("txtCodFiscCon01"),
-         QStringLiteral("Cod. Fiscale Conduttore:"),
-         0,
-         F::Edit,
-         {},
-         F::UpperOnEdit,
-         130},
-        {QStringLiteral("txtImmobile"),
-         QStringLiteral("Descrizione unità immobiliare locata:"),
-         0,
-         F::Edit,
-         {},
-         F::Plain,
-         140},
-        {QStringLiteral("txtNote"), QStringLiteral("Note:"), 0, F::Edit, {}, F::Plain, 150},
-        // The ISTAT row comes after line 1 in the Return chain.
-        {QStringLiteral("txtPercIstat"), QStringLiteral("ISTAT:"), 0, F::Edit, centre, F::Amount, 162},
-        {QStringLiteral("txtIstat"), QStringLiteral("Importo ISTAT"), 0, F::Edit, right, F::Amount, 163},
-        {QStringLiteral("txtImpLettere"), QStringLiteral("Euro:"), 0, F::ReadOnly, right},
-        {QStringLiteral("txtCents"), QStringLiteral("Centesimi"), 0, F::ReadOnly, centre},
-        {info.totalControl, QString(), 0, F::Total, Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("txtBollo"), QStringLiteral("Bollo:"), 0, F::DropDown, {}, F::Plain, 900},
+        {archive.numberControl, archive.editor.numberLabel, 0, F::Edit, centre, F::Plain, 10},
+        {archive.totalControl, QString(), 0, F::Total, Qt::AlignRight | Qt::AlignVCenter},
         {QStringLiteral("chkSaldata"), archive.editor.paidText, 0, F::Check},
     };
+    for (const Row &r : rows)
+        table.append({QString::fromUtf8(r.name), QString::fromUtf8(r.caption), 0, r.kind, r.align, r.rule,
+                      r.returnOrder});
     table << lineRows().fields();
     // Widths are the archive's; a field the record does not hold is not on this kind's window.
     QList<FormField> out;

@@ -3,10 +3,6 @@
 #include "common/text.h"
 #include "registries/tfrmallegacartella.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>

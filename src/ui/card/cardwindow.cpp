@@ -1,7 +1,5 @@
 #include "ui/card/cardwindow.h"
 
-#include "common/archivefile.h"
-#include "common/messages.h"
 #include "common/text.h"
 #include "shell/checks/checkrouting.h"
 #include "ui/card/cardhelp.h"
@@ -9,12 +7,9 @@
 #include "ui/card/cardnavigation.h"
 #include "ui/fieldbehaviour.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
