@@ -455,10 +455,15 @@ QWidget *InvoiceEditor::buildPages() {
         forward->setEnabled(page < kPages);
         connect(back, &QToolButton::clicked, this, [this, page] { showPage(page - 1); });
         connect(forward, &QToolButton::clicked, this, [this, page] { showPage(page + 1); });
+        // The first page has no way back and the last none forward: they only say so.
         if (page > 1)
             m_form->hints()->add(back, QStringLiteral("Visualizza i cinque articoli precedenti."));
+        else
+            back->setAccessibleName(QStringLiteral("Nessun articolo precedente"));
         if (page < kPages)
             m_form->hints()->add(forward, QStringLiteral("Visualizza i prossimi cinque articoli."));
+        else
+            forward->setAccessibleName(QStringLiteral("Nessun articolo successivo"));
         g->addWidget(back, 0, 0);
         for (int c = 0; c < heads.size(); ++c)
             g->addWidget(heading(f, heads[c]), 0, c + 1);
