@@ -204,7 +204,8 @@ void InvoiceEditor::build() {
         "QFrame#panToolbar { background: #EEF2F7; border: 1px solid #C8D2DE; border-radius: 4px; }"
         "QLabel#lblPosizione { font-weight: bold; background: white; border: 1px solid #9AA8BA; "
         "  border-radius: 3px; }"
-        "QLabel[amount=\"true\"] { background: #EEF2F7; border: 1px solid #C8D2DE; padding: 2px 4px; }"
+        "QFrame[section=\"true\"] QLabel[amount=\"true\"] { background: #EEF2F7; border: 1px solid #C8D2DE; "
+        "  padding: 2px 4px; }"
         "QFrame#panStato { background: #EEF2F7; border: 1px solid #C8D2DE; border-radius: 4px; }"
         "QLabel#panInfo { color: #24476B; }"));
     // The status text first: the pages add their hints while they are built.
@@ -484,8 +485,11 @@ QWidget *InvoiceEditor::buildPages() {
                 return pick;
             },
             first, first + kRowsPerPage - 1);
-        for (int r = first; r < first + kRowsPerPage; ++r)
+        for (int r = first; r < first + kRowsPerPage; ++r) {
             m_form->control(row2("txtImporto", r))->setProperty("amount", true);
+            // The column head names the box; its spoken name stays.
+            static_cast<QCheckBox *>(m_form->control(row2("chkEs", r)))->setText(QString());
+        }
         g->setColumnStretch(3, 1);
         m_pages->addWidget(f);
     }
