@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "invoices/contractdialog.h"
 #include "invoices/core/invoicearchive.h"
+#include "invoices/outputwindow.h"
 #include "receipts_notices/neighbours.h"
 #include "registries/records/provinces.h"
 #include "shell/picker/expensepicker.h"
@@ -289,6 +290,9 @@ QWidget *InvoiceEditor::buildToolbar() {
         {QStringLiteral("cmdNuovo"), [this] { newInvoice(); }},
         {QStringLiteral("cmdSalva"), [this] { m_binding->save(); }},
         {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
+        {QStringLiteral("cmdAnteprima"), [this] { output(int(InvoiceOutputWindow::Mode::Preview)); }},
+        {QStringLiteral("cmdStampa"), [this] { output(int(InvoiceOutputWindow::Mode::Print)); }},
+        {QStringLiteral("cmdPDF"), [this] { output(int(InvoiceOutputWindow::Mode::Pdf)); }},
         {QStringLiteral("cmdPrimo"), [this] { m_binding->navigate(Move::First); }},
         {QStringLiteral("cmdIndietro"), [this] { m_binding->navigate(Move::Previous); }},
         {QStringLiteral("cmdAvanti"), [this] { m_binding->navigate(Move::Next); }},
@@ -795,4 +799,12 @@ void InvoiceEditor::setToday() {
 
 void InvoiceEditor::showHelp() {
     m_form->showHelp();
+}
+
+void InvoiceEditor::output(int mode) {
+    // The page shows totals that match its rows: the computation runs first, as for a save.
+    if (!compute())
+        return;
+    InvoiceOutputWindow window(m_context, *this, InvoiceOutputWindow::Mode(mode), this);
+    m_run(window);
 }

@@ -55,6 +55,8 @@ public slots:
     void editLogo();         // btnLogo
     void setToday();         // impOggi
     void showHelp();         // cmdGuida
+    // cmdStampa, cmdAnteprima, cmdPDF: an InvoiceOutputWindow::Mode.
+    void output(int mode);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -2,14 +2,18 @@
 #include "invoices/contractdialog.h"
 #include "invoices/core/invoicearchive.h"
 #include "invoices/invoiceeditor.h"
+#include "invoices/outputwindow.h"
 #include "invoices/windows.h"
+#include "support/pdftext.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/report/reportoutput.h"
 #include "ui/windowcatalog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -31,6 +35,8 @@ private slots:
     void leavingAndSavingNormaliseTheRows();
     void anOverlongAmountIsRefused();
     void contractDataDialog();
+    void pdfHoldsTheInvoice();
+    void pdfThatCannotBeWrittenAsksNothing();
 
 private:
     struct Windows {
@@ -296,6 +302,65 @@ void TestInvoiceEditor::contractDataDialog() {
     dialog.apply();
     QCOMPARE(e->text(QStringLiteral("memVeicolo")), QStringLiteral("Via Roma 1, Milano"));
     QCOMPARE(e->text(QStringLiteral("memImmatricolazione")), QStringLiteral("750,50"));
+}
+
+void TestInvoiceEditor::pdfHoldsTheInvoice() {
+    if (!havePdfToText())
+        QSKIP("pdftotext is not installed");
+    Windows w;
+    InvoiceEditor *e = w.open();
+    fillExample(e);
+    e->setText(QStringLiteral("txtDitta"), QStringLiteral("Immobiliare <b>Rossi</b> & C."));
+    e->setText(QStringLiteral("txtIvaCliente"), QStringLiteral("09876543210"));
+    e->setText(QStringLiteral("memImmatricolazione"), QStringLiteral("750,00"));
+    e->setText(QStringLiteral("txtDesc01"), QStringLiteral("Canone di locazione"));
+    // Ticked after the last computation: the page is computed again before it is made.
+    e->form().setChecked(QStringLiteral("chkEs01"), true);
+    QStringList windows;
+    w.t.messages.answers = {false};
+    e->setModalRunner([&](QDialog &d) {
+        windows << d.windowTitle();
+        d.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
+        QVERIFY(!d.result()); // "No" keeps the window open
+    });
+    e->findChild<QToolButton *>(QStringLiteral("cmdPDF"))->click();
+    QCOMPARE(windows, QStringList{QStringLiteral(" Esporta in PDF")});
+    QCOMPARE(w.t.messages.lastKind(), QStringLiteral("question"));
+    QCOMPARE(w.t.messages.last(),
+             QStringLiteral("L'esportazione della scheda in PDF è terminata con successo."
+                            "\r\n\r\nSi vuole aprire il file?"));
+    QVERIFY(w.t.opener.opened.isEmpty());
+    const QStringList pages = pdfPages(w.t.file(QStringLiteral("Fattura.pdf")));
+    QCOMPARE(pages.size(), 1);
+    const QString page = pages.first();
+    for (const char *expected :
+         {"Fattura n. 1", "Data emissione: 05/03/2026", "Immobiliare <b>Rossi</b> & C.", "Bianchi Luca",
+          "P.IVA: 09876543210", "Canone", "270,00", "37,0368", "Importo del canone: € 750,00", "TOT. FATTURA",
+          "Spettabile"})
+        QVERIFY2(page.contains(QString::fromUtf8(expected)), expected);
+    // Row 1 became exempt: 99,99 taxable, 307,04 exempt.
+    QVERIFY2(page.contains(QStringLiteral("307,04")), qPrintable(page));
+    // The issuer line always has its two captions; the client's tax code is not filled.
+    QCOMPARE(page.count(QStringLiteral("C.F.")), 1);
+
+    // Yes opens the file and closes the window.
+    w.t.messages.answers = {true};
+    e->setModalRunner([&](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click(); });
+    e->findChild<QToolButton *>(QStringLiteral("cmdPDF"))->click();
+    QCOMPARE(w.t.opener.opened, QStringList{w.t.file(QStringLiteral("Fattura.pdf"))});
+}
+
+void TestInvoiceEditor::pdfThatCannotBeWrittenAsksNothing() {
+    Windows w;
+    InvoiceEditor *e = w.open();
+    fillExample(e);
+    QVERIFY(QDir(w.t.dir.path()).mkdir(QStringLiteral("Fattura.pdf")));
+    InvoiceOutputWindow window(w.t.context, *e, InvoiceOutputWindow::Mode::Pdf, e);
+    window.run();
+    QCOMPARE(w.t.messages.last(), ReportOutput::kPdfFailure);
+    QCOMPARE(w.t.messages.texts().count(ReportOutput::kPdfFailure), 1);
+    for (const auto &shown : w.t.messages.shown)
+        QVERIFY(shown.kind != u"question");
 }
 
 QTEST_MAIN(TestInvoiceEditor)
