@@ -4,8 +4,12 @@
 #include "invoices/contractdialog.h"
 #include "invoices/core/invoicearchive.h"
 #include "invoices/invoiceeditor.h"
+#include "invoices/invoiceprint.h"
+#include "invoices/outputwindow.h"
 #include "invoices/windows.h"
+#include "shell/picker/logoimage.h"
 #include "support/recorders.h"
+#include "ui/report/reportoutput.h"
 #include "ui/windowcatalog.h"
 #include "ui/yeararchive/numberingdialog.h"
 
@@ -79,6 +83,17 @@ int main(int argc, char *argv[]) {
     editor->form().setChecked(QStringLiteral("chkEs03"), true);
     editor->compute();
     save(editor, folder, QStringLiteral("fatture.png"));
+
+    editor->setText(QStringLiteral("memVeicolo"), QStringLiteral("Via Garibaldi 12, Milano"));
+    editor->setText(QStringLiteral("memMarca"), QStringLiteral("TNR24T001234000KJ"));
+    editor->setText(QStringLiteral("memImmatricolazione"), QStringLiteral("650,00"));
+    ReportTemplate page = InvoicePrint::invoiceTemplate(InvoicePrint::Target::Pdf);
+    InvoicePrint::fill(
+        page, [editor](const QString &control) { return editor->text(control); }, LogoImage::defaultLogo());
+    ReportOutput::writePdf(page, QDir(folder).filePath(QStringLiteral("Fattura.pdf")));
+    InvoiceOutputWindow preview(t.context, *editor, InvoiceOutputWindow::Mode::Preview, editor);
+    save(&preview, folder, QStringLiteral("anteprima_fattura.png"));
+    preview.hide();
 
     ContractDialog contract(t.context, *editor, editor);
     save(&contract, folder, QStringLiteral("dati_contratto.png"));
