@@ -7,11 +7,8 @@
 #include "receipts_notices/core/records.h"
 #include "receipts_notices/icons.h"
 #include "receipts_notices/kindtexts.h"
-#include "receipts_notices/neighbours.h"
 #include "receipts_notices/numberingdialog.h"
 #include "receipts_notices/printwindow.h"
-#include "shell/picker/expensepicker.h"
-#include "shell/picker/logodialog.h"
 #include "ui/fieldbehaviour.h"
 
 #include <QCheckBox>
@@ -101,8 +98,7 @@ bool isEditingKey(const QKeyEvent *key) {
 } // namespace
 
 DocumentEditor::DocumentEditor(AppContext &context, DocKind kind, QWidget *parent)
-    : WorkWindow(context, kindTexts(kind).editorCaption, parent), m_kind(kind),
-      m_runDialog([](QDialog &d) { d.exec(); }) {
+    : WorkWindow(context, kindTexts(kind).editorCaption, parent), m_kind(kind) {
     setProperty("className", kindTexts(kind).editorClass);
     build();
     setupFields();
@@ -796,48 +792,41 @@ void DocumentEditor::browseLast() {
     browse(BrowseButton::Last);
 }
 
-void DocumentEditor::runDialog(QDialog &dialog) {
-    m_runDialog(dialog);
-}
-
 void DocumentEditor::importProperty() {
-    Neighbours::searchProperty(m_context, this, kindInfo(m_kind).callerKey, m_runDialog);
+    m_context.shared.searchProperty(m_context, this, kindInfo(m_kind).callerKey);
 }
 
 void DocumentEditor::preview() {
     if (!computeTotals())
         return;
     PrintWindow window(m_context, *this, PrintWindow::Mode::Preview, this);
-    runDialog(window);
+    m_context.dialogs.run(window);
 }
 
 void DocumentEditor::print() {
     if (!computeTotals())
         return;
     PrintWindow window(m_context, *this, PrintWindow::Mode::Print, this);
-    runDialog(window);
+    m_context.dialogs.run(window);
 }
 
 void DocumentEditor::openNumbering() {
     NumberingDialog dialog(m_context, m_kind, this);
     dialog.setCallerKey(kindInfo(m_kind).callerKey);
     dialog.setWindowTitle(kindTexts(m_kind).numberingTitle);
-    runDialog(dialog);
+    m_context.dialogs.run(dialog);
 }
 
 void DocumentEditor::pickItem(int row) {
-    ExpensePicker picker(m_context, this);
-    picker.setCallerKey(kindInfo(m_kind).pickerKeyPrefix + two(row));
-    runDialog(picker);
+    m_context.shared.pickExpenseItem(m_context, this, kindInfo(m_kind).pickerKeyPrefix + two(row));
 }
 
 void DocumentEditor::editLogo() {
-    LogoDialog dialog(m_context, this);
-    runDialog(dialog);
+    m_context.shared.editLogo(m_context, this);
 }
 
 void DocumentEditor::checkTaxCode(const QString &control) {
-    Neighbours::checkTaxCode(m_context, this, Text::trim(text(control)), m_runDialog);
+    m_context.shared.checkTaxCode(m_context, this, Text::trim(text(control)));
 }
 
 void DocumentEditor::openIstatPage() {
@@ -845,7 +834,7 @@ void DocumentEditor::openIstatPage() {
 }
 
 void DocumentEditor::showHelp() {
-    Neighbours::showHelp(m_context, this, documentsHelpTitle(), documentsHelpText(), m_runDialog);
+    m_context.shared.help(m_context, this, documentsHelpTitle(), documentsHelpText());
 }
 
 void DocumentEditor::setToday() {

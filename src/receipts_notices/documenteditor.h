@@ -40,10 +40,6 @@ public:
     QString archivePath() const;
     qint64 position() const; // 0 for a document not yet stored
 
-    // How the secondary windows are run: modally by default; tests look at them instead.
-    using DialogRunner = std::function<void(QDialog &)>;
-    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
-
 public slots:
     void clearDocument(); // subNuovoRecord
     void newDocument();   // cmdNuovo
@@ -79,7 +75,6 @@ private:
     void blankTotals(bool alsoIstat);
     void warnAt(const QString &control, const QString &message);
     QLineEdit *edit(const QString &name) const;
-    void runDialog(QDialog &dialog);
 
     DocKind m_kind;
     QHash<QString, QLineEdit *> m_edits;
@@ -94,5 +89,4 @@ private:
     QLabel *m_start = nullptr;
     QLabel *m_status = nullptr;
     QCheckBox *m_paid = nullptr;
-    DialogRunner m_runDialog;
 };

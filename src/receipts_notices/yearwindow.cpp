@@ -7,7 +7,6 @@
 #include "receipts_notices/documenteditor.h"
 #include "receipts_notices/icons.h"
 #include "receipts_notices/kindtexts.h"
-#include "receipts_notices/neighbours.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/windowregistry.h"
 
@@ -44,8 +43,7 @@ QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, 
 } // namespace
 
 YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
-    : MenuWindow(context, kindTexts(kind).menuTitle, choicesOf(kind), true, parent), m_kind(kind),
-      m_runDialog([](QDialog &d) { d.exec(); }) {
+    : MenuWindow(context, kindTexts(kind).menuTitle, choicesOf(kind), true, parent), m_kind(kind) {
     const KindTexts &texts = kindTexts(kind);
     setProperty("className", texts.menuClass);
     setStyleSheet(QStringLiteral(
@@ -190,5 +188,5 @@ void YearWindow::openStatistics() {
 }
 
 void YearWindow::showHelp() {
-    Neighbours::showHelp(m_context, this, documentsHelpTitle(), documentsHelpText(), m_runDialog);
+    m_context.shared.help(m_context, this, documentsHelpTitle(), documentsHelpText());
 }

@@ -18,10 +18,6 @@ public:
 
     DocKind kind() const { return m_kind; }
 
-    // How the help window is run: modally by default; tests look at it instead.
-    using DialogRunner = std::function<void(QDialog &)>;
-    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
-
 public slots:
     void openArchive();    // btnApriFatture
     void openStatistics(); // btnApriRiepStats
@@ -35,5 +31,4 @@ private:
     DocKind m_kind;
     QLineEdit *m_year;
     QPushButton *m_open;
-    DialogRunner m_runDialog;
 };

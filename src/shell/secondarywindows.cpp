@@ -107,12 +107,6 @@ void TfrmGuida::lnkWebClick() {
     m_context.opener.open(u'"' + m_context.folder.pathWithSeparator() + QStringLiteral("Guida.pdf") + u'"');
 }
 
-void showHelp(AppContext &context, QWidget *owner, const QString &title, const QString &text) {
-    TfrmGuida help(context, owner);
-    help.setHelp(title, text);
-    help.exec();
-}
-
 void TfrmGuida::showEvent(QShowEvent *event) {
     ShellStyle::centreOnScreen(this);
     QDialog::showEvent(event);

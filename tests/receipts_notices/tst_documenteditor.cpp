@@ -8,6 +8,7 @@
 #include "receipts_notices/windows.h"
 #include "shell/checks/checkdialog.h"
 #include "shell/picker/expensepicker.h"
+#include "app/sharedwindows.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/windowcatalog.h"
@@ -48,9 +49,11 @@ private slots:
 
 private:
     struct Windows {
+        ProgramSharedWindows program;
         TestContext t;
         QWidget *start = nullptr;
         Windows() {
+            t.shared.forward = &program;
             start = new QWidget;
             t.windows.add(QStringLiteral("frmAvvio"), start);
             WindowCatalog catalog;
@@ -500,7 +503,7 @@ void TestDocumentEditor::pickerWritesTheRow() {
     e->setText(QStringLiteral("txtImporto03"), QStringLiteral("5,00"));
     QVERIFY(e->computeTotals());
     QString key;
-    e->setDialogRunner([&](QDialog &dialog) {
+    w.t.dialogs.look = [&](QDialog &dialog) {
         auto *picker = qobject_cast<ExpensePicker *>(&dialog);
         QVERIFY(picker);
         key = picker->callerKey();
@@ -508,7 +511,7 @@ void TestDocumentEditor::pickerWritesTheRow() {
         auto *list = picker->findChild<QListWidget *>(QStringLiteral("lstRecords"));
         list->setCurrentItem(list->findItems(QStringLiteral("Marca da bollo"), Qt::MatchExactly).first());
         picker->pick();
-    });
+    };
     e->pickItem(3);
     QCOMPARE(key, QStringLiteral("ric_art_03"));
     QCOMPARE(e->text(QStringLiteral("txtCausale03")), QStringLiteral("Marca da bollo"));
@@ -516,7 +519,7 @@ void TestDocumentEditor::pickerWritesTheRow() {
     QCOMPARE(e->text(QStringLiteral("txtTotRicevuta")), QStringLiteral("5,00")); // nothing blanked
 
     DocumentEditor *n = w.open(DocKind::Notice);
-    n->setDialogRunner([&](QDialog &dialog) { key = qobject_cast<ExpensePicker *>(&dialog)->callerKey(); });
+    w.t.dialogs.look = [&](QDialog &dialog) { key = qobject_cast<ExpensePicker *>(&dialog)->callerKey(); };
     n->findChild<QToolButton *>(QStringLiteral("impMag08"))->click();
     QCOMPARE(key, QStringLiteral("avv_art_08"));
 }
@@ -526,7 +529,7 @@ void TestDocumentEditor::numberingDialog() {
     DocumentEditor *e = w.open(DocKind::Notice);
     const QString ini = w.t.file(QStringLiteral("Casalvo.ini"));
     QString title;
-    e->setDialogRunner([&](QDialog &dialog) {
+    w.t.dialogs.look = [&](QDialog &dialog) {
         auto *d = qobject_cast<NumberingDialog *>(&dialog);
         title = d->windowTitle();
         d->show();
@@ -534,7 +537,7 @@ void TestDocumentEditor::numberingDialog() {
         auto *start = d->findChild<QLineEdit *>(QStringLiteral("txtInizio"));
         start->setText(QStringLiteral("007"));
         d->apply();
-    });
+    };
     e->openNumbering();
     QCOMPARE(title, QStringLiteral("Impostazione inizio numerazione avvisi di pagamento"));
     QCOMPARE(readIniValue(ini, QStringLiteral("Numerazione Avvisi"), QStringLiteral("Inizio")),
@@ -609,10 +612,10 @@ void TestDocumentEditor::taxCodeButtonsRouteTheTrimmedCode() {
     DocumentEditor *e = w.open(DocKind::Notice);
     e->setText(field, typed);
     QString opened, given;
-    e->setDialogRunner([&](QDialog &d) {
+    w.t.dialogs.look = [&](QDialog &d) {
         opened = d.objectName();
         given = qobject_cast<CheckDialog *>(&d)->code();
-    });
+    };
     e->findChild<QToolButton *>(button)->click();
     QCOMPARE(opened, dialog);
     QCOMPARE(given, code);

@@ -4,6 +4,7 @@
 #include "registries/records/propertyrecord.h"
 #include "registries/search/registrysearchwindow.h"
 #include "shell/secondarywindows.h"
+#include "app/sharedwindows.h"
 #include "support/recorders.h"
 #include "ui/windowcatalog.h"
 
@@ -53,8 +54,10 @@ QHash<QString, QString> storedProperty() {
 }
 
 struct Editors {
+    ProgramSharedWindows program;
     TestContext t;
     Editors() {
+        t.shared.forward = &program;
         t.windows.add(QStringLiteral("frmAvvio"), new QWidget);
         WindowCatalog catalog;
         addReceiptsNoticesWindows(catalog);
@@ -70,14 +73,14 @@ struct Editors {
     // Runs the editor's import, choosing the first property found.
     QString importFirst(DocumentEditor *e) {
         QString key;
-        e->setDialogRunner([&key](QDialog &dialog) {
+        t.dialogs.look = [&key](QDialog &dialog) {
             auto *search = qobject_cast<TfrmTrovaImmobili *>(&dialog);
             QVERIFY(search);
             key = search->callerKey();
             search->show();
             search->search();
             search->chooseRow(0);
-        });
+        };
         e->importProperty();
         return key;
     }
@@ -174,12 +177,12 @@ void TestDocumentImport::helpWindowGetsTitleAndText() {
     Editors w;
     DocumentEditor *e = w.open(DocKind::Notice);
     QString title, text;
-    e->setDialogRunner([&](QDialog &dialog) {
+    w.t.dialogs.look = [&](QDialog &dialog) {
         auto *help = qobject_cast<TfrmGuida *>(&dialog);
         QVERIFY(help);
         title = help->title();
         text = help->text();
-    });
+    };
     e->showHelp();
     QCOMPARE(title, QStringLiteral("Emissione di avvisi di pagamento, fatture e ricevute di affitto."));
     const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));

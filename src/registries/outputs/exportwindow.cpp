@@ -1,7 +1,6 @@
 #include "registries/outputs/exportwindow.h"
 
 #include "common/messages.h"
-#include "ui/card/cardhelp.h"
 #include "ui/card/cardicons.h"
 #include "ui/fieldbehaviour.h"
 
@@ -125,8 +124,7 @@ void ExportWindow::cmdEsportaClick() {
 }
 
 void ExportWindow::cmdGuidaClick() {
-    showCardHelp(this, m_context, QString::fromUtf8(m_table.helpTitle), RegistryExport::helpText(m_table),
-                 m_run);
+    m_context.shared.help(m_context, this, QString::fromUtf8(m_table.helpTitle), RegistryExport::helpText(m_table));
 }
 
 void ExportWindow::cmdEsciClick() {

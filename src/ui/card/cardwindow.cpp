@@ -3,8 +3,6 @@
 #include "common/archivefile.h"
 #include "common/messages.h"
 #include "common/text.h"
-#include "shell/checks/checkrouting.h"
-#include "ui/card/cardhelp.h"
 #include "ui/card/cardicons.h"
 #include "ui/card/cardnavigation.h"
 #include "ui/fieldbehaviour.h"
@@ -293,7 +291,7 @@ void CardWindow::cmdUltimoClick() {
 }
 
 void CardWindow::cmdGuidaClick() {
-    showCardHelp(this, m_context, m_definition.helpTitle, m_definition.helpText, m_run);
+    m_context.shared.help(m_context, this, m_definition.helpTitle, m_definition.helpText);
 }
 
 void CardWindow::cmdEsciClick() {
@@ -338,12 +336,12 @@ QToolButton *CardWindow::makeFieldButton(const QString &name, const QString &hin
 
 void CardWindow::routeTaxCodeButton(QAbstractButton *button, const QString &field) {
     connect(button, &QAbstractButton::clicked, this,
-            [this, field] { CheckRouting::taxCodeButton(this, m_context, fieldText(field), m_run); });
+            [this, field] { m_context.shared.checkTaxCode(m_context, this, fieldText(field)); });
 }
 
 void CardWindow::routeVatButton(QAbstractButton *button, const QString &field) {
     connect(button, &QAbstractButton::clicked, this,
-            [this, field] { CheckRouting::vatNumberButton(this, m_context, fieldText(field), m_run); });
+            [this, field] { m_context.shared.checkVatNumber(m_context, this, fieldText(field)); });
 }
 
 void CardWindow::routeEmailButton(QAbstractButton *button, const QString &field) {
