@@ -34,9 +34,9 @@ int main(int argc, char *argv[]) {
     ExecDialogRunner dialogs;
     ProgramSharedWindows shared;
     MultimediaSoundService sound;
-    AppContext context{messages, files, printing,
-                       opener,   clock, ProgramFolder(QCoreApplication::applicationDirPath()),
-                       windows,  dialogs, shared, sound};
+    AppContext context{
+        messages, files,   printing, opener, clock, ProgramFolder(QCoreApplication::applicationDirPath()),
+        windows,  dialogs, shared,   sound};
 
     QWidget *login = createApplicationWindows(context, programCatalog());
     Startup::connectProgramEnd(windows, [] { QCoreApplication::exit(0); });

@@ -18,7 +18,8 @@ public:
     void editLogo(AppContext &context, QWidget *owner) override;
     void searchProperty(AppContext &context, QWidget *owner, const QString &callerKey) override;
     void searchTenant(AppContext &context, QWidget *owner, const QString &callerKey) override;
-    void printList(AppContext &context, QWidget *owner, const QString &title, const QStringList &lines) override;
+    void printList(AppContext &context, QWidget *owner, const QString &title,
+                   const QStringList &lines) override;
 };
 
 // Sounds through Qt Multimedia. The player is made at the first sound, so a program that

@@ -51,8 +51,7 @@ const QList<TfrmAvvio::Tile> &TfrmAvvio::tiles() {
     return list;
 }
 
-TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_context(context) {
+TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent) : QWidget(parent, Qt::Window), m_context(context) {
     // Dates as dd/mm/yyyy and the decimal comma, for the whole program.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 

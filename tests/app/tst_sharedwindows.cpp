@@ -44,11 +44,11 @@ void TestSharedWindows::eachRequestOpensItsWindowOverTheCaller_data() {
     QTest::newRow("help") << Request([](SharedWindows &s, AppContext &c, QWidget *o) {
         s.help(c, o, QStringLiteral("Titolo."), QStringLiteral("Testo."));
     }) << "TfrmGuida"
-       << "Titolo.";
+                          << "Titolo.";
     QTest::newRow("tax code, letters") << Request([](SharedWindows &s, AppContext &c, QWidget *o) {
         s.checkTaxCode(c, o, QStringLiteral(" RSSMRA80A01H501U "));
     }) << "TfrmCodFisc"
-       << "RSSMRA80A01H501U";
+                                       << "RSSMRA80A01H501U";
     QTest::newRow("tax code, digits go to the VAT check")
         << Request([](SharedWindows &s, AppContext &c, QWidget *o) {
                s.checkTaxCode(c, o, QStringLiteral("01234567890"));
@@ -58,22 +58,22 @@ void TestSharedWindows::eachRequestOpensItsWindowOverTheCaller_data() {
     QTest::newRow("VAT number") << Request([](SharedWindows &s, AppContext &c, QWidget *o) {
         s.checkVatNumber(c, o, QStringLiteral("ABC"));
     }) << "TfrmPartitaIva"
-       << "ABC";
+                                << "ABC";
     QTest::newRow("expense item") << Request([](SharedWindows &s, AppContext &c, QWidget *o) {
         s.pickExpenseItem(c, o, QStringLiteral("ric_art_03"));
     }) << "frmVoci"
-       << "ric_art_03";
+                                  << "ric_art_03";
     QTest::newRow("logo") << Request([](SharedWindows &s, AppContext &c, QWidget *o) { s.editLogo(c, o); })
                           << "frmLogo"
                           << "";
     QTest::newRow("property search") << Request([](SharedWindows &s, AppContext &c, QWidget *o) {
         s.searchProperty(c, o, QStringLiteral("ricevute"));
     }) << "frmTrovaImmobili"
-       << "ricevute";
+                                     << "ricevute";
     QTest::newRow("tenant search") << Request([](SharedWindows &s, AppContext &c, QWidget *o) {
         s.searchTenant(c, o, QStringLiteral("contratti"));
     }) << "frmTrovaConduttori"
-       << "contratti";
+                                   << "contratti";
 }
 
 void TestSharedWindows::eachRequestOpensItsWindowOverTheCaller() {

@@ -1,3 +1,4 @@
+#include "app/sharedwindows.h"
 #include "common/inifile.h"
 #include "common/messages.h"
 #include "receipts_notices/core/document.h"
@@ -8,7 +9,6 @@
 #include "receipts_notices/windows.h"
 #include "shell/checks/checkdialog.h"
 #include "shell/picker/expensepicker.h"
-#include "app/sharedwindows.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/windowcatalog.h"

@@ -1,10 +1,10 @@
+#include "app/sharedwindows.h"
 #include "common/archivefile.h"
 #include "receipts_notices/documenteditor.h"
 #include "receipts_notices/windows.h"
 #include "registries/records/propertyrecord.h"
 #include "registries/search/registrysearchwindow.h"
 #include "shell/secondarywindows.h"
-#include "app/sharedwindows.h"
 #include "support/recorders.h"
 #include "ui/windowcatalog.h"
 

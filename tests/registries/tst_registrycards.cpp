@@ -1,3 +1,4 @@
+#include "app/sharedwindows.h"
 #include "common/archivefile.h"
 #include "common/messages.h"
 #include "registries/records/registryrecords.h"
@@ -5,7 +6,6 @@
 #include "registries/tfrmimmobili.h"
 #include "registries/tfrmlocatori.h"
 #include "shell/checks/checkdialog.h"
-#include "app/sharedwindows.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 

@@ -96,7 +96,8 @@ public:
     void editLogo(AppContext &context, QWidget *owner) override;
     void searchProperty(AppContext &context, QWidget *owner, const QString &callerKey) override;
     void searchTenant(AppContext &context, QWidget *owner, const QString &callerKey) override;
-    void printList(AppContext &context, QWidget *owner, const QString &title, const QStringList &lines) override;
+    void printList(AppContext &context, QWidget *owner, const QString &title,
+                   const QStringList &lines) override;
 
     // "window key" of each request, in order.
     QStringList requests() const;

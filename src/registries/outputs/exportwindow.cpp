@@ -124,7 +124,8 @@ void ExportWindow::cmdEsportaClick() {
 }
 
 void ExportWindow::cmdGuidaClick() {
-    m_context.shared.help(m_context, this, QString::fromUtf8(m_table.helpTitle), RegistryExport::helpText(m_table));
+    m_context.shared.help(m_context, this, QString::fromUtf8(m_table.helpTitle),
+                          RegistryExport::helpText(m_table));
 }
 
 void ExportWindow::cmdEsciClick() {

@@ -1,4 +1,5 @@
 // The registry cards' printing buttons and the export windows.
+#include "app/sharedwindows.h"
 #include "common/archivefile.h"
 #include "common/messages.h"
 #include "common/safefile.h"
@@ -8,7 +9,6 @@
 #include "registries/registrycard.h"
 #include "registries/windows.h"
 #include "support/pdftext.h"
-#include "app/sharedwindows.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/report/reportoutput.h"
