@@ -9,7 +9,9 @@
 #include "receipts_notices/kindtexts.h"
 #include "receipts_notices/numberingdialog.h"
 #include "receipts_notices/printwindow.h"
+#include "ui/controltext.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/keyrules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -510,17 +512,8 @@ void DocumentEditor::setupFields() {
     new HighlightFrame(m_bollo, QStringLiteral("effBollo"));
 
     // Tax codes: trimmed and upper-cased after every key.
-    for (const char *name : {"txtCodFiscLoc01", "txtCodFiscCon01"}) {
-        QLineEdit *e = edit(QLatin1String(name));
-        connect(e, &QLineEdit::textEdited, e, [e](const QString &typed) {
-            const QString tidy = Text::trim(typed).toUpper();
-            if (tidy != typed) {
-                const int pos = qMin(e->cursorPosition(), int(tidy.size()));
-                e->setText(tidy);
-                e->setCursorPosition(pos);
-            }
-        });
-    }
+    for (const char *name : {"txtCodFiscLoc01", "txtCodFiscCon01"})
+        KeyRules::trimUpperOnRelease(edit(QLatin1String(name)));
 
     // The Return chain, and the same order for Tab.
     QStringList chain{kindInfo(m_kind).numberControl,  QStringLiteral("txtData"),
@@ -591,12 +584,10 @@ QString DocumentEditor::text(const QString &control) const {
 }
 
 void DocumentEditor::setText(const QString &control, const QString &value) {
-    if (QLineEdit *e = edit(control))
-        e->setText(value);
-    else if (control == u"txtBollo")
-        m_bollo->setEditText(value);
-    else if (auto *label = findChild<QLabel *>(control))
-        label->setText(value);
+    QWidget *w = edit(control);
+    if (!w)
+        w = control == u"txtBollo" ? static_cast<QWidget *>(m_bollo) : findChild<QLabel *>(control);
+    ControlText::write(w, value);
 }
 
 Document DocumentEditor::document() const {

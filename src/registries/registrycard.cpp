@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "registries/tfrmallegacartella.h"
+#include "ui/controltext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,16 +113,7 @@ bool RegistryCard::isChecked(const QString &control) const {
 }
 
 void RegistryCard::setText(const QString &control, const QString &text) {
-    QWidget *w = this->control(control);
-    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-        edit->setText(text);
-    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        // Only the text: no proposal of the list gets selected.
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    } else if (auto *label = qobject_cast<QLabel *>(w)) {
-        label->setText(text);
-    }
+    ControlText::write(this->control(control), text);
 }
 
 void RegistryCard::setChecked(const QString &control, bool checked) {
