@@ -5,12 +5,12 @@
 #include "common/text.h"
 #include "receipts_notices/core/amounts.h"
 #include "receipts_notices/core/records.h"
-#include "receipts_notices/icons.h"
 #include "receipts_notices/kindtexts.h"
 #include "receipts_notices/numberingdialog.h"
 #include "receipts_notices/printwindow.h"
 #include "ui/controltext.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 #include "ui/keyrules.h"
 
 #include <QCheckBox>
@@ -54,7 +54,7 @@ QString frameName(const QString &field) {
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon, int size = 34) {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(documentIcon(icon));
+    b->setIcon(Icons::icon(icon, 28, Icons::Look::Painted));
     b->setIconSize(QSize(size - 8, size - 8));
     b->setFixedSize(size, size);
     b->setAutoRaise(true);

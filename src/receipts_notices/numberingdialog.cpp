@@ -3,7 +3,6 @@
 #include "common/decimal.h"
 #include "common/inifile.h"
 #include "common/text.h"
-#include "receipts_notices/icons.h"
 #include "receipts_notices/kindtexts.h"
 #include "ui/fieldbehaviour.h"
 

@@ -1,8 +1,8 @@
 #include "receipts_notices/statisticswindow.h"
 
-#include "receipts_notices/icons.h"
 #include "receipts_notices/kindtexts.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -20,7 +20,7 @@ StatisticsWindow::StatisticsWindow(AppContext &context, DocKind kind, QWidget *p
     title->setStyleSheet(QStringLiteral("font: bold 14pt 'Verdana'; color: #7A3E12;"));
     auto *exit = new QToolButton(this);
     exit->setObjectName(QStringLiteral("imgEsci"));
-    exit->setIcon(documentIcon(QStringLiteral("esci")));
+    exit->setIcon(Icons::icon(QStringLiteral("esci"), 28, Icons::Look::Painted));
     exit->setIconSize(QSize(36, 36));
     exit->setAutoRaise(true);
     exit->setToolTip(QStringLiteral("Esci"));

@@ -5,9 +5,9 @@
 #include "common/text.h"
 #include "receipts_notices/core/document.h"
 #include "receipts_notices/documenteditor.h"
-#include "receipts_notices/icons.h"
 #include "receipts_notices/kindtexts.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 #include "ui/windowregistry.h"
 
 #include <QDialog>
@@ -31,7 +31,7 @@ QList<MenuWindow::Choice> choicesOf(DocKind kind) {
 QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, const QString &hint) {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(documentIcon(icon));
+    b->setIcon(Icons::icon(icon, 28, Icons::Look::Painted));
     b->setIconSize(QSize(36, 36));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);

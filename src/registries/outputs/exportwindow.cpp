@@ -1,8 +1,8 @@
 #include "registries/outputs/exportwindow.h"
 
 #include "common/messages.h"
-#include "ui/card/cardicons.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -66,7 +66,7 @@ ExportWindow::ExportWindow(AppContext &context, const RegistryExport::Table &tab
 QToolButton *ExportWindow::tool(const QString &name, const QString &icon, const QString &hint) {
     auto *button = new QToolButton(this);
     button->setObjectName(name);
-    button->setIcon(CardIcons::icon(icon, 40));
+    button->setIcon(Icons::icon(icon, 40));
     button->setIconSize(QSize(40, 40));
     button->setAutoRaise(true);
     m_hints->add(button, hint);

@@ -3,9 +3,9 @@
 #include "common/archivefile.h"
 #include "common/messages.h"
 #include "common/text.h"
-#include "ui/card/cardicons.h"
 #include "ui/card/cardnavigation.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,7 +129,7 @@ CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidge
         }
         auto *button = new QToolButton(toolbar);
         button->setObjectName(tool.name);
-        button->setIcon(CardIcons::icon(tool.icon, 32));
+        button->setIcon(Icons::icon(tool.icon, 32));
         button->setIconSize(QSize(32, 32));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::TabFocus);
@@ -326,7 +326,7 @@ QToolButton *CardWindow::makeFieldButton(const QString &name, const QString &hin
                                          QWidget *parent) {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(CardIcons::icon(icon, 24));
+    button->setIcon(Icons::icon(icon, 24));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
