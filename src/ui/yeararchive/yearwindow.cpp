@@ -1,14 +1,12 @@
-#include "receipts_notices/yearwindow.h"
+#include "ui/yeararchive/yearwindow.h"
 
 #include "common/datetext.h"
 #include "common/messages.h"
 #include "common/text.h"
-#include "receipts_notices/core/document.h"
-#include "receipts_notices/documenteditor.h"
-#include "receipts_notices/kindtexts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/windowregistry.h"
+#include "ui/yeararchive/yeararchiveeditor.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -23,8 +21,7 @@
 
 namespace {
 
-QList<MenuWindow::Choice> choicesOf(DocKind kind) {
-    const KindInfo &info = kindInfo(kind);
+QList<MenuWindow::Choice> choicesOf(const YearArchive &info) {
     return {{info.callerKey, info.editorInstance}, {info.statisticsKey, info.statisticsInstance}};
 }
 
@@ -42,10 +39,10 @@ QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, 
 
 } // namespace
 
-YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
-    : MenuWindow(context, kindTexts(kind).menuTitle, choicesOf(kind), true, parent), m_kind(kind) {
-    const KindTexts &texts = kindTexts(kind);
-    setProperty("className", texts.menuClass);
+YearWindow::YearWindow(AppContext &context, const YearArchive &archive, QWidget *parent)
+    : MenuWindow(context, archive.menu.title, choicesOf(archive), true, parent), m_archive(archive) {
+    const YearArchive::Menu &texts = archive.menu;
+    setProperty("className", texts.className);
     setStyleSheet(QStringLiteral(
         "YearWindow { background: #DCE3EC; }"
         "QFrame#panPrincipale { background: #F7F9FC; border: 1px solid #9AA8BA; border-radius: 6px; }"
@@ -67,26 +64,26 @@ YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
     layout->setContentsMargins(28, 22, 28, 18);
     layout->setSpacing(12);
 
-    auto *title = new QLabel(Text::trim(texts.menuTitle.section(u'-', 1)), panel);
+    auto *title = new QLabel(Text::trim(texts.title.section(u'-', 1)), panel);
     title->setObjectName(QStringLiteral("lblTitolo"));
     title->setStyleSheet(QStringLiteral("font: bold 18pt 'Verdana'; color: #7A3E12;"));
     layout->addWidget(title);
 
-    auto *info = new QLabel(texts.menuInfo, panel);
+    auto *info = new QLabel(texts.info, panel);
     info->setObjectName(QStringLiteral("lblInformazioni"));
     info->setWordWrap(true);
     info->setStyleSheet(QStringLiteral("font-size: 11pt;"));
     layout->addWidget(info);
 
     // The archive box.
-    auto *archive = new QFrame(panel);
-    archive->setProperty("box", true);
-    auto *archiveGrid = new QGridLayout(archive);
+    auto *archiveBox = new QFrame(panel);
+    archiveBox->setProperty("box", true);
+    auto *archiveGrid = new QGridLayout(archiveBox);
     archiveGrid->setContentsMargins(16, 12, 16, 12);
-    auto *archiveHeading = new QLabel(texts.menuArchiveHeading, archive);
+    auto *archiveHeading = new QLabel(texts.archiveHeading, archiveBox);
     archiveHeading->setObjectName(QStringLiteral("intAnnoFatture"));
     archiveHeading->setProperty("heading", true);
-    m_year = new QLineEdit(archive);
+    m_year = new QLineEdit(archiveBox);
     m_year->setObjectName(QStringLiteral("txtAnnoFatture"));
     m_year->setMaxLength(4);
     m_year->setFixedWidth(90);
@@ -96,11 +93,11 @@ YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
     bold.setPointSizeF(bold.pointSizeF() + 2);
     m_year->setFont(bold);
     setDigitsOnly(m_year);
-    auto *yearCaption = new QLabel(QStringLiteral("Anno:"), archive);
+    auto *yearCaption = new QLabel(QStringLiteral("Anno:"), archiveBox);
     yearCaption->setObjectName(QStringLiteral("titAnnoFatture"));
     yearCaption->setBuddy(m_year);
     yearCaption->setStyleSheet(QStringLiteral("font-size: 11pt;"));
-    m_open = new QPushButton(QStringLiteral("Apri"), archive);
+    m_open = new QPushButton(QStringLiteral("Apri"), archiveBox);
     m_open->setObjectName(QStringLiteral("btnApriFatture"));
     m_open->setAutoDefault(true);
     archiveGrid->addWidget(archiveHeading, 0, 0, 1, 4);
@@ -108,7 +105,7 @@ YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
     archiveGrid->addWidget(m_year, 1, 1);
     archiveGrid->addWidget(m_open, 1, 2);
     archiveGrid->setColumnStretch(3, 1);
-    layout->addWidget(archive);
+    layout->addWidget(archiveBox);
 
     // The statistics box.
     auto *stats = new QFrame(panel);
@@ -177,16 +174,15 @@ void YearWindow::openArchive() {
         m_year->setFocus();
         return;
     }
-    const KindInfo &info = kindInfo(m_kind);
-    if (auto *editor = m_context.windows.window<DocumentEditor>(info.editorInstance))
-        editor->openYear(DocumentArchive::archivePath(m_kind, m_context.folder, year), year);
-    choose(info.callerKey);
+    if (auto *editor = dynamic_cast<YearArchiveEditor *>(m_context.windows.window(m_archive.editorInstance)))
+        editor->openYear(DocumentArchive::archivePath(m_archive, m_context.folder, year), year);
+    choose(m_archive.callerKey);
 }
 
 void YearWindow::openStatistics() {
-    choose(kindInfo(m_kind).statisticsKey);
+    choose(m_archive.statisticsKey);
 }
 
 void YearWindow::showHelp() {
-    m_context.shared.help(m_context, this, documentsHelpTitle(), documentsHelpText());
+    m_context.shared.help(m_context, this, m_archive.helpTitle, m_archive.helpText);
 }
