@@ -2,6 +2,7 @@
 
 #include "ui/svgpicture.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -425,7 +426,10 @@ void paint(QPainter &p, const QString &key, const QRectF &box, Look look) {
         return;
     }
     registerDetailedDrawings();
-    QSvgRenderer renderer(QStringLiteral(":/ui/%1.svg").arg(key));
+    const QString path = QStringLiteral(":/ui/%1.svg").arg(key);
+    if (!QFile::exists(path))
+        return;
+    QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return;
     QSizeF s = renderer.defaultSize();

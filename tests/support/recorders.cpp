@@ -111,10 +111,3 @@ void RecordingSharedWindows::printList(AppContext &context, QWidget *owner, cons
     if (forward)
         forward->printList(context, owner, title, lines);
 }
-
-QStringList RecordingSharedWindows::requests() const {
-    QStringList out;
-    for (const Opened &o : opened)
-        out << (o.key.isEmpty() ? o.window : o.window + u' ' + o.key);
-    return out;
-}

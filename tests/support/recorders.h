@@ -98,9 +98,6 @@ public:
     void searchTenant(AppContext &context, QWidget *owner, const QString &callerKey) override;
     void printList(AppContext &context, QWidget *owner, const QString &title,
                    const QStringList &lines) override;
-
-    // "window key" of each request, in order.
-    QStringList requests() const;
 };
 
 class RecordingSound final : public SoundService {
