@@ -7,12 +7,9 @@
 #include "invoices/contractdialog.h"
 #include "invoices/core/invoicearchive.h"
 #include "invoices/outputwindow.h"
-#include "receipts_notices/neighbours.h"
 #include "registries/records/provinces.h"
-#include "shell/picker/expensepicker.h"
-#include "shell/picker/logodialog.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/yeararchive/documenticons.h"
+#include "ui/icons.h"
 #include "ui/yeararchive/numberingdialog.h"
 
 #include <QCheckBox>
@@ -45,7 +42,7 @@ QString row2(const char *family, int row) {
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon, int size = 28) {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(documentIcon(icon));
+    b->setIcon(Icons::icon(icon, 28, Icons::Look::Painted));
     b->setIconSize(QSize(size - 8, size - 8));
     b->setFixedSize(size, size);
     b->setAutoRaise(true);
@@ -173,7 +170,7 @@ InvoiceEditor::InvoiceEditor(AppContext &context, QWidget *parent)
     setProperty("className", archive.editor.className);
     m_form = new Form(this, fieldTable());
     m_form->setHelp([this] {
-        Neighbours::showHelp(m_context, this, invoiceArchive().helpTitle, invoiceArchive().helpText, m_run);
+        m_context.shared.help(m_context, this, invoiceArchive().helpTitle, invoiceArchive().helpText);
     });
     build();
     m_form->applyRules([this](QLineEdit *edit) {
@@ -302,7 +299,7 @@ QWidget *InvoiceEditor::buildToolbar() {
         {QStringLiteral("cmdEsci"), [this] { close(); }},
     };
     Form::ToolLook look;
-    look.icon = documentIcon;
+    look.icon = [](const QString &key) { return Icons::icon(key, 28, Icons::Look::Painted); };
     look.iconSize = 26;
     look.buttonSize = 34;
     look.focus = Qt::NoFocus;
@@ -350,11 +347,11 @@ QWidget *InvoiceEditor::buildHeader() {
         QToolButton *clear = pictureButton(f, QStringLiteral("btnCancDitta"), QStringLiteral("nuovo"));
         QToolButton *logo = pictureButton(f, QStringLiteral("btnLogo"), QStringLiteral("logo"));
         connect(vat, &QToolButton::clicked, this, [this] {
-            Neighbours::checkTaxCode(m_context, this, Text::trim(text(QStringLiteral("txtIvaDitta"))), m_run);
+            m_context.shared.checkVatNumber(m_context, this, Text::trim(text(QStringLiteral("txtIvaDitta"))));
         });
         connect(code, &QToolButton::clicked, this, [this] {
-            Neighbours::checkTaxCode(m_context, this, Text::trim(text(QStringLiteral("txtCodFiscDitta"))),
-                                     m_run);
+            m_context.shared.checkTaxCode(m_context, this,
+                                          Text::trim(text(QStringLiteral("txtCodFiscDitta"))));
         });
         connect(clear, &QToolButton::clicked, this, &InvoiceEditor::clearIssuer);
         connect(logo, &QToolButton::clicked, this, &InvoiceEditor::editLogo);
@@ -383,12 +380,12 @@ QWidget *InvoiceEditor::buildHeader() {
         QToolButton *vat = pictureButton(f, QStringLiteral("btnIvaCliente"), QStringLiteral("codfisc"));
         QToolButton *code = pictureButton(f, QStringLiteral("btnCodFiscCliente"), QStringLiteral("codfisc"));
         connect(vat, &QToolButton::clicked, this, [this] {
-            Neighbours::checkTaxCode(m_context, this, Text::trim(text(QStringLiteral("txtIvaCliente"))),
-                                     m_run);
+            m_context.shared.checkVatNumber(m_context, this,
+                                            Text::trim(text(QStringLiteral("txtIvaCliente"))));
         });
         connect(code, &QToolButton::clicked, this, [this] {
-            Neighbours::checkTaxCode(m_context, this, Text::trim(text(QStringLiteral("txtCodFiscCliente"))),
-                                     m_run);
+            m_context.shared.checkTaxCode(m_context, this,
+                                          Text::trim(text(QStringLiteral("txtCodFiscCliente"))));
         });
         buttons->addWidget(vat);
         buttons->addWidget(code);
@@ -766,11 +763,11 @@ void InvoiceEditor::clearIssuer() {
 void InvoiceEditor::editContractData() {
     ContractDialog dialog(m_context, *this, this);
     dialog.setCallerKey(invoiceArchive().callerKey);
-    m_run(dialog);
+    m_context.dialogs.run(dialog);
 }
 
 void InvoiceEditor::importProperty() {
-    Neighbours::searchProperty(m_context, this, invoiceArchive().callerKey, m_run);
+    m_context.shared.searchProperty(m_context, this, invoiceArchive().callerKey);
 }
 
 void InvoiceEditor::openNumbering() {
@@ -778,19 +775,17 @@ void InvoiceEditor::openNumbering() {
     NumberingDialog dialog(m_context, archive, this);
     dialog.setCallerKey(archive.callerKey);
     dialog.setWindowTitle(archive.numbering.title);
-    m_run(dialog);
+    m_context.dialogs.run(dialog);
 }
 
 void InvoiceEditor::pickItem(int row) {
-    ExpensePicker picker(m_context, this);
-    picker.setCallerKey(invoiceArchive().pickerKeyPrefix +
-                        QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
-    m_run(picker);
+    m_context.shared.pickExpenseItem(m_context, this,
+                                     invoiceArchive().pickerKeyPrefix +
+                                         QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
 }
 
 void InvoiceEditor::editLogo() {
-    LogoDialog dialog(m_context, this);
-    m_run(dialog);
+    m_context.shared.editLogo(m_context, this);
 }
 
 void InvoiceEditor::setToday() {
@@ -806,5 +801,5 @@ void InvoiceEditor::output(int mode) {
     if (!compute())
         return;
     InvoiceOutputWindow window(m_context, *this, InvoiceOutputWindow::Mode(mode), this);
-    m_run(window);
+    m_context.dialogs.run(window);
 }

@@ -4,7 +4,6 @@
 #include "invoices/core/computation.h"
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
-#include "ui/card/modalrunner.h"
 #include "ui/workwindow.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 
@@ -39,8 +38,6 @@ public:
     void openYear(const QString &archivePath, const QString &year) override;
     QString archivePath() const;
     int visiblePage() const; // 1..6
-
-    void setModalRunner(ModalRunner run) { m_run = std::move(run); }
 
 public slots:
     void clearInvoice();     // subNuovoRecord
@@ -81,5 +78,4 @@ private:
     QLabel *m_position = nullptr;
     QLabel *m_status = nullptr;
     QStackedWidget *m_pages = nullptr;
-    ModalRunner m_run = execModal;
 };

@@ -318,11 +318,11 @@ void TestInvoiceEditor::pdfHoldsTheInvoice() {
     e->form().setChecked(QStringLiteral("chkEs01"), true);
     QStringList windows;
     w.t.messages.answers = {false};
-    e->setModalRunner([&](QDialog &d) {
+    w.t.dialogs.look = [&](QDialog &d) {
         windows << d.windowTitle();
         d.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
         QVERIFY(!d.result()); // "No" keeps the window open
-    });
+    };
     e->findChild<QToolButton *>(QStringLiteral("cmdPDF"))->click();
     QCOMPARE(windows, QStringList{QStringLiteral(" Esporta in PDF")});
     QCOMPARE(w.t.messages.lastKind(), QStringLiteral("question"));
@@ -345,7 +345,7 @@ void TestInvoiceEditor::pdfHoldsTheInvoice() {
 
     // Yes opens the file and closes the window.
     w.t.messages.answers = {true};
-    e->setModalRunner([&](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click(); });
+    w.t.dialogs.look = [&](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click(); };
     e->findChild<QToolButton *>(QStringLiteral("cmdPDF"))->click();
     QCOMPARE(w.t.opener.opened, QStringList{w.t.file(QStringLiteral("Fattura.pdf"))});
 }
