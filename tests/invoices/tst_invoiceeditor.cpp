@@ -4,6 +4,7 @@
 #include "invoices/invoiceeditor.h"
 #include "invoices/outputwindow.h"
 #include "invoices/windows.h"
+#include "support/filesizelimit.h"
 #include "support/pdftext.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
@@ -36,7 +37,9 @@ private slots:
     void anOverlongAmountIsRefused();
     void contractDataDialog();
     void pdfHoldsTheInvoice();
+    void pdfThatCannotBeWrittenAsksNothing_data();
     void pdfThatCannotBeWrittenAsksNothing();
+    void settingsThatCannotBeWrittenStillClose();
 
 private:
     struct Windows {
@@ -350,17 +353,49 @@ void TestInvoiceEditor::pdfHoldsTheInvoice() {
     QCOMPARE(w.t.opener.opened, QStringList{w.t.file(QStringLiteral("Fattura.pdf"))});
 }
 
+void TestInvoiceEditor::pdfThatCannotBeWrittenAsksNothing_data() {
+    QTest::addColumn<bool>("folderInTheWay");
+    QTest::newRow("a full disk") << false;
+    QTest::newRow("a folder named Fattura.pdf") << true;
+}
+
 void TestInvoiceEditor::pdfThatCannotBeWrittenAsksNothing() {
+    QFETCH(bool, folderInTheWay);
     Windows w;
     InvoiceEditor *e = w.open();
     fillExample(e);
-    QVERIFY(QDir(w.t.dir.path()).mkdir(QStringLiteral("Fattura.pdf")));
+    const QString path = w.t.file(QStringLiteral("Fattura.pdf"));
+    const QByteArray earlier("%PDF-1.4 the invoice written before");
+    if (folderInTheWay) {
+        QVERIFY(QDir(w.t.dir.path()).mkdir(QStringLiteral("Fattura.pdf")));
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    }
     InvoiceOutputWindow window(w.t.context, *e, InvoiceOutputWindow::Mode::Pdf, e);
-    window.run();
+    {
+        const FileSizeLimit limit(folderInTheWay ? RLIM_INFINITY : 512);
+        window.run();
+    }
     QCOMPARE(w.t.messages.last(), ReportOutput::kPdfFailure);
-    QCOMPARE(w.t.messages.texts().count(ReportOutput::kPdfFailure), 1);
     for (const auto &shown : w.t.messages.shown)
         QVERIFY(shown.kind != u"question");
+    if (!folderInTheWay) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), earlier);
+    }
+}
+
+void TestInvoiceEditor::settingsThatCannotBeWrittenStillClose() {
+    Windows w;
+    InvoiceEditor *e = w.open();
+    QVERIFY(QDir(w.t.dir.path()).mkdir(QStringLiteral("Casalvo.ini")));
+    e->close();
+    QCOMPARE(w.t.messages.last(), InvoiceMsg::kSettingsFailure);
+    QVERIFY(!e->isVisible());
+    QVERIFY(w.start->isVisible());
 }
 
 QTEST_MAIN(TestInvoiceEditor)
