@@ -36,6 +36,7 @@ private slots:
     void leavingAndSavingNormaliseTheRows();
     void anOverlongAmountIsRefused();
     void contractDataDialog();
+    void buttonsOpenTheirWindows();
     void pdfHoldsTheInvoice();
     void pdfThatCannotBeWrittenAsksNothing_data();
     void pdfThatCannotBeWrittenAsksNothing();
@@ -305,6 +306,50 @@ void TestInvoiceEditor::contractDataDialog() {
     dialog.apply();
     QCOMPARE(e->text(QStringLiteral("memVeicolo")), QStringLiteral("Via Roma 1, Milano"));
     QCOMPARE(e->text(QStringLiteral("memImmatricolazione")), QStringLiteral("750,50"));
+}
+
+void TestInvoiceEditor::buttonsOpenTheirWindows() {
+    Windows w;
+    InvoiceEditor *e = w.open();
+    e->findChild<QToolButton *>(QStringLiteral("cmdImporta"))->click();
+    e->findChild<QToolButton *>(QStringLiteral("impMag07"))->click();
+    e->setText(QStringLiteral("txtIvaCliente"), QStringLiteral(" 01234567890 "));
+    e->findChild<QToolButton *>(QStringLiteral("btnIvaCliente"))->click();
+    QCOMPARE(w.t.shared.opened.size(), 3);
+    QCOMPARE(w.t.shared.opened[0].window, QStringLiteral("propertySearch"));
+    QCOMPARE(w.t.shared.opened[0].key, QStringLiteral("fatture"));
+    QCOMPARE(w.t.shared.opened[1].window, QStringLiteral("expenseItem"));
+    QCOMPARE(w.t.shared.opened[1].key, QStringLiteral("fat_art_07"));
+    QCOMPARE(w.t.shared.opened[2].window, QStringLiteral("vatNumber"));
+    QCOMPARE(w.t.shared.opened[2].key, QStringLiteral("01234567890"));
+
+    // The numbering dialog with its year box, ticked only for the exact stored "Sì".
+    const QString ini = w.t.file(QStringLiteral("Casalvo.ini"));
+    QVERIFY(writeIniValue(ini, QStringLiteral("Numerazione Fatture"),
+                          QStringLiteral("Indicazione Anno Solare"), QStringLiteral("SI")));
+    w.t.dialogs.look = [&](QDialog &d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("Impostazione inizio numerazione fatture"));
+        auto *year = d.findChild<QCheckBox *>(QStringLiteral("chkTipo"));
+        QVERIFY(year);
+        QCOMPARE(year->text(),
+                 QStringLiteral("Indica l'anno solare dopo il numero progressivo della fattura."));
+        QVERIFY(!year->isChecked());
+        year->setChecked(true);
+        d.findChild<QPushButton *>(QStringLiteral("btnApplica"))->click();
+    };
+    e->findChild<QToolButton *>(QStringLiteral("cmdNumerazione"))->click();
+    QCOMPARE(
+        readIniValue(ini, QStringLiteral("Numerazione Fatture"), QStringLiteral("Indicazione Anno Solare")),
+        QStringLiteral("Sì"));
+    QCOMPARE(readIniValue(ini, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")),
+             QStringLiteral("1"));
+
+    // The page arrows turn the pages and bring the focus to the first quantity shown.
+    e->findChild<QToolButton *>(QStringLiteral("imgAvanti_A"))->click();
+    QCOMPARE(e->visiblePage(), 2);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtQuant06"));
+    e->findChild<QToolButton *>(QStringLiteral("imgIndietro_B"))->click();
+    QCOMPARE(e->visiblePage(), 1);
 }
 
 void TestInvoiceEditor::pdfHoldsTheInvoice() {
