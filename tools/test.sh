@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test:
+# Installs what is missing, checks the sources' formatting and wording, builds everything
+# and runs every test:
 #  1. the whole program and its tests, on the offscreen platform;
 #  2. the package check: every package the build used is listed in tools/deps.sh;
 #  3. every window-free library, program and test (built without Widgets at all), under
@@ -7,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
+bash tools/check-tree.sh
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCASALVO_BUILD_TESTS=ON
