@@ -112,7 +112,8 @@ def main():
         screen.close_window(card)
         screen.find(START)
         settle()
-        print(f"after the search: {mb(memory(app.pid)['VmRSS'])} resident")
+        now = memory(app.pid)
+        print(f"after the search: {mb(now['VmRSS'])} resident, peak so far {mb(now['VmHWM'])}")
 
         # The export of 10,000 landlords.
         before = screen.visible()
