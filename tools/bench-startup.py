@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The login window's first paint beside a bare Qt window's, in one run on one virtual X
 screen (Xvfb): the two programs are started in turn, RUNS times each, and each run is
-timed from starting the process to its window's first paint reaching the screen (Qt's own
-"qt.widgets.painting" log of the first flush, stamped on the monotonic clock). Prints the
-medians and their ratio; the goal is at most 1.5.
+timed from starting the process to its window's first drawing reaching the screen (a
+small preloaded library, bench/firstpaint.cpp, stamps the first image put on the screen
+on the monotonic clock). Prints the medians and their ratio; the goal is at most 1.5.
 
     tools/bench-startup.py [--runs N] [--program PATH]
 
@@ -23,18 +23,19 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xsession  # noqa: E402
 
 
+SHIM = os.path.join(xsession.BUILD, "bench", "firstpaint.so")
+
+
 def first_paint_ms(screen, command, folder):
-    """Milliseconds from starting `command` to its first flushed paint."""
-    env = dict(screen.env, QT_LOGGING_RULES="qt.widgets.painting=true",
-               QT_MESSAGE_PATTERN="%{time boot}|%{message}")
+    """Milliseconds from starting `command` to its first drawing on the screen."""
+    env = dict(screen.env, LD_PRELOAD=SHIM)
     start = time.monotonic()
     process = subprocess.Popen(command, cwd=folder, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, text=True)
     try:
         for line in process.stderr:
-            stamp, _, message = line.partition("|")
-            if message.startswith("Flushing top level"):
-                return (float(stamp) - start) * 1000.0
+            if line.startswith("first-put "):
+                return (float(line.split()[1]) - start) * 1000.0
         raise RuntimeError(f"{command[0]} ended without painting")
     finally:
         process.kill()
@@ -47,7 +48,7 @@ def main():
     parser.add_argument("--program", help="another casalvo executable to measure")
     args = parser.parse_args()
 
-    xsession.build("bench_barewindow")
+    xsession.build("bench_barewindow", "firstpaint")
     scratch, folder = xsession.program_folder(args.program)
     bare = os.path.join(xsession.BUILD, "bench", "bench_barewindow")
     screen = xsession.Screen("1280x1024")

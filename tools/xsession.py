@@ -1,4 +1,5 @@
-"""A virtual X screen (Xvfb) and the few ways the benchmarks drive the program on it:
+"""A virtual X screen (Xvfb) with a session message bus, as a desktop has (Qt asks it
+whether a screen reader is listening), and the few ways the benchmarks drive the program on it:
 find a window by its exact title, click, type, and close a window as its close box does
 (there is no window manager on Xvfb, so the WM_DELETE_WINDOW message is sent directly).
 Used by tools/bench-startup.py and tools/bench-memory.py."""
@@ -44,6 +45,11 @@ class Screen:
         self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env = dict(os.environ, DISPLAY=self.display)
+        self.bus = None
+        if shutil.which("dbus-daemon"):
+            self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().strip()
         for _ in range(200):
             if subprocess.run(["xwininfo", "-root"], env=self.env, capture_output=True).returncode == 0:
                 break
@@ -62,8 +68,10 @@ class Screen:
         if self.dpy:
             self.x11.XCloseDisplay(self.dpy)
             self.dpy = None
-        self.xvfb.terminate()
-        self.xvfb.wait()
+        for process in (self.bus, self.xvfb):
+            if process:
+                process.terminate()
+                process.wait()
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.split()
