@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev
   libqt6opengl6-dev libgl1-mesa-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-apps xdotool imagemagick poppler-utils
+  xvfb xauth x11-apps xdotool imagemagick poppler-utils dbus-daemon
   qt6-translations-l10n
   libbenchmark-dev
   clang-format git
