@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -487,7 +488,9 @@ QWidget *InvoiceEditor::buildPages() {
             },
             first, first + kRowsPerPage - 1);
         for (int r = first; r < first + kRowsPerPage; ++r) {
-            m_form->control(row2("txtImporto", r))->setProperty("amount", true);
+            QWidget *amount = m_form->control(row2("txtImporto", r));
+            amount->setProperty("amount", true);
+            amount->style()->polish(amount); // already polished by its layout: the shade needs another look
             // The column head names the box; its spoken name stays.
             static_cast<QCheckBox *>(m_form->control(row2("chkEs", r)))->setText(QString());
         }
@@ -514,6 +517,7 @@ QWidget *InvoiceEditor::buildTotals() {
         auto *caption = new QLabel(m_form->field(name)->caption, f);
         auto *total = static_cast<QLabel *>(m_form->makeControl(name, f));
         total->setProperty("amount", true);
+        total->style()->polish(total);
         total->setMinimumWidth(86);
         if (name == u"txtTotFattura") {
             caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
