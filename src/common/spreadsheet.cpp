@@ -114,14 +114,16 @@ QByteArray cellBytes(QStringView text) {
     return out;
 }
 
-Writer::Writer(const QString &path) : m_file(std::make_unique<SafeFileWriter>(path)) {}
+Writer::Writer(const QString &path) : m_owned(std::make_unique<SafeFileWriter>(path)), m_file(m_owned.get()) {}
+
+Writer::Writer(SafeFileWriter &file) : m_file(&file) {}
 
 // An uncommitted writer leaves the old file as it was (its temporary file is dropped).
 Writer::~Writer() = default;
 
 bool Writer::begin(const QString &worksheet, const QList<Column> &columns) {
     m_columns = columns;
-    if (!m_file->open()) {
+    if (m_owned && !m_file->open()) {
         m_ok = false;
         return false;
     }
@@ -136,11 +138,15 @@ bool Writer::addRow(const QStringList &cells) {
     return m_pending.size() < kBlock || drain();
 }
 
-bool Writer::commit() {
+bool Writer::finish() {
     if (!m_ok)
         return false;
     m_pending += kTail;
-    m_ok = drain() && m_file->commit();
+    return drain();
+}
+
+bool Writer::commit() {
+    m_ok = finish() && m_file->commit();
     return m_ok;
 }
 

@@ -30,6 +30,8 @@ QByteArray cellBytes(QStringView text);
 class Writer {
 public:
     explicit Writer(const QString &path);
+    // Writes into a file the caller has opened and commits itself (see finish()).
+    explicit Writer(SafeFileWriter &file);
     ~Writer();
 
     Writer(const Writer &) = delete;
@@ -39,6 +41,8 @@ public:
     // to the header row.
     bool begin(const QString &worksheet, const QList<Column> &columns);
     bool addRow(const QStringList &cells);
+    // Closes the document, leaving the file open; false if any step failed.
+    bool finish();
     // Closes the document and replaces the old file; false if any step failed.
     bool commit();
 
@@ -47,7 +51,8 @@ public:
 private:
     bool drain();
 
-    std::unique_ptr<SafeFileWriter> m_file;
+    std::unique_ptr<SafeFileWriter> m_owned;
+    SafeFileWriter *m_file;
     QList<Column> m_columns;
     QByteArray m_pending;
     bool m_ok = true;
