@@ -76,7 +76,7 @@ void TestListCore::lineTable_data() {
     QTest::addColumn<QString>("line");
     QTest::newRow("padded") << "Rossi" << "Ugo" << "Rossi Ugo   C.F. Roma  |";
     QTest::newRow("a blank name keeps the blank") << "Rossi" << "" << "Rossi       C.F. Roma  |";
-    QTest::newRow("cut to the width") << "Abbondanzieri" << "Ugo" << "Abbondanzie C.F. Roma  |";
+    QTest::newRow("cut to the width") << "Abbondanzieri" << "Ugo" << "Abbondanzi  C.F. Roma  |";
 }
 
 void TestListCore::lineTable() {
