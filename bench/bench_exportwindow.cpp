@@ -98,19 +98,20 @@ bool writeArchive(const QString &path, int count) {
     return f.open(QIODevice::WriteOnly) && f.write(all) == all.size();
 }
 
-// The archive is read from CASALVO_BENCH_FILE when set (the script's file, so iconv and
-// the export read the same bytes), else generated into the scratch folder.
-bool prepare(TestContext &t, int count) {
+// The export reads CASALVO_BENCH_FILE when set (the script's file, so that iconv and the
+// export read the same bytes); otherwise, and for opening and closing, `count` landlords
+// are generated into the scratch folder.
+bool prepare(TestContext &t, int count, bool given) {
     const QString target = t.file(QStringLiteral("Locatori.pro"));
-    const QByteArray given = qgetenv("CASALVO_BENCH_FILE");
-    if (given.isEmpty())
+    const QByteArray file = qgetenv("CASALVO_BENCH_FILE");
+    if (!given || file.isEmpty())
         return writeArchive(target, count);
-    return QFile::copy(QString::fromLocal8Bit(given), target);
+    return QFile::copy(QString::fromLocal8Bit(file), target);
 }
 
 void openClose(benchmark::State &state) {
     TestContext t;
-    if (!prepare(t, int(state.range(0)))) {
+    if (!prepare(t, int(state.range(0)), false)) {
         state.SkipWithError("no archive");
         return;
     }
@@ -129,7 +130,7 @@ void openClose(benchmark::State &state) {
 
 void exportFile(benchmark::State &state) {
     TestContext t;
-    if (!prepare(t, int(state.range(0)))) {
+    if (!prepare(t, int(state.range(0)), true)) {
         state.SkipWithError("no archive");
         return;
     }

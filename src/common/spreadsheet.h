@@ -25,6 +25,10 @@ struct Column {
 // included) as blanks, so a value can never break the single line.
 QByteArray cellBytes(QStringView text);
 
+// Appends to `out` what cellBytes(trimmed text) gives for a text held as its Windows-1252
+// bytes, without decoding it: for exports that write straight from archive bytes.
+void appendCellFromCp1252(QByteArray &out, QByteArrayView bytes);
+
 // Writes the document chunk by chunk. Rows hold the cells joined as the export's table
 // says; each cell is written trimmed, and a row with fewer cells than columns gets empty cells.
 class Writer {
@@ -41,6 +45,8 @@ public:
     // to the header row.
     bool begin(const QString &worksheet, const QList<Column> &columns);
     bool addRow(const QStringList &cells);
+    // The same with every cell already as cellBytes gives it (trimmed text).
+    bool addEncodedRow(const QList<QByteArray> &cells);
     // Closes the document, leaving the file open; false if any step failed.
     bool finish();
     // Closes the document and replaces the old file; false if any step failed.

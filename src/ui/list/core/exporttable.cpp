@@ -1,6 +1,8 @@
 #include "ui/list/core/exporttable.h"
 
 #include "common/archivefile.h"
+#include "common/cp1252.h"
+#include "common/text.h"
 
 #include <algorithm>
 
@@ -19,6 +21,14 @@ Rows::Rows(std::span<const FieldDef> layout, std::span<const Column> columns)
         m_patterns.append(FieldPattern(layout, QString::fromUtf8(c.pattern)));
         for (int f : m_patterns.last().fields())
             m_slotOf[size_t(f)] = 0;
+        QList<ByteRun> runs;
+        bool encodable = true;
+        for (const FieldPattern::Run &r : m_patterns.last().runs()) {
+            bool ok = true;
+            runs.append({r.field >= 0 ? QByteArray() : Cp1252::encode(r.literal, &ok), r.field});
+            encodable = encodable && ok;
+        }
+        m_byteRuns.append(encodable ? runs : QList<ByteRun>());
     }
     for (size_t f = 0; f < m_slotOf.size(); ++f) {
         if (m_slotOf[f] >= 0) {
@@ -75,6 +85,37 @@ QString Rows::field(int stored, int layoutIndex) const {
     return FieldCodec::decode(at, m_layout[size_t(layoutIndex)].width);
 }
 
+QByteArrayView Rows::fieldBytes(int stored, int layoutIndex) const {
+    const int slot = m_slotOf[size_t(layoutIndex)];
+    const char *at = m_data.constData() + m_fieldStart[size_t(stored) * m_used.size() + size_t(slot)];
+    return QByteArrayView(at + 1, uchar(at[0]));
+}
+
+void Rows::appendFileCell(QByteArray &out, int row, int column) const {
+    const QList<ByteRun> &runs = m_byteRuns[column];
+    if ((runs.isEmpty() && !m_patterns[column].runs().isEmpty()) || isEdited(row, column)) {
+        out += Spreadsheet::cellBytes(Text::trim(cell(row, column)));
+        return;
+    }
+    // Each field trimmed as its text would be, the runs joined, the cell trimmed and
+    // escaped: the same bytes as through the text, without decoding.
+    const int stored = m_order[size_t(row)];
+    QByteArray joined;
+    for (const ByteRun &r : runs) {
+        if (r.field < 0) {
+            joined += r.literal;
+            continue;
+        }
+        QByteArrayView bytes = fieldBytes(stored, r.field);
+        while (!bytes.isEmpty() && uchar(bytes.front()) <= 0x20)
+            bytes = bytes.sliced(1);
+        while (!bytes.isEmpty() && uchar(bytes.back()) <= 0x20)
+            bytes.chop(1);
+        joined += bytes;
+    }
+    Spreadsheet::appendCellFromCp1252(out, joined);
+}
+
 QString Rows::cell(int row, int column) const {
     if (!m_edits.isEmpty()) {
         const auto edit = m_edits.constFind(key(row, column));
@@ -104,8 +145,14 @@ bool Rows::isEdited(int row, int column) const {
 bool write(SafeFileWriter &file, const QString &worksheet, std::span<const Column> columns, const Rows &rows) {
     Spreadsheet::Writer writer(file);
     bool ok = writer.begin(worksheet, fileColumns(columns));
-    for (int r = 0; ok && r < rows.rowCount(); ++r)
-        ok = writer.addRow(rows.cells(r));
+    QList<QByteArray> cells(rows.columnCount());
+    for (int r = 0; ok && r < rows.rowCount(); ++r) {
+        for (int c = 0; c < rows.columnCount(); ++c) {
+            cells[c].resize(0);
+            rows.appendFileCell(cells[c], r, c);
+        }
+        ok = writer.addEncodedRow(cells);
+    }
     return ok && writer.finish();
 }
 

@@ -58,12 +58,25 @@ public:
     void setCell(int row, int column, const QString &text);
     bool isEdited(int row, int column) const;
 
+    // Appends the cell as the spreadsheet holds it (Spreadsheet::cellBytes of the trimmed
+    // text), built from the stored bytes unless the cell was edited.
+    void appendFileCell(QByteArray &out, int row, int column) const;
+
 private:
     QString field(int stored, int layoutIndex) const;
+    QByteArrayView fieldBytes(int stored, int layoutIndex) const;
+
+    // A column's pattern with its literals in Windows-1252, for writing from the stored
+    // bytes; empty when a literal has no such bytes (the column then goes through text).
+    struct ByteRun {
+        QByteArray literal;
+        int field;
+    };
     static quint64 key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
 
     std::span<const FieldDef> m_layout;
     QList<FieldPattern> m_patterns;
+    QList<QList<ByteRun>> m_byteRuns;
     std::vector<int> m_used;   // layout indexes the columns read, in layout order
     std::vector<int> m_slotOf; // layout index -> place among m_used, or -1
     QByteArray m_data;         // per record, per used field: its length byte and text bytes

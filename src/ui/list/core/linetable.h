@@ -32,11 +32,13 @@ public:
     // The field indexes the pattern reads, in order.
     QList<int> fields() const;
 
-private:
     struct Run {
         QString literal;
-        int field = -1;
+        int field = -1; // the literal when -1
     };
+    const QList<Run> &runs() const { return m_runs; }
+
+private:
     QList<Run> m_runs;
 };
 
