@@ -3,7 +3,7 @@
 // it (the interface of the object or cell it names, and its text), and after showing,
 // the rows in view are read cell by cell through the grid's table interface.
 //
-//   openClose:  the window built, shown, read and closed (released).
+//   openClose:  the window built and shown, then closed (released) after the client read it.
 //   exportFile: from building the window to the written Locatori.xls (the export button,
 //               answered Yes, then No to opening it).
 //
@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -109,6 +110,8 @@ bool prepare(TestContext &t, int count, bool given) {
     return QFile::copy(QString::fromLocal8Bit(file), target);
 }
 
+// The time counted is opening plus closing; what the client spends reading between them
+// is its own work (a counter shows it).
 void openClose(benchmark::State &state) {
     TestContext t;
     if (!prepare(t, int(state.range(0)), false)) {
@@ -116,15 +119,29 @@ void openClose(benchmark::State &state) {
         return;
     }
     QAccessible::setActive(true);
+    double open = 0, close = 0, client = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         auto *window = new TfrmExpLocatori(t.context);
         window->show();
         QApplication::processEvents();
+        const double opened = double(timer.nsecsElapsed()) / 1e9;
+        timer.restart();
         readRows(window->findChild<QAbstractItemView *>(QStringLiteral("grdRecords")), int(state.range(1)));
+        client += double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
         window->close();
         delete window;
         QApplication::processEvents();
+        const double closed = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(opened + closed);
+        open += opened * 1e3;
+        close += closed * 1e3;
     }
+    state.counters["open_ms"] = benchmark::Counter(open, benchmark::Counter::kAvgIterations);
+    state.counters["close_ms"] = benchmark::Counter(close, benchmark::Counter::kAvgIterations);
+    state.counters["client_ms"] = benchmark::Counter(client, benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(g_read);
 }
 
@@ -155,9 +172,11 @@ void exportFile(benchmark::State &state) {
 
 } // namespace
 
-// Second argument: the rows the client reads (25: a screenful; 10,000: every cell, as a
-// client that walks the whole tree does).
-BENCHMARK(openClose)->Args({10000, 25})->Args({800, 800})->Args({10000, 10000})->Unit(benchmark::kMillisecond)->UseRealTime();
+// Second argument: the rows the client reads, every column of each (25: a screenful; all:
+// a client that walks the whole grid, which costs Qt's accessibility cache itself half a
+// minute at 10,000 rows, hence one run).
+BENCHMARK(openClose)->Args({10000, 25})->Args({800, 800})->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(openClose)->Args({10000, 10000})->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(exportFile)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
