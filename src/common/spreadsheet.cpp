@@ -57,7 +57,8 @@ void appendHead(QByteArray &out, const QString &worksheet, const QList<Column> &
     out += "</tr>";
 }
 
-template <typename Cell> void appendRow(QByteArray &out, const QList<Column> &columns, qsizetype count, Cell &&cell) {
+template <typename Cell>
+void appendRow(QByteArray &out, const QList<Column> &columns, qsizetype count, Cell &&cell) {
     out += "<tr>";
     for (qsizetype i = 0; i < columns.size(); ++i) {
         out += columns.at(i).rightAligned ? "<td style=\"text-align: right;\">"
@@ -162,7 +163,8 @@ QByteArray cellBytes(QStringView text) {
     return out;
 }
 
-Writer::Writer(const QString &path) : m_owned(std::make_unique<SafeFileWriter>(path)), m_file(m_owned.get()) {}
+Writer::Writer(const QString &path)
+    : m_owned(std::make_unique<SafeFileWriter>(path)), m_file(m_owned.get()) {}
 
 Writer::Writer(SafeFileWriter &file) : m_file(&file) {}
 

@@ -115,7 +115,8 @@ void TestSpreadsheet::cells() {
 void TestSpreadsheet::cellsFromArchiveBytes() {
     for (int b = 0; b < 256; ++b) {
         const char c = char(b);
-        for (const QByteArray &bytes : {QByteArray(1, c), "a" + QByteArray(1, c) + "b", " \t" + QByteArray(1, c) + "x "}) {
+        for (const QByteArray &bytes :
+             {QByteArray(1, c), "a" + QByteArray(1, c) + "b", " \t" + QByteArray(1, c) + "x "}) {
             QByteArray direct = "<td>";
             Spreadsheet::appendCellFromCp1252(direct, bytes);
             QCOMPARE(direct, "<td>" + Spreadsheet::cellBytes(Text::trim(Cp1252::decode(bytes))));

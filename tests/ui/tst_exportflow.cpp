@@ -26,7 +26,7 @@ private slots:
 };
 
 void TestExportFlow::flow_data() {
-    QTest::addColumn<bool>("confirm");   // a confirmation question is asked
+    QTest::addColumn<bool>("confirm"); // a confirmation question is asked
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<bool>("contentOk"); // the content writes without failing
     QTest::addColumn<int>("box");        // ExportFlow::Box
@@ -42,19 +42,19 @@ void TestExportFlow::flow_data() {
         << true << QList<bool>{false} << true << plain << declined << QStringList{"question"}
         << QByteArray("earlier") << false;
     QTest::newRow("written, then Yes opens it")
-        << true << QList<bool>{true, true} << true << plain << written
-        << QStringList{"question", "question"} << QByteArray("new content") << true;
+        << true << QList<bool>{true, true} << true << plain << written << QStringList{"question", "question"}
+        << QByteArray("new content") << true;
     QTest::newRow("written, No leaves it closed")
-        << true << QList<bool>{true, false} << true << plain << written
-        << QStringList{"question", "question"} << QByteArray("new content") << false;
-    QTest::newRow("no confirmation for a PDF") << false << QList<bool>{true} << true << warning << written
-                                               << QStringList{"question"} << QByteArray("new content") << true;
+        << true << QList<bool>{true, false} << true << plain << written << QStringList{"question", "question"}
+        << QByteArray("new content") << false;
+    QTest::newRow("no confirmation for a PDF")
+        << false << QList<bool>{true} << true << warning << written << QStringList{"question"}
+        << QByteArray("new content") << true;
     QTest::newRow("a failed write keeps the earlier file, in a plain box")
         << true << QList<bool>{true} << false << plain << failed << QStringList{"question", "plain"}
         << QByteArray("earlier") << false;
-    QTest::newRow("a PDF failure is a warning")
-        << false << QList<bool>{} << false << warning << failed << QStringList{"warning"} << QByteArray("earlier")
-        << false;
+    QTest::newRow("a PDF failure is a warning") << false << QList<bool>{} << false << warning << failed
+                                                << QStringList{"warning"} << QByteArray("earlier") << false;
 }
 
 void TestExportFlow::flow() {
@@ -71,9 +71,11 @@ void TestExportFlow::flow() {
     const QString path = t.file(QStringLiteral("Uscita.xls"));
     QVERIFY(saveFile(path, "earlier"));
     t.messages.answers.assign(answers.begin(), answers.end());
-    const ExportFlow::Texts texts{confirm ? QStringLiteral("Esportare?") : QString(), QStringLiteral("Errore"),
-                                  ExportFlow::Box(box), QStringLiteral("Aprire?")};
-    const auto content = [contentOk](SafeFileWriter &out) { return out.write("new ") && contentOk && out.write("content"); };
+    const ExportFlow::Texts texts{confirm ? QStringLiteral("Esportare?") : QString(),
+                                  QStringLiteral("Errore"), ExportFlow::Box(box), QStringLiteral("Aprire?")};
+    const auto content = [contentOk](SafeFileWriter &out) {
+        return out.write("new ") && contentOk && out.write("content");
+    };
     QCOMPARE(int(ExportFlow::run(t.context, nullptr, path, texts, content)), outcome);
 
     QStringList kinds;
@@ -93,7 +95,8 @@ void TestExportFlow::fileThatCannotBeCreated() {
     TestContext t;
     QVERIFY(QDir(t.dir.path()).mkdir(QStringLiteral("Uscita.pdf")));
     bool asked = false;
-    const ExportFlow::Texts texts{QString(), QStringLiteral("Errore"), ExportFlow::Box::Warning, QStringLiteral("Aprire?")};
+    const ExportFlow::Texts texts{QString(), QStringLiteral("Errore"), ExportFlow::Box::Warning,
+                                  QStringLiteral("Aprire?")};
     QCOMPARE(ExportFlow::run(t.context, nullptr, t.file(QStringLiteral("Uscita.pdf")), texts,
                              [&asked](SafeFileWriter &) { return asked = true; }),
              ExportFlow::Outcome::Failed);

@@ -126,7 +126,8 @@ ExportTable::Rows rows(const Table &table) {
 
 bool write(const Table &table, const QString &path, const ExportTable::Rows &rows, QString *error) {
     SafeFileWriter file(path);
-    const bool ok = file.open() && ExportTable::write(file, QString::fromUtf8(table.worksheet), table.columns, rows) &&
+    const bool ok = file.open() &&
+                    ExportTable::write(file, QString::fromUtf8(table.worksheet), table.columns, rows) &&
                     file.commit();
     if (!ok && error)
         *error = file.errorString();

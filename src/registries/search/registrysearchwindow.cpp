@@ -29,7 +29,8 @@ RegistrySearchWindow::RegistrySearchWindow(AppContext &context, RegistrySearchDe
     : ListSearchWindow(context, listDef(def), owner), m_registry(std::move(def)) {}
 
 ListSearchWindow::Collected RegistrySearchWindow::collect(const QStringList &criteria) {
-    const ArchiveSearch::Matcher matcher(m_registry.layout, ArchiveSearch::fields(m_registry.criteria), criteria);
+    const ArchiveSearch::Matcher matcher(m_registry.layout, ArchiveSearch::fields(m_registry.criteria),
+                                         criteria);
     ArchiveSearch::Result found =
         ArchiveSearch::run(m_context.file(m_registry.fileName), m_registry.layout, matcher, m_registry.line);
     return {found.ok, found.unreadable, std::move(found.entries)};

@@ -19,8 +19,8 @@ struct ExportGridDef {
     QString archivePath;
     std::span<const FieldDef> layout;
     std::span<const ExportTable::Column> columns;
-    ExportTable::Filter filter;   // every record when unset
-    ExportTable::SortKey sortKey; // archive order when unset
+    ExportTable::Filter filter;                   // every record when unset
+    ExportTable::SortKey sortKey;                 // archive order when unset
     QString numberCaption = QStringLiteral("N."); // the position column; none when empty
     QString filePath;                             // the spreadsheet written
     QString worksheet;                            // also the grid's accessible name

@@ -240,7 +240,8 @@ void TestRegistryOutputs::exportWindowGrid() {
     QCOMPARE(grid->columnCount(), 26);
     QCOMPARE(grid->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
     QCOMPARE(grid->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Codice fiscale Locatore"));
-    QCOMPARE(grid->headerData(25, Qt::Horizontal).toString(), QStringLiteral("Persona di contatto in Agenzia"));
+    QCOMPARE(grid->headerData(25, Qt::Horizontal).toString(),
+             QStringLiteral("Persona di contatto in Agenzia"));
     for (int r = 0; r < 3; ++r)
         QCOMPARE(grid->index(r, 0).data().toString(), QString::number(r + 1));
     QCOMPARE(grid->index(1, 1).data().toString(), QStringLiteral("Bianchi"));

@@ -153,7 +153,7 @@ void TestRegistrySearch::criteria() {
          Fixture::property(
              {{"description", "BOX IN CITTÀ"}, {"landlordSurname", "Neri"}, {"tenantSurname", "Gialli"}})}));
     const ArchiveSearch::Matcher matcher(PropertyRecord::kLayout,
-                                        ArchiveSearch::fields(RegistrySearch::kPropertyCriteria), typed);
+                                         ArchiveSearch::fields(RegistrySearch::kPropertyCriteria), typed);
     const ArchiveSearch::Result result =
         ArchiveSearch::run(path, PropertyRecord::kLayout, matcher, RegistrySearch::propertyLine());
     QVERIFY(result.ok);
@@ -184,9 +184,9 @@ void TestRegistrySearch::runKeepsPositions() {
 void TestRegistrySearch::missingArchiveIsCreatedEmpty() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Conduttori.pro");
-    const ArchiveSearch::Result result = ArchiveSearch::run(
-        path, TenantRecord::kLayout, ArchiveSearch::Matcher(TenantRecord::kLayout, {}, {}),
-        RegistrySearch::tenantLine());
+    const ArchiveSearch::Result result =
+        ArchiveSearch::run(path, TenantRecord::kLayout, ArchiveSearch::Matcher(TenantRecord::kLayout, {}, {}),
+                           RegistrySearch::tenantLine());
     QVERIFY(result.ok);
     QVERIFY(result.entries.isEmpty());
     QVERIFY(QFile::exists(path));

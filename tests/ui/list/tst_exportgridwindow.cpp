@@ -83,7 +83,8 @@ void TestExportGridWindow::callersTable() {
     QCOMPARE(grid->index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     QCOMPARE(window.grid()->columnWidth(1), 55);
     QVERIFY(window.grid()->columnWidth(0) > 20 && window.grid()->columnWidth(0) <= 320);
-    QCOMPARE(window.grid()->editTriggers() & QAbstractItemView::DoubleClicked, QAbstractItemView::DoubleClicked);
+    QCOMPARE(window.grid()->editTriggers() & QAbstractItemView::DoubleClicked,
+             QAbstractItemView::DoubleClicked);
     QVERIFY(controlsWithoutAccessibleName(&window).isEmpty());
     QVERIFY(t.messages.shown.isEmpty());
 }
@@ -118,8 +119,9 @@ void TestExportGridWindow::editedCellIsWritten() {
     window.findChild<QToolButton *>(QStringLiteral("cmdEsporta"))->click();
     QCOMPARE(t.messages.texts(), (QStringList{"Esportare?", "Esportare?", "Aprire?"}));
     const QByteArray bytes = readAll(window.filePath());
-    QVERIFY(bytes.contains("<td style=\"text-align: left;\">Condominio</td><td style=\"text-align: left;\">03</td>"
-                           "<td style=\"text-align: right;\">125,00</td>"));
+    QVERIFY(bytes.contains(
+        "<td style=\"text-align: left;\">Condominio</td><td style=\"text-align: left;\">03</td>"
+        "<td style=\"text-align: right;\">125,00</td>"));
     QVERIFY(bytes.contains("<td style=\"text-align: right;\">35,50</td>"));
     QCOMPARE(readAll(archive), before); // the archive is never written
     QCOMPARE(t.opener.opened, QStringList{u'"' + window.filePath() + u'"'});

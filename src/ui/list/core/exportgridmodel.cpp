@@ -1,7 +1,8 @@
 #include "ui/list/core/exportgridmodel.h"
 
-ExportGridModel::ExportGridModel(std::span<const FieldDef> layout, std::span<const ExportTable::Column> columns,
-                                 const QString &numberCaption, QObject *parent)
+ExportGridModel::ExportGridModel(std::span<const FieldDef> layout,
+                                 std::span<const ExportTable::Column> columns, const QString &numberCaption,
+                                 QObject *parent)
     : QAbstractTableModel(parent), m_columns(columns), m_numberCaption(numberCaption),
       m_first(numberCaption.isEmpty() ? 0 : 1), m_rows(layout, columns) {}
 

@@ -14,7 +14,8 @@ public:
                     const QString &numberCaption, QObject *parent = nullptr);
 
     // Reads the archive anew: one reset of the whole grid, never one event per cell.
-    bool read(const QString &path, const ExportTable::Filter &filter = {}, const ExportTable::SortKey &sortKey = {});
+    bool read(const QString &path, const ExportTable::Filter &filter = {},
+              const ExportTable::SortKey &sortKey = {});
 
     const ExportTable::Rows &rows() const { return m_rows; }
     // The table column that a grid column shows, -1 for the position column.

@@ -142,7 +142,8 @@ bool Rows::isEdited(int row, int column) const {
     return m_edits.contains(key(row, column));
 }
 
-bool write(SafeFileWriter &file, const QString &worksheet, std::span<const Column> columns, const Rows &rows) {
+bool write(SafeFileWriter &file, const QString &worksheet, std::span<const Column> columns,
+           const Rows &rows) {
     Spreadsheet::Writer writer(file);
     bool ok = writer.begin(worksheet, fileColumns(columns));
     QList<QByteArray> cells(rows.columnCount());

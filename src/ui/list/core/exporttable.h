@@ -20,9 +20,9 @@ class SafeFileWriter;
 namespace ExportTable {
 
 struct Column {
-    const char *caption; // in the file (UTF-8)
-    int width;           // in the file
-    const char *pattern; // "{birthPlace} {birthProvince}"
+    const char *caption;                 // in the file (UTF-8)
+    int width;                           // in the file
+    const char *pattern;                 // "{birthPlace} {birthProvince}"
     const char *screenCaption = nullptr; // on the grid, when it differs
     bool rightAligned = false;
     bool editable = false; // the user may change the cell on the grid before writing
@@ -77,9 +77,9 @@ private:
     std::span<const FieldDef> m_layout;
     QList<FieldPattern> m_patterns;
     QList<QList<ByteRun>> m_byteRuns;
-    std::vector<int> m_used;   // layout indexes the columns read, in layout order
-    std::vector<int> m_slotOf; // layout index -> place among m_used, or -1
-    QByteArray m_data;         // per record, per used field: its length byte and text bytes
+    std::vector<int> m_used;             // layout indexes the columns read, in layout order
+    std::vector<int> m_slotOf;           // layout index -> place among m_used, or -1
+    QByteArray m_data;                   // per record, per used field: its length byte and text bytes
     std::vector<qsizetype> m_fieldStart; // record * used + slot -> offset in m_data
     std::vector<qint64> m_positions;     // per record read
     std::vector<int> m_order;            // grid row -> record read

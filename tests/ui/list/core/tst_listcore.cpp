@@ -42,8 +42,10 @@ QByteArray readAll(const QString &path) {
 
 // 1 Rossi Mario Roma, 2 BIANCHI Anna Città, 3 Rossini Luca Milano, 4 Verdi (blank name) Roma
 QList<RecordBuffer> fourPeople() {
-    return {person(QStringLiteral("Rossi"), QStringLiteral("Mario"), QStringLiteral("Roma"), QStringLiteral("10,50")),
-            person(QStringLiteral("BIANCHI"), QStringLiteral("Anna"), QStringLiteral("Città"), QStringLiteral("7,00")),
+    return {person(QStringLiteral("Rossi"), QStringLiteral("Mario"), QStringLiteral("Roma"),
+                   QStringLiteral("10,50")),
+            person(QStringLiteral("BIANCHI"), QStringLiteral("Anna"), QStringLiteral("Città"),
+                   QStringLiteral("7,00")),
             person(QStringLiteral("Rossini"), QStringLiteral("Luca"), QStringLiteral("Milano")),
             person(QStringLiteral("Verdi"), QString(), QStringLiteral("Roma"), QStringLiteral("1,00"))};
 }
@@ -74,9 +76,15 @@ void TestListCore::lineTable_data() {
     QTest::addColumn<QString>("surname");
     QTest::addColumn<QString>("givenName");
     QTest::addColumn<QString>("line");
-    QTest::newRow("padded") << "Rossi" << "Ugo" << "Rossi Ugo   C.F. Roma  |";
-    QTest::newRow("a blank name keeps the blank") << "Rossi" << "" << "Rossi       C.F. Roma  |";
-    QTest::newRow("cut to the width") << "Abbondanzieri" << "Ugo" << "Abbondanzi  C.F. Roma  |";
+    QTest::newRow("padded") << "Rossi"
+                            << "Ugo"
+                            << "Rossi Ugo   C.F. Roma  |";
+    QTest::newRow("a blank name keeps the blank") << "Rossi"
+                                                  << ""
+                                                  << "Rossi       C.F. Roma  |";
+    QTest::newRow("cut to the width") << "Abbondanzieri"
+                                      << "Ugo"
+                                      << "Abbondanzi  C.F. Roma  |";
 }
 
 void TestListCore::lineTable() {
@@ -97,11 +105,16 @@ void TestListCore::matcherOverAnArchive_data() {
     QTest::addColumn<QString>("surname");
     QTest::addColumn<QString>("town");
     QTest::addColumn<QList<qint64>>("listed");
-    QTest::newRow("nothing filled lists everything") << "" << "  " << QList<qint64>{1, 2, 3, 4};
-    QTest::newRow("A-Z folded both ways") << "bianchi" << "" << QList<qint64>{2};
-    QTest::newRow("accents are not folded") << "" << "CITTÀ" << QList<qint64>{};
-    QTest::newRow("the text is not trimmed") << "rossi " << "" << QList<qint64>{};
-    QTest::newRow("every filled criterion holds") << "ross" << "roma" << QList<qint64>{1};
+    QTest::newRow("nothing filled lists everything") << ""
+                                                     << "  " << QList<qint64>{1, 2, 3, 4};
+    QTest::newRow("A-Z folded both ways") << "bianchi"
+                                          << "" << QList<qint64>{2};
+    QTest::newRow("accents are not folded") << ""
+                                            << "CITTÀ" << QList<qint64>{};
+    QTest::newRow("the text is not trimmed") << "rossi "
+                                             << "" << QList<qint64>{};
+    QTest::newRow("every filled criterion holds") << "ross"
+                                                  << "roma" << QList<qint64>{1};
 }
 
 void TestListCore::matcherOverAnArchive() {
@@ -210,7 +223,8 @@ void TestListCore::exportFile() {
     for (int r = 0; r < rows.rowCount(); ++r)
         cells.append(rows.cells(r));
     const QByteArray bytes = readAll(path);
-    QCOMPARE(bytes, Spreadsheet::document(QStringLiteral("Persone"), ExportTable::fileColumns(kExportColumns), cells));
+    QCOMPARE(bytes, Spreadsheet::document(QStringLiteral("Persone"), ExportTable::fileColumns(kExportColumns),
+                                          cells));
     QVERIFY(bytes.contains("<td style=\"text-align: right;\">\x80 11,00 &lt;rivisto&gt;</td>"));
     QVERIFY(bytes.contains("width=200>Comune &amp; citt\xE0</td>"));
     QVERIFY(bytes.contains("<td style=\"text-align: left;\">Verdi</td>")); // each cell trimmed
