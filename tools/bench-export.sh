@@ -40,7 +40,7 @@ printf 'export, window opened to file written: %d.%03d ms (best of 20)\n' $((bes
 awk -v e="$best_export" -v i="$best_iconv" 'BEGIN { printf "ratio export / iconv: %.2f (goal: at most 2)\n", e / i }'
 
 report() {
-  awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) col[$i] = i; next }
+  awk -F, '/^name,/ { for (i = 1; i <= NF; i++) col[$i] = i; next }
     /^"openClose/ { printf "  %-44s open+close %8.1f ms  (open %.1f, close %.1f; the client read for %.1f ms)\n",
       $1, $col["real_time"], $col["\"open_ms\""], $col["\"close_ms\""], $col["\"client_ms\""] }'
 }
@@ -52,5 +52,5 @@ if [ "$atspi" = 1 ]; then
     /usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!
     sleep 1
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$0" --benchmark_filter="openClose/(10000/25|800)" --benchmark_format=csv 2>/dev/null
-    kill $launcher' "$bench" | report
+    kill $launcher' "$bench" 2>/dev/null | report
 fi
