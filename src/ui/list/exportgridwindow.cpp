@@ -2,9 +2,8 @@
 
 #include "common/messages.h"
 #include "common/safefile.h"
-#include "ui/card/cardhelp.h"
-#include "ui/card/cardicons.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -85,7 +84,7 @@ ExportGridWindow::ExportGridWindow(AppContext &context, ExportGridDef def, QWidg
 QToolButton *ExportGridWindow::tool(const QString &name, const QString &icon, const QString &hint) {
     auto *button = new QToolButton(this);
     button->setObjectName(name);
-    button->setIcon(CardIcons::icon(icon, 40));
+    button->setIcon(Icons::icon(icon, 40));
     button->setIconSize(QSize(40, 40));
     button->setAutoRaise(true);
     m_hints->add(button, hint);
@@ -130,7 +129,7 @@ void ExportGridWindow::cmdEsportaClick() {
 }
 
 void ExportGridWindow::cmdGuidaClick() {
-    showCardHelp(this, m_context, m_def.helpTitle, m_def.helpText, m_run);
+    m_context.shared.help(m_context, this, m_def.helpTitle, m_def.helpText);
 }
 
 void ExportGridWindow::cmdEsciClick() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/appcontext.h"
-#include "ui/card/modalrunner.h"
 #include "ui/exportflow.h"
 #include "ui/list/core/exportgridmodel.h"
 
@@ -44,7 +43,6 @@ public:
     QTableView *grid() const { return m_grid; }
     ExportGridModel *model() const { return m_model; }
     QString filePath() const { return m_def.filePath; }
-    void setModalRunner(ModalRunner run) { m_run = std::move(run); }
 
 public slots:
     void fillGrid(); // what showing the window does
@@ -65,5 +63,4 @@ private:
     QTableView *m_grid;
     QLabel *m_info;
     StatusHints *m_hints;
-    ModalRunner m_run = execModal;
 };
