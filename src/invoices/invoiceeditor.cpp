@@ -10,6 +10,7 @@
 #include "registries/records/provinces.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/yeararchive/editorparts.h"
 #include "ui/yeararchive/numberingdialog.h"
 
 #include <QCheckBox>
@@ -41,28 +42,11 @@ QString row2(const char *family, int row) {
 }
 
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon, int size = 28) {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setIcon(Icons::icon(icon, 28, Icons::Look::Painted));
-    b->setIconSize(QSize(size - 8, size - 8));
-    b->setFixedSize(size, size);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
+    return EditorParts::pictureButton(parent, name, icon, size);
 }
 
-QFrame *section(QWidget *parent, const QString &name) {
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setProperty("section", true);
-    return f;
-}
-
-QLabel *heading(QWidget *parent, const QString &text) {
-    auto *l = new QLabel(text, parent);
-    l->setProperty("heading", true);
-    return l;
-}
+using EditorParts::heading;
+using EditorParts::section;
 
 QChar pageLetter(int page) {
     return QChar(u'A' + page - 1);
