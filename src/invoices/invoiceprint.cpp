@@ -72,6 +72,7 @@ QString s(const char *text) {
 ReportTemplate invoiceTemplate(Target target) {
     ReportTemplate report;
     report.name = QStringLiteral("Fattura");
+    report.creator = QStringLiteral("Vardesca Software");
     report.orientation = QPageLayout::Portrait;
     Page p{SheetBuilder(report, kMargin)};
     p.box(QStringLiteral("shpGabbia"), 1, 1, 188, 275);
