@@ -7,7 +7,7 @@ class QLabel;
 class QToolButton;
 class QWidget;
 
-// The pieces the yearly document editors are laid out with, so that receipts, notices
+// What the yearly document editors are laid out with, so that receipts, notices
 // and invoices look alike: picture buttons in the editors' look, white sections and
 // their headings (styled by the editor's style sheet through their properties).
 namespace EditorParts {
