@@ -1,5 +1,7 @@
 #include "taxforms/windows.h"
 
+#include "taxforms/f24editor.h"
+
 #include "ui/placeholderwindow.h"
 #include "ui/windowcatalog.h"
 
@@ -18,12 +20,7 @@ void addTaxformsWindows(WindowCatalog &catalog) {
     catalog.add(QStringLiteral("frmMenuModelli"), [menu, choices](AppContext &c) {
         return new PlaceholderMenuWindow(c, menu, choices, false);
     });
-    const PlaceholderDef f24{QStringLiteral(" Casalvo 2.0 - Compilazione e stampa Modello F24 ELIDE"),
-                             QStringLiteral("Modello F24 ELIDE"),
-                             QStringLiteral("Compilazione, archivio, ricerca e stampa dei versamenti con il "
-                                            "Modello F24 ELIDE.")};
-    catalog.add(QStringLiteral("frmModello_F24_Elide"),
-                [f24](AppContext &c) { return new PlaceholderWindow(c, f24); });
+    catalog.add(QStringLiteral("frmModello_F24_Elide"), [](AppContext &c) { return new F24Editor(c); });
     const PlaceholderDef rli{QStringLiteral(" Casalvo 2.0 - Compilazione e stampa Modello RLI"),
                              QStringLiteral("Modello RLI"),
                              QStringLiteral("Compilazione, archivio, ricerca e stampa delle richieste di "
