@@ -54,9 +54,11 @@ void draw(QPainter &painter, const FormGeometry::Page &page, const Look &look) {
         painter.setFont(scaledFont(painter, 6, true));
         painter.drawText(frame.adjusted(1.5, 0.6, -1.5, 0), Qt::AlignLeft | Qt::AlignTop, title);
     }
+    // The paper of every box first, so that boxes that touch keep all their sides.
+    for (const FormGeometry::Group &g : page.groups)
+        painter.fillRect(FormGeometry::frameRect(g), Qt::white);
     for (const FormGeometry::Group &g : page.groups) {
         const QRectF frame = FormGeometry::frameRect(g);
-        painter.fillRect(frame, Qt::white);
         painter.drawRect(frame);
         for (const double x : FormGeometry::dividers(g))
             painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
