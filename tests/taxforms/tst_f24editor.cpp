@@ -354,6 +354,10 @@ void TestF24Editor::menuLeadsToTheEditorAndBack() {
     auto *menu = w.t.windows.window<MenuWindow>(QStringLiteral("frmMenuModelli"));
     menu->setMemory(QStringLiteral("avvio"));
     menu->show();
+    QTest::mouseClick(menu->findChild<QWidget *>(QStringLiteral("imgGuida")), Qt::LeftButton);
+    QCOMPARE(w.t.shared.opened.size(), 1);
+    QCOMPARE(w.t.shared.opened.first().key, F24Msg::kHelpTitle);
+    QVERIFY(menu->isVisible());
     QPushButton *f24 = menu->findChild<QPushButton *>(QStringLiteral("btnStatsRicevute"));
     QCOMPARE(f24->text(), QStringLiteral("Archivio Modelli F24 ELIDE"));
     f24->click();

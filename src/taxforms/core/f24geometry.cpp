@@ -31,7 +31,7 @@ const std::array<FormGeometry::Group, 30> kGroups{{
     {"txtCodFiscCoob", Fill::Characters, "txtCodFiscCoob", 66.5, 71.6, 16, 5.1, 4.0, 4.8, 10, Align::Centre,
      "codice fiscale del coobbligato, erede, genitore, tutore o curatore"},
     {"txtIdentificativo", Fill::Characters, "txtIdentificativo", 191.0, 71.6, 2, 5.3, 4.0, 4.6, 9,
-     Align::Centre, "cod. identificativo"},
+     Align::Centre, "cod. id."},
     {"txtTipo01", Fill::Text, "txtTipo01", 11.9, 110.3, 1, 0, 4.0, 4.2, 8, Align::Centre, "tipo"},
     {"txtTipo02", Fill::Text, "txtTipo02", 11.9, 114.6, 1, 0, 4.0, 4.2, 8, Align::Centre, ""},
     {"txtElementiA_", Fill::Characters, "txtElementi01", 20.8, 110.3, 17, 5.1, 4.0, 4.2, 8, Align::Centre,
