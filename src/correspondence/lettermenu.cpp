@@ -2,7 +2,6 @@
 
 #include "correspondence/core/letters.h"
 #include "correspondence/letterwindow.h"
-#include "shell/artwork.h"
 #include "shell/clickablepicture.h"
 #include "shell/secondarywindows.h"
 #include "ui/card/cardicons.h"
@@ -12,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,6 +25,36 @@ QList<MenuWindow::Choice> choices() {
     for (const Letters::LetterDef &l : Letters::letters())
         out.append({l.key, l.instance});
     return out;
+}
+
+// The menu's banner: our own drawing.
+QPixmap banner(QSize size) {
+    QPixmap pm(size * 2);
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, size.width(), 0);
+    g.setColorAt(0, QColor(0x1F, 0x3A, 0x5F));
+    g.setColorAt(1, QColor(0x2F, 0x6E, 0xB5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0, 0, size.width(), size.height()), 10, 10);
+    // An envelope.
+    const QRectF env(24, size.height() / 2.0 - 18, 52, 36);
+    p.setBrush(Qt::white);
+    p.drawRect(env);
+    p.setPen(QPen(QColor(0x1F, 0x3A, 0x5F), 2));
+    p.drawLine(env.topLeft(), env.center());
+    p.drawLine(env.topRight(), env.center());
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(28);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(100, 0, size.width() - 110, size.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Corrispondenza del Locatore"));
+    return pm;
 }
 
 } // namespace
@@ -47,7 +77,7 @@ TfrmCorrispondenza::TfrmCorrispondenza(AppContext &context, QWidget *parent)
     layout->setContentsMargins(20, 12, 20, 16);
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(Art::banner(QSize(760, 90), false));
+    logo->setPixmap(banner(QSize(760, 80)));
     logo->setAlignment(Qt::AlignCenter);
     logo->setMouseTracking(true);
     logo->installEventFilter(this);

@@ -1,5 +1,10 @@
 #include "correspondence/letterreport.h"
 
+#include "ui/report/markup.h"
+
+#include <QImage>
+#include <QTextLayout>
+
 namespace LetterReport {
 
 namespace {
@@ -16,6 +21,74 @@ ReportObject rule(const char *name, double top) {
     ReportObject o = ReportTemplate::line(QLatin1String(name), QPointF(0, top), QPointF(190, top), Qt::black);
     o.penWidth = 0.3;
     return o;
+}
+
+// The page breaks of a stretching text count its lines, so the body is broken into the
+// lines it prints as, each line carrying its own bold marks.
+QString wrapped(const QString &markup, const ReportObject &memo) {
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(23622); // 600 dpi
+    device.setDotsPerMeterY(23622);
+    QFont font(memo.font.family);
+    font.setPointSizeF(memo.font.pointSize);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    // A little narrower than the box, so that no line wraps again when printed.
+    const double width = (memo.rect.width() - 2 * memo.padding) * 0.97 / 25.4 * 600;
+
+    QStringList out;
+    QString text = markup;
+    text.remove(u'\r');
+    for (const QString &paragraph : text.split(u'\n')) {
+        QString plain;
+        QList<QPair<qsizetype, qsizetype>> bold; // start, end
+        QList<QTextLayout::FormatRange> formats;
+        for (const Markup::Run &run : Markup::parse(paragraph)) {
+            if (run.bold) {
+                bold.append({plain.size(), plain.size() + run.text.size()});
+                QTextLayout::FormatRange range;
+                range.start = int(plain.size());
+                range.length = int(run.text.size());
+                range.format.setFontWeight(QFont::Bold);
+                formats.append(range);
+            }
+            plain += run.text;
+        }
+        QTextLayout layout(plain, font, &device);
+        layout.setFormats(formats);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QList<QPair<qsizetype, qsizetype>> lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.append({line.textStart(), line.textStart() + line.textLength()});
+        }
+        layout.endLayout();
+        if (lines.isEmpty())
+            lines.append({0, 0});
+        for (const auto &[from, to] : lines) {
+            QString line;
+            for (qsizetype i = from; i < to;) {
+                qsizetype end = to;
+                bool isBold = false;
+                for (const auto &[b0, b1] : bold) {
+                    if (i >= b0 && i < b1) {
+                        isBold = true;
+                        end = qMin(end, b1);
+                    } else if (b0 > i) {
+                        end = qMin(end, b0);
+                    }
+                }
+                const QString piece = Markup::escape(QStringView(plain).mid(i, end - i));
+                line += isBold ? QStringLiteral("<b>") + piece + QStringLiteral("</b>") : piece;
+                i = end;
+            }
+            // An empty bold span at the line's start stays visible as what it is: nothing.
+            out.append(line);
+        }
+    }
+    return out.join(u'\n');
 }
 
 } // namespace
@@ -76,8 +149,12 @@ ReportTemplate build(const Letters::LetterDef &letter) {
 
 ReportTemplate filled(const Letters::LetterDef &letter, const Letters::Lookup &value) {
     ReportTemplate t = build(letter);
-    for (const auto &[name, text] : Letters::reportTexts(letter, value))
-        t.setText(name, text);
+    for (const auto &[name, text] : Letters::reportTexts(letter, value)) {
+        if (name == u"txtCorpo")
+            t.setText(name, wrapped(text, *t.find(name)));
+        else
+            t.setText(name, text);
+    }
     return t;
 }
 
