@@ -1,8 +1,8 @@
 #include "app/programcatalog.h"
+#include "app/sharedwindows.h"
 #include "shell/startup.h"
 #include "ui/appcontext.h"
 #include "ui/qtseams.h"
-#include "ui/report/listreport.h"
 #include "ui/windowregistry.h"
 
 #include <QApplication>
@@ -31,11 +31,12 @@ int main(int argc, char *argv[]) {
     DesktopOpenService opener;
     SystemClock clock;
     WindowRegistry windows;
-    AppContext context{messages, files, printing,
-                       opener,   clock, ProgramFolder(QCoreApplication::applicationDirPath()),
-                       windows};
-
-    ListReport::installAsListPrintout();
+    ExecDialogRunner dialogs;
+    ProgramSharedWindows shared;
+    MultimediaSoundService sound;
+    AppContext context{
+        messages, files,   printing, opener, clock, ProgramFolder(QCoreApplication::applicationDirPath()),
+        windows,  dialogs, shared,   sound};
 
     QWidget *login = createApplicationWindows(context, programCatalog());
     Startup::connectProgramEnd(windows, [] { QCoreApplication::exit(0); });
