@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/card/modalrunner.h"
-
 #include <QDialog>
 
 struct AppContext;

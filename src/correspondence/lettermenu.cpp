@@ -3,8 +3,7 @@
 #include "correspondence/core/letters.h"
 #include "correspondence/letterwindow.h"
 #include "shell/clickablepicture.h"
-#include "shell/secondarywindows.h"
-#include "ui/card/cardicons.h"
+#include "ui/icons.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -98,7 +97,7 @@ TfrmCorrispondenza::TfrmCorrispondenza(AppContext &context, QWidget *parent)
         auto *icon = new ClickablePicture(
             l.icon, l.menuText,
             [](QSize size, bool) {
-                return CardIcons::icon(QStringLiteral("contratto"), size.height()).pixmap(size);
+                return Icons::icon(QStringLiteral("contratto"), size.height()).pixmap(size);
             },
             panel);
         icon->setFixedSize(24, 24);
@@ -122,14 +121,14 @@ TfrmCorrispondenza::TfrmCorrispondenza(AppContext &context, QWidget *parent)
     }
     auto *help = new ClickablePicture(
         QStringLiteral("imgGuida"), QStringLiteral("Guida"),
-        [](QSize size, bool) { return CardIcons::icon(QStringLiteral("guida"), size.height()).pixmap(size); },
+        [](QSize size, bool) { return Icons::icon(QStringLiteral("guida"), size.height()).pixmap(size); },
         panel);
     help->setFixedSize(36, 36);
     connect(help, &ClickablePicture::clicked, this, &TfrmCorrispondenza::showHelp);
     grid->addWidget(help, 0, 2, Qt::AlignRight | Qt::AlignTop);
     auto *exit = new ClickablePicture(
         QStringLiteral("imgEsci"), QStringLiteral("Esci"),
-        [](QSize size, bool) { return CardIcons::icon(QStringLiteral("esci"), size.height()).pixmap(size); },
+        [](QSize size, bool) { return Icons::icon(QStringLiteral("esci"), size.height()).pixmap(size); },
         panel);
     exit->setFixedSize(36, 36);
     connect(exit, &ClickablePicture::clicked, this, &QWidget::close);
@@ -172,7 +171,5 @@ void TfrmCorrispondenza::mouseMoveEvent(QMouseEvent *event) {
 }
 
 void TfrmCorrispondenza::showHelp() {
-    TfrmGuida help(m_context, this);
-    help.setHelp(LetterHelp::title(), LetterHelp::text());
-    m_run(help);
+    m_context.shared.help(m_context, this, LetterHelp::title(), LetterHelp::text());
 }

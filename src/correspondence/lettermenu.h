@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/card/modalrunner.h"
 #include "ui/workwindow.h"
 
 class LinkButton;
@@ -13,7 +12,6 @@ class TfrmCorrispondenza : public MenuWindow {
 public:
     explicit TfrmCorrispondenza(AppContext &context, QWidget *parent = nullptr);
 
-    void setModalRunner(ModalRunner run) { m_run = std::move(run); }
     QList<LinkButton *> entries() const { return m_links; }
 
 public slots:
@@ -27,5 +25,4 @@ private:
     void allNavy();
     QList<LinkButton *> m_links;
     QHash<QObject *, LinkButton *> m_linkOf; // label and icon to their label
-    ModalRunner m_run = execModal;
 };

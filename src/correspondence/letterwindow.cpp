@@ -5,10 +5,8 @@
 #include "common/text.h"
 #include "correspondence/letterdialogs.h"
 #include "correspondence/letterreport.h"
-#include "registries/search/registrysearchwindow.h"
-#include "shell/secondarywindows.h"
-#include "ui/card/cardicons.h"
 #include "ui/card/form.h"
+#include "ui/icons.h"
 #include "ui/report/reportoutput.h"
 
 #include <QComboBox>
@@ -269,7 +267,7 @@ QWidget *LetterWindow::buildToolbar() {
         {QStringLiteral("cmdEsci"), [this] { close(); }},
     };
     Form::ToolLook look;
-    look.icon = [](const QString &key) { return CardIcons::icon(key, 28); };
+    look.icon = [](const QString &key) { return Icons::icon(key, 28); };
     look.iconSize = 28;
     look.focus = Qt::NoFocus;
     m_form->addTools(row, bar, tools, look, actions, nullptr);
@@ -367,7 +365,7 @@ QWidget *LetterWindow::buildHead() {
     place->addWidget(data);
     auto *today = new QToolButton(head);
     today->setObjectName(QStringLiteral("impOggi"));
-    today->setIcon(CardIcons::icon(QStringLiteral("nuovo"), 20));
+    today->setIcon(Icons::icon(QStringLiteral("nuovo"), 20));
     today->setAccessibleName(QStringLiteral("Data odierna"));
     today->setToolTip(QStringLiteral("Data odierna"));
     today->setCursor(Qt::PointingHandCursor);
@@ -483,15 +481,13 @@ void LetterWindow::closingWork() {
 }
 
 void LetterWindow::importProperty() {
-    TfrmTrovaImmobili search(m_context, this);
-    search.setCallerKey(m_letter.key);
-    m_run(search);
+    m_context.shared.searchProperty(m_context, this, m_letter.key);
 }
 
 void LetterWindow::exportLetter() {
     TfrmStampaLettera writer(m_context, this);
     writer.setKey(m_letter.key);
-    m_run(writer);
+    m_context.dialogs.run(writer);
 }
 
 void LetterWindow::preview() {
@@ -505,12 +501,10 @@ void LetterWindow::print() {
 }
 
 void LetterWindow::showHelp() {
-    TfrmGuida help(m_context, this);
-    help.setHelp(LetterHelp::title(), LetterHelp::text());
-    m_run(help);
+    m_context.shared.help(m_context, this, LetterHelp::title(), LetterHelp::text());
 }
 
 void LetterWindow::showInformation() {
     TfrmLocazioneInfo info(this);
-    m_run(info);
+    m_context.dialogs.run(info);
 }

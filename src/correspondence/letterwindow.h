@@ -1,7 +1,6 @@
 #pragma once
 
 #include "correspondence/core/letters.h"
-#include "ui/card/modalrunner.h"
 #include "ui/workwindow.h"
 
 class Form;
@@ -20,8 +19,6 @@ public:
     // A control's text as on screen (untrimmed), and set it.
     QString text(const QString &name) const;
     void setText(const QString &name, const QString &text);
-
-    void setModalRunner(ModalRunner run) { m_run = std::move(run); }
 
     // subNuovoRecord: every field but the place emptied, today's date, the defaults.
     void clearLetter();
@@ -49,7 +46,6 @@ private:
     const Letters::LetterDef &m_letter;
     QList<Letters::FieldDef> m_fields;
     Form *m_form = nullptr;
-    ModalRunner m_run = execModal;
 };
 
 // The settings of the letters.

@@ -1,3 +1,4 @@
+#include "app/sharedwindows.h"
 #include "common/archivefile.h"
 #include "common/inifile.h"
 #include "common/safefile.h"
@@ -11,7 +12,6 @@
 #include "registries/search/importapplier.h"
 #include "registries/search/registrysearchwindow.h"
 #include "shell/clickablepicture.h"
-#include "shell/secondarywindows.h"
 #include "support/filesizelimit.h"
 #include "support/recorders.h"
 #include "ui/card/form.h"
@@ -45,9 +45,11 @@ private slots:
 namespace {
 
 struct Letters_ {
+    ProgramSharedWindows program;
     TestContext t;
     QWidget *start = new QWidget;
     Letters_() {
+        t.shared.forward = &program;
         t.windows.add(QStringLiteral("frmAvvio"), start);
         WindowCatalog catalog;
         addCorrespondenceWindows(catalog);
@@ -213,14 +215,14 @@ void TestLetterWindows::importThroughTheSearch() {
     LetterWindow *win = w.open("frmVisita");
     win->setText(QStringLiteral("txtVisitatori"), QStringLiteral("aspiranti all'acquisto."));
     QString key;
-    win->setModalRunner([&key](QDialog &dialog) {
+    w.t.dialogs.look = [&key](QDialog &dialog) {
         auto *search = qobject_cast<TfrmTrovaImmobili *>(&dialog);
         QVERIFY(search);
         key = search->callerKey();
         search->show();
         search->search();
         search->chooseRow(0);
-    });
+    };
     win->findChild<QToolButton *>(QStringLiteral("cmdImporta"))->click();
     QCOMPARE(key, QStringLiteral("visita"));
     QCOMPARE(win->text(QStringLiteral("txtLocatore01")), QStringLiteral("Mario Rossi"));
@@ -237,13 +239,13 @@ void TestLetterWindows::exportOutcomes() {
     const auto exportNow = [&](std::deque<bool> answers) {
         w.t.messages.answers = std::move(answers);
         bool closed = false;
-        win->setModalRunner([&closed](QDialog &dialog) {
+        w.t.dialogs.look = [&closed](QDialog &dialog) {
             auto *writer = qobject_cast<TfrmStampaLettera *>(&dialog);
             QVERIFY(writer);
             QCOMPARE(writer->key(), QStringLiteral("visita"));
             writer->findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
             closed = writer->result() == QDialog::Accepted;
-        });
+        };
         win->findChild<QToolButton *>(QStringLiteral("cmdEsporta"))->click();
         QVERIFY(closed);
     };
@@ -392,13 +394,13 @@ void TestLetterWindows::informationWindowIsFreshEachTime() {
     LetterWindow *win = w.open("frmLocazione");
     win->setText(QStringLiteral("txtDestinatario"), QStringLiteral("Questura"));
     QList<QDialog *> seen;
-    win->setModalRunner([&seen](QDialog &dialog) {
+    w.t.dialogs.look = [&seen](QDialog &dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral(" Comunicazione di locazione di unità immobiliare."));
         QCOMPARE(dialog.size(), QSize(509, 449));
         QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("lblCampo03")));
         seen << &dialog;
         dialog.findChild<QPushButton *>(QStringLiteral("btnChiudi"))->click();
-    });
+    };
     auto *info = win->findChild<QToolButton *>(QStringLiteral("cmdInfo"));
     QVERIFY(info);
     info->click();
