@@ -88,9 +88,9 @@ TfrmStampaLettera::TfrmStampaLettera(AppContext &context, QWidget *owner)
     m_memory->hide();
 
     QPushButton *cancel = button("btnAnnulla", QStringLiteral("Annulla"), this);
-    cancel->setGeometry(40, 286, 120, 30);
+    cancel->setGeometry(24, 286, 130, 30);
     QPushButton *write = button("btnStampa", QStringLiteral("Esporta e stampa"), this);
-    write->setGeometry(190, 286, 140, 30);
+    write->setGeometry(166, 286, 170, 30);
     write->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(write, &QPushButton::clicked, this, &TfrmStampaLettera::exportLetter);
@@ -132,15 +132,35 @@ TfrmLocazioneInfo::TfrmLocazioneInfo(QWidget *owner) : QDialog(owner, ShellStyle
     QFrame *panel = ShellStyle::makePanel(this, QRect(12, 10, 485, 390));
     panel->setObjectName(QStringLiteral("shpSfondo"));
 
+    auto *icon = new QLabel(this);
+    QPixmap pm(80, 80);
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::transparent);
+    {
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1E, 0x5A, 0xA8));
+        p.drawEllipse(QRectF(2, 2, 36, 36));
+        p.setPen(Qt::white);
+        QFont f(QStringLiteral("Verdana"));
+        f.setPixelSize(24);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(2, 2, 36, 36), Qt::AlignCenter, QStringLiteral("i"));
+    }
+    icon->setPixmap(pm);
+    icon->setGeometry(33, 36, 40, 40);
     auto *text = new QLabel(this);
     text->setObjectName(QStringLiteral("imgLogo"));
-    text->setGeometry(33, 20, 443, 282);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setGeometry(83, 36, 393, 266);
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);
     text->setFont(QFont(QStringLiteral("Verdana"), 10));
     text->setText(QStringLiteral(
-        "<p><span style='color:#1E5AA8; font-size:22px; font-weight:bold;'>&#9432;</span> "
-        "La comunicazione di locazione di unità immobiliare deve essere spedita tramite lettera raccomandata "
+        "<p>La comunicazione di locazione di unità immobiliare deve essere spedita tramite lettera "
+        "raccomandata "
         "A.R. entro 48 (quarantotto) ore dalla data di inizio della locazione. Essa deve essere indirizzata "
         "al</p>"
         "<p>1. Questore (per i capoluoghi di provincia);<br>"
