@@ -2,7 +2,9 @@
 # Installs what is missing, checks the sources' formatting and wording, builds everything
 # and runs every test:
 #  1. the whole program and its tests, on the offscreen platform;
-#  2. the window-free core alone (built without Widgets at all), under ASan and UBSan.
+#  2. the package check: every package the build used is listed in tools/deps.sh;
+#  3. every window-free library, program and test (built without Widgets at all), under
+#     ASan and UBSan; the list of what it built is in build-asan/window-free.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -11,8 +13,10 @@ jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCASALVO_BUILD_TESTS=ON
 cmake --build build -j "$jobs"
+/usr/bin/python3 tools/check-deps.py --build build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCASALVO_CORE_ONLY=ON -DCASALVO_SANITIZE=ON
+cat build-asan/window-free.txt
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
