@@ -146,10 +146,14 @@ bool TfrmCorrispondenza::eventFilter(QObject *watched, QEvent *event) {
     LinkButton *link = m_linkOf.value(watched);
     switch (event->type()) {
     case QEvent::MouseMove:
-        if (link)
+        if (link) {
             link->setColour(kCrimson);
-        else
-            allNavy();
+        } else if (auto *w = qobject_cast<QWidget *>(watched)) {
+            // A move that an entry let through to its panel is still over that entry.
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            if (!m_linkOf.contains(w->childAt(at)))
+                allNavy();
+        }
         break;
     case QEvent::MouseButtonPress:
         if (link)
@@ -166,7 +170,9 @@ bool TfrmCorrispondenza::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TfrmCorrispondenza::mouseMoveEvent(QMouseEvent *event) {
-    allNavy();
+    // Moves over an entry reach the window too, as the entries do not take them.
+    if (!m_linkOf.contains(childAt(event->position().toPoint())))
+        allNavy();
     MenuWindow::mouseMoveEvent(event);
 }
 

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -103,6 +104,31 @@ void TestLetterWindows::menuShowsTheChosenLetter() {
     QCOMPARE(names.last(), QStringLiteral("lnkSfratto"));
     QCOMPARE(texts.at(6), QStringLiteral("Denuncia al costruttore di vizi e difetti dell'immobile."));
     QVERIFY(menu->findChild<QWidget *>(QStringLiteral("cmdVisita")));
+
+    // Crimson under the mouse, orange while pressed, navy again on release and over the panel.
+    LinkButton *link = menu->entries().at(2);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseMove(link, QPoint(5, 5));
+    QTRY_COMPARE(link->colour(), QColor(0xFFDC143C));
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(link->colour(), QColor(0xFFFFA500));
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-50, -50));
+    QCOMPARE(link->colour(), QColor(0xFF000080));
+    QTest::mouseMove(link, QPoint(9, 7));
+    QTRY_COMPARE(link->colour(), QColor(0xFFDC143C));
+    QTest::mouseMove(menu->findChild<QWidget *>(QStringLiteral("imgLogo")), QPoint(10, 10));
+    QTRY_COMPARE(link->colour(), QColor(0xFF000080));
+    QVERIFY(menu->isVisible()); // released outside the entry: no choice
+
+    // Help, from the menu and from a letter.
+    menu->findChild<ClickablePicture *>(QStringLiteral("imgGuida"))->click();
+    w.letter("frmFumi")->showHelp();
+    QCOMPARE(w.t.shared.opened.size(), 2);
+    for (const auto &o : w.t.shared.opened) {
+        QCOMPARE(o.window, QStringLiteral("help"));
+        QCOMPARE(o.key, QStringLiteral("Corrispondenza del Locatore."));
+        QCOMPARE(o.text.count(QStringLiteral("\r\n\r\n")), 3);
+    }
 
     // Exit without a choice: the start window.
     menu->findChild<ClickablePicture *>(QStringLiteral("imgEsci"))->click();
