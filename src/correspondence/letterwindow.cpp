@@ -1,5 +1,6 @@
 #include "correspondence/letterwindow.h"
 
+#include "common/cp1252.h"
 #include "common/datetext.h"
 #include "common/inifile.h"
 #include "common/text.h"
@@ -476,8 +477,13 @@ void LetterWindow::showEvent(QShowEvent *event) {
 }
 
 void LetterWindow::closingWork() {
-    writeIniValue(m_context.file(LetterPlace::kFile), LetterPlace::kSection, LetterPlace::kKey,
-                  Text::trim(m_form->text(QStringLiteral("txtLuogo"))));
+    const QString place = Text::trim(m_form->text(QStringLiteral("txtLuogo")));
+    // A place the settings file cannot hold is not stored changed: the stored one stays.
+    if (!Cp1252::canEncode(place)) {
+        m_context.messages.warning(this, LetterPlace::kUnrepresentable);
+        return;
+    }
+    writeIniValue(m_context.file(LetterPlace::kFile), LetterPlace::kSection, LetterPlace::kKey, place);
 }
 
 void LetterWindow::importProperty() {

@@ -53,6 +53,9 @@ namespace LetterPlace {
 inline const QString kFile = QStringLiteral("Casalvo.ini");
 inline const QString kSection = QStringLiteral("Corrispondenza Locatore");
 inline const QString kKey = QStringLiteral("Luogo");
+inline const QString kUnrepresentable = QStringLiteral(
+    "Attenzione: il valore indicato contiene caratteri che non possono essere memorizzati nelle "
+    "impostazioni.\n\r\n\rPer poter salvare le impostazioni è necessario correggerlo.");
 } // namespace LetterPlace
 
 // The help of the letters, shared by the menu and the seventeen windows.

@@ -183,6 +183,14 @@ void TestLetterWindows::placeIsKeptInTheSettingsFile() {
     b->findChild<QToolButton *>(QStringLiteral("cmdNuovo"))->click();
     QCOMPARE(b->text(QStringLiteral("txtLuogo")), QStringLiteral("Roma"));
     QCOMPARE(b->text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
+
+    // A place the file cannot hold is refused, never stored changed.
+    b->setText(QStringLiteral("txtLuogo"), QStringLiteral("Łódź"));
+    b->close();
+    QCOMPARE(w.t.messages.lastKind(), QStringLiteral("warning"));
+    QCOMPARE(w.t.messages.last(), LetterPlace::kUnrepresentable);
+    QCOMPARE(readIniValue(w.ini(), QStringLiteral("Corrispondenza Locatore"), QStringLiteral("Luogo")),
+             QStringLiteral("Roma"));
 }
 
 void TestLetterWindows::importFillsWhatTheKeyNames_data() {
