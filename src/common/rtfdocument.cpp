@@ -36,24 +36,24 @@ QByteArray escapeValue(QStringView value) {
     return out;
 }
 
-void Document::addPiece(QStringView pattern, const Lookup &lookup) {
-    QByteArray piece;
+void Document::addSegment(QStringView pattern, const Lookup &lookup) {
+    QByteArray segment;
     for (const Composition::Run &run : Composition::parse(pattern, Composition::kDocument)) {
         if (run.isName)
-            piece.append(escapeValue(lookup(run.text).trimmed()));
+            segment.append(escapeValue(lookup(run.text).trimmed()));
         else
-            piece.append(run.text.toLatin1());
+            segment.append(run.text.toLatin1());
     }
-    m_pieces.append(piece);
+    m_segments.append(segment);
 }
 
 void Document::addText(QStringView fixed) {
-    m_pieces.append(fixed.toLatin1());
+    m_segments.append(fixed.toLatin1());
 }
 
 QByteArray Document::bytes() const {
     QByteArray out;
-    for (const QByteArray &p : m_pieces)
+    for (const QByteArray &p : m_segments)
         out.append(p);
     return out;
 }
@@ -61,8 +61,8 @@ QByteArray Document::bytes() const {
 bool Document::save(const QString &path, QString *error) const {
     SafeFileWriter writer(path);
     bool ok = writer.open();
-    for (qsizetype i = 0; ok && i < m_pieces.size(); ++i)
-        ok = writer.write(m_pieces.at(i));
+    for (qsizetype i = 0; ok && i < m_segments.size(); ++i)
+        ok = writer.write(m_segments.at(i));
     ok = writer.commit() && ok;
     if (!ok && error)
         *error = writer.errorString();

@@ -6,9 +6,9 @@
 
 #include <functional>
 
-// An RTF document as the letters and contracts write it: pieces written one after the
+// An RTF document as the letters and contracts write it: segments written one after the
 // other with nothing between them, so the file is one line without a CR or LF byte.
-// A piece is fixed text (7-bit, with its own \'xx escapes) in which fields are named
+// A segment is fixed text (7-bit, with its own \'xx escapes) in which fields are named
 // between the document marks of Composition (⟦txtLuogo⟧); each field's value is trimmed
 // and escaped, so whatever is typed stays text and never becomes RTF syntax.
 namespace Rtf {
@@ -23,19 +23,19 @@ using Lookup = std::function<QString(const QString &name)>;
 class Document {
 public:
     // Fixed text with fields: the values given by `lookup`, trimmed and escaped.
-    void addPiece(QStringView pattern, const Lookup &lookup);
+    void addSegment(QStringView pattern, const Lookup &lookup);
     // Fixed text only.
     void addText(QStringView fixed);
 
-    const QList<QByteArray> &pieces() const { return m_pieces; }
+    const QList<QByteArray> &segments() const { return m_segments; }
     QByteArray bytes() const;
 
-    // Writes every piece through the save-then-rename file, each write's length checked.
+    // Writes every segment through the save-then-rename file, each write's length checked.
     // On failure the previous file stays as it was and `error` says why.
     bool save(const QString &path, QString *error = nullptr) const;
 
 private:
-    QList<QByteArray> m_pieces;
+    QList<QByteArray> m_segments;
 };
 
 } // namespace Rtf

@@ -80,8 +80,8 @@ QString wrapped(const QString &markup, const ReportObject &memo) {
                         end = qMin(end, b0);
                     }
                 }
-                const QString piece = Markup::escape(QStringView(plain).mid(i, end - i));
-                line += isBold ? QStringLiteral("<b>") + piece + QStringLiteral("</b>") : piece;
+                const QString segment = Markup::escape(QStringView(plain).mid(i, end - i));
+                line += isBold ? QStringLiteral("<b>") + segment + QStringLiteral("</b>") : segment;
                 i = end;
             }
             // An empty bold span at the line's start stays visible as what it is: nothing.

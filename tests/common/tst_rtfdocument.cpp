@@ -16,7 +16,7 @@ class TestRtfDocument : public QObject {
 private slots:
     void escapesValues_data();
     void escapesValues();
-    void piecesJoinWithNothingBetween();
+    void segmentsJoinWithNothingBetween();
     void saveReplacesTheWholeFile();
     void failedSaveKeepsThePreviousFile();
 };
@@ -42,19 +42,19 @@ void TestRtfDocument::escapesValues() {
     QCOMPARE(Rtf::escapeValue(value), bytes);
 }
 
-void TestRtfDocument::piecesJoinWithNothingBetween() {
+void TestRtfDocument::segmentsJoinWithNothingBetween() {
     Rtf::Document doc;
     doc.addText(u"{\\rtf1\\ansi");
     // Values are trimmed; a value never reads as a field name again.
-    doc.addPiece(QStringLiteral("\\par ") + field("txtComune") + QStringLiteral(" (") + field("txtProv") +
-                     QStringLiteral(")"),
-                 [](const QString &name) {
-                     return name == QLatin1String("txtComune")
-                                ? QStringLiteral("  Roma\n} ") + field("txtComune")
-                                : QStringLiteral(" rm");
-                 });
+    doc.addSegment(QStringLiteral("\\par ") + field("txtComune") + QStringLiteral(" (") + field("txtProv") +
+                       QStringLiteral(")"),
+                   [](const QString &name) {
+                       return name == QLatin1String("txtComune")
+                                  ? QStringLiteral("  Roma\n} ") + field("txtComune")
+                                  : QStringLiteral(" rm");
+                   });
     doc.addText(u"\\par }");
-    QCOMPARE(doc.pieces().size(), 3);
+    QCOMPARE(doc.segments().size(), 3);
     QCOMPARE(doc.bytes(), QByteArray("{\\rtf1\\ansi\\par Roma \\} \\u10214?txtComune\\u10215? (rm)\\par }"));
     QVERIFY(!doc.bytes().contains('\r'));
     QVERIFY(!doc.bytes().contains('\n'));
@@ -82,7 +82,7 @@ void TestRtfDocument::failedSaveKeepsThePreviousFile() {
     old.addText(u"{\\rtf1 old}");
     QVERIFY(old.save(path));
 
-    // A disk that fills after a few bytes: the later pieces cannot be written.
+    // A disk that fills after a few bytes: the later segments cannot be written.
     Rtf::Document big;
     for (int i = 0; i < 64; ++i)
         big.addText(QString(1024, QChar(u'x')));

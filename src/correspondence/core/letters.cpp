@@ -132,50 +132,50 @@ Rtf::Document rtfDocument(const LetterDef &letter, const Lookup &value) {
     const bool named = letter.addressee == Addressee::Named;
     const QString townLine = letter.bareProvince ? QStringLiteral("%1 %2 %3") : QStringLiteral("%1 %2 (%3)");
     Rtf::Document doc;
-    auto piece = [&](const QString &pattern) { doc.addPiece(pattern, value); };
+    auto segment = [&](const QString &pattern) { doc.addSegment(pattern, value); };
 
     doc.addText(u"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fnil Verdana;}"
                 u"{\\f1\\fnil\\fcharset0 Verdana;}{\\f2\\fnil Tahoma;}}");
     doc.addText(u"{\\colortbl ;\\red0\\green0\\blue0;}");
-    piece(QStringLiteral("\\viewkind4\\uc1\\pard\\cf1\\f0\\fs20 ") + m("txtLocatore01"));
-    piece(QStringLiteral("\\par ") + m("txtViaDom"));
-    piece(QStringLiteral("\\par ") + townLine.arg(m("txtCapLoc01"), m("txtComuneDom"), m("txtProvDom")));
+    segment(QStringLiteral("\\viewkind4\\uc1\\pard\\cf1\\f0\\fs20 ") + m("txtLocatore01"));
+    segment(QStringLiteral("\\par ") + m("txtViaDom"));
+    segment(QStringLiteral("\\par ") + townLine.arg(m("txtCapLoc01"), m("txtComuneDom"), m("txtProvDom")));
     doc.addText(u"\\par");
-    piece(QStringLiteral("\\par \\fs16 Tel. casa: \\tab ") + m("txtTelCasaLoc01"));
-    piece(QStringLiteral("\\par Tel. ufficio: \\tab ") + m("txtTelUffLoc01"));
-    piece(QStringLiteral("\\par Tel. cellulare: \\tab ") + m("txtTelCelLoc01"));
+    segment(QStringLiteral("\\par \\fs16 Tel. casa: \\tab ") + m("txtTelCasaLoc01"));
+    segment(QStringLiteral("\\par Tel. ufficio: \\tab ") + m("txtTelUffLoc01"));
+    segment(QStringLiteral("\\par Tel. cellulare: \\tab ") + m("txtTelCelLoc01"));
     doc.addText(u"\\par");
 
     doc.addText(QStringLiteral("\\par \\fs20") + kTabs + letter.heading);
-    piece(QStringLiteral("\\par ") + kTabs + (named ? m("txtDestinatario") : m("txtConduttore01")));
-    piece(QStringLiteral("\\par ") + kTabs + (named ? m("txtViaDest") : m("txtViaRes")));
-    piece(QStringLiteral("\\par ") + kTabs +
-          (named ? townLine.arg(m("txtCapDest"), m("txtComuneDest"), m("txtProvDest"))
-                 : townLine.arg(m("txtCapCon01"), m("txtComuneRes"), m("txtProvRes"))));
+    segment(QStringLiteral("\\par ") + kTabs + (named ? m("txtDestinatario") : m("txtConduttore01")));
+    segment(QStringLiteral("\\par ") + kTabs + (named ? m("txtViaDest") : m("txtViaRes")));
+    segment(QStringLiteral("\\par ") + kTabs +
+            (named ? townLine.arg(m("txtCapDest"), m("txtComuneDest"), m("txtProvDest"))
+                   : townLine.arg(m("txtCapCon01"), m("txtComuneRes"), m("txtProvRes"))));
     doc.addText(u"\\par");
 
     if (letter.variant == Variant::V)
-        piece(QStringLiteral("\\par ") + kTabs.trimmed() + QStringLiteral("\\f1 ") + m("txtLuogo") +
-              QStringLiteral("\\f0 , \\f1 ") + m("txtData") + QStringLiteral("\\f0 ."));
+        segment(QStringLiteral("\\par ") + kTabs.trimmed() + QStringLiteral("\\f1 ") + m("txtLuogo") +
+                QStringLiteral("\\f0 , \\f1 ") + m("txtData") + QStringLiteral("\\f0 ."));
     else
-        piece(QStringLiteral("\\par ") + kTabs + m("txtLuogo") + QStringLiteral(", ") + m("txtData") +
-              QStringLiteral("."));
+        segment(QStringLiteral("\\par ") + kTabs + m("txtLuogo") + QStringLiteral(", ") + m("txtData") +
+                QStringLiteral("."));
     doc.addText(u"\\par");
 
     doc.addText(QStringLiteral("\\par \\b\\fs24 ") + kRule);
     doc.addText(u"\\par");
-    doc.addText(letter.titlePiece);
+    doc.addText(letter.titleSegment);
     doc.addText((named ? QStringLiteral("\\par \\f0\\fs24 ") : QStringLiteral("\\par \\fs24 ")) + kRule);
     doc.addText(u"\\par");
 
     for (qsizetype i = 0; i < letter.body.size(); ++i) {
-        if (i > 0 && letter.parBetweenPieces)
+        if (i > 0 && letter.parBetweenSegments)
             doc.addText(u"\\par");
-        piece(letter.body.at(i));
+        segment(letter.body.at(i));
     }
 
     doc.addText(letter.closingPar);
-    doc.addText(letter.salutationPiece);
+    doc.addText(letter.salutationSegment);
     doc.addText(u"\\par");
     doc.addText(letter.variant == Variant::V ? QStringLiteral("\\par \\pard\\qr\\b\\f0")
                                              : QStringLiteral("\\par \\pard\\qr\\b"));

@@ -43,11 +43,11 @@ struct LetterDef {
     QString rtfFile;
 
     Variant variant;
-    QString heading;         // above the addressee, on paper and in the file
-    QString titlePiece;      // RTF
-    QString salutationPiece; // RTF
-    QString closingPar;      // RTF, the paragraph before the salutation
-    bool bareProvince;       // RTF town lines without parentheses
+    QString heading;           // above the addressee, on paper and in the file
+    QString titleSegment;      // RTF
+    QString salutationSegment; // RTF
+    QString closingPar;        // RTF, the paragraph before the salutation
+    bool bareProvince;         // RTF town lines without parentheses
 
     Addressee addressee;
     QString addresseeCaption; // above txtDestinatario on screen
@@ -57,8 +57,8 @@ struct LetterDef {
     QList<QStringList> area; // lines of the letter area: labels and ⟦fields⟧ in reading order
     QStringList returnOrder; // Return in the last field goes back to the first
     QStringList preview;     // body paragraphs, program markup
-    QStringList body;        // RTF body pieces
-    bool parBetweenPieces;   // a \par piece goes between each two body pieces
+    QStringList body;        // RTF body segments
+    bool parBetweenSegments; // a \par segment goes between each two body segments
 };
 
 // In the menu's order.

@@ -1,6 +1,6 @@
 #include "correspondence/core/letters.h"
 
-// The letter table. Pieces of RTF are 7-bit with their own \'xx escapes; the screen and
+// The letter table. Segments of RTF are 7-bit with their own \'xx escapes; the screen and
 // preview texts are plain Italian. Fields stand between the document marks.
 
 namespace Letters {

@@ -15,7 +15,7 @@ private slots:
     void goldenLetters();
     void everyLetterIsOneWellFormedLine_data();
     void everyLetterIsOneWellFormedLine();
-    void separatorsBetweenNamedLetterPieces();
+    void separatorsBetweenNamedLetterSegments();
 };
 
 namespace {
@@ -86,7 +86,7 @@ void TestLetterRtf::goldenLetters_data() {
     QTest::addColumn<QString>("key");
     QTest::newRow("tenant letter, variant V") << QStringLiteral("cedolare");
     QTest::newRow("province without parentheses") << QStringLiteral("pattuito");
-    QTest::newRow("named addressee, separated pieces") << QStringLiteral("difetti");
+    QTest::newRow("named addressee, separated segments") << QStringLiteral("difetti");
     QTest::newRow("istat, own closing paragraph") << QStringLiteral("istat");
 }
 
@@ -129,13 +129,13 @@ void TestLetterRtf::everyLetterIsOneWellFormedLine() {
         QVERIFY2(depth > 0 || i == bytes.size() - 1, "the document closes early");
     }
     QCOMPARE(depth, 0);
-    QVERIFY(bytes.contains(l.titlePiece.toLatin1()));
-    QVERIFY(bytes.contains(l.salutationPiece.toLatin1()));
+    QVERIFY(bytes.contains(l.titleSegment.toLatin1()));
+    QVERIFY(bytes.contains(l.salutationSegment.toLatin1()));
     QVERIFY(bytes.contains("\\{x\\\\\\} "));
 }
 
-void TestLetterRtf::separatorsBetweenNamedLetterPieces() {
-    // Listed pieces with a \par between each two: an empty defects line sits between two
+void TestLetterRtf::separatorsBetweenNamedLetterSegments() {
+    // Listed segments with a \par between each two: an empty defects line sits between two
     // empty separator paragraphs; "DENUNCIA" stands alone between them.
     const QByteArray defects = rtfDocument(*find(u"difetti"), values({})).bytes();
     QVERIFY(defects.contains(

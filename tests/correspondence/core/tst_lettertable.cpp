@@ -21,10 +21,10 @@ private slots:
 namespace {
 
 void row(const char *key, const char *cls, const char *instance, const char *title, const char *file,
-         Variant variant, const char *heading, const char *titlePiece, const char *salutation) {
+         Variant variant, const char *heading, const char *titleSegment, const char *salutation) {
     QTest::newRow(key) << QString::fromUtf8(cls) << QString::fromUtf8(instance) << QString::fromUtf8(title)
                        << QString::fromUtf8(file) << int(variant) << QString::fromUtf8(heading)
-                       << QString::fromUtf8(titlePiece) << QString::fromUtf8(salutation);
+                       << QString::fromUtf8(titleSegment) << QString::fromUtf8(salutation);
 }
 
 } // namespace
@@ -36,7 +36,7 @@ void TestLetterTable::rowsMatchTheLetters_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("variant");
     QTest::addColumn<QString>("heading");
-    QTest::addColumn<QString>("titlePiece");
+    QTest::addColumn<QString>("titleSegment");
     QTest::addColumn<QString>("salutation");
     row("cedolare", "TfrmCedolare", "frmCedolare",
         "Sospensione aggiornamento canone di locazione e adesione al regime con opzione per cedolare secca.",
@@ -126,7 +126,7 @@ void TestLetterTable::rowsMatchTheLetters() {
     QFETCH(QString, file);
     QFETCH(int, variant);
     QFETCH(QString, heading);
-    QFETCH(QString, titlePiece);
+    QFETCH(QString, titleSegment);
     QFETCH(QString, salutation);
     const LetterDef *l = find(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(l);
@@ -137,10 +137,10 @@ void TestLetterTable::rowsMatchTheLetters() {
     QCOMPARE(l->rtfFile, file);
     QCOMPARE(int(l->variant), variant);
     QCOMPARE(l->heading, heading);
-    QCOMPARE(l->titlePiece, titlePiece);
-    QCOMPARE(l->salutationPiece, salutation);
-    // The title piece writes the title, with à as its escape in font 1.
-    QCOMPARE(QString(l->titlePiece).replace(QStringLiteral("\\f1\\'e0"), QStringLiteral("à")),
+    QCOMPARE(l->titleSegment, titleSegment);
+    QCOMPARE(l->salutationSegment, salutation);
+    // The title segment writes the title, with à as its escape in font 1.
+    QCOMPARE(QString(l->titleSegment).replace(QStringLiteral("\\f1\\'e0"), QStringLiteral("à")),
              QStringLiteral("\\par \\fs20 ") + title);
     QCOMPARE(l->link, QStringLiteral("lnk") + instance.mid(3));
     QCOMPARE(l->icon, QStringLiteral("cmd") + instance.mid(3));
@@ -196,14 +196,14 @@ void TestLetterTable::everyRowIsConsistent() {
         for (const QString &name : Composition::names(t, Composition::kDocument))
             QVERIFY2(fields.contains(name), qPrintable(key + QStringLiteral(": ") + name));
     }
-    for (const QString &piece : l.body + QStringList{l.titlePiece, l.salutationPiece, l.closingPar}) {
+    for (const QString &segment : l.body + QStringList{l.titleSegment, l.salutationSegment, l.closingPar}) {
         QString fixed;
-        for (const Composition::Run &r : Composition::parse(piece, Composition::kDocument))
+        for (const Composition::Run &r : Composition::parse(segment, Composition::kDocument))
             fixed += r.isName ? QString() : r.text;
         for (const QChar c : fixed)
             QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7F,
-                     qPrintable(key + QStringLiteral(": ") + piece));
-        QVERIFY(piece.startsWith(u"\\par"));
+                     qPrintable(key + QStringLiteral(": ") + segment));
+        QVERIFY(segment.startsWith(u"\\par"));
     }
     // The area ends with the salutation, in the window's words.
     QVERIFY(l.area.last().join(u' ').contains(u"saluti."));
