@@ -58,11 +58,17 @@ QByteArray Document::bytes() const {
     return out;
 }
 
+bool Document::write(SafeFileWriter &file) const {
+    for (const QByteArray &segment : m_segments) {
+        if (!file.write(segment))
+            return false;
+    }
+    return true;
+}
+
 bool Document::save(const QString &path, QString *error) const {
     SafeFileWriter writer(path);
-    bool ok = writer.open();
-    for (qsizetype i = 0; ok && i < m_segments.size(); ++i)
-        ok = writer.write(m_segments.at(i));
+    bool ok = writer.open() && write(writer);
     ok = writer.commit() && ok;
     if (!ok && error)
         *error = writer.errorString();

@@ -11,6 +11,8 @@
 // A segment is fixed text (7-bit, with its own \'xx escapes) in which fields are named
 // between the document marks of Composition (⟦txtLuogo⟧); each field's value is trimmed
 // and escaped, so whatever is typed stays text and never becomes RTF syntax.
+class SafeFileWriter;
+
 namespace Rtf {
 
 // Windows-1252 bytes of a value: '\\', '{' and '}' escaped, a character outside
@@ -30,6 +32,8 @@ public:
     const QList<QByteArray> &segments() const { return m_segments; }
     QByteArray bytes() const;
 
+    // Writes every segment into an open save-then-rename file; false when one write fell short.
+    bool write(SafeFileWriter &file) const;
     // Writes every segment through the save-then-rename file, each write's length checked.
     // On failure the previous file stays as it was and `error` says why.
     bool save(const QString &path, QString *error = nullptr) const;

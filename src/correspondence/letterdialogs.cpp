@@ -5,6 +5,7 @@
 #include "correspondence/letterwindow.h"
 #include "shell/shellwindowstyle.h"
 #include "ui/appcontext.h"
+#include "ui/exportflow.h"
 #include "ui/windowregistry.h"
 
 #include <QFrame>
@@ -112,14 +113,13 @@ void TfrmStampaLettera::exportLetter() {
         return;
     // What is on the letter's screen now, saved or not.
     auto *window = m_context.windows.window<LetterWindow>(letter->instance);
-    if (window && m_context.messages.question(this, kConfirm)) {
-        const QString path = m_context.file(letter->rtfFile);
-        const Rtf::Document doc =
-            Letters::rtfDocument(*letter, [window](const QString &name) { return window->text(name); });
-        if (!doc.save(path))
-            m_context.messages.plain(this, kFailure);
-        else if (m_context.messages.question(this, kDone))
-            m_context.opener.open(path);
+    if (window) {
+        ExportFlow::run(m_context, this, m_context.file(letter->rtfFile),
+                        {kConfirm, kFailure, ExportFlow::Box::Plain, kDone}, [&](SafeFileWriter &file) {
+                            return Letters::rtfDocument(
+                                       *letter, [window](const QString &name) { return window->text(name); })
+                                .write(file);
+                        });
     }
     accept();
 }

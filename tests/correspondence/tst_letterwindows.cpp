@@ -300,7 +300,8 @@ void TestLetterWindows::exportOutcomes() {
     const QByteArray second = read(path);
     QVERIFY(second.contains("Anna") && !second.contains("Nord"));
     QVERIFY(second.startsWith("{\\rtf1") && second.endsWith("\\par }"));
-    QCOMPARE(w.t.opener.opened, QStringList{path});
+    // The shared export flow quotes the path; the open service takes the quotes off.
+    QCOMPARE(w.t.opener.opened, QStringList{u'"' + path + u'"'});
 
     // An unknown key does nothing and leaves the writer open.
     TfrmStampaLettera writer(w.t.context, win);
