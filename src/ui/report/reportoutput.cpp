@@ -44,7 +44,7 @@ QByteArray pdf(const ReportTemplate &report) {
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
         writer.setTitle(report.name);
-        writer.setCreator(QStringLiteral("Casalvo 2.0"));
+        writer.setCreator(report.creator);
         ok = renderer.render(&writer);
     } // the writer finishes the document when it goes
     if (!ok || !buffer.data().startsWith("%PDF"))
