@@ -74,7 +74,7 @@ TaxFormsMenu::TaxFormsMenu(AppContext &context, QWidget *parent)
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch(1);
     applyAccessibleNames(this);
-    resize(640, 420);
+    setOpensMaximised(this);
 }
 
 QString TaxFormsMenu::helpText() {

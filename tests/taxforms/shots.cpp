@@ -1,6 +1,9 @@
 // Saves pictures of the F24 windows and of the printed pages, for looking at them:
-//   taxforms_shots <folder>
+//   taxforms_shots <folder> [program folder]
+// With a program folder, it also stores a property there to import from.
 // Not a test: run it under Xvfb (or offscreen) and look at the PNG files it writes.
+#include "common/archivefile.h"
+#include "registries/records/propertyrecord.h"
 #include "support/recorders.h"
 #include "taxforms/f24editor.h"
 #include "taxforms/f24print.h"
@@ -24,6 +27,22 @@ void save(QWidget *w, const QString &folder, const QString &name) {
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    if (argc > 2) {
+        const QHash<QString, QString> property{
+            {"landlordSurname", "ROSSI"}, {"landlordGivenName", "MARIO"}, {"landlordSex", "M"},
+            {"landlordTaxCode", "RSSMRA70A01H501U"}, {"landlordBirthPlace", "ROMA"},
+            {"landlordBirthProvince", "RM"}, {"landlordBirthDate", "01/01/1970"},
+            {"landlordTaxDomicileTown", "BOLOGNA"}, {"landlordTaxDomicileProvince", "BO"},
+            {"landlordStreetAddress", "VIA GARIBALDI 12"}, {"tenantSurname", "BIANCHI"},
+            {"tenantTaxCode", "BNCLCU85M12H501Z"}, {"contractId", "TNR24T001234000KJ"},
+            {"registrationTaxUnits", "67"}, {"registrationTaxCents", "50"}, {"town", "BOLOGNA"},
+            {"streetName", "GARIBALDI"}, {"description", "APPARTAMENTO"}};
+        RecordBuffer record(PropertyRecord::kLayout);
+        for (auto it = property.cbegin(); it != property.cend(); ++it)
+            record.setField(it.key().toStdString(), it.value());
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        return Archive::store(QDir(folder).filePath(PropertyRecord::fileName()), record.bytes(), 0) ? 0 : 1;
+    }
     TestContext t;
     F24Editor editor(t.context);
     editor.resize(1280, 800);
