@@ -28,15 +28,24 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     if (argc > 2) {
-        const QHash<QString, QString> property{
-            {"landlordSurname", "ROSSI"}, {"landlordGivenName", "MARIO"}, {"landlordSex", "M"},
-            {"landlordTaxCode", "RSSMRA70A01H501U"}, {"landlordBirthPlace", "ROMA"},
-            {"landlordBirthProvince", "RM"}, {"landlordBirthDate", "01/01/1970"},
-            {"landlordTaxDomicileTown", "BOLOGNA"}, {"landlordTaxDomicileProvince", "BO"},
-            {"landlordStreetAddress", "VIA GARIBALDI 12"}, {"tenantSurname", "BIANCHI"},
-            {"tenantTaxCode", "BNCLCU85M12H501Z"}, {"contractId", "TNR24T001234000KJ"},
-            {"registrationTaxUnits", "67"}, {"registrationTaxCents", "50"}, {"town", "BOLOGNA"},
-            {"streetName", "GARIBALDI"}, {"description", "APPARTAMENTO"}};
+        const QHash<QString, QString> property{{"landlordSurname", "ROSSI"},
+                                               {"landlordGivenName", "MARIO"},
+                                               {"landlordSex", "M"},
+                                               {"landlordTaxCode", "RSSMRA70A01H501U"},
+                                               {"landlordBirthPlace", "ROMA"},
+                                               {"landlordBirthProvince", "RM"},
+                                               {"landlordBirthDate", "01/01/1970"},
+                                               {"landlordTaxDomicileTown", "BOLOGNA"},
+                                               {"landlordTaxDomicileProvince", "BO"},
+                                               {"landlordStreetAddress", "VIA GARIBALDI 12"},
+                                               {"tenantSurname", "BIANCHI"},
+                                               {"tenantTaxCode", "BNCLCU85M12H501Z"},
+                                               {"contractId", "TNR24T001234000KJ"},
+                                               {"registrationTaxUnits", "67"},
+                                               {"registrationTaxCents", "50"},
+                                               {"town", "BOLOGNA"},
+                                               {"streetName", "GARIBALDI"},
+                                               {"description", "APPARTAMENTO"}};
         RecordBuffer record(PropertyRecord::kLayout);
         for (auto it = property.cbegin(); it != property.cend(); ++it)
             record.setField(it.key().toStdString(), it.value());
