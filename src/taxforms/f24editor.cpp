@@ -149,6 +149,9 @@ F24Editor::F24Editor(AppContext &context, QWidget *parent) : WorkWindow(context,
     // line makes the total stale.
     for (const QString &name : {kAmounts[0], kAmounts[1]})
         m_form->control(name)->installEventFilter(this);
+    // Pasted text must pass the amount filter too: the key filter never sees it.
+    for (const QString &name : kAmounts)
+        setDigitsOnly(Form::editOf(m_form->control(name)), true);
     bind();
     applyAccessibleNames(this);
     setOpensMaximised(this);

@@ -8,9 +8,11 @@
 #include "taxforms/windows.h"
 #include "ui/windowcatalog.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -134,6 +136,14 @@ void TestF24Editor::leavingAnAmountNormalisesIt() {
     amount->setText(QStringLiteral("1,2,3"));
     edit(e, "txtTipo02")->setFocus();
     QCOMPARE(amount->text(), QStringLiteral("0,00"));
+    // Pasted text is filtered as well.
+    amount->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1a2"));
+    amount->paste();
+    QCOMPARE(amount->text(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("12,5"));
+    amount->paste();
+    QCOMPARE(amount->text(), QStringLiteral("12,5"));
     // The year takes digits only.
     QLineEdit *year = edit(e, "txtAnnoRif01");
     year->setFocus();
@@ -285,6 +295,9 @@ void TestF24Editor::searchCombinesCriteriaAndLoadsTheClickedRecord() {
     QCOMPARE(find({}), (QList<qint64>{1, 2, 3, 4}));
     QCOMPARE(search.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
              QStringLiteral("Il presente riepilogo contiene 4 schede."));
+    search.printList();
+    QCOMPARE(w.t.shared.opened.last().key, QStringLiteral("Riepilogo Modelli F24 ELIDE"));
+    QCOMPARE(w.t.shared.opened.last().lines.size(), 4);
     // Records 1 and 4 read alike: the one clicked is loaded.
     QCOMPARE(search.entries().at(0).line, search.entries().at(3).line);
     search.chooseRow(0);
@@ -300,6 +313,9 @@ void TestF24Editor::taxCodeTableWritesTheCodeOfItsRow() {
         auto &table = static_cast<F24TaxCodeWindow &>(dialog);
         dialog.show();
         QCOMPARE(table.list()->count(), 15);
+        table.findChild<QLineEdit *>(QStringLiteral("txtTrova"))->setText(QStringLiteral("Bollo"));
+        table.findNext();
+        QCOMPARE(table.list()->currentRow(), 5);
         table.chooseRow(1);
     };
     QTest::mouseClick(e->findChild<QWidget *>(QStringLiteral("impCodice02")), Qt::LeftButton);
@@ -310,6 +326,13 @@ void TestF24Editor::taxCodeTableWritesTheCodeOfItsRow() {
     F24TaxCodeWindow other(w.t.context, *e, e);
     other.setCallerKey(QStringLiteral("f24"));
     other.show();
+    // The table is made anew, its find memory is not.
+    QCOMPARE(other.findBox().memory(), QStringLiteral("bollo"));
+    other.printList();
+    QCOMPARE(w.t.shared.opened.last().key,
+             QStringLiteral("Tabella Codici Tributo per versamenti con Modello F24 ELIDE"));
+    QCOMPARE(w.t.shared.opened.last().lines.first(),
+             QStringLiteral("1500  -  Imposta di Registro per prima registrazione"));
     other.chooseRow(0);
     QCOMPARE(e->text(QStringLiteral("txtCodice01")), QString());
 }
