@@ -33,6 +33,9 @@ ListWindowDef taxCodeDef() {
     def.showCount = false;
     def.forgetFindOnShow = false;
     def.keptFind = &taxCodeFind();
+    def.findInstruction =
+        QStringLiteral("Immettere una o più parole consecutive presenti nel codice tributo in "
+                       "elenco da cercare e premere il pulsante Trova.");
     return def;
 }
 

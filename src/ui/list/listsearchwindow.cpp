@@ -137,10 +137,7 @@ void ListSearchWindow::buildListStage() {
     m_listStage->setObjectName(QStringLiteral("panContainer"));
     auto *layout = new QVBoxLayout(m_listStage);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(
-        textLine(QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in "
-                                "elenco da cercare e premere il pulsante Trova."),
-                 m_listStage));
+    layout->addWidget(textLine(m_def.findInstruction, m_listStage));
     layout->addWidget(
         textLine(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
                                 "ricerca, fare di nuovo clic su Trova."),

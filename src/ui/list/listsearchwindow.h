@@ -39,6 +39,10 @@ struct ListWindowDef {
     // A find memory that outlives the window (a window created anew at every opening that
     // keeps its memory for the whole run); the window's own otherwise.
     FindBox *keptFind = nullptr;
+    // The first line over the find box.
+    QString findInstruction =
+        QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in "
+                       "elenco da cercare e premere il pulsante Trova.");
 };
 
 // The base of every search, unpaid list and summary window: a criteria stage (`panAvvio`)
