@@ -1,6 +1,7 @@
 #include "common/archivefile.h"
 #include "common/messages.h"
 #include "common/recordlayout.h"
+#include "support/filesizelimit.h"
 #include "support/recorders.h"
 #include "taxforms/core/f24record.h"
 #include "taxforms/f24editor.h"
@@ -363,13 +364,15 @@ void TestF24Editor::exportWritesTheGrid() {
     f.close();
     QVERIFY(bytes.contains("R&amp;D &lt;srl&gt;"));
     QVERIFY(bytes.contains(">FILIALE 3<"));
-    // A file that cannot be replaced shows the failure and stays as it was.
-    QVERIFY(QFile::remove(path));
-    QVERIFY(QDir().mkpath(path));
+    // A file that cannot be written whole shows the failure and stays as it was.
     w.t.messages.clear();
-    window.cmdEsportaClick();
+    {
+        const FileSizeLimit limit(256);
+        window.cmdEsportaClick();
+    }
     QCOMPARE(w.t.messages.last(), Msg::kExportSpreadsheetFailure);
-    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
 }
 
 void TestF24Editor::menuLeadsToTheEditorAndBack() {

@@ -215,6 +215,15 @@ void TestF24Print::previewAndPrintShowWhatTheEditorShows() {
     print.run();
     QCOMPARE(t.printing.printAsked, 1);
     QCOMPARE(pdfPages(t.printing.outputPdf).size(), 3);
+
+    // A printer that cannot take the pages: the print-failure warning.
+    t.printing.outputPdf = t.file(QStringLiteral("in-the-way"));
+    QVERIFY(QDir().mkpath(t.printing.outputPdf));
+    F24OutputWindow failing(t.context,
+                            {[&](const QString &c) { return editor.text(c); }, [] { return true; }},
+                            F24OutputWindow::Mode::Print, &editor);
+    failing.run();
+    QCOMPARE(t.messages.last(), ReportOutput::kPrintFailure);
 }
 
 void TestF24Print::unreadableAmountIsNotPrinted() {
