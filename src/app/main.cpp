@@ -1,4 +1,5 @@
 #include "app/programcatalog.h"
+#include "common/safefile.h"
 #include "shell/startup.h"
 #include "ui/appcontext.h"
 #include "ui/qtseams.h"
@@ -36,6 +37,8 @@ int main(int argc, char *argv[]) {
                        windows};
 
     ListReport::installAsListPrintout();
+    // A save killed before its rename leaves its temporary file behind.
+    SafeFile::removeStaleTemporaries(context.folder.path());
 
     QWidget *login = createApplicationWindows(context, programCatalog());
     Startup::connectProgramEnd(windows, [] { QCoreApplication::exit(0); });
