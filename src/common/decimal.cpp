@@ -47,6 +47,7 @@ std::optional<Decimal> Decimal::parse(QStringView input) {
     int scale = 0;
     int digits = 0;
     int significant = 0;
+    int zeros = 0; // decimal zeros not yet taken in: trailing ones never are
     bool comma = false;
     bool roundUp = false;
     bool beyond = false; // digits past kMaxScale only decide the rounding
@@ -62,24 +63,35 @@ std::optional<Decimal> Decimal::parse(QStringView input) {
             return std::nullopt;
         ++digits;
         const int d = c.digitValue();
-        if (comma && scale == kMaxScale) {
+        if (comma && scale + zeros == kMaxScale) {
             if (!beyond)
                 roundUp = d >= 5;
             beyond = true;
             continue;
         }
+        if (comma && d == 0) {
+            ++zeros;
+            continue;
+        }
+        if (units != 0)
+            significant += zeros;
         if (units != 0 || d != 0)
             ++significant;
         if (significant > 30)
             return std::nullopt; // far beyond any amount; keeps the arithmetic exact
-        units = units * 10 + d;
+        units = units * pow10(zeros + 1) + d;
         if (comma)
-            ++scale;
+            scale += zeros + 1;
+        zeros = 0;
     }
     if (digits == 0 && !comma)
         return std::nullopt;
-    if (roundUp)
-        ++units;
+    if (roundUp) {
+        if (units != 0 && significant + zeros + 1 > 30)
+            return std::nullopt;
+        units = units * pow10(zeros) + 1;
+        scale += zeros;
+    }
     return Decimal(negative ? -units : units, scale);
 }
 
