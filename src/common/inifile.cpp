@@ -121,8 +121,12 @@ bool IniFile::contains(const QString &section, const QString &key) const {
 }
 
 void IniFile::ensureFinalNewline() {
-    if (m_lines.isEmpty() || !m_lines.last().raw.isEmpty() || m_lines.last().kind != Line::Other)
+    if (m_lines.isEmpty() || !m_lines.last().raw.isEmpty() || m_lines.last().kind != Line::Other) {
+        // A last line without its line break gets the file's kind of break.
+        if (!m_lines.isEmpty() && (m_lines.size() == 1 || m_lines[m_lines.size() - 2].raw.endsWith('\r')))
+            m_lines.last().raw += '\r';
         m_lines.append(Line{});
+    }
     m_lines.last().section = -1;
 }
 

@@ -36,7 +36,7 @@ void setFaults(Faults *faults) {
 }
 
 int open(const QString &path, int flags, mode_t mode) {
-    if (injected(Call::Open, path))
+    if (injected((flags & (O_WRONLY | O_RDWR | O_CREAT)) ? Call::OpenWrite : Call::Open, path))
         return -1;
     int fd;
     do {

@@ -11,7 +11,8 @@
 namespace SysIo {
 
 enum class Call {
-    Open,   // of a file (or a folder, to flush it)
+    Open,      // of a file, for reading only
+    OpenWrite, // of a file, for writing or creating it
     Read,
     Write,  // a failing write lands half its bytes first: the worst case
     Flush,  // fdatasync of a file

@@ -9,8 +9,14 @@
 #include <QList>
 
 namespace {
+// The lines without the mark and without their '\r' (a last line may gain one).
 QList<QByteArray> linesOf(const QByteArray &bytes) {
-    return (bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes).split('\n');
+    QList<QByteArray> lines = (bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes).split('\n');
+    for (QByteArray &l : lines) {
+        if (l.endsWith('\r'))
+            l.chop(1);
+    }
+    return lines;
 }
 
 // True when `small` can be made from `large` by dropping at most `extra` lines and
