@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #  1. the whole program and its tests, on the offscreen platform;
-#  2. the window-free core alone (built without Widgets at all), under ASan and UBSan.
+#  2. the window-free core alone (built without Widgets at all), under ASan and UBSan;
+#  3. every libFuzzer target (clang, ASan, UBSan) for a few seconds from its seed corpus.
+# Both test runs include the durability harnesses (a few hundred kills during saves, every
+# system call of a save failed in turn, damaged archives of every layout).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -14,3 +17,5 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCASALVO_CORE_ONLY=ON -DCASALVO_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+
+bash tools/fuzz.sh 5 "$jobs"

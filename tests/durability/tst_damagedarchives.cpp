@@ -125,13 +125,17 @@ void TestDamagedArchives::onlyTheDamagedPartDiffers() {
         const auto scan = Archive::scan(path, size, [&](qint64, const QByteArray &bytes) { seen << bytes; });
         if (!scan.ok || scan.unreadable != 0 || seen.size() != count)
             return false;
-        const QList<QStringList> now = fieldsOf(l.fields, seen);
         for (int r = 0; r < count; ++r) {
             QByteArray one;
             if (!Archive::read(path, size, r + 1, one) || one != seen[r])
                 return false;
-            for (int i = 0; i < now[r].size(); ++i) {
-                if (now[r][i] != fields[r][i] && !(r == record && i == field))
+            if (r != record && one != records[r])
+                return false;
+        }
+        if (record >= 0) {
+            const QStringList now = fieldsOf(l.fields, {seen[record]}).first();
+            for (int i = 0; i < now.size(); ++i) {
+                if (now[i] != fields[record][i] && i != field)
                     return false;
             }
         }
