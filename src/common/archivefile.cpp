@@ -290,7 +290,8 @@ bool ArchiveFile::append(const QByteArray &buffer) {
     if (SysIo::writeAll(m_fd, buffer, offset, m_path) && SysIo::flush(m_fd, m_path))
         return true;
     const int error = errno;
-    if (SysIo::truncate(m_fd, size, m_path) && (tail.isEmpty() || SysIo::writeAll(m_fd, tail, offset, m_path)))
+    if (SysIo::truncate(m_fd, size, m_path) &&
+        (tail.isEmpty() || SysIo::writeAll(m_fd, tail, offset, m_path)))
         SysIo::flush(m_fd, m_path);
     errno = error;
     return fail("write");

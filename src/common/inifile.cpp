@@ -36,7 +36,8 @@ bool IniFile::load() {
     }
     const QByteArray bytes = file.read(kMaxSize + 1);
     if (bytes.size() > kMaxSize || file.error() != QFileDevice::NoError) {
-        m_error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("file too large");
+        m_error =
+            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("file too large");
         return false;
     }
     parse(bytes);
@@ -170,7 +171,8 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     const int end = int(m_lines.size()) - 1; // the empty piece after the last '\n'
     bool content = false;
     for (int i = 0; i < end; ++i)
-        content = content || m_lines[i].kind != Line::Other || !Text::trim(Cp1252::decode(m_lines[i].raw)).isEmpty();
+        content = content || m_lines[i].kind != Line::Other ||
+                  !Text::trim(Cp1252::decode(m_lines[i].raw)).isEmpty();
     int at = end;
     if (content)
         m_lines.insert(at++, classify("\r"));

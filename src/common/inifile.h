@@ -36,7 +36,7 @@ public:
 private:
     struct Line {
         enum Kind { Other, Header, Key } kind = Other;
-        QByteArray raw;  // as in the file, without its '\n'
+        QByteArray raw;   // as in the file, without its '\n'
         int section = -1; // index of the header line above it, -1 before the first
         QString name;     // of the section or the key
         QString value;

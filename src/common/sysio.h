@@ -14,8 +14,8 @@ enum class Call {
     Open,      // of a file, for reading only
     OpenWrite, // of a file, for writing or creating it
     Read,
-    Write,  // a failing write lands half its bytes first: the worst case
-    Flush,  // fdatasync of a file
+    Write, // a failing write lands half its bytes first: the worst case
+    Flush, // fdatasync of a file
     FlushFolder,
     Rename,
     Remove,

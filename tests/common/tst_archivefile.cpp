@@ -50,8 +50,9 @@ namespace {
 class ReadOnlyMedia : public SysIo::Faults {
 public:
     int before(SysIo::Call call, const QString &) override {
-        return call == SysIo::Call::OpenWrite || call == SysIo::Call::Remove || call == SysIo::Call::Rename ? EROFS
-                                                                                                          : 0;
+        return call == SysIo::Call::OpenWrite || call == SysIo::Call::Remove || call == SysIo::Call::Rename
+                   ? EROFS
+                   : 0;
     }
 };
 
@@ -247,7 +248,8 @@ void TestArchiveFile::journalOfACrashIsReplayedOrDiscarded_data() {
     QTest::newRow("record half written: replayed") << SysIo::Call::Write << 2 << false << true;
     QTest::newRow("record not flushed: replayed") << SysIo::Call::Flush << 2 << false << true;
     QTest::newRow("journal not removed: replayed") << SysIo::Call::Remove << 1 << false << true;
-    QTest::newRow("half written, read-only media: read from the journal") << SysIo::Call::Write << 2 << true << true;
+    QTest::newRow("half written, read-only media: read from the journal")
+        << SysIo::Call::Write << 2 << true << true;
 }
 
 void TestArchiveFile::journalOfACrashIsReplayedOrDiscarded() {

@@ -23,12 +23,21 @@ void TestDecimal::overflowIsNotANumber_data() {
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("result"); // "" for not a number
     const QString big = QString(30, u'9');
-    QTest::newRow("sum across scales") << big << "+" << "0,000000000001" << "";
-    QTest::newRow("difference across scales") << "-" + big << "-" << "0,000000000001" << "";
-    QTest::newRow("thirty digits, exact") << big << "+" << "0" << big + ",00";
+    QTest::newRow("sum across scales") << big << "+"
+                                       << "0,000000000001"
+                                       << "";
+    QTest::newRow("difference across scales") << "-" + big << "-"
+                                              << "0,000000000001"
+                                              << "";
+    QTest::newRow("thirty digits, exact") << big << "+"
+                                          << "0" << big + ",00";
     QTest::newRow("product") << big << "*" << big << "";
-    QTest::newRow("quotient") << big << "/" << "0,000000000001" << "";
-    QTest::newRow("large but exact sum") << big << "+" << "1" << "1" + QString(30, u'0') + ",00";
+    QTest::newRow("quotient") << big << "/"
+                              << "0,000000000001"
+                              << "";
+    QTest::newRow("large but exact sum") << big << "+"
+                                         << "1"
+                                         << "1" + QString(30, u'0') + ",00";
     QTest::newRow("large but exact product") << QString(15, u'9') << "*" << QString(15, u'9')
                                              << QString(14, u'9') + "8" + QString(14, u'0') + "1,00";
 }
@@ -40,7 +49,7 @@ void TestDecimal::overflowIsNotANumber() {
     QFETCH(QString, result);
     QVERIFY(Decimal::parse(a) && Decimal::parse(b));
     const Decimal x = *Decimal::parse(a), y = *Decimal::parse(b);
-    const Decimal r = op == u"+" ? x + y
+    const Decimal r = op == u"+"   ? x + y
                       : op == u"-" ? x - y
                       : op == u"*" ? x * y
                                    : x.dividedBy(y, 2).value();

@@ -81,10 +81,11 @@ void TestSafeFile::staleTemporariesAreRemovedAtStart() {
     const QString alive = QString::number(getppid());
     touch(QStringLiteral("Casalvo.ini.casalvo-tmp-") + dead + QStringLiteral("-bCjMQn"));
     touch(QStringLiteral("Locatori.xls.casalvo-tmp-") + dead + QStringLiteral("-Zx81aQ"));
-    touch(QStringLiteral("Logo.bmp.casalvo-tmp-") + alive + QStringLiteral("-aaaaaa")); // a save still running
+    touch(QStringLiteral("Logo.bmp.casalvo-tmp-") + alive +
+          QStringLiteral("-aaaaaa")); // a save still running
     touch(QStringLiteral("Casalvo.ini"));
     touch(QStringLiteral("Locatori.pro.casalvo-journal")); // replayed by the archive, not removed here
-    touch(QStringLiteral("Appunti.casalvo-tmp-x")); // not our pattern
+    touch(QStringLiteral("Appunti.casalvo-tmp-x"));        // not our pattern
     QCOMPARE(SafeFile::removeStaleTemporaries(dir.path()), 2);
     QStringList expected{QStringLiteral("Appunti.casalvo-tmp-x"), QStringLiteral("Casalvo.ini"),
                          QStringLiteral("Locatori.pro.casalvo-journal"),

@@ -18,7 +18,8 @@ int main(int argc, char *argv[]) {
 
     QList<qint64> counts;
     for (const ArchiveLayout &l : archiveLayouts()) {
-        const auto n = Archive::count(Crash::pathOf(folder, QString::fromLatin1(l.fileName)), recordSize(l.fields));
+        const auto n =
+            Archive::count(Crash::pathOf(folder, QString::fromLatin1(l.fileName)), recordSize(l.fields));
         if (!n)
             return 3;
         counts << *n;

@@ -45,8 +45,11 @@ inline Op opAt(quint64 seed, int index, const QList<qint64> &counts) {
     op.version = index;
     op.layout = int((h >> 8) % quint64(counts.size()));
     const int pick = int(h % 100);
-    op.kind = pick < 55 ? Kind::Update
-                        : pick < 70 ? Kind::Append : pick < 85 ? Kind::Document : pick < 93 ? Kind::Settings : Kind::Password;
+    op.kind = pick < 55   ? Kind::Update
+              : pick < 70 ? Kind::Append
+              : pick < 85 ? Kind::Document
+              : pick < 93 ? Kind::Settings
+                          : Kind::Password;
     if (op.kind == Kind::Append && counts[op.layout] >= kMaxRecords)
         op.kind = Kind::Update;
     if (op.kind == Kind::Update)
@@ -95,16 +98,19 @@ inline bool apply(const QString &folder, const Op &op, int passwordVersion) {
         const ArchiveLayout &l = archiveLayouts()[size_t(op.layout)];
         const QString path = pathOf(folder, QString::fromLatin1(l.fileName));
         if (op.kind == Kind::Update)
-            return Archive::store(path, record(op.layout, op.position, op.version), op.position) == op.position;
+            return Archive::store(path, record(op.layout, op.position, op.version), op.position) ==
+                   op.position;
         const auto n = Archive::count(path, recordSize(l.fields));
         return n && Archive::store(path, record(op.layout, *n + 1, op.version), 0) == *n + 1;
     }
     case Kind::Document:
         return saveFile(pathOf(folder, kDocument), document(op.version));
     case Kind::Settings:
-        return writeIniValue(pathOf(folder, kSettings), kSettingsSection, kSettingsKey, QString::number(op.version));
+        return writeIniValue(pathOf(folder, kSettings), kSettingsSection, kSettingsKey,
+                             QString::number(op.version));
     case Kind::Password:
-        return Password::change(pathOf(folder, Password::kFileName), password(passwordVersion), password(op.version),
+        return Password::change(pathOf(folder, Password::kFileName), password(passwordVersion),
+                                password(op.version),
                                 password(op.version)) == Password::ChangeResult::Changed;
     }
     return false;

@@ -46,16 +46,26 @@ public:
 
 inline const char *callName(SysIo::Call call) {
     switch (call) {
-    case SysIo::Call::Open: return "open";
-    case SysIo::Call::OpenWrite: return "open for writing";
-    case SysIo::Call::Read: return "read";
-    case SysIo::Call::Write: return "write";
-    case SysIo::Call::Flush: return "flush";
-    case SysIo::Call::FlushFolder: return "flush folder";
-    case SysIo::Call::Rename: return "rename";
-    case SysIo::Call::Remove: return "remove";
-    case SysIo::Call::Truncate: return "truncate";
-    case SysIo::Call::Close: return "close";
+    case SysIo::Call::Open:
+        return "open";
+    case SysIo::Call::OpenWrite:
+        return "open for writing";
+    case SysIo::Call::Read:
+        return "read";
+    case SysIo::Call::Write:
+        return "write";
+    case SysIo::Call::Flush:
+        return "flush";
+    case SysIo::Call::FlushFolder:
+        return "flush folder";
+    case SysIo::Call::Rename:
+        return "rename";
+    case SysIo::Call::Remove:
+        return "remove";
+    case SysIo::Call::Truncate:
+        return "truncate";
+    case SysIo::Call::Close:
+        return "close";
     }
     return "?";
 }

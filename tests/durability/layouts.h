@@ -16,8 +16,8 @@
 // Every record layout the program stores today. The crash, write-fault, damaged-archive
 // and fuzz harnesses all walk this table: a subsystem that adds an archive adds its row.
 struct ArchiveLayout {
-    const char *name;          // short, for test rows and the fuzz target's choice
-    const char *fileName;      // a file of this kind in the program's folder
+    const char *name;     // short, for test rows and the fuzz target's choice
+    const char *fileName; // a file of this kind in the program's folder
     std::span<const FieldDef> fields;
 };
 
@@ -37,7 +37,8 @@ inline const std::vector<ArchiveLayout> &archiveLayouts() {
 // version can never pass for this one.
 inline QByteArray sampleRecord(std::span<const FieldDef> fields, int record, int version) {
     RecordBuffer buffer(fields);
-    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzàèéìòù€ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    static const QString letters =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzàèéìòù€ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     for (int i = 0; i < buffer.fieldCount(); ++i) {
         QString text = QStringLiteral("%1.%2.%3 ").arg(record).arg(version).arg(i);
         for (int k = 0; text.size() < fields[size_t(i)].width; ++k)

@@ -64,13 +64,13 @@ void put(const QString &path, const QByteArray &bytes) {
 
 struct Figures {
     int kills = 0;
-    int updatesInFlight = 0;  // kills that found an update in place under way
-    int journalsFound = 0;    // side journals the next start found
+    int updatesInFlight = 0;   // kills that found an update in place under way
+    int journalsFound = 0;     // side journals the next start found
     int mixedBeforeReplay = 0; // records half old, half new on the disk, mended by the journal
     int inFlightNew = 0;
     int inFlightOld = 0;
-    int mixed = 0;   // records (or files) neither wholly old nor wholly new: must stay 0
-    int damaged = 0; // other records or files that differ from what was committed: must stay 0
+    int mixed = 0;     // records (or files) neither wholly old nor wholly new: must stay 0
+    int damaged = 0;   // other records or files that differ from what was committed: must stay 0
     int leftovers = 0; // temporary files or journals left after the next start: must stay 0
     int ops = 0;
 };
@@ -84,7 +84,8 @@ private slots:
 };
 
 void TestCrashSave::killsDuringSaves() {
-    const int kills = qEnvironmentVariableIsSet("CASALVO_KILLS") ? qEnvironmentVariableIntValue("CASALVO_KILLS") : 300;
+    const int kills =
+        qEnvironmentVariableIsSet("CASALVO_KILLS") ? qEnvironmentVariableIntValue("CASALVO_KILLS") : 300;
     const quint64 seed = qEnvironmentVariableIsSet("CASALVO_CRASH_SEED")
                              ? quint64(qEnvironmentVariableIntValue("CASALVO_CRASH_SEED"))
                              : QRandomGenerator::global()->bounded(1000000);
@@ -156,11 +157,13 @@ void TestCrashSave::killsDuringSaves() {
         // The next start: stale temporary files go, every archive is opened (and mended).
         SafeFile::removeStaleTemporaries(folder);
         for (const ArchiveLayout &l : layouts)
-            QVERIFY(Archive::count(Crash::pathOf(folder, QString::fromLatin1(l.fileName)), recordSize(l.fields)));
+            QVERIFY(
+                Archive::count(Crash::pathOf(folder, QString::fromLatin1(l.fileName)), recordSize(l.fields)));
 
         bool isNew = false;
         // A file of the in-flight op may be wholly old or wholly new; anything else is wrong.
-        const auto judge = [&](bool target, const QByteArray &now, const QByteArray &old, const QByteArray &fresh) {
+        const auto judge = [&](bool target, const QByteArray &now, const QByteArray &old,
+                               const QByteArray &fresh) {
             if (now == old)
                 return;
             if (target && now == fresh) {
@@ -182,16 +185,17 @@ void TestCrashSave::killsDuringSaves() {
                 continue;
             }
             for (qint64 p = 1; p <= n; ++p) {
-                const bool target = flight.layout == l && ((flight.kind == Crash::Kind::Update && flight.position == p) ||
-                                                           (appended && p == fresh.size()));
+                const bool target =
+                    flight.layout == l && ((flight.kind == Crash::Kind::Update && flight.position == p) ||
+                                           (appended && p == fresh.size()));
                 const QByteArray now = raw.mid((p - 1) * size, size);
                 judge(target, now, p <= old.size() ? old[p - 1] : QByteArray(), fresh[p - 1]);
             }
         }
-        judge(flight.kind == Crash::Kind::Document, bytesOf(Crash::pathOf(folder, Crash::kDocument)), model.document,
-              landed.document);
-        judge(flight.kind == Crash::Kind::Settings, bytesOf(Crash::pathOf(folder, Crash::kSettings)), model.settings,
-              landed.settings);
+        judge(flight.kind == Crash::Kind::Document, bytesOf(Crash::pathOf(folder, Crash::kDocument)),
+              model.document, landed.document);
+        judge(flight.kind == Crash::Kind::Settings, bytesOf(Crash::pathOf(folder, Crash::kSettings)),
+              model.settings, landed.settings);
         const auto stored = Password::readStored(Crash::pathOf(folder, Password::kFileName));
         judge(flight.kind == Crash::Kind::Password, stored.value_or(QStringLiteral("?")).toUtf8(),
               Password::normalised(Crash::password(model.passwordVersion)).toUtf8(),
@@ -207,11 +211,12 @@ void TestCrashSave::killsDuringSaves() {
             break;
     }
 
-    qInfo("seed %llu: %d kills, %d ops committed; in flight: %d wholly new, %d wholly old; %d kills during an "
-          "update in place, %d journals found, %d records mixed on the disk and mended by the journal; "
-          "mixed after start: %d, damaged neighbours: %d, leftovers: %d",
-          seed, f.kills, f.ops, f.inFlightNew, f.inFlightOld, f.updatesInFlight, f.journalsFound, f.mixedBeforeReplay,
-          f.mixed, f.damaged, f.leftovers);
+    qInfo(
+        "seed %llu: %d kills, %d ops committed; in flight: %d wholly new, %d wholly old; %d kills during an "
+        "update in place, %d journals found, %d records mixed on the disk and mended by the journal; "
+        "mixed after start: %d, damaged neighbours: %d, leftovers: %d",
+        seed, f.kills, f.ops, f.inFlightNew, f.inFlightOld, f.updatesInFlight, f.journalsFound,
+        f.mixedBeforeReplay, f.mixed, f.damaged, f.leftovers);
     QCOMPARE(f.mixed, 0);
     QCOMPARE(f.damaged, 0);
     QCOMPARE(f.leftovers, 0);

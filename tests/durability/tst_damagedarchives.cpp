@@ -166,7 +166,8 @@ void TestDamagedArchives::onlyTheDamagedPartDiffers() {
     }
     for (int length = whole.size() - 1; length >= 0; --length) {
         QCOMPARE(::ftruncate(fd, length), 0);
-        QVERIFY2(check(length / size, -1, -1, length % size == 0), qPrintable(QStringLiteral("cut at %1").arg(length)));
+        QVERIFY2(check(length / size, -1, -1, length % size == 0),
+                 qPrintable(QStringLiteral("cut at %1").arg(length)));
     }
     ::close(fd);
     qInfo("%s: %d damaged archives", l.name, variants);

@@ -72,21 +72,23 @@ void TestWriteFaults::everyCallFailsInTurn_data() {
             return [=](const QString &dir) { put(QDir(dir).filePath(file), archiveOf(fields, 3, tail)); };
         };
         QTest::addRow("append %s", layout.name)
-            << Writer{file, prepare({}),
-                      [=](const QString &p) { return Archive::store(p, sampleRecord(fields, 4, 1), 0) == 4; }};
+            << Writer{file, prepare({}), [=](const QString &p) {
+                          return Archive::store(p, sampleRecord(fields, 4, 1), 0) == 4;
+                      }};
         QTest::addRow("append %s over a partial tail", layout.name)
-            << Writer{file, prepare(QByteArray(17, 'z')),
-                      [=](const QString &p) { return Archive::store(p, sampleRecord(fields, 4, 1), 0) == 4; }};
+            << Writer{file, prepare(QByteArray(17, 'z')), [=](const QString &p) {
+                          return Archive::store(p, sampleRecord(fields, 4, 1), 0) == 4;
+                      }};
         QTest::addRow("update %s", layout.name)
-            << Writer{file, prepare({}),
-                      [=](const QString &p) { return Archive::store(p, sampleRecord(fields, 2, 2), 2) == 2; }};
+            << Writer{file, prepare({}), [=](const QString &p) {
+                          return Archive::store(p, sampleRecord(fields, 2, 2), 2) == 2;
+                      }};
     }
     const auto document = [](const QString &dir) {
         put(QDir(dir).filePath(QStringLiteral("Locatori.xls")), "previous export");
     };
-    QTest::newRow("document") << Writer{QStringLiteral("Locatori.xls"), document, [](const QString &p) {
-                                            return saveFile(p, QByteArray(20000, 'n'));
-                                        }};
+    QTest::newRow("document") << Writer{QStringLiteral("Locatori.xls"), document,
+                                        [](const QString &p) { return saveFile(p, QByteArray(20000, 'n')); }};
     QTest::newRow("new document") << Writer{QStringLiteral("Stampa.pdf"), [](const QString &) {},
                                             [](const QString &p) { return saveFile(p, "%PDF-1.4"); }};
     QTest::newRow("settings") << Writer{QStringLiteral("Casalvo.ini"),
@@ -96,18 +98,18 @@ void TestWriteFaults::everyCallFailsInTurn_data() {
                                         },
                                         [](const QString &p) {
                                             return writeIniValue(p, QStringLiteral("Numerazione Ricevute"),
-                                                                 QStringLiteral("Inizio"), QStringLiteral("200"));
+                                                                 QStringLiteral("Inizio"),
+                                                                 QStringLiteral("200"));
                                         }};
-    QTest::newRow("password") << Writer{Password::kFileName,
-                                        [](const QString &dir) {
-                                            put(QDir(dir).filePath(Password::kFileName),
-                                                Password::fileBytes(Password::kFirstAccess));
-                                        },
-                                        [](const QString &p) {
-                                            return Password::change(p, Password::kFirstAccess,
-                                                                    QStringLiteral("nuova"), QStringLiteral("nuova")) ==
-                                                   Password::ChangeResult::Changed;
-                                        }};
+    QTest::newRow("password") << Writer{
+        Password::kFileName,
+        [](const QString &dir) {
+            put(QDir(dir).filePath(Password::kFileName), Password::fileBytes(Password::kFirstAccess));
+        },
+        [](const QString &p) {
+            return Password::change(p, Password::kFirstAccess, QStringLiteral("nuova"),
+                                    QStringLiteral("nuova")) == Password::ChangeResult::Changed;
+        }};
 }
 
 void TestWriteFaults::everyCallFailsInTurn() {

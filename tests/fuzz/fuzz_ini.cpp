@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         {QStringLiteral("Ditta Emittente"), QStringLiteral("Partita IVA")},
     };
     const auto &name = names[size % 4];
-    const QString other = ini.value(names[(size + 1) % 4][0], names[(size + 1) % 4][1], QStringLiteral("\x01"));
+    const QString other =
+        ini.value(names[(size + 1) % 4][0], names[(size + 1) % 4][1], QStringLiteral("\x01"));
     const QString value = Cp1252::decode(rest);
     ini.setValue(name[0], name[1], value);
 
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     IniFile reread;
     reread.parse(written);
     FUZZ_CHECK(reread.value(name[0], name[1]) == Text::trim(oneLine));
-    FUZZ_CHECK(reread.value(names[(size + 1) % 4][0], names[(size + 1) % 4][1], QStringLiteral("\x01")) == other);
+    FUZZ_CHECK(reread.value(names[(size + 1) % 4][0], names[(size + 1) % 4][1], QStringLiteral("\x01")) ==
+               other);
     FUZZ_CHECK(written.startsWith("\xEF\xBB\xBF") == original.startsWith("\xEF\xBB\xBF"));
     FUZZ_CHECK(keepsLines(linesOf(original), linesOf(written), 4));
     return 0;

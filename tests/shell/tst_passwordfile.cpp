@@ -198,7 +198,8 @@ void TestPasswordFile::byteOrderMarkIsSkippedAndKept() {
     const QByteArray bom("\xEF\xBB\xBF");
     write(bom + Password::fileBytes(Password::kFirstAccess) + "; copia\r\n");
     QCOMPARE(Password::checkLogin(path(), QStringLiteral("girasolebianco")), Password::LoginResult::Accepted);
-    QCOMPARE(Password::change(path(), QStringLiteral("girasolebianco"), QStringLiteral("nuova"), QStringLiteral("nuova")),
+    QCOMPARE(Password::change(path(), QStringLiteral("girasolebianco"), QStringLiteral("nuova"),
+                              QStringLiteral("nuova")),
              Password::ChangeResult::Changed);
     QCOMPARE(read(), bom + Password::fileBytes(QStringLiteral("nuova")) + "; copia\r\n");
     QCOMPARE(Password::checkLogin(path(), QStringLiteral("NUOVA")), Password::LoginResult::Accepted);
