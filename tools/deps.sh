@@ -10,6 +10,7 @@ packages=(
   xvfb xauth x11-apps xdotool imagemagick poppler-utils
   qt6-translations-l10n
   libbenchmark-dev
+  clang-format git
   clang libclang-rt-14-dev
 )
 missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test:
+# Installs what is missing, checks the sources' formatting and wording, builds everything
+# and runs every test:
 #  1. the whole program and its tests, on the offscreen platform;
 #  2. the window-free core alone (built without Widgets at all), under ASan and UBSan;
 #  3. every libFuzzer target (clang, ASan, UBSan) for a few seconds from its seed corpus.
@@ -8,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
+bash tools/check-tree.sh
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCASALVO_BUILD_TESTS=ON

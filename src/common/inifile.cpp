@@ -168,7 +168,7 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
         return;
     }
     // A new section at the end, after a blank line when something stands before it.
-    const int end = int(m_lines.size()) - 1; // the empty piece after the last '\n'
+    const int end = int(m_lines.size()) - 1; // the empty remainder after the last '\n'
     bool content = false;
     for (int i = 0; i < end; ++i)
         content = content || m_lines[i].kind != Line::Other ||

@@ -1,34 +1,34 @@
 #include "receipts_notices/documenteditor.h"
 
 #include "common/datetext.h"
+#include "common/decimal.h"
 #include "common/messages.h"
 #include "common/text.h"
 #include "receipts_notices/core/amounts.h"
+#include "receipts_notices/core/archives.h"
 #include "receipts_notices/core/records.h"
-#include "receipts_notices/icons.h"
-#include "receipts_notices/kindtexts.h"
 #include "receipts_notices/neighbours.h"
-#include "receipts_notices/numberingdialog.h"
 #include "receipts_notices/printwindow.h"
 #include "shell/picker/expensepicker.h"
 #include "shell/picker/logodialog.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/yeararchive/documenticons.h"
+#include "ui/yeararchive/numberingdialog.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kIniFile = QStringLiteral("Casalvo.ini");
+const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
 const QStringList kBolloItems{
     QStringLiteral("Documento soggetto a imposta di bollo in base alle normative vigenti."),
     QStringLiteral(
@@ -41,15 +41,6 @@ QString two(int n) {
 
 QString amountName(int row) {
     return QStringLiteral("txtImporto") + two(row);
-}
-
-QString causaleName(int row) {
-    return QStringLiteral("txtCausale") + two(row);
-}
-
-// The highlight frame of a field: its name with "eff" in place of "txt".
-QString frameName(const QString &field) {
-    return QStringLiteral("eff") + field.mid(3);
 }
 
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon, int size = 34) {
@@ -77,42 +68,112 @@ QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy = nullptr) 
     return l;
 }
 
-bool isEditingKey(const QKeyEvent *key) {
-    switch (key->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    default:
-        break;
-    }
-    const QString text = key->text();
-    if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
-    const QChar c = text[0];
-    return (c >= u'0' && c <= u'9') || c == u',' || c == u'-';
-}
-
 } // namespace
 
-DocumentEditor::DocumentEditor(AppContext &context, DocKind kind, QWidget *parent)
-    : WorkWindow(context, kindTexts(kind).editorCaption, parent), m_kind(kind),
-      m_runDialog([](QDialog &d) { d.exec(); }) {
-    setProperty("className", kindTexts(kind).editorClass);
+QList<FormField> DocumentEditor::fieldTable(const YearArchive &archive) {
+    using F = FormField;
+    constexpr Qt::Alignment centre = Qt::AlignCenter;
+    constexpr Qt::Alignment right = Qt::AlignRight;
+    struct Row {
+        const char *name;
+        const char *caption;
+        F::Kind kind;
+        Qt::Alignment align;
+        F::Rule rule;
+        int returnOrder;
+    };
+    // Widths are the record's, filled in below. The ISTAT row follows line 1 in the Return chain.
+    static const Row rows[] = {
+        {"txtData", "Data emissione:", F::Edit, centre, F::Plain, 20},
+        {"txtUfficioTer", "Ufficio territoriale:", F::Edit, {}, F::Plain, 30},
+        {"txtDataStipula", "Data stipula:", F::Edit, {}, F::Plain, 40},
+        {"txtDataReg", "Data registrazione:", F::Edit, {}, F::Plain, 50},
+        {"txtCodContratto", "Codice identificativo del contratto:", F::Edit, {}, F::Plain, 60},
+        {"txtDurataCon", "Durata contratto:", F::Edit, {}, F::Plain, 70},
+        {"txtScadeRata", "SCADENZA RATA:", F::Edit, {}, F::Plain, 75},
+        {"txtCognomeLoc01", "Cognome Locatore:", F::Edit, {}, F::Plain, 80},
+        {"txtNomeLoc01", "Nome Locatore:", F::Edit, {}, F::Plain, 90},
+        {"txtCodFiscLoc01", "Cod. Fiscale Locatore:", F::Edit, {}, F::UpperOnEdit, 100},
+        {"txtCognomeCon01", "Cognome Conduttore:", F::Edit, {}, F::Plain, 110},
+        {"txtNomeCon01", "Nome Conduttore:", F::Edit, {}, F::Plain, 120},
+        {"txtCodFiscCon01", "Cod. Fiscale Conduttore:", F::Edit, {}, F::UpperOnEdit, 130},
+        {"txtImmobile", "Descrizione unità immobiliare locata:", F::Edit, {}, F::Plain, 140},
+        {"txtNote", "Note:", F::Edit, {}, F::Plain, 150},
+        {"txtPercIstat", "ISTAT:", F::Edit, centre, F::Amount, 162},
+        {"txtIstat", "Importo ISTAT", F::Edit, right, F::Amount, 163},
+        {"txtImpLettere", "Euro:", F::ReadOnly, right, F::Plain, 0},
+        {"txtCents", "Centesimi", F::ReadOnly, centre, F::Plain, 0},
+        {"txtBollo", "Bollo:", F::DropDown, {}, F::Plain, 900},
+    };
+    QList<FormField> table{
+        {archive.numberControl, archive.editor.numberLabel, 0, F::Edit, centre, F::Plain, 10},
+        {archive.totalControl, QString(), 0, F::Total, Qt::AlignRight | Qt::AlignVCenter},
+        {QStringLiteral("chkSaldata"), archive.editor.paidText, 0, F::Check},
+    };
+    for (const Row &r : rows)
+        table.append({QString::fromUtf8(r.name), QString::fromUtf8(r.caption), 0, r.kind, r.align, r.rule,
+                      r.returnOrder});
+    table << lineRows().fields();
+    // Widths are the archive's; a field the record does not hold is not on this kind's window.
+    QList<FormField> out;
+    for (FormField &f : table) {
+        f.width = archive.widthOf(f.name.toStdString());
+        if (f.width == 0)
+            continue;
+        if (f.kind == F::DropDown)
+            f.items = kBolloItems;
+        if (f.kind == F::Total)
+            f.fedBy = amountName(1); // a total too long for its field sends the user to the lines
+        out << f;
+    }
+    return out;
+}
+
+FormRows DocumentEditor::lineRows() {
+    FormRows rows;
+    rows.cells = {
+        {QStringLiteral("txtCausale%1"), QStringLiteral("Causale riga %1"), 120},
+        {QStringLiteral("impMag%1"), {}, 0, FormField::Edit, {}, FormField::Plain, 0, true},
+        {QStringLiteral("txtImporto%1"), QStringLiteral("Importo riga %1"), 10, FormField::Edit,
+         Qt::AlignRight, FormField::Amount, 96},
+    };
+    rows.count = 8;
+    rows.perColumn = 4; // lines 1 to 4 on the left, 5 to 8 on the right
+    rows.firstReturn = 160;
+    rows.returnStep = 10;
+    rows.roomAfter = {1}; // the ISTAT row
+    return rows;
+}
+
+DocumentEditor::DocumentEditor(AppContext &context, const YearArchive &archive, QWidget *parent)
+    : WorkWindow(context, archive.editor.caption, parent), m_archive(archive) {
+    setProperty("className", archive.editor.className);
+    m_form = new Form(this, fieldTable(archive));
+    // Before storing, a text that is no number is left as typed, so the compute action
+    // names it instead of a silent zero taking its place.
+    m_form->setAmountNormaliser(DocumentAmounts::normalizeField, [](QStringView text) {
+        return Decimal::parse(Text::trim(text)) ? DocumentAmounts::normalizeField(text) : text.toString();
+    });
+    m_form->setHelp(
+        [this] { Neighbours::showHelp(m_context, this, m_archive.helpTitle, m_archive.helpText, m_run); });
     build();
-    setupFields();
+    m_form->applyRules([this](QLineEdit *amount) {
+        // Any key in an amount field makes the computed totals stale.
+        blankTotals(amount->objectName() == u"txtPercIstat");
+    });
+    // The Return chain, and the same order for Tab with the buttons and the computed fields.
+    QList<QWidget *> tabOrder = m_form->returnChain();
+    tabOrder.insert(tabOrder.size() - 1, findChild<QWidget *>(QStringLiteral("cmdCalcola")));
+    tabOrder << m_form->control(QStringLiteral("txtImpLettere"))
+             << m_form->control(QStringLiteral("txtCents"))
+             << findChild<QWidget *>(QStringLiteral("cmdIstat"))
+             << m_form->control(QStringLiteral("chkSaldata"));
+    for (int i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    bind();
     applyAccessibleNames(this);
     setOpensMaximised(this);
     clearDocument();
-}
-
-QLineEdit *DocumentEditor::edit(const QString &name) const {
-    return m_edits.value(name);
 }
 
 void DocumentEditor::build() {
@@ -151,12 +212,10 @@ void DocumentEditor::build() {
     statusBar->setObjectName(QStringLiteral("panStato"));
     auto *status = new QHBoxLayout(statusBar);
     status->setContentsMargins(8, 3, 8, 3);
-    m_status = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), statusBar);
+    m_status = new QLabel(kReady, statusBar);
     m_status->setObjectName(QStringLiteral("panInfo"));
-    m_paid = new QCheckBox(kindTexts(m_kind).paidText, statusBar);
-    m_paid->setObjectName(QStringLiteral("chkSaldata"));
     status->addWidget(m_status, 1);
-    status->addWidget(m_paid);
+    status->addWidget(m_form->makeControl(QStringLiteral("chkSaldata"), statusBar));
     layout->addWidget(statusBar);
 
     // Hidden labels read and written by the year window and the secondary windows.
@@ -166,16 +225,13 @@ void DocumentEditor::build() {
         l->hide();
         return l;
     };
-    m_file = hidden(QStringLiteral("lblFile"), QString());
-    m_year = hidden(QStringLiteral("lblAnno"), QString());
-    m_start = hidden(QStringLiteral("lblInizio"), QStringLiteral("1"));
-    m_totalWithoutIstat = hidden(QStringLiteral("txtTotImporti"), QString());
+    hidden(QStringLiteral("lblFile"), QString());
+    hidden(QStringLiteral("lblAnno"), QString());
+    hidden(QStringLiteral("lblInizio"), QStringLiteral("1"));
+    hidden(QStringLiteral("txtTotImporti"), QString());
 
-    auto *hints = new StatusHints(this, m_status);
-    for (const auto &[control, hint] : kindTexts(m_kind).hints) {
-        if (auto *w = findChild<QWidget *>(control))
-            hints->add(w, hint);
-    }
+    m_form->hints(m_status);
+    m_form->addHints(m_archive.editor.hints);
 }
 
 QWidget *DocumentEditor::buildToolbar() {
@@ -184,67 +240,77 @@ QWidget *DocumentEditor::buildToolbar() {
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 3, 6, 3);
     row->setSpacing(2);
-    const auto separator = [row, bar] {
-        auto *line = new QFrame(bar);
-        line->setFrameShape(QFrame::VLine);
-        line->setStyleSheet(QStringLiteral("color: #B7C2D0;"));
-        row->addSpacing(4);
-        row->addWidget(line);
-        row->addSpacing(4);
-    };
-    const auto tool = [this, row, bar](const char *name, const char *icon, auto slot) {
-        QToolButton *b = pictureButton(bar, QLatin1String(name), QLatin1String(icon));
-        row->addWidget(b);
-        if constexpr (!std::is_same_v<decltype(slot), std::nullptr_t>)
-            connect(b, &QToolButton::clicked, this, slot);
-        return b;
-    };
-    tool("cmdNuovo", "nuovo", &DocumentEditor::newDocument);
-    tool("cmdSalva", "salva", &DocumentEditor::saveDocument);
     // Search, unpaid list, export and summaries open their own windows, built separately.
-    tool("cmdTrova", "trova", nullptr);
-    tool("cmdSospese", "sospese", nullptr);
-    separator();
-    tool("cmdImporta", "importa", &DocumentEditor::importProperty);
-    separator();
-    tool("cmdAnteprima", "anteprima", &DocumentEditor::preview);
-    tool("cmdStampa", "stampa", &DocumentEditor::print);
-    separator();
-    tool("cmdPrimo", "primo", &DocumentEditor::browseFirst);
-    tool("cmdIndietro", "indietro", &DocumentEditor::browsePrevious);
-    m_position = new QLabel(bar);
-    m_position->setObjectName(QStringLiteral("lblPosizione"));
-    m_position->setAlignment(Qt::AlignCenter);
+    const QList<Form::Tool> tools{
+        {QStringLiteral("cmdNuovo"), {}, QStringLiteral("nuovo")},
+        {QStringLiteral("cmdSalva"), {}, QStringLiteral("salva")},
+        {QStringLiteral("cmdTrova"), {}, QStringLiteral("trova")},
+        {QStringLiteral("cmdSospese"), {}, QStringLiteral("sospese")},
+        {},
+        {QStringLiteral("cmdImporta"), {}, QStringLiteral("importa")},
+        {},
+        {QStringLiteral("cmdAnteprima"), {}, QStringLiteral("anteprima")},
+        {QStringLiteral("cmdStampa"), {}, QStringLiteral("stampa")},
+        {},
+        {QStringLiteral("cmdPrimo"), {}, QStringLiteral("primo")},
+        {QStringLiteral("cmdIndietro"), {}, QStringLiteral("indietro")},
+        {QStringLiteral("lblPosizione"), {}, {}},
+        {QStringLiteral("cmdAvanti"), {}, QStringLiteral("avanti")},
+        {QStringLiteral("cmdUltimo"), {}, QStringLiteral("ultimo")},
+        {},
+        {QStringLiteral("cmdNumerazione"), {}, QStringLiteral("numerazione")},
+        {QStringLiteral("cmdEsporta"), {}, QStringLiteral("esporta")},
+        {},
+        {QStringLiteral("cmdRiepMensile"), {}, QStringLiteral("mensile")},
+        {QStringLiteral("cmdRiepTrimestrale"), {}, QStringLiteral("trimestrale")},
+        {QStringLiteral("cmdRiepAnnuale"), {}, QStringLiteral("annuale")},
+        {QStringLiteral("|"), {}, {}},
+        {QStringLiteral("cmdGuida"), {}, QStringLiteral("guida")},
+        {QStringLiteral("cmdEsci"), {}, QStringLiteral("esci")},
+    };
+    using Move = CardNavigation::Move;
+    const QHash<QString, std::function<void()>> actions{
+        {QStringLiteral("cmdNuovo"), [this] { newDocument(); }},
+        {QStringLiteral("cmdSalva"), [this] { m_binding->save(); }},
+        {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
+        {QStringLiteral("cmdAnteprima"), [this] { preview(); }},
+        {QStringLiteral("cmdStampa"), [this] { print(); }},
+        {QStringLiteral("cmdPrimo"), [this] { m_binding->navigate(Move::First); }},
+        {QStringLiteral("cmdIndietro"), [this] { m_binding->navigate(Move::Previous); }},
+        {QStringLiteral("cmdAvanti"), [this] { m_binding->navigate(Move::Next); }},
+        {QStringLiteral("cmdUltimo"), [this] { m_binding->navigate(Move::Last); }},
+        {QStringLiteral("cmdNumerazione"), [this] { openNumbering(); }},
+        {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
+        {QStringLiteral("cmdEsci"), [this] { close(); }},
+    };
+    Form::ToolLook look;
+    look.icon = documentIcon;
+    look.iconSize = 26;
+    look.buttonSize = 34;
+    look.focus = Qt::NoFocus;
+    look.gapSpacing = 4;
+    look.gapColour = QStringLiteral("#B7C2D0");
+    m_form->addTools(row, bar, tools, look, actions, &m_position);
     m_position->setFixedSize(64, 26);
     m_position->setAccessibleName(QStringLiteral("Posizione in archivio"));
-    row->addWidget(m_position);
-    tool("cmdAvanti", "avanti", &DocumentEditor::browseNext);
-    tool("cmdUltimo", "ultimo", &DocumentEditor::browseLast);
-    separator();
-    tool("cmdNumerazione", "numerazione", &DocumentEditor::openNumbering);
-    tool("cmdEsporta", "esporta", nullptr);
-    separator();
-    tool("cmdRiepMensile", "mensile", nullptr);
-    tool("cmdRiepTrimestrale", "trimestrale", nullptr);
-    tool("cmdRiepAnnuale", "annuale", nullptr);
-    row->addStretch(1);
-    tool("cmdGuida", "guida", &DocumentEditor::showHelp);
-    tool("cmdEsci", "esci", &QWidget::close);
     return bar;
 }
 
 QWidget *DocumentEditor::buildDocumentArea() {
-    const KindInfo &info = kindInfo(m_kind);
+    const YearArchive &info = m_archive;
     auto *area = new QWidget;
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    const auto newEdit = [this](QWidget *parent, const QString &name) {
-        auto *e = new QLineEdit(parent);
-        e->setObjectName(name);
-        m_edits.insert(name, e);
-        return e;
+    const auto make = [this](QWidget *parent, const QString &name) {
+        return m_form->makeControl(name, parent);
+    };
+    const auto captionOf = [this](const auto &nameOrWidget) {
+        if constexpr (std::is_convertible_v<decltype(nameOrWidget), QString>)
+            return m_form->field(nameOrWidget)->caption;
+        else
+            return m_form->field(nameOrWidget->objectName())->caption;
     };
     const auto heading = [](QWidget *parent, const QString &text) {
         auto *l = new QLabel(text, parent);
@@ -257,17 +323,16 @@ QWidget *DocumentEditor::buildDocumentArea() {
         QFrame *f = section(area, QStringLiteral("panNumero"));
         auto *row = new QHBoxLayout(f);
         row->setContentsMargins(10, 8, 10, 8);
-        QLineEdit *number = newEdit(f, info.numberControl);
-        QLineEdit *date = newEdit(f, QStringLiteral("txtData"));
-        for (QLineEdit *e : {number, date}) {
+        QWidget *number = make(f, info.numberControl);
+        QWidget *date = make(f, QStringLiteral("txtData"));
+        for (QWidget *e : {number, date}) {
             QFont bold = e->font();
             bold.setBold(true);
             e->setFont(bold);
-            e->setAlignment(Qt::AlignCenter);
         }
         number->setFixedWidth(130);
         date->setFixedWidth(120);
-        QLabel *numberCaption = caption(f, kindTexts(m_kind).numberLabel, number);
+        QLabel *numberCaption = caption(f, captionOf(info.numberControl), number);
         QFont big = numberCaption->font();
         big.setBold(true);
         big.setPointSizeF(big.pointSizeF() + 1.5);
@@ -276,7 +341,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
         row->addWidget(numberCaption);
         row->addWidget(number);
         row->addSpacing(30);
-        QLabel *dateCaption = caption(f, QStringLiteral("Data emissione:"), date);
+        QLabel *dateCaption = caption(f, captionOf(QStringLiteral("txtData")), date);
         dateCaption->setFont(big);
         dateCaption->setStyleSheet(QStringLiteral("color: #24476B;"));
         row->addWidget(dateCaption);
@@ -296,24 +361,24 @@ QWidget *DocumentEditor::buildDocumentArea() {
         grid->setHorizontalSpacing(8);
         grid->setVerticalSpacing(7);
         grid->addWidget(heading(f, QStringLiteral("Contratto di locazione")), 0, 0, 1, 6);
-        QLineEdit *office = newEdit(f, QStringLiteral("txtUfficioTer"));
-        QLineEdit *signing = newEdit(f, QStringLiteral("txtDataStipula"));
-        QLineEdit *registration = newEdit(f, QStringLiteral("txtDataReg"));
-        QLineEdit *code = newEdit(f, QStringLiteral("txtCodContratto"));
-        QLineEdit *term = newEdit(f, QStringLiteral("txtDurataCon"));
-        grid->addWidget(caption(f, QStringLiteral("Ufficio territoriale:"), office), 1, 0);
+        QWidget *office = make(f, QStringLiteral("txtUfficioTer"));
+        QWidget *signing = make(f, QStringLiteral("txtDataStipula"));
+        QWidget *registration = make(f, QStringLiteral("txtDataReg"));
+        QWidget *code = make(f, QStringLiteral("txtCodContratto"));
+        QWidget *term = make(f, QStringLiteral("txtDurataCon"));
+        grid->addWidget(caption(f, captionOf(office), office), 1, 0);
         grid->addWidget(office, 1, 1);
-        grid->addWidget(caption(f, QStringLiteral("Data stipula:"), signing), 1, 2);
+        grid->addWidget(caption(f, captionOf(signing), signing), 1, 2);
         grid->addWidget(signing, 1, 3);
-        grid->addWidget(caption(f, QStringLiteral("Data registrazione:"), registration), 1, 4);
+        grid->addWidget(caption(f, captionOf(registration), registration), 1, 4);
         grid->addWidget(registration, 1, 5);
-        grid->addWidget(caption(f, QStringLiteral("Codice identificativo del contratto:"), code), 2, 0);
+        grid->addWidget(caption(f, captionOf(code), code), 2, 0);
         grid->addWidget(code, 2, 1);
-        grid->addWidget(caption(f, QStringLiteral("Durata contratto:"), term), 2, 2);
-        if (m_kind == DocKind::Notice) {
-            QLineEdit *due = newEdit(f, QStringLiteral("txtScadeRata"));
+        grid->addWidget(caption(f, captionOf(term), term), 2, 2);
+        if (hasDueDate(m_archive)) {
+            QWidget *due = make(f, QStringLiteral("txtScadeRata"));
             grid->addWidget(term, 2, 3);
-            QLabel *dueCaption = caption(f, QStringLiteral("SCADENZA RATA:"), due);
+            QLabel *dueCaption = caption(f, captionOf(due), due);
             dueCaption->setStyleSheet(QStringLiteral("font-weight: bold; color: #8B1A1A;"));
             grid->addWidget(dueCaption, 2, 4);
             grid->addWidget(due, 2, 5);
@@ -334,24 +399,18 @@ QWidget *DocumentEditor::buildDocumentArea() {
         grid->setHorizontalSpacing(8);
         grid->setVerticalSpacing(7);
         grid->addWidget(heading(f, QStringLiteral("Locatore e Conduttore")), 0, 0, 1, 8);
-        struct Party {
-            const char *suffix;
-            const char *who;
-        };
-        const Party parties[] = {{"Loc01", "Locatore"}, {"Con01", "Conduttore"}};
         int r = 1;
-        for (const Party &p : parties) {
-            const QString suffix = QLatin1String(p.suffix);
-            const QString who = QLatin1String(p.who);
-            QLineEdit *surname = newEdit(f, QStringLiteral("txtCognome") + suffix);
-            QLineEdit *name = newEdit(f, QStringLiteral("txtNome") + suffix);
-            QLineEdit *code = newEdit(f, QStringLiteral("txtCodFisc") + suffix);
+        for (const char *party : {"Loc01", "Con01"}) {
+            const QString suffix = QLatin1String(party);
+            QWidget *surname = make(f, QStringLiteral("txtCognome") + suffix);
+            QWidget *name = make(f, QStringLiteral("txtNome") + suffix);
+            QWidget *code = make(f, QStringLiteral("txtCodFisc") + suffix);
             code->setFixedWidth(170);
-            grid->addWidget(caption(f, QStringLiteral("Cognome ") + who + u':', surname), r, 0);
+            grid->addWidget(caption(f, captionOf(surname), surname), r, 0);
             grid->addWidget(surname, r, 1);
-            grid->addWidget(caption(f, QStringLiteral("Nome ") + who + u':', name), r, 2);
+            grid->addWidget(caption(f, captionOf(name), name), r, 2);
             grid->addWidget(name, r, 3);
-            grid->addWidget(caption(f, QStringLiteral("Cod. Fiscale ") + who + u':', code), r, 4);
+            grid->addWidget(caption(f, captionOf(code), code), r, 4);
             grid->addWidget(code, r, 5);
             const QString buttonName = QStringLiteral("btnCodFisc") + suffix;
             QToolButton *check = pictureButton(f, buttonName, QStringLiteral("codfisc"), 28);
@@ -375,16 +434,16 @@ QWidget *DocumentEditor::buildDocumentArea() {
         grid->setContentsMargins(10, 8, 10, 8);
         grid->setHorizontalSpacing(8);
         grid->setVerticalSpacing(7);
-        QLineEdit *property = newEdit(f, QStringLiteral("txtImmobile"));
-        QLineEdit *notes = newEdit(f, QStringLiteral("txtNote"));
-        grid->addWidget(caption(f, QStringLiteral("Descrizione unità immobiliare locata:"), property), 0, 0);
+        QWidget *property = make(f, QStringLiteral("txtImmobile"));
+        QWidget *notes = make(f, QStringLiteral("txtNote"));
+        grid->addWidget(caption(f, captionOf(property), property), 0, 0);
         grid->addWidget(property, 0, 1);
-        grid->addWidget(caption(f, QStringLiteral("Note:"), notes), 1, 0);
+        grid->addWidget(caption(f, captionOf(notes), notes), 1, 0);
         grid->addWidget(notes, 1, 1);
         layout->addWidget(f);
     }
 
-    // The eight lines, the ISTAT row and the total.
+    // The eight lines (the rows block), the ISTAT row and the total.
     {
         QFrame *f = section(area, QStringLiteral("panCausali"));
         auto *grid = new QGridLayout(f);
@@ -400,33 +459,22 @@ QWidget *DocumentEditor::buildDocumentArea() {
             grid->addWidget(h2, 0, c + 2);
         }
         grid->setColumnMinimumWidth(3, 18);
-        const auto addLine = [&](int row, int gridRow, int c) {
-            QLineEdit *description = newEdit(f, causaleName(row));
-            QToolButton *pick =
-                pictureButton(f, QStringLiteral("impMag") + two(row), QStringLiteral("voci"), 26);
+        m_form->placeRows(lineRows(), grid, 1, 0, f, [this](const QString &name, QWidget *parent) {
+            QToolButton *pick = pictureButton(parent, name, QStringLiteral("voci"), 26);
+            const int row = name.right(2).toInt();
             connect(pick, &QToolButton::clicked, this, [this, row] { pickItem(row); });
-            QLineEdit *amount = newEdit(f, amountName(row));
-            amount->setAlignment(Qt::AlignRight);
-            amount->setFixedWidth(96);
-            m_amounts.append(amount);
-            amount->setAccessibleName(QStringLiteral("Importo riga %1").arg(row));
-            description->setAccessibleName(QStringLiteral("Causale riga %1").arg(row));
-            grid->addWidget(description, gridRow, c);
-            grid->addWidget(pick, gridRow, c + 1);
-            grid->addWidget(amount, gridRow, c + 2);
-        };
-        addLine(1, 1, 0);
+            return pick;
+        });
         // The ISTAT row, under the rent line.
         {
             auto *istatRow = new QHBoxLayout;
             istatRow->setSpacing(6);
-            m_percent = newEdit(f, QStringLiteral("txtPercIstat"));
-            m_percent->setAlignment(Qt::AlignCenter);
-            m_percent->setFixedWidth(70);
-            QLabel *istatCaption = caption(f, QStringLiteral("ISTAT:"), m_percent);
+            QWidget *percent = make(f, QStringLiteral("txtPercIstat"));
+            percent->setFixedWidth(70);
+            QLabel *istatCaption = caption(f, captionOf(percent), percent);
             istatCaption->setStyleSheet(QStringLiteral("font-weight: bold;"));
             istatRow->addWidget(istatCaption);
-            istatRow->addWidget(m_percent);
+            istatRow->addWidget(percent);
             istatRow->addWidget(new QLabel(QStringLiteral("%"), f));
             QToolButton *web = pictureButton(f, QStringLiteral("webIstat"), QStringLiteral("web"), 26);
             connect(web, &QToolButton::clicked, this, &DocumentEditor::openIstatPage);
@@ -438,31 +486,24 @@ QWidget *DocumentEditor::buildDocumentArea() {
             connect(istatButton, &QPushButton::clicked, this, &DocumentEditor::computeIstat);
             istatRow->addWidget(istatButton);
             grid->addLayout(istatRow, 2, 0, 1, 2);
-            QLineEdit *istat = newEdit(f, QStringLiteral("txtIstat"));
-            istat->setAlignment(Qt::AlignRight);
+            QWidget *istat = make(f, QStringLiteral("txtIstat"));
             istat->setFixedWidth(96);
-            istat->setAccessibleName(QStringLiteral("Importo ISTAT"));
-            m_amounts.append(istat);
+            istat->setAccessibleName(captionOf(istat));
             grid->addWidget(istat, 2, 2);
         }
-        for (int row = 2; row <= 4; ++row)
-            addLine(row, row + 1, 0);
-        for (int row = 5; row <= 8; ++row)
-            addLine(row, row - 4, 4);
         // The total, under lines 5 to 8.
         auto *compute = new QPushButton(QStringLiteral("Calcola totale >>"), f);
         compute->setObjectName(QStringLiteral("cmdCalcola"));
         compute->setAutoDefault(true);
         connect(compute, &QPushButton::clicked, this, &DocumentEditor::computeTotals);
         grid->addWidget(compute, 5, 4, 1, 2, Qt::AlignRight);
-        m_total = new QLabel(QStringLiteral("0,00"), f);
-        m_total->setObjectName(info.totalControl);
-        m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_total->setFixedWidth(96);
-        m_total->setStyleSheet(
+        auto *total = static_cast<QLabel *>(make(f, info.totalControl));
+        total->setText(QStringLiteral("0,00"));
+        total->setFixedWidth(96);
+        total->setStyleSheet(
             QStringLiteral("QLabel { font-weight: bold; background: #FFF8DC; "
                            "border: 1px solid #B9A46A; border-radius: 2px; padding: 3px 4px; }"));
-        grid->addWidget(m_total, 5, 6);
+        grid->addWidget(total, 5, 6);
         grid->setColumnStretch(0, 1);
         grid->setColumnStretch(4, 1);
         layout->addWidget(f);
@@ -475,25 +516,16 @@ QWidget *DocumentEditor::buildDocumentArea() {
         grid->setContentsMargins(10, 8, 10, 8);
         grid->setHorizontalSpacing(8);
         grid->setVerticalSpacing(7);
-        m_bollo = new QComboBox(f);
-        m_bollo->setObjectName(QStringLiteral("txtBollo"));
-        m_bollo->setEditable(true);
-        m_bollo->setInsertPolicy(QComboBox::NoInsert);
-        m_bollo->addItems(kBolloItems);
-        m_bollo->lineEdit()->setMaxLength(fieldWidthOfControl(m_kind, "txtBollo"));
-        grid->addWidget(caption(f, QStringLiteral("Bollo:"), m_bollo), 0, 0);
-        grid->addWidget(m_bollo, 0, 1, 1, 3);
-        QLineEdit *words = newEdit(f, QStringLiteral("txtImpLettere"));
-        QLineEdit *cents = newEdit(f, QStringLiteral("txtCents"));
-        words->setReadOnly(true);
-        words->setAlignment(Qt::AlignRight);
-        cents->setReadOnly(true);
-        cents->setAlignment(Qt::AlignCenter);
+        QWidget *bollo = make(f, QStringLiteral("txtBollo"));
+        grid->addWidget(caption(f, captionOf(bollo), bollo), 0, 0);
+        grid->addWidget(bollo, 0, 1, 1, 3);
+        QWidget *words = make(f, QStringLiteral("txtImpLettere"));
+        QWidget *cents = make(f, QStringLiteral("txtCents"));
         cents->setFixedWidth(40);
         cents->setAccessibleName(QStringLiteral("Centesimi"));
-        for (QLineEdit *e : {words, cents})
+        for (QWidget *e : {words, cents})
             e->setStyleSheet(QStringLiteral("QLineEdit { background: #F1F4F8; font-weight: bold; }"));
-        grid->addWidget(caption(f, QStringLiteral("Euro:"), words), 1, 0);
+        grid->addWidget(caption(f, captionOf(words), words), 1, 0);
         grid->addWidget(words, 1, 1);
         grid->addWidget(new QLabel(QStringLiteral("/"), f), 1, 2);
         grid->addWidget(cents, 1, 3);
@@ -503,145 +535,85 @@ QWidget *DocumentEditor::buildDocumentArea() {
     return area;
 }
 
-void DocumentEditor::setupFields() {
-    // Maximum lengths are the archive widths.
-    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        const int width = fieldWidthOfControl(m_kind, it.key().toStdString());
-        if (width > 0)
-            it.value()->setMaxLength(width);
-        new HighlightFrame(it.value(), frameName(it.key()));
-    }
-    new HighlightFrame(m_bollo, QStringLiteral("effBollo"));
-
-    // Tax codes: trimmed and upper-cased after every key.
-    for (const char *name : {"txtCodFiscLoc01", "txtCodFiscCon01"}) {
-        QLineEdit *e = edit(QLatin1String(name));
-        connect(e, &QLineEdit::textEdited, e, [e](const QString &typed) {
-            const QString tidy = Text::trim(typed).toUpper();
-            if (tidy != typed) {
-                const int pos = qMin(e->cursorPosition(), int(tidy.size()));
-                e->setText(tidy);
-                e->setCursorPosition(pos);
-            }
-        });
-    }
-
-    // The Return chain, and the same order for Tab.
-    QStringList chain{kindInfo(m_kind).numberControl,  QStringLiteral("txtData"),
-                      QStringLiteral("txtUfficioTer"), QStringLiteral("txtDataStipula"),
-                      QStringLiteral("txtDataReg"),    QStringLiteral("txtCodContratto"),
-                      QStringLiteral("txtDurataCon")};
-    if (m_kind == DocKind::Notice)
-        chain << QStringLiteral("txtScadeRata");
-    chain << QStringLiteral("txtCognomeLoc01") << QStringLiteral("txtNomeLoc01")
-          << QStringLiteral("txtCodFiscLoc01") << QStringLiteral("txtCognomeCon01")
-          << QStringLiteral("txtNomeCon01") << QStringLiteral("txtCodFiscCon01")
-          << QStringLiteral("txtImmobile") << QStringLiteral("txtNote") << causaleName(1) << amountName(1)
-          << QStringLiteral("txtPercIstat") << QStringLiteral("txtIstat");
-    for (int row = 2; row <= 8; ++row)
-        chain << causaleName(row) << amountName(row);
-    QList<QWidget *> returnOrder;
-    for (const QString &name : chain)
-        returnOrder << edit(name);
-    returnOrder << m_bollo;
-    setReturnOrder(returnOrder, true);
-
-    QList<QWidget *> tabOrder = returnOrder;
-    tabOrder.insert(tabOrder.size() - 1, findChild<QWidget *>(QStringLiteral("cmdCalcola")));
-    tabOrder << edit(QStringLiteral("txtImpLettere")) << edit(QStringLiteral("txtCents"))
-             << findChild<QWidget *>(QStringLiteral("cmdIstat")) << m_paid;
-    for (int i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    // Installed after the Return chain, so the amount filter sees every key first.
-    for (QLineEdit *amount : m_amounts)
-        amount->installEventFilter(this);
-    m_percent->installEventFilter(this);
-}
-
-bool DocumentEditor::eventFilter(QObject *watched, QEvent *event) {
-    auto *field = qobject_cast<QLineEdit *>(watched);
-    if (field && (m_amounts.contains(field) || field == m_percent)) {
-        if (event->type() == QEvent::KeyPress) {
-            // Any key in an amount field makes the computed totals stale.
-            blankTotals(field == m_percent);
-            if (!isEditingKey(static_cast<QKeyEvent *>(event)))
-                return true;
-        } else if (event->type() == QEvent::FocusOut) {
-            const QString tidy = DocumentAmounts::normalizeField(field->text());
-            if (tidy != field->text())
-                field->setText(tidy);
+void DocumentEditor::bind() {
+    ArchiveBinding::Def def;
+    def.path = [this] { return archivePath(); };
+    def.recordSize = m_archive.recordSize();
+    def.validate = [this] {
+        if (!computeTotals())
+            return false;
+        if (const auto failure = DocumentArchive::check(document())) {
+            warnAt(failure->control, failure->message);
+            return false;
         }
-    }
-    return WorkWindow::eventFilter(watched, event);
+        return true;
+    };
+    def.write = [this] { return DocumentArchive::toRecord(document()); };
+    def.read = [this](const QByteArray &bytes) { showValues(DocumentArchive::fromRecord(m_archive, bytes)); };
+    // The first browsing button reports an unreadable archive as a warning, the others as an error.
+    using S = ArchiveBinding::Severity;
+    def.messages.browseFailure = {S::Warning, S::Error, S::Error, S::Error};
+    m_binding = new ArchiveBinding(this, m_context, *m_form, m_position, def);
 }
 
 void DocumentEditor::blankTotals(bool alsoIstat) {
-    m_total->setText(QStringLiteral("0,00"));
-    edit(QStringLiteral("txtImpLettere"))->clear();
-    edit(QStringLiteral("txtCents"))->clear();
+    setText(m_archive.totalControl, QStringLiteral("0,00"));
+    setText(QStringLiteral("txtImpLettere"), QString());
+    setText(QStringLiteral("txtCents"), QString());
     if (alsoIstat)
-        edit(QStringLiteral("txtIstat"))->clear();
+        setText(QStringLiteral("txtIstat"), QString());
 }
 
 QString DocumentEditor::text(const QString &control) const {
-    if (QLineEdit *e = edit(control))
-        return e->text();
-    if (control == u"txtBollo")
-        return m_bollo->currentText();
-    if (auto *label = findChild<QLabel *>(control))
-        return label->text();
-    return QString();
+    return m_form->text(control);
 }
 
 void DocumentEditor::setText(const QString &control, const QString &value) {
-    if (QLineEdit *e = edit(control))
-        e->setText(value);
-    else if (control == u"txtBollo")
-        m_bollo->setEditText(value);
-    else if (auto *label = findChild<QLabel *>(control))
-        label->setText(value);
+    m_form->setText(control, value);
 }
 
 Document DocumentEditor::document() const {
-    Document d{m_kind, {}};
-    for (const std::string_view control : recordControls(m_kind)) {
-        const QString name = QString::fromLatin1(control);
-        d.set(name, name == kPaidControl ? (m_paid->isChecked() ? kPaidYes : kPaidNo) : text(name));
+    Document d{&m_archive, {}};
+    for (const ArchiveField &field : m_archive.fields) {
+        const QString name = QString::fromLatin1(field.control);
+        d.set(name, name == kPaidControl ? (m_form->isChecked(name) ? kPaidYes : kPaidNo) : text(name));
     }
-    d.set(QStringLiteral("txtTotImporti"), m_totalWithoutIstat->text());
+    d.set(QStringLiteral("txtTotImporti"), text(QStringLiteral("txtTotImporti")));
     return d;
 }
 
 void DocumentEditor::showDocument(const Document &document, qint64 position) {
-    for (const std::string_view control : recordControls(m_kind)) {
-        const QString name = QString::fromLatin1(control);
+    showValues(document);
+    m_binding->setPosition(position);
+}
+
+void DocumentEditor::showValues(const Document &document) {
+    for (const ArchiveField &field : m_archive.fields) {
+        const QString name = QString::fromLatin1(field.control);
         const QString value = Text::trim(document.value(name));
         if (name == kPaidControl) {
             if (value == kPaidYes)
-                m_paid->setChecked(true);
+                m_form->setChecked(name, true);
             else if (value == kPaidNo)
-                m_paid->setChecked(false);
+                m_form->setChecked(name, false);
         } else {
             setText(name, value);
         }
     }
-    m_position->setText(QString::number(position));
 }
 
 void DocumentEditor::openYear(const QString &archivePath, const QString &year) {
-    m_file->setText(archivePath);
-    m_year->setText(Text::trim(year));
-    setWindowTitle(kindTexts(m_kind).editorYearTitle + Text::trim(year));
+    setText(QStringLiteral("lblFile"), archivePath);
+    setText(QStringLiteral("lblAnno"), Text::trim(year));
+    setWindowTitle(m_archive.editor.yearTitle + Text::trim(year));
 }
 
 QString DocumentEditor::archivePath() const {
-    return Text::trim(m_file->text());
+    return Text::trim(text(QStringLiteral("lblFile")));
 }
 
 qint64 DocumentEditor::position() const {
-    const QString p = Text::trim(m_position->text());
-    return Text::isDigits(p) ? p.toLongLong() : 0;
+    return qMax<qint64>(0, m_binding->position());
 }
 
 void DocumentEditor::showEvent(QShowEvent *event) {
@@ -651,35 +623,34 @@ void DocumentEditor::showEvent(QShowEvent *event) {
 }
 
 void DocumentEditor::clearDocument() {
-    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
-        it.value()->clear();
-    m_total->setText(QStringLiteral("0,00"));
-    m_bollo->setCurrentIndex(-1);
-    m_bollo->setEditText(kBolloItems.first());
-    m_paid->setChecked(false);
-    m_position->clear();
+    for (const FormField &f : m_form->fields()) {
+        if (f.kind == FormField::Edit || f.kind == FormField::ReadOnly)
+            setText(f.name, QString());
+    }
+    setText(m_archive.totalControl, QStringLiteral("0,00"));
+    setText(QStringLiteral("txtBollo"), kBolloItems.first());
+    m_form->setChecked(QStringLiteral("chkSaldata"), false);
+    m_binding->setPosition(0);
 }
 
 void DocumentEditor::warnAt(const QString &control, const QString &message) {
     m_context.messages.warning(this, message);
-    if (control == u"txtBollo")
-        m_bollo->setFocus();
-    else if (QLineEdit *e = edit(control))
-        e->setFocus();
+    if (QWidget *w = m_form->control(control))
+        w->setFocus();
 }
 
 void DocumentEditor::newDocument() {
     const std::optional<DocumentArchive::Proposal> proposal =
-        DocumentArchive::propose(m_kind, m_context.file(kIniFile), archivePath());
+        DocumentArchive::propose(m_archive, m_context.file(kIniFile), archivePath(), m_context.clock.today());
     if (!proposal) {
         m_context.messages.error(this, Msg::kArchiveFailure);
         return;
     }
-    m_start->setText(proposal->setting);
+    setText(QStringLiteral("lblInizio"), proposal->setting);
     clearDocument();
-    setText(kindInfo(m_kind).numberControl, proposal->number);
+    setText(m_archive.numberControl, proposal->number);
     setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
-    edit(QStringLiteral("txtUfficioTer"))->setFocus();
+    m_form->control(QStringLiteral("txtUfficioTer"))->setFocus();
 }
 
 bool DocumentEditor::computeTotals() {
@@ -694,8 +665,8 @@ bool DocumentEditor::computeTotals() {
                ReceiptMsg::kUnreadableAmount);
         return false;
     }
-    m_total->setText(totals.total);
-    m_totalWithoutIstat->setText(totals.totalWithoutIstat);
+    setText(m_archive.totalControl, totals.total);
+    setText(QStringLiteral("txtTotImporti"), totals.totalWithoutIstat);
     setText(QStringLiteral("txtCents"), totals.cents);
     setText(QStringLiteral("txtImpLettere"), totals.words);
     return true;
@@ -723,121 +694,44 @@ void DocumentEditor::computeIstat() {
     }
 }
 
-bool DocumentEditor::saveDocument() {
-    if (!computeTotals())
-        return false;
-    const Document d = document();
-    if (const auto failure = DocumentArchive::check(d)) {
-        warnAt(failure->control, failure->message);
-        return false;
-    }
-    const qint64 shown = position();
-    const std::optional<qint64> written = DocumentArchive::store(d, archivePath(), shown);
-    if (!written) {
-        m_context.messages.warning(this, Msg::kArchiveFailure);
-        return false;
-    }
-    m_position->setText(QString::number(*written));
-    m_context.messages.information(this, shown == 0 ? Msg::kAppended : Msg::kUpdated);
-    return true;
-}
-
-bool DocumentEditor::loadPosition(qint64 position, bool warningOnFailure) {
-    const std::optional<Document> d = DocumentArchive::load(m_kind, archivePath(), position);
-    if (!d) {
-        if (warningOnFailure)
-            m_context.messages.warning(this, Msg::kArchiveFailure);
-        else
-            m_context.messages.error(this, Msg::kArchiveFailure);
-        return false;
-    }
-    showDocument(*d, position);
-    return true;
-}
-
-void DocumentEditor::browse(BrowseButton button) {
-    const bool warning = button == BrowseButton::First;
-    const std::optional<qint64> n = DocumentArchive::count(m_kind, archivePath());
-    if (!n) {
-        if (warning)
-            m_context.messages.warning(this, Msg::kArchiveFailure);
-        else
-            m_context.messages.error(this, Msg::kArchiveFailure);
-        return;
-    }
-    const BrowseStep step = browseStep(button, position(), *n);
-    switch (step.what) {
-    case BrowseStep::Load:
-        loadPosition(step.position, warning);
-        break;
-    case BrowseStep::EmptyArchive:
-        m_context.messages.information(this, Msg::kEmptyArchive);
-        if (step.clearPosition)
-            m_position->clear();
-        break;
-    case BrowseStep::Nothing:
-        break;
-    }
-}
-
-void DocumentEditor::browseFirst() {
-    browse(BrowseButton::First);
-}
-
-void DocumentEditor::browsePrevious() {
-    browse(BrowseButton::Previous);
-}
-
-void DocumentEditor::browseNext() {
-    browse(BrowseButton::Next);
-}
-
-void DocumentEditor::browseLast() {
-    browse(BrowseButton::Last);
-}
-
-void DocumentEditor::runDialog(QDialog &dialog) {
-    m_runDialog(dialog);
-}
-
 void DocumentEditor::importProperty() {
-    Neighbours::searchProperty(m_context, this, kindInfo(m_kind).callerKey, m_runDialog);
+    Neighbours::searchProperty(m_context, this, m_archive.callerKey, m_run);
 }
 
 void DocumentEditor::preview() {
     if (!computeTotals())
         return;
     PrintWindow window(m_context, *this, PrintWindow::Mode::Preview, this);
-    runDialog(window);
+    m_run(window);
 }
 
 void DocumentEditor::print() {
     if (!computeTotals())
         return;
     PrintWindow window(m_context, *this, PrintWindow::Mode::Print, this);
-    runDialog(window);
+    m_run(window);
 }
 
 void DocumentEditor::openNumbering() {
-    NumberingDialog dialog(m_context, m_kind, this);
-    dialog.setCallerKey(kindInfo(m_kind).callerKey);
-    dialog.setWindowTitle(kindTexts(m_kind).numberingTitle);
-    runDialog(dialog);
+    NumberingDialog dialog(m_context, m_archive, this);
+    dialog.setCallerKey(m_archive.callerKey);
+    dialog.setWindowTitle(m_archive.numbering.title);
+    m_run(dialog);
 }
 
 void DocumentEditor::pickItem(int row) {
     ExpensePicker picker(m_context, this);
-    picker.setCallerKey(kindInfo(m_kind).pickerKeyPrefix + two(row));
-    runDialog(picker);
+    picker.setCallerKey(m_archive.pickerKeyPrefix + two(row));
+    m_run(picker);
 }
 
 void DocumentEditor::editLogo() {
     LogoDialog dialog(m_context, this);
-    runDialog(dialog);
+    m_run(dialog);
 }
 
 void DocumentEditor::checkTaxCode(const QString &control) {
-    Neighbours::checkTaxCode(m_context, this, Text::trim(text(control)), m_runDialog);
+    Neighbours::checkTaxCode(m_context, this, Text::trim(text(control)), m_run);
 }
 
 void DocumentEditor::openIstatPage() {
@@ -845,7 +739,7 @@ void DocumentEditor::openIstatPage() {
 }
 
 void DocumentEditor::showHelp() {
-    Neighbours::showHelp(m_context, this, documentsHelpTitle(), documentsHelpText(), m_runDialog);
+    m_form->showHelp();
 }
 
 void DocumentEditor::setToday() {

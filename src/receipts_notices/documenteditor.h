@@ -1,28 +1,32 @@
 #pragma once
 
 #include "receipts_notices/core/document.h"
-#include "receipts_notices/core/kind.h"
+#include "ui/card/archivebinding.h"
+#include "ui/card/form.h"
+#include "ui/card/modalrunner.h"
 #include "ui/workwindow.h"
+#include "ui/yeararchive/yeararchiveeditor.h"
 
-#include <QHash>
-
-#include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QDialog;
 class QLabel;
-class QLineEdit;
 
 // TfrmRicevute / TfrmAvvisi: the editor of one year's receipts or notices, one class for
-// both kinds. Every window it opens reads and writes its controls by their names through
-// its application-wide instance, so they see what is on screen, stored or not.
-class DocumentEditor : public WorkWindow {
+// both kinds, built as a form from its field table and bound to the year's archive.
+// Every window it opens reads and writes its controls by their names through its
+// application-wide instance, so they see what is on screen, stored or not.
+class DocumentEditor : public WorkWindow, public YearArchiveEditor {
     Q_OBJECT
 public:
-    DocumentEditor(AppContext &context, DocKind kind, QWidget *parent = nullptr);
+    DocumentEditor(AppContext &context, const YearArchive &archive, QWidget *parent = nullptr);
 
-    DocKind kind() const { return m_kind; }
+    const YearArchive &archive() const { return m_archive; }
+
+    // The editor's fields: name, caption, width, kind, alignment, key rule, Return order.
+    static QList<FormField> fieldTable(const YearArchive &archive);
+    // The eight charge lines.
+    static FormRows lineRows();
+
+    Form &form() const { return *m_form; }
+    ArchiveBinding &binding() const { return *m_binding; }
 
     // The text of a control by name: edits, the stamp-duty combo and the labels.
     QString text(const QString &control) const;
@@ -36,24 +40,18 @@ public:
     void showDocument(const Document &document, qint64 position);
 
     // What the year window does before showing the editor.
-    void openYear(const QString &archivePath, const QString &year);
+    void openYear(const QString &archivePath, const QString &year) override;
     QString archivePath() const;
     qint64 position() const; // 0 for a document not yet stored
 
     // How the secondary windows are run: modally by default; tests look at them instead.
-    using DialogRunner = std::function<void(QDialog &)>;
-    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+    void setModalRunner(ModalRunner run) { m_run = std::move(run); }
 
 public slots:
-    void clearDocument(); // subNuovoRecord
-    void newDocument();   // cmdNuovo
-    bool saveDocument();  // cmdSalva
-    bool computeTotals(); // cmdCalcola
-    void computeIstat();  // cmdIstat
-    void browseFirst();
-    void browsePrevious();
-    void browseNext();
-    void browseLast();
+    void clearDocument();   // subNuovoRecord
+    void newDocument();     // cmdNuovo
+    bool computeTotals();   // cmdCalcola
+    void computeIstat();    // cmdIstat
     void importProperty();  // cmdImporta
     void preview();         // cmdAnteprima
     void print();           // cmdStampa
@@ -67,32 +65,20 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
     QWidget *buildToolbar();
     QWidget *buildDocumentArea();
-    void setupFields();
-    void browse(BrowseButton button);
-    bool loadPosition(qint64 position, bool warningOnFailure);
+    void bind();
+    void showValues(const Document &document);
     void blankTotals(bool alsoIstat);
     void warnAt(const QString &control, const QString &message);
-    QLineEdit *edit(const QString &name) const;
-    void runDialog(QDialog &dialog);
 
-    DocKind m_kind;
-    QHash<QString, QLineEdit *> m_edits;
-    QList<QLineEdit *> m_amounts;
-    QLineEdit *m_percent = nullptr;
-    QComboBox *m_bollo = nullptr;
-    QLabel *m_total = nullptr;
-    QLabel *m_totalWithoutIstat = nullptr;
+    const YearArchive &m_archive;
+    Form *m_form = nullptr;
+    ArchiveBinding *m_binding = nullptr;
     QLabel *m_position = nullptr;
-    QLabel *m_file = nullptr;
-    QLabel *m_year = nullptr;
-    QLabel *m_start = nullptr;
     QLabel *m_status = nullptr;
-    QCheckBox *m_paid = nullptr;
-    DialogRunner m_runDialog;
+    ModalRunner m_run = execModal;
 };

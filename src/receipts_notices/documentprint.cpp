@@ -2,6 +2,7 @@
 
 #include "ui/report/markup.h"
 #include "ui/report/reportoutput.h"
+#include "ui/report/sheetbuilder.h"
 
 #include <QPainter>
 
@@ -26,69 +27,14 @@ QImage stampFrame() {
     return image;
 }
 
-// Builds a template on a page whose objects are placed in millimetres from the sheet's
-// top-left corner; the margins are subtracted here, once.
-class Page {
-public:
-    Page(ReportTemplate &report, double margin) : m_report(report), m_margin(margin) {
-        m_report.margins = QMarginsF(margin, margin, margin, margin);
-    }
-
-    ReportObject &text(const QString &name, double x, double y, double w, double pt, bool bold = false,
-                       Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, double h = 0) {
-        ReportFont font;
-        font.family = QStringLiteral("Arial");
-        font.pointSize = pt;
-        font.bold = bold;
-        const double height = h > 0 ? h : pt * 0.55;
-        ReportObject o =
-            ReportTemplate::memo(name, QRectF(x - m_margin, y - m_margin, w, height), font, align);
-        o.padding = 0.5;
-        m_report.pageObjects.append(o);
-        return m_report.pageObjects.last();
-    }
-
-    void box(const QString &name, double x, double y, double w, double h, const QColor &fill = Qt::white) {
-        ReportObject o = ReportTemplate::memo(name, QRectF(x - m_margin, y - m_margin, w, h), ReportFont());
-        o.fill = fill;
-        m_report.pageObjects.append(o);
-        frame(name, x, y, w, h);
-    }
-
-    void frame(const QString &name, double x, double y, double w, double h) {
-        line(name + QStringLiteral("_top"), x, y, x + w, y);
-        line(name + QStringLiteral("_bottom"), x, y + h, x + w, y + h);
-        line(name + QStringLiteral("_left"), x, y, x, y + h);
-        line(name + QStringLiteral("_right"), x + w, y, x + w, y + h);
-    }
-
-    void line(const QString &name, double x1, double y1, double x2, double y2, double pen = 0.25) {
-        ReportObject o = ReportTemplate::line(name, QPointF(x1 - m_margin, y1 - m_margin),
-                                              QPointF(x2 - m_margin, y2 - m_margin), Qt::black);
-        o.penWidth = pen;
-        m_report.pageObjects.append(o);
-    }
-
-    void picture(const QString &name, double x, double y, double w, double h,
-                 const QImage &image = QImage()) {
-        m_report.pageObjects.append(
-            ReportTemplate::picture(name, QRectF(x - m_margin, y - m_margin, w, h), image));
-    }
-
-private:
-    ReportTemplate &m_report;
-    double m_margin;
-};
-
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-void single(ReportTemplate &report, DocKind kind) {
-    const KindInfo &info = kindInfo(kind);
-    const bool notice = kind == DocKind::Notice;
-    report.name = notice ? QStringLiteral("Avviso di pagamento") : QStringLiteral("Ricevuta d'affitto");
+void single(ReportTemplate &report, const YearArchive &info) {
+    const bool notice = hasDueDate(info);
+    report.name = info.printing.singleReport;
     report.orientation = QPageLayout::Portrait;
-    Page page(report, 10);
+    SheetBuilder page(report, 10);
 
     page.line(QStringLiteral("lineTop"), 10, 10, 200, 10, 0.35);
     page.line(QStringLiteral("lineLeft"), 10, 10, 10, 288, 0.35);
@@ -175,12 +121,10 @@ void single(ReportTemplate &report, DocKind kind) {
     page.text(QStringLiteral("titPrivacy02"), 14, 283.6, 184, 7);
 }
 
-void copies(ReportTemplate &report, DocKind kind) {
-    const KindInfo &info = kindInfo(kind);
-    report.name = kind == DocKind::Notice ? QStringLiteral("Avvisi di pagamento")
-                                          : QStringLiteral("Ricevute d'affitto");
+void copies(ReportTemplate &report, const YearArchive &info) {
+    report.name = info.printing.doubleReport;
     report.orientation = QPageLayout::Landscape;
-    Page page(report, 5);
+    SheetBuilder page(report, 5);
     const QImage stamp = stampFrame();
 
     for (const bool left : {true, false}) {
@@ -284,12 +228,12 @@ QString markupOf(const PrintTexts::ObjectText &text) {
 
 } // namespace
 
-ReportTemplate makeTemplate(DocKind kind, PrintTexts::Layout layout) {
+ReportTemplate makeTemplate(const YearArchive &archive, PrintTexts::Layout layout) {
     ReportTemplate report;
     if (layout == PrintTexts::Layout::Single)
-        single(report, kind);
+        single(report, archive);
     else
-        copies(report, kind);
+        copies(report, archive);
     return report;
 }
 
@@ -306,7 +250,7 @@ void fill(ReportTemplate &report, const Document &shown, PrintTexts::Layout layo
 }
 
 ReportTemplate filled(const Document &shown, PrintTexts::Layout layout, const QImage &logo) {
-    ReportTemplate report = makeTemplate(shown.kind, layout);
+    ReportTemplate report = makeTemplate(*shown.archive, layout);
     fill(report, shown, layout, logo);
     return report;
 }

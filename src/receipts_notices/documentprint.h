@@ -14,7 +14,7 @@ class QWidget;
 namespace DocumentPrint {
 
 // repDocumento (one large document, A4 portrait) or repDuplice (two copies, A4 landscape).
-ReportTemplate makeTemplate(DocKind kind, PrintTexts::Layout layout);
+ReportTemplate makeTemplate(const YearArchive &archive, PrintTexts::Layout layout);
 
 // Gives every object its text (values escaped inside the program's own markup) and the
 // logo picture.

@@ -28,25 +28,18 @@ QLabel *infoLabel(QWidget *parent, const QString &name, const QString &text) {
 PrintWindow::PrintWindow(AppContext &context, DocumentEditor &editor, Mode mode, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context),
       m_editor(editor), m_mode(mode) {
-    const bool receipt = editor.kind() == DocKind::Receipt;
+    const YearArchive::Printing &texts = editor.archive().printing;
     const bool print = mode == Mode::Print;
-    setObjectName(print
-                      ? (receipt ? QStringLiteral("TfrmStampaRic") : QStringLiteral("TfrmStampaAvv"))
-                      : (receipt ? QStringLiteral("TfrmAnteprimaRic") : QStringLiteral("TfrmAnteprimaAvv")));
-    setWindowTitle(print ? (receipt ? QStringLiteral(" Stampa ricevuta d'affitto")
-                                    : QStringLiteral(" Stampa avviso di pagamento"))
-                         : QStringLiteral(" Anteprima di stampa"));
+    setObjectName(print ? texts.printClass : texts.previewClass);
+    setWindowTitle(print ? texts.printTitle : QStringLiteral(" Anteprima di stampa"));
     setStyleSheet(QStringLiteral("QFrame#panBianco { background: white; border: 1px solid #C8D2DE; "
                                  "border-radius: 5px; } QFrame#panBianco QLabel { border: none; }"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
-    auto *title = new QLabel(
-        print ? (receipt ? QStringLiteral("Stampa ricevuta") : QStringLiteral("Stampa avviso di pagamento"))
-              : QStringLiteral("Anteprima di stampa"),
-        this);
+    auto *title = new QLabel(print ? texts.printHeading : QStringLiteral("Anteprima di stampa"), this);
     title->setObjectName(QStringLiteral("lblTitolo"));
-    title->setFont(QFont(QStringLiteral("Verdana"), print ? (receipt ? 20 : 14) : 18, QFont::Bold));
+    title->setFont(QFont(QStringLiteral("Verdana"), print ? texts.printHeadingPoints : 18, QFont::Bold));
     title->setStyleSheet(QStringLiteral("color: #7A3E12;"));
     layout->addWidget(title);
 
@@ -73,9 +66,9 @@ PrintWindow::PrintWindow(AppContext &context, DocumentEditor &editor, Mode mode,
                                                   QStringLiteral("sullo schermo prima di eseguire"),
                                                   QStringLiteral("la stampa su carta.")};
     for (int i = 0; i < lower.size(); ++i) {
-        // The receipt print window numbers these lblInfo04..07, the others Label1..4.
-        const QString name =
-            print && receipt ? QStringLiteral("lblInfo0%1").arg(i + 4) : QStringLiteral("Label%1").arg(i + 1);
+        // The print window names these as its archive says, the preview window Label1..4.
+        const QString name = print && i < texts.printLowerNames.size() ? texts.printLowerNames[i]
+                                                                       : QStringLiteral("Label%1").arg(i + 1);
         text->addWidget(infoLabel(white, name, lower[i]));
     }
     layout->addWidget(white);
@@ -88,13 +81,9 @@ PrintWindow::PrintWindow(AppContext &context, DocumentEditor &editor, Mode mode,
         auto *choice = new QFrame(this);
         choice->setObjectName(QStringLiteral("panScelta"));
         auto *choiceLayout = new QVBoxLayout(choice);
-        m_one = new QRadioButton(receipt ? QStringLiteral("Stampa una ricevuta grande su foglio A4.")
-                                         : QStringLiteral("Stampa un avviso grande su foglio A4."),
-                                 choice);
+        m_one = new QRadioButton(texts.singleChoice, choice);
         m_one->setObjectName(QStringLiteral("optUno"));
-        auto *two = new QRadioButton(receipt ? QStringLiteral("Stampa due ricevute piccole su foglio A4.")
-                                             : QStringLiteral("Stampa due avvisi piccoli su foglio A4."),
-                                     choice);
+        auto *two = new QRadioButton(texts.doubleChoice, choice);
         two->setObjectName(QStringLiteral("optDue"));
         m_one->setChecked(true);
         choiceLayout->addWidget(m_one);

@@ -1,15 +1,17 @@
 #include "receipts_notices/windows.h"
 
+#include "receipts_notices/core/archives.h"
 #include "receipts_notices/documenteditor.h"
-#include "receipts_notices/statisticswindow.h"
-#include "receipts_notices/yearwindow.h"
 #include "ui/windowcatalog.h"
+#include "ui/yeararchive/statisticswindow.h"
+#include "ui/yeararchive/yearwindow.h"
 
 void addReceiptsNoticesWindows(WindowCatalog &catalog) {
-    for (const DocKind kind : {DocKind::Receipt, DocKind::Notice}) {
-        const KindInfo &info = kindInfo(kind);
-        catalog.add(info.menuInstance, [kind](AppContext &c) { return new YearWindow(c, kind); });
-        catalog.add(info.editorInstance, [kind](AppContext &c) { return new DocumentEditor(c, kind); });
-        catalog.add(info.statisticsInstance, [kind](AppContext &c) { return new StatisticsWindow(c, kind); });
+    for (const YearArchive *archive : {&receiptArchive(), &noticeArchive()}) {
+        catalog.add(archive->menuInstance, [archive](AppContext &c) { return new YearWindow(c, *archive); });
+        catalog.add(archive->editorInstance,
+                    [archive](AppContext &c) { return new DocumentEditor(c, *archive); });
+        catalog.add(archive->statisticsInstance,
+                    [archive](AppContext &c) { return new StatisticsWindow(c, *archive); });
     }
 }

@@ -3,10 +3,6 @@
 #include "common/text.h"
 #include "registries/tfrmallegacartella.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,14 +10,25 @@
 RegistryCard::RegistryCard(AppContext &context, Def def, QWidget *parent)
     : CardWindow(context, def.card, parent), m_def(std::move(def)), m_record(m_def.layout) {
     Q_ASSERT(m_def.layout.size() == m_def.fields.size());
-    // The attachments live in invisible labels and reach the record like any field.
+    // The form's field table is the record's, with the proposals of the drop-downs; the
+    // key rules, alignment and Return order come with applyFieldRules().
+    QList<FormField> table;
     for (const RegistryField &f : m_def.fields) {
-        if (f.kind != FieldKind::Hidden)
-            continue;
-        auto *label = new QLabel(this);
-        label->setObjectName(controlName(f));
-        label->hide();
+        FormField field;
+        field.name = controlName(f);
+        field.caption = captionOf(f);
+        field.width = f.width;
+        field.kind = f.kind == FieldKind::DropDown ? FormField::DropDown
+                     : f.kind == FieldKind::Flag   ? FormField::Check
+                     : f.kind == FieldKind::Hidden ? FormField::Hidden
+                                                   : FormField::Edit;
+        field.items = m_def.dropDownItems.value(field.name);
+        table << field;
+        // The attachments live in invisible labels and reach the record like any field.
+        if (field.kind == FormField::Hidden)
+            Form::makeControl(field, this);
     }
+    form().addFields(table);
 }
 
 QWidget *RegistryCard::scrolling(QWidget *panel) {
@@ -33,25 +40,6 @@ QWidget *RegistryCard::scrolling(QWidget *panel) {
     area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     area->setWidget(panel);
     return area;
-}
-
-CardControl RegistryCard::describe(const QString &name) const {
-    const QByteArray latin = name.toLatin1();
-    const int i =
-        fieldIndexOfControl(m_def.fields, std::string_view(latin.constData(), size_t(latin.size())));
-    Q_ASSERT_X(i >= 0, "RegistryCard::describe", latin.constData());
-    CardControl c;
-    c.name = name;
-    if (i < 0)
-        return c;
-    const RegistryField &f = m_def.fields[i];
-    c.width = f.width;
-    c.caption = captionOf(f);
-    c.kind = f.kind == FieldKind::DropDown ? CardControl::DropDown
-             : f.kind == FieldKind::Flag   ? CardControl::Check
-                                           : CardControl::Edit;
-    c.items = m_def.dropDownItems.value(name);
-    return c;
 }
 
 QAbstractButton *RegistryCard::makeButton(const QString &name, QWidget *parent) {
@@ -77,9 +65,8 @@ QAbstractButton *RegistryCard::makeButton(const QString &name, QWidget *parent) 
 }
 
 void RegistryCard::layoutFields(QWidget *panel, const QList<CardBlock> &blocks) {
-    CardForm::build(
-        panel, blocks, [this](const QString &name) { return describe(name); },
-        [this](const QString &name, QWidget *parent) { return makeButton(name, parent); });
+    CardForm::build(panel, blocks, form(),
+                    [this](const QString &name, QWidget *parent) { return makeButton(name, parent); });
 
     // Each check and e-mail button works on the field of the same name ("btn" -> "txt").
     for (QToolButton *b : panel->findChildren<QToolButton *>()) {
@@ -99,34 +86,45 @@ void RegistryCard::layoutFields(QWidget *panel, const QList<CardBlock> &blocks) 
 }
 
 void RegistryCard::applyFieldRules(const CardFieldRules &rules) {
-    CardForm::applyRules(this, rules);
+    const auto mark = [this](const QStringList &names, const std::function<void(FormField &)> &how) {
+        for (const QString &name : names) {
+            FormField *f = form().field(name);
+            Q_ASSERT_X(f, "RegistryCard::applyFieldRules", qPrintable(name));
+            if (f)
+                how(*f);
+        }
+    };
+    mark(rules.upperCase, [](FormField &f) { f.rule = FormField::UpperOnRelease; });
+    mark(rules.email, [](FormField &f) { f.rule = FormField::Email; });
+    mark(rules.digitsOnly, [](FormField &f) { f.rule = FormField::Digits; });
+    mark(rules.alignRight, [](FormField &f) { f.align = Qt::AlignRight | Qt::AlignVCenter; });
+    mark(rules.alignCenter, [](FormField &f) { f.align = Qt::AlignCenter; });
+    for (int chain = 0; chain < rules.returnCycles.size(); ++chain) {
+        int order = 0;
+        for (const QString &name : rules.returnCycles[chain]) {
+            if (FormField *f = form().field(name)) {
+                f->chain = chain;
+                f->returnOrder = ++order;
+            }
+        }
+    }
+    form().applyRules();
 }
 
 QString RegistryCard::text(const QString &control) const {
-    return fieldText(control);
+    return form().text(control);
 }
 
 bool RegistryCard::isChecked(const QString &control) const {
-    const auto *box = this->control<QCheckBox>(control);
-    return box && box->isChecked();
+    return form().isChecked(control);
 }
 
 void RegistryCard::setText(const QString &control, const QString &text) {
-    QWidget *w = this->control(control);
-    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-        edit->setText(text);
-    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        // Only the text: no proposal of the list gets selected.
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    } else if (auto *label = qobject_cast<QLabel *>(w)) {
-        label->setText(text);
-    }
+    form().setText(control, text);
 }
 
 void RegistryCard::setChecked(const QString &control, bool checked) {
-    if (auto *box = this->control<QCheckBox>(control))
-        box->setChecked(checked);
+    form().setChecked(control, checked);
 }
 
 void RegistryCard::clearCard() {

@@ -56,7 +56,6 @@ protected:
     void readRecord(const QByteArray &bytes) override;
 
 private:
-    CardControl describe(const QString &name) const;
     QAbstractButton *makeButton(const QString &name, QWidget *parent);
 
     Def m_def;

@@ -368,6 +368,17 @@ void TfrmImmobili::clearCard() {
     RegistryCard::clearCard();
 }
 
+void TfrmImmobili::focusField(const QString &name) {
+    for (int i = 0; i < 4; ++i) {
+        if (QWidget *w = m_panels[i]->findChild<QWidget *>(name)) {
+            showSection(Section(i));
+            w->setFocus();
+            return;
+        }
+    }
+    RegistryCard::focusField(name);
+}
+
 void TfrmImmobili::requiredFieldMissing() {
     m_context.messages.warning(this, definition().requiredMessage);
     showSection(Section::Property);

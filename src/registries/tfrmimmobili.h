@@ -27,6 +27,7 @@ public slots:
 protected:
     void clearCard() override;
     void requiredFieldMissing() override;
+    void focusField(const QString &name) override;
 
 private:
     QWidget *makeTabs();

@@ -6,7 +6,8 @@
 
 #include "common/archivefile.h"
 #include "common/recordlayout.h"
-#include "receipts_notices/core/document.h"
+#include "common/yeararchive.h"
+#include "receipts_notices/core/archives.h"
 #ifdef HARNESS_EXPORT
 #include "registries/outputs/registryexport.h"
 #endif
@@ -23,14 +24,14 @@ namespace {
 // Every record as the subsystem reads it for its users; `full` also writes its output.
 using SubsystemRead = std::function<QList<QStringList>(const QString &path, const QString &out, bool full)>;
 
-QList<QStringList> documents(DocKind kind, const QString &path) {
+QList<QStringList> documents(const YearArchive &archive, const QString &path) {
     QList<QStringList> rows;
-    const auto n = DocumentArchive::count(kind, path);
+    const auto n = DocumentArchive::count(archive, path);
     for (qint64 p = 1; n && p <= *n; ++p) {
-        const auto d = DocumentArchive::load(kind, path, p);
+        const auto d = DocumentArchive::load(archive, path, p);
         QStringList row;
-        for (const auto control : recordControls(kind))
-            row << (d ? d->value(QString::fromLatin1(control)) : QStringLiteral("<unreadable>"));
+        for (const ArchiveField &f : archive.fields)
+            row << (d ? d->value(QString::fromLatin1(f.control)) : QStringLiteral("<unreadable>"));
         rows << row;
     }
     return rows;
@@ -52,9 +53,9 @@ SubsystemRead readerOf(const QString &layout) {
     }
 #endif
     if (layout == u"receipts")
-        return [](const QString &path, const QString &, bool) { return documents(DocKind::Receipt, path); };
+        return [](const QString &path, const QString &, bool) { return documents(receiptArchive(), path); };
     if (layout == u"notices")
-        return [](const QString &path, const QString &, bool) { return documents(DocKind::Notice, path); };
+        return [](const QString &path, const QString &, bool) { return documents(noticeArchive(), path); };
     return {};
 }
 

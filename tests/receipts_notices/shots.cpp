@@ -3,15 +3,16 @@
 // Not a test: run it under Xvfb (or offscreen) and look at the PNG files it writes.
 #include "receipts_notices/documenteditor.h"
 #include "receipts_notices/documentprint.h"
-#include "receipts_notices/numberingdialog.h"
 #include "receipts_notices/printwindow.h"
-#include "receipts_notices/yearwindow.h"
 #include "shell/picker/expensepicker.h"
 #include "shell/picker/logodialog.h"
 #include "shell/picker/logoimage.h"
 #include "support/recorders.h"
 #include "ui/report/reportoutput.h"
 #include "ui/report/reportrenderer.h"
+#include "ui/yeararchive/numberingdialog.h"
+#include "ui/yeararchive/statisticswindow.h"
+#include "ui/yeararchive/yearwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,24 +65,30 @@ int main(int argc, char *argv[]) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     TestContext t;
     t.clock.set(QDateTime(QDate(2026, 3, 5), QTime(10, 30)));
-    for (const DocKind kind : {DocKind::Receipt, DocKind::Notice}) {
-        const QString tag = kind == DocKind::Receipt ? QStringLiteral("ricevute") : QStringLiteral("avvisi");
+    for (const YearArchive *archive : {&receiptArchive(), &noticeArchive()}) {
+        const YearArchive &kind = *archive;
+        const QString tag = !hasDueDate(kind) ? QStringLiteral("ricevute") : QStringLiteral("avvisi");
         auto *editor = new DocumentEditor(t.context, kind);
-        t.windows.add(kindInfo(kind).editorInstance, editor);
+        t.windows.add(kind.editorInstance, editor);
         auto *year = new YearWindow(t.context, kind);
-        t.windows.add(kindInfo(kind).menuInstance, year);
+        t.windows.add(kind.menuInstance, year);
         year->resize(1280, 900);
         save(year, folder, QStringLiteral("anno_%1.png").arg(tag));
         year->hide();
+        auto *statistics = new StatisticsWindow(t.context, kind);
+        statistics->setWindowState(Qt::WindowNoState);
+        statistics->resize(1280, 900);
+        save(statistics, folder, QStringLiteral("statistiche_%1.png").arg(tag));
+        statistics->hide();
         editor->setWindowState(Qt::WindowNoState);
         editor->resize(1060, 740);
-        editor->openYear(t.file(QStringLiteral("2026") + kindInfo(kind).extension), QStringLiteral("2026"));
+        editor->openYear(t.file(QStringLiteral("2026") + kind.extension), QStringLiteral("2026"));
         save(editor, folder, QStringLiteral("editor_vuoto_%1.png").arg(tag));
         fill(*editor);
-        editor->setText(kindInfo(kind).numberControl, QStringLiteral("12"));
+        editor->setText(kind.numberControl, QStringLiteral("12"));
         save(editor, folder, QStringLiteral("editor_compilato_%1.png").arg(tag));
         NumberingDialog numbering(t.context, kind, editor);
-        numbering.setCallerKey(kindInfo(kind).callerKey);
+        numbering.setCallerKey(kind.callerKey);
         save(&numbering, folder, QStringLiteral("numerazione_%1.png").arg(tag));
         numbering.hide();
         PrintWindow print(t.context, *editor, PrintWindow::Mode::Print, editor);

@@ -3,14 +3,14 @@
 #include "receipts_notices/core/document.h"
 #include "receipts_notices/core/records.h"
 #include "receipts_notices/documenteditor.h"
-#include "receipts_notices/kindtexts.h"
-#include "receipts_notices/numberingdialog.h"
 #include "receipts_notices/windows.h"
 #include "shell/checks/checkdialog.h"
 #include "shell/picker/expensepicker.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/windowcatalog.h"
+#include "ui/yeararchive/numberingdialog.h"
+#include "ui/yeararchive/statisticswindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +42,7 @@ private slots:
     void browsingAndTheFlagRule();
     void pickerWritesTheRow();
     void numberingDialog();
+    void numberingDialogWithTheYearFlag();
     void istatPageGoesToTheOpener();
     void taxCodeButtonsRouteTheTrimmedCode_data();
     void taxCodeButtonsRouteTheTrimmedCode();
@@ -59,13 +60,13 @@ private:
                                      "frmAvvisi", "frmStatisticheAvv"})
                 t.windows.add(QLatin1String(name), catalog.make(QLatin1String(name), t.context));
         }
-        DocumentEditor *editor(DocKind kind) {
-            return t.windows.window<DocumentEditor>(kindInfo(kind).editorInstance);
+        DocumentEditor *editor(const YearArchive &kind) {
+            return t.windows.window<DocumentEditor>(kind.editorInstance);
         }
         // The editor shown on the year's archive, as the year window leaves it.
-        DocumentEditor *open(DocKind kind, const QString &year = QStringLiteral("2026")) {
+        DocumentEditor *open(const YearArchive &kind, const QString &year = QStringLiteral("2026")) {
             DocumentEditor *e = editor(kind);
-            e->openYear(t.file(year + kindInfo(kind).extension), year);
+            e->openYear(t.file(year + kind.extension), year);
             e->show();
             e->activateWindow();
             if (!QTest::qWaitForWindowActive(e))
@@ -75,7 +76,7 @@ private:
     };
 
     static void fillRequired(DocumentEditor *e) {
-        e->setText(kindInfo(e->kind()).numberControl, QStringLiteral("7"));
+        e->setText(e->archive().numberControl, QStringLiteral("7"));
         e->setText(QStringLiteral("txtData"), QStringLiteral("05/03/2026"));
         e->setText(QStringLiteral("txtCognomeLoc01"), QStringLiteral("Rossi"));
         e->setText(QStringLiteral("txtCognomeCon01"), QStringLiteral("Bianchi"));
@@ -84,36 +85,34 @@ private:
 };
 
 void TestDocumentEditor::controlsOfBothKinds_data() {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("receipt") << int(DocKind::Receipt);
-    QTest::newRow("notice") << int(DocKind::Notice);
+    QTest::addColumn<const YearArchive *>("kind");
+    QTest::newRow("receipt") << &receiptArchive();
+    QTest::newRow("notice") << &noticeArchive();
 }
 
 void TestDocumentEditor::controlsOfBothKinds() {
-    QFETCH(int, kind);
-    const DocKind k = DocKind(kind);
+    QFETCH(const YearArchive *, kind);
+    const YearArchive &k = *kind;
     Windows w;
     DocumentEditor *e = w.editor(k);
-    QCOMPARE(e->objectName(), kindInfo(k).editorInstance);
-    QCOMPARE(e->windowTitle(), kindTexts(k).editorCaption);
+    QCOMPARE(e->objectName(), k.editorInstance);
+    QCOMPARE(e->windowTitle(), k.editor.caption);
     // Every archived field has its control, with the archive width as its maximum length
     // and its highlight frame.
-    const auto fields = recordFields(k);
-    const auto controls = recordControls(k);
-    for (size_t i = 0; i < controls.size(); ++i) {
-        const QString name = QString::fromLatin1(controls[i]);
+    for (const ArchiveField &field : k.fields) {
+        const QString name = QString::fromLatin1(field.control);
         if (name == u"chkSaldata") {
-            QCOMPARE(e->findChild<QCheckBox *>(name)->text(), kindTexts(k).paidText);
+            QCOMPARE(e->findChild<QCheckBox *>(name)->text(), k.editor.paidText);
             continue;
         }
-        if (name == kindInfo(k).totalControl) {
+        if (name == k.totalControl) {
             QCOMPARE(e->findChild<QLabel *>(name)->text(), QStringLiteral("0,00"));
             continue;
         }
         QLineEdit *edit = name == u"txtBollo" ? e->findChild<QComboBox *>(name)->lineEdit()
                                               : e->findChild<QLineEdit *>(name);
         QVERIFY2(edit, qPrintable(name));
-        QCOMPARE(edit->maxLength(), fields[i].width);
+        QCOMPARE(edit->maxLength(), field.width);
         QVERIFY2(e->findChild<QWidget *>(QStringLiteral("eff") + name.mid(3)), qPrintable(name));
     }
     for (const char *name :
@@ -124,7 +123,7 @@ void TestDocumentEditor::controlsOfBothKinds() {
           "btnCodFiscCon01", "btnLogo",        "webIstat",   "impMag01",       "impMag08"})
         QVERIFY2(e->findChild<QToolButton *>(QLatin1String(name)), name);
     // Hints from the kind's table, e.g. the notice wording of the save button.
-    const QString saveHint = k == DocKind::Receipt
+    const QString saveHint = !hasDueDate(k)
                                  ? QStringLiteral("Salva o aggiorna la ricevuta corrente.")
                                  : QStringLiteral("Salva o aggiorna l'avviso di pagamento corrente.");
     QCOMPARE(e->findChild<QToolButton *>(QStringLiteral("cmdSalva"))->accessibleName(), saveHint);
@@ -136,8 +135,8 @@ void TestDocumentEditor::controlsOfBothKinds() {
              QStringLiteral("Documento soggetto a imposta di bollo in base alle normative vigenti."));
     for (QWidget *unnamed : controlsWithoutAccessibleName(e))
         QFAIL(qPrintable(unnamed->objectName()));
-    QVERIFY(controlsWithoutAccessibleName(w.t.windows.window(kindInfo(k).menuInstance)).isEmpty());
-    QCOMPARE(e->findChild<QLineEdit *>(QStringLiteral("txtScadeRata")) != nullptr, k == DocKind::Notice);
+    QVERIFY(controlsWithoutAccessibleName(w.t.windows.window(k.menuInstance)).isEmpty());
+    QCOMPARE(e->findChild<QLineEdit *>(QStringLiteral("txtScadeRata")) != nullptr, hasDueDate(k));
 }
 
 void TestDocumentEditor::yearWindowOpensTheEditor() {
@@ -152,7 +151,7 @@ void TestDocumentEditor::yearWindowOpensTheEditor() {
     QCOMPARE(QApplication::focusWidget(), year);
     QTest::keyClick(year, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), menu->findChild<QPushButton *>(QStringLiteral("btnApriFatture")));
-    DocumentEditor *e = w.editor(DocKind::Receipt);
+    DocumentEditor *e = w.editor(receiptArchive());
     e->setText(QStringLiteral("txtNote"), QStringLiteral("resto di prima"));
     // Return again presses "Apri".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -173,7 +172,7 @@ void TestDocumentEditor::yearWindowOpensTheEditor() {
     QWidget *notices = w.t.windows.window(QStringLiteral("frmMenuAvvisi"));
     notices->findChild<QLineEdit *>(QStringLiteral("txtAnnoFatture"))->setText(QStringLiteral("2025"));
     notices->findChild<QPushButton *>(QStringLiteral("btnApriFatture"))->click();
-    DocumentEditor *n = w.editor(DocKind::Notice);
+    DocumentEditor *n = w.editor(noticeArchive());
     QVERIFY(n->isVisible());
     QCOMPARE(n->windowTitle(), QStringLiteral(" Casalvo 2.0 - Archivio avvisi di pagamento anno 2025"));
     QCOMPARE(n->archivePath(), w.t.file(QStringLiteral("2025.avv")));
@@ -193,7 +192,7 @@ void TestDocumentEditor::yearWindowRefusesAYearThatIsNotFourDigits() {
         QCOMPARE(w.t.messages.texts(), QStringList{Msg::kYearFourDigits});
         QCOMPARE(w.t.messages.lastKind(), QStringLiteral("warning"));
         QVERIFY(menu->isVisible());
-        QVERIFY(!w.editor(DocKind::Notice)->isVisible());
+        QVERIFY(!w.editor(noticeArchive())->isVisible());
     }
     // Letters cannot be typed.
     year->clear();
@@ -212,6 +211,14 @@ void TestDocumentEditor::statisticsAndExitFromTheYearWindow() {
     QVERIFY(stats->isVisible());
     QCOMPARE(stats->windowTitle(), QStringLiteral(" Casalvo 2.0 - Statistiche ricevute emesse"));
     QVERIFY(w.t.messages.shown.isEmpty());
+    // Until the chart is built the window says what it will hold, not a blank screen.
+    auto *heading = stats->findChild<QLabel *>(QStringLiteral("lblTitolo"));
+    QCOMPARE(heading->text(),
+             QStringLiteral("Rappresentazione grafica delle ricevute emesse nell'anno solare."));
+    auto *coming = stats->findChild<QLabel *>(QStringLiteral("lblInformazioni"));
+    QVERIFY(coming->isVisible());
+    QCOMPARE(coming->text(), StatisticsWindow::comingText());
+    QVERIFY(controlsWithoutAccessibleName(stats).isEmpty());
     stats->close();
     QVERIFY(w.start->isVisible());
 
@@ -224,32 +231,32 @@ void TestDocumentEditor::statisticsAndExitFromTheYearWindow() {
 }
 
 void TestDocumentEditor::newProposesNumberAndDate_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<const YearArchive *>("kind");
     QTest::addColumn<QString>("start"); // "-" for no setting
     QTest::addColumn<int>("records");
     QTest::addColumn<QString>("number");
-    QTest::newRow("receipt, nothing yet") << int(DocKind::Receipt) << "-" << 0 << "1";
-    QTest::newRow("receipt, Inizio 100, 12 stored") << int(DocKind::Receipt) << "100" << 12 << "112";
-    QTest::newRow("notice, Inizio 0, 3 stored") << int(DocKind::Notice) << "0" << 3 << "3";
+    QTest::newRow("receipt, nothing yet") << &receiptArchive() << "-" << 0 << "1";
+    QTest::newRow("receipt, Inizio 100, 12 stored") << &receiptArchive() << "100" << 12 << "112";
+    QTest::newRow("notice, Inizio 0, 3 stored") << &noticeArchive() << "0" << 3 << "3";
 }
 
 void TestDocumentEditor::newProposesNumberAndDate() {
-    QFETCH(int, kind);
+    QFETCH(const YearArchive *, kind);
     QFETCH(QString, start);
     QFETCH(int, records);
     QFETCH(QString, number);
-    const DocKind k = DocKind(kind);
+    const YearArchive &k = *kind;
     Windows w;
     if (start != u"-")
-        QVERIFY(writeIniValue(w.t.file(QStringLiteral("Casalvo.ini")), kindInfo(k).numberingSection,
+        QVERIFY(writeIniValue(w.t.file(QStringLiteral("Casalvo.ini")), k.numbering.section,
                               QStringLiteral("Inizio"), start));
     DocumentEditor *e = w.open(k);
-    Document d{k, {}};
+    Document d{&k, {}};
     for (int i = 0; i < records; ++i)
         QVERIFY(DocumentArchive::store(d, e->archivePath(), 0));
     e->setText(QStringLiteral("txtNote"), QStringLiteral("da cancellare"));
     e->newDocument();
-    QCOMPARE(e->text(kindInfo(k).numberControl), number);
+    QCOMPARE(e->text(k.numberControl), number);
     QCOMPARE(e->text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
     QCOMPARE(e->text(QStringLiteral("txtNote")), QString());
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QString());
@@ -258,7 +265,7 @@ void TestDocumentEditor::newProposesNumberAndDate() {
     QVERIFY(w.t.messages.shown.isEmpty());
 
     // A start number that is not a whole number fails with the archive message.
-    QVERIFY(writeIniValue(w.t.file(QStringLiteral("Casalvo.ini")), kindInfo(k).numberingSection,
+    QVERIFY(writeIniValue(w.t.file(QStringLiteral("Casalvo.ini")), k.numbering.section,
                           QStringLiteral("Inizio"), QStringLiteral("x1")));
     e->newDocument();
     QCOMPARE(w.t.messages.lastKind(), QStringLiteral("error"));
@@ -267,7 +274,7 @@ void TestDocumentEditor::newProposesNumberAndDate() {
 
 void TestDocumentEditor::saveChecksInOrderThenAppendsOnceAndUpdates() {
     Windows w;
-    DocumentEditor *e = w.open(DocKind::Receipt);
+    DocumentEditor *e = w.open(receiptArchive());
     const QString path = e->archivePath();
     // Each save shows the first missing field, with the focus on it; the archive stays empty.
     const QList<QPair<QString, QString>> steps{
@@ -281,14 +288,14 @@ void TestDocumentEditor::saveChecksInOrderThenAppendsOnceAndUpdates() {
     const QStringList values{"Rossi", "Bianchi", "7", "31/02/2024"};
     for (int i = 0; i < steps.size(); ++i) {
         w.t.messages.clear();
-        QVERIFY(!e->saveDocument());
+        QVERIFY(!e->binding().save());
         QCOMPARE(w.t.messages.texts(), QStringList{steps[i].second});
         QCOMPARE(w.t.messages.lastKind(), QStringLiteral("warning"));
         QCOMPARE(QApplication::focusWidget()->objectName(), steps[i].first);
         e->setText(steps[i].first, values[i]);
     }
     w.t.messages.clear();
-    QVERIFY(!e->saveDocument());
+    QVERIFY(!e->binding().save());
     QCOMPARE(w.t.messages.texts(),
              QStringList{QStringLiteral(
                  "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
@@ -300,16 +307,16 @@ void TestDocumentEditor::saveChecksInOrderThenAppendsOnceAndUpdates() {
     e->setText(QStringLiteral("txtImporto01"), QStringLiteral("650,00"));
     e->findChild<QCheckBox *>(QStringLiteral("chkSaldata"))->setChecked(true);
     w.t.messages.clear();
-    QVERIFY(e->saveDocument());
+    QVERIFY(e->binding().save());
     QCOMPARE(w.t.messages.texts(), QStringList{Msg::kAppended});
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
     // The save computed first: the stored total and words are those of the lines.
     QCOMPARE(e->text(QStringLiteral("txtTotRicevuta")), QStringLiteral("650,00"));
     e->setText(QStringLiteral("txtNote"), QStringLiteral("seconda"));
-    QVERIFY(e->saveDocument());
+    QVERIFY(e->binding().save());
     QCOMPARE(w.t.messages.last(), Msg::kUpdated);
     QCOMPARE(QFileInfo(path).size(), 2314);
-    const Document stored = *DocumentArchive::load(DocKind::Receipt, path, 1);
+    const Document stored = *DocumentArchive::load(receiptArchive(), path, 1);
     QCOMPARE(stored.value(QStringLiteral("txtNote")), QStringLiteral("seconda"));
     QCOMPARE(stored.value(QStringLiteral("txtImpLettere")), QStringLiteral("SEICENTOCINQUANTA"));
     QCOMPARE(stored.value(QStringLiteral("txtCents")), QStringLiteral("00"));
@@ -321,21 +328,21 @@ void TestDocumentEditor::saveChecksInOrderThenAppendsOnceAndUpdates() {
     e->newDocument();
     QCOMPARE(e->text(QStringLiteral("txtNumRic")), QStringLiteral("2"));
     fillRequired(e);
-    QVERIFY(e->saveDocument());
+    QVERIFY(e->binding().save());
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
     QCOMPARE(QFileInfo(path).size(), 2 * 2314);
 }
 
 void TestDocumentEditor::anUnreadableAmountStopsTheSave() {
     Windows w;
-    DocumentEditor *e = w.open(DocKind::Notice);
+    DocumentEditor *e = w.open(noticeArchive());
     fillRequired(e);
     QVERIFY(e->computeTotals());
     QCOMPARE(e->text(QStringLiteral("txtImpLettere")), QStringLiteral("SEICENTOCINQUANTA"));
     // A pasted text that is not a number, never left, so never normalised.
     e->setText(QStringLiteral("txtImporto04"), QStringLiteral("1-2"));
     w.t.messages.clear();
-    QVERIFY(!e->saveDocument());
+    QVERIFY(!e->binding().save());
     QCOMPARE(w.t.messages.lastKind(), QStringLiteral("warning"));
     QVERIFY(w.t.messages.last().startsWith(QStringLiteral("Attenzione: ")));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtImporto04"));
@@ -346,7 +353,7 @@ void TestDocumentEditor::anUnreadableAmountStopsTheSave() {
     // Leaving the field turns it into 0,00 and the save goes through.
     e->findChild<QLineEdit *>(QStringLiteral("txtNote"))->setFocus();
     QCOMPARE(e->text(QStringLiteral("txtImporto04")), QStringLiteral("0,00"));
-    QVERIFY(e->saveDocument());
+    QVERIFY(e->binding().save());
     // The ISTAT adjustment counts too.
     e->setText(QStringLiteral("txtIstat"), QStringLiteral("9,,75"));
     QVERIFY(!e->computeTotals());
@@ -355,7 +362,7 @@ void TestDocumentEditor::anUnreadableAmountStopsTheSave() {
 
 void TestDocumentEditor::computeAndIstat() {
     Windows w;
-    DocumentEditor *e = w.open(DocKind::Receipt);
+    DocumentEditor *e = w.open(receiptArchive());
     // The percentage is asked for first, even when the rent is missing too.
     e->computeIstat();
     QCOMPARE(
@@ -386,7 +393,7 @@ void TestDocumentEditor::computeAndIstat() {
 
 void TestDocumentEditor::amountFieldsFilterKeysAndBlankTotals() {
     Windows w;
-    DocumentEditor *e = w.open(DocKind::Receipt);
+    DocumentEditor *e = w.open(receiptArchive());
     auto *amount = e->findChild<QLineEdit *>(QStringLiteral("txtImporto02"));
     auto *percent = e->findChild<QLineEdit *>(QStringLiteral("txtPercIstat"));
     e->setText(QStringLiteral("txtImporto01"), QStringLiteral("100"));
@@ -432,7 +439,7 @@ void TestDocumentEditor::amountFieldsFilterKeysAndBlankTotals() {
 
 void TestDocumentEditor::taxCodesAreUpperCasedAndTrimmed() {
     Windows w;
-    DocumentEditor *e = w.open(DocKind::Notice);
+    DocumentEditor *e = w.open(noticeArchive());
     auto *code = e->findChild<QLineEdit *>(QStringLiteral("txtCodFiscCon01"));
     code->setFocus();
     QTest::keyClicks(code, QStringLiteral("bnc "));
@@ -455,17 +462,17 @@ void TestDocumentEditor::taxCodesAreUpperCasedAndTrimmed() {
 
 void TestDocumentEditor::browsingAndTheFlagRule() {
     Windows w;
-    DocumentEditor *e = w.open(DocKind::Receipt);
+    DocumentEditor *e = w.open(receiptArchive());
     // An empty archive: each button says so.
-    e->browseFirst();
+    e->binding().navigate(CardNavigation::Move::First);
     QCOMPARE(w.t.messages.texts(), QStringList{Msg::kEmptyArchive});
-    e->browseNext();
-    e->browseLast();
-    e->browsePrevious();
+    e->binding().navigate(CardNavigation::Move::Next);
+    e->binding().navigate(CardNavigation::Move::Last);
+    e->binding().navigate(CardNavigation::Move::Previous);
     QCOMPARE(w.t.messages.shown.size(), 4);
 
     for (const QString &flag : {QStringLiteral("Sì"), QStringLiteral("No"), QStringLiteral("")}) {
-        Document d{DocKind::Receipt, {}};
+        Document d{&receiptArchive(), {}};
         d.set(QStringLiteral("txtNumRic"),
               flag.isEmpty() ? QStringLiteral("3") : QString::number(flag.size()));
         d.set(kPaidControl, flag);
@@ -473,34 +480,34 @@ void TestDocumentEditor::browsingAndTheFlagRule() {
     }
     w.t.messages.clear();
     e->clearDocument();
-    e->browsePrevious(); // a new document: the first one
+    e->binding().navigate(CardNavigation::Move::Previous); // a new document: the first one
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
     auto *paid = e->findChild<QCheckBox *>(QStringLiteral("chkSaldata"));
     QVERIFY(paid->isChecked());
-    e->browsePrevious(); // nothing happens on the first
+    e->binding().navigate(CardNavigation::Move::Previous); // nothing happens on the first
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
-    e->browseNext();
+    e->binding().navigate(CardNavigation::Move::Next);
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
     QVERIFY(!paid->isChecked());
     paid->setChecked(true);
-    e->browseLast(); // a flag that is neither leaves the box
+    e->binding().navigate(CardNavigation::Move::Last); // a flag that is neither leaves the box
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
     QCOMPARE(e->text(QStringLiteral("txtNumRic")), QStringLiteral("3"));
     QVERIFY(paid->isChecked());
-    e->browseNext(); // nothing after the last
+    e->binding().navigate(CardNavigation::Move::Next); // nothing after the last
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
-    e->browseFirst();
+    e->binding().navigate(CardNavigation::Move::First);
     QCOMPARE(e->text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
     QVERIFY(w.t.messages.shown.isEmpty());
 }
 
 void TestDocumentEditor::pickerWritesTheRow() {
     Windows w;
-    DocumentEditor *e = w.open(DocKind::Receipt);
+    DocumentEditor *e = w.open(receiptArchive());
     e->setText(QStringLiteral("txtImporto03"), QStringLiteral("5,00"));
     QVERIFY(e->computeTotals());
     QString key;
-    e->setDialogRunner([&](QDialog &dialog) {
+    e->setModalRunner([&](QDialog &dialog) {
         auto *picker = qobject_cast<ExpensePicker *>(&dialog);
         QVERIFY(picker);
         key = picker->callerKey();
@@ -515,18 +522,18 @@ void TestDocumentEditor::pickerWritesTheRow() {
     QCOMPARE(e->text(QStringLiteral("txtCausale02")), QString());
     QCOMPARE(e->text(QStringLiteral("txtTotRicevuta")), QStringLiteral("5,00")); // nothing blanked
 
-    DocumentEditor *n = w.open(DocKind::Notice);
-    n->setDialogRunner([&](QDialog &dialog) { key = qobject_cast<ExpensePicker *>(&dialog)->callerKey(); });
+    DocumentEditor *n = w.open(noticeArchive());
+    n->setModalRunner([&](QDialog &dialog) { key = qobject_cast<ExpensePicker *>(&dialog)->callerKey(); });
     n->findChild<QToolButton *>(QStringLiteral("impMag08"))->click();
     QCOMPARE(key, QStringLiteral("avv_art_08"));
 }
 
 void TestDocumentEditor::numberingDialog() {
     Windows w;
-    DocumentEditor *e = w.open(DocKind::Notice);
+    DocumentEditor *e = w.open(noticeArchive());
     const QString ini = w.t.file(QStringLiteral("Casalvo.ini"));
     QString title;
-    e->setDialogRunner([&](QDialog &dialog) {
+    e->setModalRunner([&](QDialog &dialog) {
         auto *d = qobject_cast<NumberingDialog *>(&dialog);
         title = d->windowTitle();
         d->show();
@@ -545,13 +552,13 @@ void TestDocumentEditor::numberingDialog() {
 
     // Shown again it reads the setting; Annulla writes nothing; "Applica" with another
     // key writes nothing either.
-    NumberingDialog again(w.t.context, DocKind::Notice);
+    NumberingDialog again(w.t.context, noticeArchive());
     again.setCallerKey(QStringLiteral(" avvisi "));
     again.show();
     QCOMPARE(again.startText(), QStringLiteral("7"));
     again.findChild<QLineEdit *>(QStringLiteral("txtInizio"))->setText(QStringLiteral("50"));
     again.reject();
-    NumberingDialog foreign(w.t.context, DocKind::Notice);
+    NumberingDialog foreign(w.t.context, noticeArchive());
     foreign.setCallerKey(QStringLiteral("ricevute"));
     foreign.show();
     QCOMPARE(foreign.startText(), QStringLiteral("1"));
@@ -569,9 +576,59 @@ void TestDocumentEditor::numberingDialog() {
     QCOMPARE(NumberingDialog::normalizeStart(QStringLiteral("4,5")), QStringLiteral("5"));
 }
 
+void TestDocumentEditor::numberingDialogWithTheYearFlag() {
+    // An archive whose numbering has the year flag (as the invoices have) gets its check
+    // box from the descriptor alone; receipts and notices have none.
+    YearArchive flagged = receiptArchive();
+    flagged.numbering.section = QStringLiteral("Numerazione Fatture");
+    flagged.numbering.yearFlagKey = QStringLiteral("Indicazione Anno Solare");
+    flagged.numbering.yearFlagCaption =
+        QStringLiteral("Indica l'anno solare dopo il numero progressivo della fattura.");
+    Windows w;
+    const QString ini = w.t.file(QStringLiteral("Casalvo.ini"));
+    const QString section = flagged.numbering.section;
+    const QString flagKey = flagged.numbering.yearFlagKey;
+    QVERIFY(
+        !NumberingDialog(w.t.context, receiptArchive()).findChild<QCheckBox *>(QStringLiteral("chkTipo")));
+
+    for (const auto &[stored, ticked] : QList<QPair<QString, bool>>{
+             {QStringLiteral("Sì"), true}, {QStringLiteral("si"), false}, {QStringLiteral("SI"), false}}) {
+        QVERIFY(writeIniValue(ini, section, flagKey, stored));
+        NumberingDialog d(w.t.context, flagged);
+        d.setCallerKey(flagged.callerKey);
+        d.show();
+        auto *flag = d.findChild<QCheckBox *>(QStringLiteral("chkTipo"));
+        QVERIFY(flag);
+        QCOMPARE(flag->text(), flagged.numbering.yearFlagCaption);
+        QCOMPARE(flag->isChecked(), ticked);
+        QVERIFY(controlsWithoutAccessibleName(&d).isEmpty());
+    }
+    // "Applica e chiudi" writes both keys, the flag as "Sì" or "No"; "Annulla" writes nothing.
+    NumberingDialog d(w.t.context, flagged);
+    d.setCallerKey(flagged.callerKey);
+    d.show();
+    d.findChild<QLineEdit *>(QStringLiteral("txtInizio"))->setText(QStringLiteral("100"));
+    d.findChild<QCheckBox *>(QStringLiteral("chkTipo"))->setChecked(true);
+    d.reject();
+    QCOMPARE(readIniValue(ini, section, flagKey), QStringLiteral("SI"));
+    QVERIFY(readIniValue(ini, section, QStringLiteral("Inizio")).isEmpty());
+    d.show();
+    d.findChild<QLineEdit *>(QStringLiteral("txtInizio"))->setText(QStringLiteral("100"));
+    d.findChild<QCheckBox *>(QStringLiteral("chkTipo"))->setChecked(true);
+    d.apply();
+    QCOMPARE(readIniValue(ini, section, QStringLiteral("Inizio")), QStringLiteral("100"));
+    QCOMPARE(readIniValue(ini, section, flagKey), QStringLiteral("Sì"));
+    d.show();
+    QVERIFY(d.findChild<QCheckBox *>(QStringLiteral("chkTipo"))->isChecked());
+    d.findChild<QCheckBox *>(QStringLiteral("chkTipo"))->setChecked(false);
+    d.apply();
+    QCOMPARE(readIniValue(ini, section, flagKey), QStringLiteral("No"));
+    QVERIFY(w.t.messages.shown.isEmpty());
+}
+
 void TestDocumentEditor::istatPageGoesToTheOpener() {
     Windows w;
-    DocumentEditor *e = w.open(DocKind::Receipt);
+    DocumentEditor *e = w.open(receiptArchive());
     e->findChild<QToolButton *>(QStringLiteral("webIstat"))->click();
     QCOMPARE(w.t.opener.opened, QStringList{istatRevaluationAddress()});
 }
@@ -606,10 +663,10 @@ void TestDocumentEditor::taxCodeButtonsRouteTheTrimmedCode() {
     QFETCH(QString, dialog);
     QFETCH(QString, code);
     Windows w;
-    DocumentEditor *e = w.open(DocKind::Notice);
+    DocumentEditor *e = w.open(noticeArchive());
     e->setText(field, typed);
     QString opened, given;
-    e->setDialogRunner([&](QDialog &d) {
+    e->setModalRunner([&](QDialog &d) {
         opened = d.objectName();
         given = qobject_cast<CheckDialog *>(&d)->code();
     });

@@ -61,16 +61,16 @@ struct Editors {
         for (const char *name : {"frmRicevute", "frmAvvisi"})
             t.windows.add(QLatin1String(name), catalog.make(QLatin1String(name), t.context));
     }
-    DocumentEditor *open(DocKind kind) {
-        auto *e = t.windows.window<DocumentEditor>(kindInfo(kind).editorInstance);
-        e->openYear(t.file(QStringLiteral("2026") + kindInfo(kind).extension), QStringLiteral("2026"));
+    DocumentEditor *open(const YearArchive &kind) {
+        auto *e = t.windows.window<DocumentEditor>(kind.editorInstance);
+        e->openYear(t.file(QStringLiteral("2026") + kind.extension), QStringLiteral("2026"));
         e->show();
         return e;
     }
     // Runs the editor's import, choosing the first property found.
     QString importFirst(DocumentEditor *e) {
         QString key;
-        e->setDialogRunner([&key](QDialog &dialog) {
+        e->setModalRunner([&key](QDialog &dialog) {
             auto *search = qobject_cast<TfrmTrovaImmobili *>(&dialog);
             QVERIFY(search);
             key = search->callerKey();
@@ -86,33 +86,29 @@ struct Editors {
 } // namespace
 
 void TestDocumentImport::importFillsTheFourteenControls_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<const YearArchive *>("kind");
     QTest::addColumn<QString>("key");
-    QTest::newRow("receipt") << int(DocKind::Receipt) << "ricevute";
-    QTest::newRow("notice") << int(DocKind::Notice) << "avvisi";
+    QTest::newRow("receipt") << &receiptArchive() << "ricevute";
+    QTest::newRow("notice") << &noticeArchive() << "avvisi";
 }
 
 void TestDocumentImport::importFillsTheFourteenControls() {
-    QFETCH(int, kind);
+    QFETCH(const YearArchive *, kind);
     QFETCH(QString, key);
-    const DocKind k = DocKind(kind);
+    const YearArchive &k = *kind;
     Editors w;
     QVERIFY(Archive::store(w.t.file(PropertyRecord::fileName()), propertyBytes(storedProperty()), 0));
     DocumentEditor *e = w.open(k);
     // What the import must leave alone.
     const QHash<QString, QString> kept{
-        {kindInfo(k).numberControl, "12"},
-        {"txtData", "05/03/2026"},
-        {"txtNote", "nota"},
-        {"txtCausale02", "Rata condominiale"},
-        {"txtImporto02", "85,40"},
-        {"txtPercIstat", "1,50"},
-        {"txtIstat", "9,75"},
-        {"lblPosizione", "3"},
+        {k.numberControl, "12"},   {"txtData", "05/03/2026"},
+        {"txtNote", "nota"},       {"txtCausale02", "Rata condominiale"},
+        {"txtImporto02", "85,40"}, {"txtPercIstat", "1,50"},
+        {"txtIstat", "9,75"},      {"lblPosizione", "3"},
     };
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         e->setText(it.key(), it.value());
-    if (k == DocKind::Notice)
+    if (hasDueDate(k))
         e->setText(QStringLiteral("txtScadeRata"), QStringLiteral("10/03/2026"));
 
     QCOMPARE(w.importFirst(e), key);
@@ -137,16 +133,16 @@ void TestDocumentImport::importFillsTheFourteenControls() {
         QCOMPARE(e->text(it.key()), it.value());
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         QCOMPARE(e->text(it.key()), it.value());
-    if (k == DocKind::Notice)
+    if (hasDueDate(k))
         QCOMPARE(e->text(QStringLiteral("txtScadeRata")), QStringLiteral("10/03/2026"));
     QVERIFY(w.t.messages.shown.isEmpty());
 
     // Saving now updates the document shown at its position.
     e->setText(QStringLiteral("lblPosizione"), QString());
-    QVERIFY(e->saveDocument());
+    QVERIFY(e->binding().save());
     const Document stored = *DocumentArchive::load(k, e->archivePath(), 1);
     QCOMPARE(stored.value(QStringLiteral("txtCognomeCon01")), QStringLiteral("Bianchi"));
-    QCOMPARE(stored.value(kindInfo(k).totalControl), QStringLiteral("745,65"));
+    QCOMPARE(stored.value(k.totalControl), QStringLiteral("745,65"));
 }
 
 void TestDocumentImport::instalmentOnlyWhenBothPartsAreFilled() {
@@ -157,8 +153,8 @@ void TestDocumentImport::instalmentOnlyWhenBothPartsAreFilled() {
     values.insert(QStringLiteral("tenantGivenName"), QString());
     values.insert(QStringLiteral("tenantTaxCode"), QString());
     QVERIFY(Archive::store(w.t.file(PropertyRecord::fileName()), propertyBytes(values), 0));
-    for (const DocKind k : {DocKind::Receipt, DocKind::Notice}) {
-        DocumentEditor *e = w.open(k);
+    for (const YearArchive *k : {&receiptArchive(), &noticeArchive()}) {
+        DocumentEditor *e = w.open(*k);
         e->setText(QStringLiteral("txtImporto01"), QStringLiteral("600,00"));
         e->setText(QStringLiteral("txtCognomeCon01"), QStringLiteral("Verdi"));
         w.importFirst(e);
@@ -172,9 +168,9 @@ void TestDocumentImport::instalmentOnlyWhenBothPartsAreFilled() {
 
 void TestDocumentImport::helpWindowGetsTitleAndText() {
     Editors w;
-    DocumentEditor *e = w.open(DocKind::Notice);
+    DocumentEditor *e = w.open(noticeArchive());
     QString title, text;
-    e->setDialogRunner([&](QDialog &dialog) {
+    e->setModalRunner([&](QDialog &dialog) {
         auto *help = qobject_cast<TfrmGuida *>(&dialog);
         QVERIFY(help);
         title = help->title();

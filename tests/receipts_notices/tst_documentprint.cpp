@@ -41,12 +41,12 @@ private:
             for (const char *name : {"frmRicevute", "frmAvvisi"})
                 t.windows.add(QLatin1String(name), catalog.make(QLatin1String(name), t.context));
         }
-        DocumentEditor *open(DocKind kind) {
-            auto *e = t.windows.window<DocumentEditor>(kindInfo(kind).editorInstance);
-            e->openYear(t.file(QStringLiteral("2026") + kindInfo(kind).extension), QStringLiteral("2026"));
+        DocumentEditor *open(const YearArchive &kind) {
+            auto *e = t.windows.window<DocumentEditor>(kind.editorInstance);
+            e->openYear(t.file(QStringLiteral("2026") + kind.extension), QStringLiteral("2026"));
             e->show();
             const QList<QPair<QString, QString>> values{
-                {kindInfo(kind).numberControl, "12"},
+                {kind.numberControl, "12"},
                 {"txtData", "05/03/2026"},
                 {"txtUfficioTer", "Milano 2"},
                 {"txtCodContratto", "TNR24T001234000KJ"},
@@ -91,7 +91,7 @@ void TestDocumentPrint::initTestCase() {
 
 void TestDocumentPrint::largeReceiptShowsItsTexts() {
     Editors w;
-    DocumentEditor *e = w.open(DocKind::Receipt);
+    DocumentEditor *e = w.open(receiptArchive());
     QVERIFY(e->computeTotals());
     const ReportTemplate report =
         DocumentPrint::filled(e->document(), PrintTexts::Layout::Single, LogoImage::defaultLogo());
@@ -127,7 +127,7 @@ void TestDocumentPrint::largeReceiptShowsItsTexts() {
 
 void TestDocumentPrint::twoNoticesOnALandscapePage() {
     Editors w;
-    DocumentEditor *e = w.open(DocKind::Notice);
+    DocumentEditor *e = w.open(noticeArchive());
     e->setText(QStringLiteral("txtCognomeCon01"), QStringLiteral("Bianchi <i>&</i>"));
     QVERIFY(e->computeTotals());
     const ReportTemplate report =
@@ -162,7 +162,7 @@ void TestDocumentPrint::twoNoticesOnALandscapePage() {
 
 void TestDocumentPrint::logoFromFileOrTheDefault() {
     Editors w;
-    DocumentEditor *e = w.open(DocKind::Receipt);
+    DocumentEditor *e = w.open(receiptArchive());
     const auto logoArea = [](const ReportTemplate &report) {
         const ReportRenderer renderer(report);
         const QImage page = renderer.pageImage(0, 72);
@@ -212,30 +212,30 @@ void TestDocumentPrint::logoFromFileOrTheDefault() {
 }
 
 void TestDocumentPrint::printWindowLayouts_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<const YearArchive *>("kind");
     QTest::addColumn<bool>("two");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("one receipt") << int(DocKind::Receipt) << false << " Stampa ricevuta d'affitto"
+    QTest::newRow("one receipt") << &receiptArchive() << false << " Stampa ricevuta d'affitto"
                                  << "Ricevuta d'affitto n. 12";
-    QTest::newRow("two receipts") << int(DocKind::Receipt) << true << " Stampa ricevuta d'affitto"
+    QTest::newRow("two receipts") << &receiptArchive() << true << " Stampa ricevuta d'affitto"
                                   << "COPIA PER IL LOCATORE";
-    QTest::newRow("one notice") << int(DocKind::Notice) << false << " Stampa avviso di pagamento"
+    QTest::newRow("one notice") << &noticeArchive() << false << " Stampa avviso di pagamento"
                                 << "il giorno 10/03/2026 scade la rata dell'importo di";
-    QTest::newRow("two notices") << int(DocKind::Notice) << true << " Stampa avviso di pagamento"
+    QTest::newRow("two notices") << &noticeArchive() << true << " Stampa avviso di pagamento"
                                  << "COPIA PER IL CONDUTTORE";
 }
 
 void TestDocumentPrint::printWindowLayouts() {
-    QFETCH(int, kind);
+    QFETCH(const YearArchive *, kind);
     QFETCH(bool, two);
     QFETCH(QString, title);
     QFETCH(QString, expected);
     Editors w;
-    DocumentEditor *e = w.open(DocKind(kind));
+    DocumentEditor *e = w.open(*kind);
     w.t.printing.outputPdf = w.t.file(QStringLiteral("stampa.pdf"));
     QString shownTitle;
-    e->setDialogRunner([&](QDialog &dialog) {
+    e->setModalRunner([&](QDialog &dialog) {
         auto *window = qobject_cast<PrintWindow *>(&dialog);
         QVERIFY(window);
         shownTitle = window->windowTitle();
@@ -263,7 +263,7 @@ void TestDocumentPrint::printWindowLayouts() {
     QFile::remove(w.t.printing.outputPdf);
     w.t.printing.acceptPrint = false;
     bool closed = false;
-    e->setDialogRunner([&](QDialog &dialog) {
+    e->setModalRunner([&](QDialog &dialog) {
         dialog.show();
         dialog.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
         closed = !dialog.isVisible();
@@ -276,10 +276,10 @@ void TestDocumentPrint::printWindowLayouts() {
 
 void TestDocumentPrint::previewWindowShowsTheLargeDocument() {
     Editors w;
-    DocumentEditor *e = w.open(DocKind::Notice);
+    DocumentEditor *e = w.open(noticeArchive());
     w.t.printing.outputPdf = w.t.file(QStringLiteral("anteprima.pdf"));
     QString title;
-    e->setDialogRunner([&](QDialog &dialog) {
+    e->setModalRunner([&](QDialog &dialog) {
         title = dialog.windowTitle();
         dialog.show();
         QVERIFY(!dialog.findChild<QRadioButton *>(QStringLiteral("optDue")));
@@ -301,10 +301,10 @@ void TestDocumentPrint::previewWindowShowsTheLargeDocument() {
 
 void TestDocumentPrint::printingComputesFirstAndStopsOnAnUnreadableAmount() {
     Editors w;
-    DocumentEditor *e = w.open(DocKind::Receipt);
+    DocumentEditor *e = w.open(receiptArchive());
     e->setText(QStringLiteral("txtImporto05"), QStringLiteral("5-"));
     bool opened = false;
-    e->setDialogRunner([&](QDialog &) { opened = true; });
+    e->setModalRunner([&](QDialog &) { opened = true; });
     e->print();
     e->preview();
     QVERIFY(!opened);

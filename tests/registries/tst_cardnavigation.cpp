@@ -49,6 +49,13 @@ void TestCardNavigation::decide_data() {
         << Move::Next << qint64(5) << qint64(3) << Step::Nothing << qint64(0) << false;
     QTest::newRow("last, empty") << Move::Last << qint64(0) << qint64(0) << Step::EmptyArchive << qint64(0)
                                  << false;
+    // The rows the document editors add: both windows browse by the one rule.
+    QTest::newRow("first on 3") << Move::First << qint64(3) << qint64(5) << Step::Show << qint64(1) << false;
+    QTest::newRow("previous on the last")
+        << Move::Previous << qint64(5) << qint64(5) << Step::Show << qint64(4) << false;
+    QTest::newRow("next on 1 of 1") << Move::Next << qint64(1) << qint64(1) << Step::Nothing << qint64(0)
+                                    << false;
+    QTest::newRow("last on 2") << Move::Last << qint64(2) << qint64(5) << Step::Show << qint64(5) << false;
     QTest::newRow("last") << Move::Last << qint64(1) << qint64(3) << Step::Show << qint64(3) << false;
 }
 

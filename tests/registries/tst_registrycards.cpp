@@ -91,6 +91,8 @@ private slots:
     void saveTwiceGivesOneRecord();
     void blankRequiredFieldTouchesNothing_data();
     void blankRequiredFieldTouchesNothing();
+    void textTheArchiveCannotHoldIsRefused_data();
+    void textTheArchiveCannotHoldIsRefused();
     void firstOnMissingArchive_data();
     void firstOnMissingArchive();
     void navigation_data();
@@ -198,6 +200,42 @@ void TestRegistryCards::blankRequiredFieldTouchesNothing() {
     QCOMPARE(fileBytes(t.file(k.file)), before);
     QCOMPARE(c->position(), QString());
     QTRY_COMPARE(focused(), c->control(k.required));
+}
+
+void TestRegistryCards::textTheArchiveCannotHoldIsRefused_data() {
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("landlord, surname") << "landlord"
+                                       << "txtCognomeLoc01";
+    QTest::newRow("tenant, a drop-down") << "tenant"
+                                         << "txtProvRes";
+    // On the property card the refused field's section comes to the screen.
+    QTest::newRow("property, tenant section") << "property"
+                                              << "txtNomeCon01";
+}
+
+void TestRegistryCards::textTheArchiveCannotHoldIsRefused() {
+    QFETCH(QString, card);
+    QFETCH(QString, field);
+    TestContext t;
+    RegistryCard *c = makeCard(t, card);
+    const Kind k = kindOf(card);
+    storeCards(c, k.required, {QStringLiteral("Città €")});
+    const QByteArray before = fileBytes(t.file(k.file));
+    QVERIFY(before.contains("Citt\xe0 \x80"));
+    c->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c));
+    c->cmdPrimoClick();
+    t.messages.clear();
+
+    c->setText(field, QStringLiteral("Łucja"));
+    c->cmdSalvaClick();
+    QCOMPARE(t.messages.shown.size(), 1);
+    QCOMPARE(t.messages.lastKind(), QStringLiteral("warning"));
+    QVERIFY(t.messages.last().startsWith(QStringLiteral("Attenzione: ")));
+    QVERIFY(t.messages.last().contains(QStringLiteral("Ł")));
+    QCOMPARE(fileBytes(t.file(k.file)), before);
+    QTRY_COMPARE(focused(), c->control(field));
 }
 
 void TestRegistryCards::firstOnMissingArchive_data() {

@@ -1,8 +1,139 @@
 #include "receipts_notices/core/printtexts.h"
 
+#include "common/composition.h"
 #include "common/text.h"
 
+#include <array>
+
 namespace PrintTexts {
+
+namespace {
+
+using enum Format;
+
+constexpr unsigned kReceiptSingle = kReceipts | kSingle;
+constexpr unsigned kReceiptDouble = kReceipts | kDouble;
+constexpr unsigned kNoticeSingle = kNotices | kSingle;
+constexpr unsigned kNoticeDouble = kNotices | kDouble;
+
+const std::array kLines = std::to_array<Line>({
+    {"txtNumRic", Bold, "Ricevuta d'affitto n. {txtNumRic}", kReceipts},
+    {"txtNumAvv", Bold, "Avviso di pagamento n. {txtNumAvv}", kNotices},
+    {"txtData", Bold, "Data emissione:  {txtData}"},
+    {"txtBollo", Plain, "{txtBollo}"},
+    {"titContratto", Bold, "CONTRATTO DI LOCAZIONE"},
+    {"titUfficioTer", Bold, "Ufficio territoriale:"},
+    {"titDataStipula", Bold, "Data stipula:"},
+    {"titDataReg", Bold, "Data registrazione:"},
+    {"titCodContratto", Bold, "Codice identificativo del contratto:"},
+    {"titDurataCon", Bold, "Durata contratto:"},
+    {"txtUfficioTer", Plain, "{txtUfficioTer}"},
+    {"txtDataStipula", Plain, "{txtDataStipula}"},
+    {"txtDataReg", Plain, "{txtDataReg}"},
+    {"txtCodContratto", Plain, "{txtCodContratto}"},
+    {"txtDurataCon", Plain, "{txtDurataCon}"},
+    {"titDescImmobile", Bold, "UNITA' IMMOBILIARE LOCATA"},
+    {"titImmobile", Bold, "Descrizione immobile:"},
+    {"titLocatore", Bold, "Locatore:"},
+    {"titConduttore", Bold, "Conduttore:"},
+    {"titNote", Bold, "Note:"},
+    {"txtImmobile", Plain, "{txtImmobile}"},
+    {"txtLocatore", Plain, "{txtCognomeLoc01} {txtNomeLoc01}"},
+    {"txtCodFiscLoc01", Plain, "C.F.  {txtCodFiscLoc01}"},
+    {"txtConduttore", Plain, "{txtCognomeCon01} {txtNomeCon01}"},
+    {"txtCodFiscCon01", Plain, "C.F.  {txtCodFiscCon01}"},
+    {"txtNote", Plain, "{txtNote}"},
+    // The declaration: two lines, split at another word when two copies share a page.
+    {"titTitoli01", Italic,
+     "Con la presente, in riferimento al contratto di locazione di cui sopra, il Locatore dichiara di aver "
+     "ricevuto dal Conduttore",
+     kReceiptSingle},
+    {"titTitoli01", Italic,
+     "Con la presente, in riferimento al contratto di locazione di cui sopra, si comunica al Conduttore che",
+     kNoticeSingle},
+    {"titTitoli01", Italic,
+     "Con la presente, in riferimento al contratto di locazione di cui sopra, il Locatore dichiara di aver",
+     kReceiptDouble},
+    {"titTitoli01", Italic,
+     "Con la presente, in riferimento al contratto di locazione di cui sopra, si comunica al", kNoticeDouble},
+    {"titTitoli02", Italic, "la somma di", kReceiptSingle},
+    {"titTitoli02", ItalicBoldValues, "il giorno {txtScadeRata} scade la rata dell'importo di",
+     kNoticeSingle},
+    {"titTitoli02", Italic, "ricevuto dal Conduttore la somma di", kReceiptDouble},
+    {"titTitoli02", ItalicBoldValues, "Conduttore che il giorno {txtScadeRata} scade la rata dell'importo di",
+     kNoticeDouble},
+    {"txtTotRicevuta", Bold, "€  {txtTotRicevuta}   dicasi euro   {txtImpLettere}/{txtCents}", kReceipts},
+    {"txtTotAvviso", Bold, "€  {txtTotAvviso}   dicasi euro   {txtImpLettere}/{txtCents}", kNotices},
+    {"titTitoli03", Italic, "a pagamento dei seguenti titoli:"},
+    {"txtCausale", Bold, "Causale:"},
+    {"txtImporto", Bold, "Importo:"},
+    {"txtCausale01", Plain, "{txtCausale01}"},
+    {"txtCausale02", Plain, "{txtCausale02}"},
+    {"txtCausale03", Plain, "{txtCausale03}"},
+    {"txtCausale04", Plain, "{txtCausale04}"},
+    {"txtCausale05", Plain, "{txtCausale05}"},
+    {"txtCausale06", Plain, "{txtCausale06}"},
+    {"txtCausale07", Plain, "{txtCausale07}"},
+    {"txtCausale08", Plain, "{txtCausale08}"},
+    {"txtImporto01", Plain, "{txtImporto01}"},
+    {"txtImporto02", Plain, "{txtImporto02}"},
+    {"txtImporto03", Plain, "{txtImporto03}"},
+    {"txtImporto04", Plain, "{txtImporto04}"},
+    {"txtImporto05", Plain, "{txtImporto05}"},
+    {"txtImporto06", Plain, "{txtImporto06}"},
+    {"txtImporto07", Plain, "{txtImporto07}"},
+    {"txtImporto08", Plain, "{txtImporto08}"},
+    {"titQuietanza", Bold, "Firma per quietanza:", kReceipts},
+    {"titQuietanza", Bold, "Firma del Locatore:", kNotices},
+    {"titTotImporti", Bold, "Totale importi:"},
+    {"titPercIstat", Bold, "Perc. ISTAT su affitto:"},
+    {"titIstat", Bold, "Totale ISTAT:"},
+    {"titTotale", Bold, "TOTALE:"},
+    {"txtTotImporti", Plain, "{txtTotImporti}"},
+    {"txtPercIstat", Plain, "{txtPercIstat}%"},
+    {"txtIstat", Plain, "{txtIstat}"},
+    {"txtTotale", Bold, "{txtTotRicevuta} ", kReceipts},
+    {"txtTotale", Bold, "{txtTotAvviso} ", kNotices},
+    {"titPrivacy01", Italic,
+     "I dati personali del Conduttore saranno trattati in base al D.Lgs. 196/2003 esclusivamente per "
+     "l'erogazione del servizio e non saranno forniti a terzi",
+     kSingle},
+    {"titPrivacy02", Italic, "o utilizzati per l'invio di pubblicità.", kReceiptSingle},
+    {"titPrivacy02", Italic,
+     "o utilizzati per l'invio di pubblicità. Il presente documento costituisce quietanza di pagamento nel "
+     "momento in cui il Conduttore versa le somme dovute.",
+     kNoticeSingle},
+});
+
+bool applies(const Line &line, const YearArchive &archive, Layout layout) {
+    const unsigned kinds = line.only & (kReceipts | kNotices);
+    const unsigned layouts = line.only & (kSingle | kDouble);
+    const unsigned kindBit = hasDueDate(archive) ? kNotices : kReceipts;
+    const unsigned layoutBit = layout == Layout::Double ? kDouble : kSingle;
+    return (!kinds || (kinds & kindBit)) && (!layouts || (layouts & layoutBit));
+}
+
+// The pattern as runs: literal text in the line's format, each value in its own; runs of
+// the same format are joined, so a value differing from its words stays a run of its own.
+QList<Run> runsOf(const Line &line, const Document &shown) {
+    const bool italic = line.format == Italic || line.format == ItalicBoldValues;
+    const bool bold = line.format == Bold;
+    QList<Run> out;
+    for (const Composition::Run &part : Composition::parse(QString::fromUtf8(line.pattern))) {
+        Run run{part.text, bold, italic};
+        if (part.isName) {
+            run.text = Text::trim(shown.value(part.text));
+            run.bold = bold || line.format == ItalicBoldValues;
+        }
+        if (!out.isEmpty() && out.last().bold == run.bold && out.last().italic == run.italic)
+            out.last().text += run.text;
+        else
+            out.append(run);
+    }
+    return out;
+}
+
+} // namespace
 
 QString ObjectText::plain() const {
     QString out;
@@ -11,128 +142,18 @@ QString ObjectText::plain() const {
     return out;
 }
 
-namespace {
-
-Run b(const QString &text) {
-    return {text, true, false};
+std::span<const Line> lines() {
+    return kLines;
 }
-
-Run i(const QString &text) {
-    return {text, false, true};
-}
-
-} // namespace
 
 QList<ObjectText> compose(const Document &shown, Layout layout) {
-    const bool notice = shown.kind == DocKind::Notice;
-    const KindInfo &info = kindInfo(shown.kind);
-    const auto v = [&](const QString &control) { return Text::trim(shown.value(control)); };
-    const bool twoCopies = layout == Layout::Double;
-
     QList<ObjectText> out;
-    const auto plain = [&](const QString &object, const QString &text) {
-        out.append({object, false, {{text}}});
-    };
-    const auto marked = [&](const QString &object, QList<Run> runs) { out.append({object, true, runs}); };
-
-    const QString total = v(info.totalControl);
-    marked(info.numberControl, {b((notice ? QStringLiteral("Avviso di pagamento n. ")
-                                          : QStringLiteral("Ricevuta d'affitto n. ")) +
-                                  v(info.numberControl))});
-    marked(QStringLiteral("txtData"),
-           {b(QStringLiteral("Data emissione:  ") + v(QStringLiteral("txtData")))});
-    plain(QStringLiteral("txtBollo"), v(QStringLiteral("txtBollo")));
-    marked(QStringLiteral("titContratto"), {b(QStringLiteral("CONTRATTO DI LOCAZIONE"))});
-    marked(QStringLiteral("titUfficioTer"), {b(QStringLiteral("Ufficio territoriale:"))});
-    marked(QStringLiteral("titDataStipula"), {b(QStringLiteral("Data stipula:"))});
-    marked(QStringLiteral("titDataReg"), {b(QStringLiteral("Data registrazione:"))});
-    marked(QStringLiteral("titCodContratto"), {b(QStringLiteral("Codice identificativo del contratto:"))});
-    marked(QStringLiteral("titDurataCon"), {b(QStringLiteral("Durata contratto:"))});
-    for (const char *name :
-         {"txtUfficioTer", "txtDataStipula", "txtDataReg", "txtCodContratto", "txtDurataCon"})
-        plain(QLatin1String(name), v(QLatin1String(name)));
-    marked(QStringLiteral("titDescImmobile"), {b(QStringLiteral("UNITA' IMMOBILIARE LOCATA"))});
-    marked(QStringLiteral("titImmobile"), {b(QStringLiteral("Descrizione immobile:"))});
-    marked(QStringLiteral("titLocatore"), {b(QStringLiteral("Locatore:"))});
-    marked(QStringLiteral("titConduttore"), {b(QStringLiteral("Conduttore:"))});
-    marked(QStringLiteral("titNote"), {b(QStringLiteral("Note:"))});
-    plain(QStringLiteral("txtImmobile"), v(QStringLiteral("txtImmobile")));
-    plain(QStringLiteral("txtLocatore"),
-          v(QStringLiteral("txtCognomeLoc01")) + u' ' + v(QStringLiteral("txtNomeLoc01")));
-    plain(QStringLiteral("txtCodFiscLoc01"), QStringLiteral("C.F.  ") + v(QStringLiteral("txtCodFiscLoc01")));
-    plain(QStringLiteral("txtConduttore"),
-          v(QStringLiteral("txtCognomeCon01")) + u' ' + v(QStringLiteral("txtNomeCon01")));
-    plain(QStringLiteral("txtCodFiscCon01"), QStringLiteral("C.F.  ") + v(QStringLiteral("txtCodFiscCon01")));
-    plain(QStringLiteral("txtNote"), v(QStringLiteral("txtNote")));
-
-    // The declaration: two lines, split at another word when two copies share a page.
-    const QString due = v(QStringLiteral("txtScadeRata"));
-    if (!twoCopies) {
-        marked(QStringLiteral("titTitoli01"),
-               {i(notice ? QStringLiteral(
-                               "Con la presente, in riferimento al contratto di locazione di cui sopra, si "
-                               "comunica al Conduttore che")
-                         : QStringLiteral(
-                               "Con la presente, in riferimento al contratto di locazione di cui sopra, il "
-                               "Locatore dichiara di aver ricevuto dal Conduttore"))});
-        if (notice)
-            marked(QStringLiteral("titTitoli02"), {i(QStringLiteral("il giorno ")),
-                                                   {due, true, true},
-                                                   i(QStringLiteral(" scade la rata dell'importo di"))});
-        else
-            marked(QStringLiteral("titTitoli02"), {i(QStringLiteral("la somma di"))});
-    } else {
-        marked(QStringLiteral("titTitoli01"),
-               {i(notice ? QStringLiteral(
-                               "Con la presente, in riferimento al contratto di locazione di cui sopra, si "
-                               "comunica al")
-                         : QStringLiteral(
-                               "Con la presente, in riferimento al contratto di locazione di cui sopra, il "
-                               "Locatore dichiara di aver"))});
-        if (notice)
-            marked(QStringLiteral("titTitoli02"), {i(QStringLiteral("Conduttore che il giorno ")),
-                                                   {due, true, true},
-                                                   i(QStringLiteral(" scade la rata dell'importo di"))});
-        else
-            marked(QStringLiteral("titTitoli02"), {i(QStringLiteral("ricevuto dal Conduttore la somma di"))});
+    for (const Line &line : kLines) {
+        if (applies(line, *shown.archive, layout))
+            out.append({QString::fromUtf8(line.object), line.format != Plain, runsOf(line, shown)});
     }
-    marked(info.totalControl, {b(QStringLiteral("€  ") + total + QStringLiteral("   dicasi euro   ") +
-                                 v(QStringLiteral("txtImpLettere")) + u'/' + v(QStringLiteral("txtCents")))});
-    marked(QStringLiteral("titTitoli03"), {i(QStringLiteral("a pagamento dei seguenti titoli:"))});
-    marked(QStringLiteral("txtCausale"), {b(QStringLiteral("Causale:"))});
-    marked(QStringLiteral("txtImporto"), {b(QStringLiteral("Importo:"))});
-    for (int row = 1; row <= 8; ++row) {
-        const QString n = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
-        plain(QStringLiteral("txtCausale") + n, v(QStringLiteral("txtCausale") + n));
-    }
-    for (int row = 1; row <= 8; ++row) {
-        const QString n = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
-        plain(QStringLiteral("txtImporto") + n, v(QStringLiteral("txtImporto") + n));
-    }
-    marked(QStringLiteral("titQuietanza"),
-           {b(notice ? QStringLiteral("Firma del Locatore:") : QStringLiteral("Firma per quietanza:"))});
-    marked(QStringLiteral("titTotImporti"), {b(QStringLiteral("Totale importi:"))});
-    marked(QStringLiteral("titPercIstat"), {b(QStringLiteral("Perc. ISTAT su affitto:"))});
-    marked(QStringLiteral("titIstat"), {b(QStringLiteral("Totale ISTAT:"))});
-    marked(QStringLiteral("titTotale"), {b(QStringLiteral("TOTALE:"))});
-    plain(QStringLiteral("txtTotImporti"), v(QStringLiteral("txtTotImporti")));
-    plain(QStringLiteral("txtPercIstat"), v(QStringLiteral("txtPercIstat")) + u'%');
-    plain(QStringLiteral("txtIstat"), v(QStringLiteral("txtIstat")));
-    marked(QStringLiteral("txtTotale"), {b(total + u' ')});
-
-    if (!twoCopies) {
-        marked(QStringLiteral("titPrivacy01"),
-               {i(QStringLiteral(
-                   "I dati personali del Conduttore saranno trattati in base al D.Lgs. 196/2003 "
-                   "esclusivamente per l'erogazione del servizio e non saranno forniti a terzi"))});
-        marked(QStringLiteral("titPrivacy02"),
-               {i(notice ? QStringLiteral(
-                               "o utilizzati per l'invio di pubblicità. Il presente documento costituisce "
-                               "quietanza di pagamento nel momento in cui il Conduttore versa le somme "
-                               "dovute.")
-                         : QStringLiteral("o utilizzati per l'invio di pubblicità."))});
+    if (layout == Layout::Single)
         return out;
-    }
 
     // Two copies carry the same texts.
     QList<ObjectText> copies;

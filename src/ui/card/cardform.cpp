@@ -1,7 +1,6 @@
 #include "ui/card/cardform.h"
 
-#include "ui/fieldbehaviour.h"
-#include "ui/keyrules.h"
+#include "ui/card/form.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -9,7 +8,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace CardForm {
@@ -33,34 +31,6 @@ QString spokenName(const QString &caption) {
     return name;
 }
 
-QWidget *makeControl(const CardControl &c, QWidget *parent) {
-    switch (c.kind) {
-    case CardControl::DropDown: {
-        auto *combo = new QComboBox(parent);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr); // inline completion would fight the upper-casing of codes
-        combo->addItems(c.items);
-        combo->setCurrentIndex(-1);
-        combo->setMaxVisibleItems(16);
-        combo->lineEdit()->setMaxLength(c.width);
-        combo->setObjectName(c.name);
-        return combo;
-    }
-    case CardControl::Check: {
-        auto *check = new QCheckBox(c.caption, parent);
-        check->setObjectName(c.name);
-        return check;
-    }
-    case CardControl::Edit:
-        break;
-    }
-    auto *edit = new QLineEdit(parent);
-    edit->setMaxLength(c.width);
-    edit->setObjectName(c.name);
-    return edit;
-}
-
 void sizeControl(QWidget *w, int chars) {
     if (chars <= 0 || qobject_cast<QCheckBox *>(w))
         return;
@@ -70,34 +40,41 @@ void sizeControl(QWidget *w, int chars) {
     w->setSizePolicy(QSizePolicy::Fixed, w->sizePolicy().verticalPolicy());
 }
 
+const FormField &fieldOf(const Form &form, const QString &name) {
+    static const FormField missing;
+    const FormField *f = form.field(name);
+    Q_ASSERT_X(f, "CardForm::build", qPrintable(name));
+    return f ? *f : missing;
+}
+
 QLabel *smallText(const QString &text, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     return label;
 }
 
 // One cell: the caption on top, then the control(s) and buttons on one line.
-QWidget *makeCell(const CardCell &cell, const Describe &describe, const MakeButton &makeButton,
-                  QWidget *parent, bool *stretches) {
+QWidget *makeCell(const CardCell &cell, const Form &form, const MakeButton &makeButton, QWidget *parent,
+                  bool *stretches) {
     auto *box = new QWidget(parent);
     auto *v = new QVBoxLayout(box);
     // Room around the controls for their highlight frames.
     v->setContentsMargins(4, 2, 4, 3);
     v->setSpacing(2);
 
-    const CardControl main = describe(cell.name);
+    const FormField &main = fieldOf(form, cell.name);
     const QString captionText = cell.caption.isNull() ? main.caption : cell.caption;
     auto *caption =
-        new QLabel(main.kind == CardControl::Check && cell.caption.isNull() ? QString() : captionText, box);
+        new QLabel(main.kind == FormField::Check && cell.caption.isNull() ? QString() : captionText, box);
     caption->setObjectName(QStringLiteral("cap") + cell.name.mid(3));
     caption->setProperty("cardCaption", true);
     v->addWidget(caption);
 
     auto *line = new QHBoxLayout;
     line->setSpacing(4);
-    QWidget *control = makeControl(main, box);
+    QWidget *control = Form::makeControl(main, box);
     const int chars = cell.chars < 0 ? charsFor(main.width) : cell.chars;
     sizeControl(control, chars);
-    if (main.kind != CardControl::Check) {
+    if (main.kind != FormField::Check) {
         caption->setBuddy(control);
         control->setAccessibleName(spokenName(main.caption));
     } else {
@@ -113,12 +90,12 @@ QWidget *makeCell(const CardCell &cell, const Describe &describe, const MakeButt
             sep->setProperty("cardSeparator", true);
             line->addWidget(sep);
         }
-        const CardControl second = describe(cell.joined);
-        QWidget *other = makeControl(second, box);
+        const FormField &second = fieldOf(form, cell.joined);
+        QWidget *other = Form::makeControl(second, box);
         sizeControl(other, charsFor(second.width));
         // No caption of its own: named after the first control's.
         const QString first = spokenName(captionText.trimmed().isEmpty() ? main.caption : captionText);
-        if (second.kind == CardControl::Check)
+        if (second.kind == FormField::Check)
             other->setAccessibleName(first + u' ' + second.caption);
         else
             other->setAccessibleName(first + (cell.separator == u"," ? QStringLiteral(", decimali")
@@ -140,7 +117,7 @@ QWidget *makeCell(const CardCell &cell, const Describe &describe, const MakeButt
     return box;
 }
 
-void addRows(QVBoxLayout *rows, QWidget *host, const QList<CardRow> &list, const Describe &describe,
+void addRows(QVBoxLayout *rows, QWidget *host, const QList<CardRow> &list, const Form &form,
              const MakeButton &makeButton) {
     for (const CardRow &row : list) {
         auto *line = new QHBoxLayout;
@@ -148,7 +125,7 @@ void addRows(QVBoxLayout *rows, QWidget *host, const QList<CardRow> &list, const
         bool anyStretch = false;
         for (const CardCell &cell : row) {
             bool stretches = false;
-            QWidget *w = makeCell(cell, describe, makeButton, host, &stretches);
+            QWidget *w = makeCell(cell, form, makeButton, host, &stretches);
             line->addWidget(w, stretches ? 1 : 0);
             anyStretch = anyStretch || stretches;
         }
@@ -160,8 +137,7 @@ void addRows(QVBoxLayout *rows, QWidget *host, const QList<CardRow> &list, const
 
 } // namespace
 
-void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &describe,
-           const MakeButton &makeButton) {
+void build(QWidget *panel, const QList<CardBlock> &blocks, const Form &form, const MakeButton &makeButton) {
     auto *outer = new QVBoxLayout(panel);
     outer->setContentsMargins(10, 6, 10, 6);
     outer->setSpacing(4);
@@ -192,54 +168,11 @@ void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &descr
             columns->addLayout(right, 0);
             columns->setAlignment(right, Qt::AlignTop);
             rows->addLayout(columns);
-            addRows(right, host, block.side, describe, makeButton);
+            addRows(right, host, block.side, form, makeButton);
         }
-        addRows(left, host, block.rows, describe, makeButton);
+        addRows(left, host, block.rows, form, makeButton);
     }
     outer->addStretch();
-}
-
-QLineEdit *editOf(QWidget *control) {
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        return edit;
-    if (auto *combo = qobject_cast<QComboBox *>(control))
-        return combo->lineEdit();
-    return nullptr;
-}
-
-void applyRules(QWidget *root, const CardFieldRules &rules) {
-    const auto find = [root](const QString &name) -> QWidget * {
-        QWidget *w = root->findChild<QWidget *>(name);
-        Q_ASSERT_X(w, "CardForm::applyRules", qPrintable(name));
-        return w;
-    };
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        if (!name.startsWith(QStringLiteral("txt")) ||
-            !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
-            continue;
-        new HighlightFrame(w, QStringLiteral("eff") + name.mid(3));
-    }
-    for (const QString &name : rules.upperCase) {
-        QWidget *w = find(name);
-        KeyRules::trimUpperOnRelease(editOf(w), w);
-    }
-    for (const QString &name : rules.email) {
-        QWidget *w = find(name);
-        KeyRules::trimOnReleaseAndLeave(editOf(w), w);
-    }
-    for (const QString &name : rules.digitsOnly)
-        setDigitsOnly(editOf(find(name)));
-    for (const QString &name : rules.alignRight)
-        editOf(find(name))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (const QString &name : rules.alignCenter)
-        editOf(find(name))->setAlignment(Qt::AlignCenter);
-    for (const QStringList &cycle : rules.returnCycles) {
-        QList<QWidget *> widgets;
-        for (const QString &name : cycle)
-            widgets << find(name);
-        setReturnOrder(widgets, true);
-    }
 }
 
 } // namespace CardForm

@@ -6,23 +6,13 @@
 
 #include <functional>
 
+class Form;
 class QAbstractButton;
-class QLineEdit;
 class QWidget;
 
 // A card's fields are laid out from data: rows of cells, each cell a caption above its
-// control, with the control's picture buttons beside it. The same data gives the
-// controls their names, maximum lengths and key rules.
-
-// What the layout needs to know of one control.
-struct CardControl {
-    enum Kind { Edit, DropDown, Check };
-    QString name;
-    Kind kind = Edit;
-    int width = 0;     // field width: the edit's maximum length
-    QString caption;   // label above the edit, or the check box's own text
-    QStringList items; // proposals of a drop-down
-};
+// control, with the control's picture buttons beside it. The controls themselves come
+// from the form's field table (names, captions, widths, kinds).
 
 struct CardCell {
     QString name;             // the cell's control
@@ -41,7 +31,8 @@ struct CardBlock {
     QList<CardRow> side{}; // rows of a second column at the right of a framed box
 };
 
-// Key and display rules, by control name.
+// Key and display rules, by control name: a compact way for a card to fill in its
+// field table (RegistryCard::applyFieldRules).
 struct CardFieldRules {
     QStringList upperCase;  // trimmed and upper-cased after every key release
     QStringList digitsOnly; // digits and the editing keys only
@@ -53,18 +44,9 @@ struct CardFieldRules {
 
 namespace CardForm {
 
-using Describe = std::function<CardControl(const QString &name)>;
 using MakeButton = std::function<QAbstractButton *(const QString &name, QWidget *parent)>;
 
 // Builds the blocks into `panel` (which gets a vertical layout).
-void build(QWidget *panel, const QList<CardBlock> &blocks, const Describe &describe,
-           const MakeButton &makeButton);
-
-// The edit of a control: the line edit itself, or the edit of a drop-down.
-QLineEdit *editOf(QWidget *control);
-
-// Highlight frames for every edit and drop-down under `root` named "txt...", then
-// the key rules and Return cycles.
-void applyRules(QWidget *root, const CardFieldRules &rules);
+void build(QWidget *panel, const QList<CardBlock> &blocks, const Form &form, const MakeButton &makeButton);
 
 } // namespace CardForm

@@ -1,7 +1,5 @@
 #include "ui/card/cardwindow.h"
 
-#include "common/archivefile.h"
-#include "common/messages.h"
 #include "common/text.h"
 #include "shell/checks/checkrouting.h"
 #include "ui/card/cardhelp.h"
@@ -9,12 +7,9 @@
 #include "ui/card/cardnavigation.h"
 #include "ui/fieldbehaviour.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,10 +85,10 @@ CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidge
     m_status->setStyleSheet(QStringLiteral("#panInfo { background: #eef2f7; border-top: 1px solid #b7c4d6; "
                                            "padding: 3px 10px; color: #1f3b63; }"));
     m_status->setMinimumHeight(24);
-    m_hints = new StatusHints(this, m_status);
-
+    m_form = new Form(this, {});
+    m_hints = m_form->hints(m_status);
     using Slot = void (CardWindow::*)();
-    const QHash<QString, Slot> builtIn{
+    const QList<QPair<QString, Slot>> builtIn{
         {QStringLiteral("cmdNuovo"), &CardWindow::cmdNuovoClick},
         {QStringLiteral("cmdSalva"), &CardWindow::cmdSalvaClick},
         {QStringLiteral("cmdTrova"), &CardWindow::cmdTrovaClick},
@@ -109,41 +104,17 @@ CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidge
         {QStringLiteral("cmdGuida"), &CardWindow::cmdGuidaClick},
         {QStringLiteral("cmdEsci"), &CardWindow::cmdEsciClick},
     };
-
-    for (const Tool &tool : m_definition.toolbar) {
-        if (tool.name.isEmpty()) {
-            auto *gap = new QFrame(toolbar);
-            gap->setFrameShape(QFrame::VLine);
-            gap->setStyleSheet(QStringLiteral("color: #b7c4d6;"));
-            tools->addSpacing(6);
-            tools->addWidget(gap);
-            tools->addSpacing(6);
-            continue;
-        }
-        if (tool.name == u"lblPosizione") {
-            m_position = new QLabel(toolbar);
-            m_position->setObjectName(tool.name);
-            m_position->setAlignment(Qt::AlignCenter);
-            m_position->setMinimumWidth(64);
-            m_position->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #1f3b63;"));
-            tools->addWidget(m_position);
-            continue;
-        }
-        auto *button = new QToolButton(toolbar);
-        button->setObjectName(tool.name);
-        button->setIcon(CardIcons::icon(tool.icon, 32));
-        button->setIconSize(QSize(32, 32));
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::TabFocus);
-        m_hints->add(button, tool.hint);
-        const Slot slot = builtIn.value(tool.name);
-        connect(button, &QToolButton::clicked, this, [this, slot, name = tool.name] {
-            if (slot)
-                (this->*slot)();
-            else
-                runHandler(name);
-        });
-        tools->addWidget(button);
+    QHash<QString, std::function<void()>> actions;
+    for (const Tool &tool : m_definition.toolbar)
+        actions.insert(tool.name, [this, name = tool.name] { runHandler(name); });
+    for (const auto &[name, slot] : builtIn)
+        actions.insert(name, [this, slot = slot] { (this->*slot)(); });
+    Form::ToolLook look;
+    look.icon = [](const QString &key) { return CardIcons::icon(key, 32); };
+    m_form->addTools(tools, toolbar, m_definition.toolbar, look, actions, &m_position);
+    if (m_position) {
+        m_position->setMinimumWidth(64);
+        m_position->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #1f3b63;"));
     }
     tools->addStretch();
     if (!m_position) {
@@ -158,6 +129,26 @@ CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidge
     layout->addWidget(toolbar);
     layout->addLayout(m_body, 1);
     layout->addWidget(m_status);
+
+    ArchiveBinding::Def binding;
+    binding.path = [this] { return m_context.file(m_definition.archiveFile); };
+    binding.recordSize = m_definition.recordSize;
+    binding.validate = [this] {
+        if (!Text::trim(fieldText(m_definition.requiredControl)).isEmpty())
+            return true;
+        requiredFieldMissing();
+        return false;
+    };
+    binding.write = [this] {
+        QByteArray bytes(m_definition.recordSize, '\0');
+        writeRecord(bytes);
+        return bytes;
+    };
+    binding.read = [this](const QByteArray &bytes) { readRecord(bytes); };
+    binding.focus = [this](const QString &name) { focusField(name); };
+    m_binding = new ArchiveBinding(this, m_context, *m_form, m_position, binding);
+    m_form->setHelp(
+        [this] { showCardHelp(this, m_context, m_definition.helpTitle, m_definition.helpText, m_run); });
 }
 
 QString CardWindow::position() const {
@@ -169,24 +160,11 @@ void CardWindow::setPosition(const QString &text) {
 }
 
 QWidget *CardWindow::control(const QString &name) const {
-    QWidget *w = m_controls.value(name);
-    if (!w) {
-        w = findChild<QWidget *>(name);
-        if (w)
-            m_controls.insert(name, w);
-    }
-    return w;
+    return m_form->control(name);
 }
 
 QString CardWindow::fieldText(const QString &name) const {
-    QWidget *w = control(name);
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-        return edit->text();
-    if (auto *combo = qobject_cast<QComboBox *>(w))
-        return combo->currentText();
-    if (auto *label = qobject_cast<QLabel *>(w))
-        return label->text();
-    return QString();
+    return m_form->text(name);
 }
 
 void CardWindow::setHandler(const QString &button, Handler handler) {
@@ -215,85 +193,44 @@ void CardWindow::cmdNuovoClick() {
 
 void CardWindow::requiredFieldMissing() {
     m_context.messages.warning(this, m_definition.requiredMessage);
-    if (QWidget *w = control(m_definition.requiredControl))
+    focusField(m_definition.requiredControl);
+}
+
+void CardWindow::focusField(const QString &name) {
+    if (QWidget *w = control(name))
         w->setFocus();
 }
 
 void CardWindow::cmdSalvaClick() {
-    if (Text::trim(fieldText(m_definition.requiredControl)).isEmpty()) {
-        requiredFieldMissing();
-        return;
-    }
-    const qint64 p = CardNavigation::positionOf(position());
-    QByteArray bytes(m_definition.recordSize, '\0');
-    writeRecord(bytes);
-    const std::optional<qint64> written =
-        p < 0 ? std::nullopt : Archive::store(m_context.file(m_definition.archiveFile), bytes, p);
-    if (!written) {
-        m_context.messages.warning(this, Msg::kArchiveFailure);
-        return;
-    }
-    setPosition(QString::number(*written));
-    m_context.messages.information(this, p == 0 ? Msg::kAppended : Msg::kUpdated);
-}
-
-void CardWindow::navigate(int move) {
-    const std::optional<qint64> count =
-        Archive::count(m_context.file(m_definition.archiveFile), m_definition.recordSize);
-    if (!count) {
-        m_context.messages.error(this, Msg::kArchiveFailure);
-        return;
-    }
-    const qint64 p = qMax<qint64>(0, CardNavigation::positionOf(position()));
-    const CardNavigation::Step step = CardNavigation::decide(CardNavigation::Move(move), p, *count);
-    switch (step.kind) {
-    case CardNavigation::Step::Nothing:
-        return;
-    case CardNavigation::Step::EmptyArchive:
-        if (step.clearPosition)
-            setPosition(QString());
-        m_context.messages.information(this, Msg::kEmptyArchive);
-        return;
-    case CardNavigation::Step::Show:
-        showRecord(step.position);
-        return;
-    }
+    m_binding->save();
 }
 
 bool CardWindow::showRecord(qint64 position) {
-    QByteArray bytes;
-    if (!Archive::read(m_context.file(m_definition.archiveFile), m_definition.recordSize, position, bytes)) {
-        m_context.messages.error(this, Msg::kArchiveFailure);
-        return false;
-    }
-    loadRecord(bytes, position);
-    return true;
+    return m_binding->showRecord(position);
 }
 
 void CardWindow::loadRecord(const QByteArray &bytes, qint64 position) {
-    readRecord(bytes);
-    if (position > 0)
-        setPosition(QString::number(position));
+    m_binding->loadRecord(bytes, position);
 }
 
 void CardWindow::cmdPrimoClick() {
-    navigate(int(CardNavigation::Move::First));
+    m_binding->navigate(CardNavigation::Move::First);
 }
 
 void CardWindow::cmdIndietroClick() {
-    navigate(int(CardNavigation::Move::Previous));
+    m_binding->navigate(CardNavigation::Move::Previous);
 }
 
 void CardWindow::cmdAvantiClick() {
-    navigate(int(CardNavigation::Move::Next));
+    m_binding->navigate(CardNavigation::Move::Next);
 }
 
 void CardWindow::cmdUltimoClick() {
-    navigate(int(CardNavigation::Move::Last));
+    m_binding->navigate(CardNavigation::Move::Last);
 }
 
 void CardWindow::cmdGuidaClick() {
-    showCardHelp(this, m_context, m_definition.helpTitle, m_definition.helpText, m_run);
+    m_form->showHelp();
 }
 
 void CardWindow::cmdEsciClick() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/card/archivebinding.h"
 #include "ui/card/cardform.h"
+#include "ui/card/form.h"
 #include "ui/card/modalrunner.h"
 #include "ui/workwindow.h"
 
@@ -14,18 +16,14 @@ class QToolButton;
 class QVBoxLayout;
 class StatusHints;
 
-// A record card: a toolbar of picture buttons with status hints, the position label,
-// navigation over one archive, new, save with one required field, help and exit.
+// A record card: a form (toolbar of picture buttons with status hints, fields, help)
+// bound to one archive (position label, navigation, save with one required field).
 // A concrete card gives its record (how the card is written to and read from a
-// record's bytes), its layout and its few differences.
+// record's bytes), its field table, its layout and its few differences.
 class CardWindow : public WorkWindow {
     Q_OBJECT
 public:
-    struct Tool {
-        QString name; // objectName; "" puts a gap, "lblPosizione" the position label
-        QString hint;
-        QString icon;
-    };
+    using Tool = Form::Tool;
 
     struct Definition {
         QString title;
@@ -47,6 +45,8 @@ public:
     QLabel *positionLabel() const { return m_position; }
     QString position() const;
     QLabel *statusLabel() const { return m_status; }
+    Form &form() const { return *m_form; }
+    ArchiveBinding &binding() const { return *m_binding; }
 
     QWidget *control(const QString &name) const;
     template <typename T> T *control(const QString &name) const { return qobject_cast<T *>(control(name)); }
@@ -92,6 +92,8 @@ protected:
     virtual QString focusAfterNew() const { return m_definition.requiredControl; }
     // The required field is blank: by default the warning, then the focus on the field.
     virtual void requiredFieldMissing();
+    // Brings a field to the user (a card with sections shows the field's section first).
+    virtual void focusField(const QString &name);
 
     // The area under the toolbar that the card fills.
     QVBoxLayout *bodyLayout() const { return m_body; }
@@ -112,15 +114,13 @@ protected:
     const Definition &definition() const { return m_definition; }
 
 private:
-    void navigate(int move);
-    void indexControls();
-
     Definition m_definition;
+    Form *m_form = nullptr;
+    ArchiveBinding *m_binding = nullptr;
     QLabel *m_position = nullptr;
     QLabel *m_status = nullptr;
     QVBoxLayout *m_body = nullptr;
     StatusHints *m_hints = nullptr;
     ModalRunner m_run = execModal;
     QHash<QString, Handler> m_handlers;
-    mutable QHash<QString, QWidget *> m_controls;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/report/markup.h"
 
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
@@ -134,6 +135,23 @@ void paintLine(QPainter &painter, const ReportObject &line, const Scale &s) {
     painter.restore();
 }
 
+void paintBoxes(QPainter &painter, const ReportObject &boxes) {
+    const QList<ReportRenderer::PlacedCharacter> placed =
+        ReportRenderer::placeCharacters(boxes, painter.device());
+    if (placed.isEmpty())
+        return;
+    painter.save();
+    painter.setFont(fontOf(boxes.font));
+    painter.setPen(boxes.color);
+    for (const ReportRenderer::PlacedCharacter &c : placed) {
+        painter.save();
+        painter.setClipRect(c.box, Qt::IntersectClip);
+        painter.drawText(c.origin, c.text);
+        painter.restore();
+    }
+    painter.restore();
+}
+
 ReportObject moved(ReportObject o, double dy) {
     o.rect.translate(0, dy);
     return o;
@@ -146,6 +164,14 @@ ReportRenderer::ReportRenderer(const ReportTemplate &report) : m_report(report) 
 }
 
 void ReportRenderer::paginate() {
+    if (!m_report.pages.isEmpty()) {
+        for (const ReportPage &page : m_report.pages) {
+            m_pages.append(page.objects);
+            m_backgrounds.append(page.background);
+        }
+        return;
+    }
+
     const QSizeF printable = m_report.printableSize();
     double footerHeight = 0;
     for (const ReportBand &b : m_report.bands) {
@@ -235,6 +261,12 @@ void ReportRenderer::paintPage(QPainter &painter, int page) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    if (page < m_backgrounds.size() && m_backgrounds.at(page)) {
+        painter.save();
+        painter.scale(s.x, s.y);
+        m_backgrounds.at(page)(painter);
+        painter.restore();
+    }
     for (const ReportObject &o : m_pages.at(page)) {
         switch (o.kind) {
         case ReportObject::Kind::Memo:
@@ -245,6 +277,9 @@ void ReportRenderer::paintPage(QPainter &painter, int page) const {
             break;
         case ReportObject::Kind::Line:
             paintLine(painter, o, s);
+            break;
+        case ReportObject::Kind::Boxes:
+            paintBoxes(painter, o);
             break;
         }
     }
@@ -265,6 +300,26 @@ bool ReportRenderer::render(QPagedPaintDevice *device) const {
             paintPage(painter, p);
     }
     return painter.end() && ok;
+}
+
+QList<ReportRenderer::PlacedCharacter> ReportRenderer::placeCharacters(const ReportObject &boxes,
+                                                                       const QPaintDevice *device) {
+    QList<PlacedCharacter> out;
+    const Scale s = scaleOf(device);
+    const QFontMetricsF metrics(fontOf(boxes.font), device);
+    const QList<QRectF> rects = boxes.boxRects();
+    for (int k = 0; k < rects.size(); ++k) {
+        const QString c = boxes.boxCharacter(k);
+        if (c.isEmpty())
+            continue;
+        const QRectF box = s.rect(rects.at(k));
+        const double x = box.left() + (box.width() - metrics.horizontalAdvance(c)) / 2;
+        const double baseline =
+            box.top() + (box.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
+        const QPointF origin(x, baseline);
+        out.append({k, c, box, origin, metrics.tightBoundingRect(c).translated(origin)});
+    }
+    return out;
 }
 
 QImage ReportRenderer::pageImage(int page, int dotsPerInch) const {

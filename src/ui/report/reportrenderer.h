@@ -4,9 +4,11 @@
 
 #include <QImage>
 #include <QList>
+#include <QRectF>
 
 class QPainter;
 class QPagedPaintDevice;
+class QPaintDevice;
 
 // Prepares a filled template into pages and paints them. The same painting serves the
 // preview, the printer, the PDF file and page images, so all of them show the same thing.
@@ -31,9 +33,22 @@ public:
     // The whole sheet of one page as a picture, margins included, on white.
     QImage pageImage(int page, int dotsPerInch = 96) const;
 
+    // Where the characters of a box group are drawn on a device, in its units from the
+    // printable area's top-left: each one centred across its box, on a baseline that centres
+    // the font's line in the box. Blank boxes are left out.
+    struct PlacedCharacter {
+        int index = 0; // of the box, from 0
+        QString text;
+        QRectF box;
+        QPointF origin; // of the text's baseline
+        QRectF ink;     // the glyph's tight bounds
+    };
+    static QList<PlacedCharacter> placeCharacters(const ReportObject &boxes, const QPaintDevice *device);
+
 private:
     void paginate();
 
     ReportTemplate m_report;
     QList<QList<ReportObject>> m_pages;
+    QList<std::function<void(QPainter &)>> m_backgrounds; // one per page, empty on banded pages
 };

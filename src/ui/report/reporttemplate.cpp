@@ -10,6 +10,38 @@ QStringList ReportObject::lines() const {
     return t.split(u'\n');
 }
 
+const QList<int> ReportObject::kDateDigits{0, 1, 3, 4, 6, 7, 8, 9};
+
+QList<QRectF> ReportObject::boxRects() const {
+    QList<QRectF> out;
+    out.reserve(boxLefts.size());
+    for (const double left : boxLefts)
+        out.append(QRectF(rect.left() + left, rect.top(), boxWidth, rect.height()));
+    return out;
+}
+
+QString ReportObject::boxCharacter(int box) const {
+    if (box < 0 || box >= boxLefts.size())
+        return {};
+    const int source = boxSources.isEmpty() ? box : boxSources.value(box, -1);
+    // By code point, so that a character outside the basic plane stays one character.
+    const QList<uint> characters = text.toUcs4();
+    if (source < 0 || source >= characters.size())
+        return {};
+    const char32_t c = characters.at(source);
+    if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control)
+        return {};
+    return QString::fromUcs4(&c, 1);
+}
+
+ReportPage ReportPage::renamed(const QString &suffix) const {
+    ReportPage copy = *this;
+    copy.name += suffix;
+    for (ReportObject &o : copy.objects)
+        o.name += suffix;
+    return copy;
+}
+
 QPageLayout ReportTemplate::pageLayout() const {
     return QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter);
 }
@@ -36,6 +68,12 @@ ReportObject *ReportTemplate::find(const QString &objectName) {
                 return &o;
         }
     }
+    for (ReportPage &p : pages) {
+        for (ReportObject &o : p.objects) {
+            if (o.name == objectName)
+                return &o;
+        }
+    }
     return nullptr;
 }
 
@@ -53,7 +91,7 @@ ReportBand *ReportTemplate::band(const QString &bandName) {
 
 bool ReportTemplate::setText(const QString &objectName, const QString &text) {
     ReportObject *o = find(objectName);
-    if (!o || o->kind != ReportObject::Kind::Memo)
+    if (!o || (o->kind != ReportObject::Kind::Memo && o->kind != ReportObject::Kind::Boxes))
         return false;
     o->text = text;
     return true;
@@ -113,5 +151,19 @@ ReportObject ReportTemplate::line(const QString &objectName, const QPointF &from
     o.name = objectName;
     o.rect = QRectF(from, to);
     o.color = color;
+    return o;
+}
+
+ReportObject ReportTemplate::boxGroup(const QString &objectName, const BoxRow &row, const ReportFont &font) {
+    ReportObject o;
+    o.kind = ReportObject::Kind::Boxes;
+    o.name = objectName;
+    o.font = font;
+    o.alignment = Qt::AlignCenter;
+    o.boxWidth = row.width;
+    for (int k = 0; k < row.count; ++k)
+        o.boxLefts.append(k * row.pitch);
+    const double span = row.count > 0 ? (row.count - 1) * row.pitch + row.width : 0;
+    o.rect = QRectF(row.left, row.top, span, row.height);
     return o;
 }

@@ -27,8 +27,6 @@ private slots:
     void numbering_data();
     void numbering();
     void numberingFailsOnAnUnreadableStart();
-    void browsing_data();
-    void browsing();
 
 private:
     QTemporaryDir m_dir;
@@ -38,12 +36,11 @@ private:
 namespace {
 
 // A document with a distinct text in every field.
-Document filled(DocKind kind) {
-    Document d{kind, {}};
-    const auto controls = recordControls(kind);
-    for (size_t i = 0; i < controls.size(); ++i)
-        d.set(QString::fromLatin1(controls[i]), QStringLiteral("v%1").arg(i));
-    d.set(kindInfo(kind).numberControl, QStringLiteral("17"));
+Document filled(const YearArchive &kind) {
+    Document d{&kind, {}};
+    for (size_t i = 0; i < kind.fields.size(); ++i)
+        d.set(QString::fromLatin1(kind.fields[i].control), QStringLiteral("v%1").arg(i));
+    d.set(kind.numberControl, QStringLiteral("17"));
     d.set(QStringLiteral("txtData"), QStringLiteral("05/03/2026"));
     d.set(QStringLiteral("txtCognomeLoc01"), QStringLiteral("Rossi"));
     d.set(QStringLiteral("txtCognomeCon01"), QStringLiteral("Bianchi"));
@@ -52,9 +49,20 @@ Document filled(DocKind kind) {
     d.set(QStringLiteral("txtImmobile"), QStringLiteral("Appartamento in Città"));
     d.set(QStringLiteral("txtCents"), QStringLiteral("75")); // two characters wide
     d.set(kPaidControl, kPaidYes);
-    if (kind == DocKind::Notice)
+    if (hasDueDate(kind))
         d.set(QStringLiteral("txtScadeRata"), QStringLiteral("10/03/2026"));
     return d;
+}
+
+// The receipt archive with the year flag in its numbering, as the invoices have it.
+const YearArchive &flaggedArchive() {
+    static const YearArchive archive = [] {
+        YearArchive a = receiptArchive();
+        a.numbering.section = QStringLiteral("Numerazione Fatture");
+        a.numbering.yearFlagKey = QStringLiteral("Indicazione Anno Solare");
+        return a;
+    }();
+    return archive;
 }
 
 // A stored field: its length byte, then its text.
@@ -71,12 +79,12 @@ void TestDocumentArchive::init() {
 }
 
 void TestDocumentArchive::roundTripAtTheOffsets_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<const YearArchive *>("kind");
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("stored");
-    const int r = int(DocKind::Receipt), n = int(DocKind::Notice);
+    const YearArchive *r = &receiptArchive(), *n = &noticeArchive();
     QTest::newRow("receipt number") << r << 2314 << "txtNumRic" << 0 << QByteArray("17");
     QTest::newRow("receipt data") << r << 2314 << "txtData" << 31 << QByteArray("05/03/2026");
     QTest::newRow("receipt landlord") << r << 2314 << "txtCognomeLoc01" << 187 << QByteArray("Rossi");
@@ -91,14 +99,14 @@ void TestDocumentArchive::roundTripAtTheOffsets_data() {
 }
 
 void TestDocumentArchive::roundTripAtTheOffsets() {
-    QFETCH(int, kind);
+    QFETCH(const YearArchive *, kind);
     QFETCH(int, size);
     QFETCH(QString, control);
     QFETCH(int, offset);
     QFETCH(QByteArray, stored);
-    const DocKind k = DocKind(kind);
+    const YearArchive &k = *kind;
     const Document d = filled(k);
-    const QString path = file(QStringLiteral("2026") + kindInfo(k).extension);
+    const QString path = file(QStringLiteral("2026") + k.extension);
 
     QCOMPARE(DocumentArchive::store(d, path, 0), std::optional<qint64>(1));
     QFile f(path);
@@ -107,7 +115,7 @@ void TestDocumentArchive::roundTripAtTheOffsets() {
     QCOMPARE(bytes.size(), size);
     QCOMPARE(bytes.mid(offset, stored.size() + 1), fieldBytes(stored));
     // The rest of the field is zeros.
-    const int width = fieldWidthOfControl(k, control.toStdString());
+    const int width = k.widthOf(control.toStdString());
     QCOMPARE(bytes.mid(offset + 1 + stored.size(), width - stored.size()),
              QByteArray(width - stored.size(), '\0'));
 
@@ -119,13 +127,13 @@ void TestDocumentArchive::roundTripAtTheOffsets() {
 
 void TestDocumentArchive::aNewDocumentSavedTwiceIsOneRecord() {
     const QString path = file(QStringLiteral("2026.ric"));
-    Document d = filled(DocKind::Receipt);
+    Document d = filled(receiptArchive());
     const std::optional<qint64> first = DocumentArchive::store(d, path, 0);
     QCOMPARE(first, std::optional<qint64>(1));
     d.set(QStringLiteral("txtNote"), QStringLiteral("  seconda versione  "));
     QCOMPARE(DocumentArchive::store(d, path, *first), std::optional<qint64>(1));
     QCOMPARE(QFileInfo(path).size(), 2314);
-    QCOMPARE(DocumentArchive::load(DocKind::Receipt, path, 1)->value(QStringLiteral("txtNote")),
+    QCOMPARE(DocumentArchive::load(receiptArchive(), path, 1)->value(QStringLiteral("txtNote")),
              QStringLiteral("seconda versione"));
     // A stale position past the end is refused and leaves the file as it was.
     QVERIFY(!DocumentArchive::store(d, path, 3));
@@ -133,11 +141,11 @@ void TestDocumentArchive::aNewDocumentSavedTwiceIsOneRecord() {
 }
 
 void TestDocumentArchive::checksComeInOrder_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<const YearArchive *>("kind");
     QTest::addColumn<QStringList>("blanked"); // controls emptied, or "control=value"
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("message");
-    const int r = int(DocKind::Receipt), n = int(DocKind::Notice);
+    const YearArchive *r = &receiptArchive(), *n = &noticeArchive();
     const QString all = QStringLiteral("txtCognomeLoc01,txtCognomeCon01,%1,txtData");
     QTest::newRow("landlord first")
         << r << all.arg("txtNumRic").split(u',') << "txtCognomeLoc01"
@@ -168,11 +176,11 @@ void TestDocumentArchive::checksComeInOrder_data() {
 }
 
 void TestDocumentArchive::checksComeInOrder() {
-    QFETCH(int, kind);
+    QFETCH(const YearArchive *, kind);
     QFETCH(QStringList, blanked);
     QFETCH(QString, control);
     QFETCH(QString, message);
-    Document d = filled(DocKind(kind));
+    Document d = filled(*kind);
     for (const QString &b : blanked) {
         const qsizetype eq = b.indexOf(u'=');
         d.set(b.left(eq), eq < 0 ? QString() : b.mid(eq + 1));
@@ -187,32 +195,32 @@ void TestDocumentArchive::checksComeInOrder() {
 
 void TestDocumentArchive::flagOnLoadIsKeptAsStored() {
     const QString path = file(QStringLiteral("2025.avv"));
-    Document d = filled(DocKind::Notice);
+    Document d = filled(noticeArchive());
     d.set(kPaidControl, QString());
     QVERIFY(DocumentArchive::store(d, path, 0));
     d.set(kPaidControl, kPaidNo);
     QVERIFY(DocumentArchive::store(d, path, 0));
-    QCOMPARE(DocumentArchive::load(DocKind::Notice, path, 1)->value(kPaidControl), QString());
-    QCOMPARE(DocumentArchive::load(DocKind::Notice, path, 2)->value(kPaidControl), kPaidNo);
-    QVERIFY(!DocumentArchive::load(DocKind::Notice, path, 3));
-    QVERIFY(!DocumentArchive::load(DocKind::Notice, path, 0));
+    QCOMPARE(DocumentArchive::load(noticeArchive(), path, 1)->value(kPaidControl), QString());
+    QCOMPARE(DocumentArchive::load(noticeArchive(), path, 2)->value(kPaidControl), kPaidNo);
+    QVERIFY(!DocumentArchive::load(noticeArchive(), path, 3));
+    QVERIFY(!DocumentArchive::load(noticeArchive(), path, 0));
 }
 
 void TestDocumentArchive::archivePathIsFolderYearAndExtension() {
     const ProgramFolder folder(m_dir.path());
-    QCOMPARE(DocumentArchive::archivePath(DocKind::Receipt, folder, QStringLiteral(" 2026 ")),
+    QCOMPARE(DocumentArchive::archivePath(receiptArchive(), folder, QStringLiteral(" 2026 ")),
              folder.file(QStringLiteral("2026.ric")));
-    QCOMPARE(DocumentArchive::archivePath(DocKind::Notice, folder, QStringLiteral("0000")),
+    QCOMPARE(DocumentArchive::archivePath(noticeArchive(), folder, QStringLiteral("0000")),
              folder.file(QStringLiteral("0000.avv")));
 }
 
 void TestDocumentArchive::numbering_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<const YearArchive *>("kind");
     QTest::addColumn<QString>("ini"); // Casalvo.ini contents, "-" for no file
     QTest::addColumn<int>("records");
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("number");
-    const int r = int(DocKind::Receipt), n = int(DocKind::Notice);
+    const YearArchive *r = &receiptArchive(), *n = &noticeArchive();
     QTest::newRow("no file, empty archive") << r << "-" << 0 << ""
                                             << "1";
     QTest::newRow("no key, 12 records") << r << "[Altro]\r\nInizio=50\r\n"
@@ -231,25 +239,39 @@ void TestDocumentArchive::numbering_data() {
     QTest::newRow("zero start") << n << "[Numerazione Avvisi]\r\nInizio=0\r\n"
                                 << 5 << "0"
                                 << "5";
+    // The year flag puts today's year after the number, only when the archive has one and
+    // it says exactly "Sì".
+    const YearArchive *f = &flaggedArchive();
+    QTest::newRow("year flag Sì") << f
+                                  << "[Numerazione Fatture]\r\nInizio=100\r\nIndicazione Anno Solare=Sì\r\n"
+                                  << 3 << "100"
+                                  << "103/2026";
+    QTest::newRow("year flag si") << f << "[Numerazione Fatture]\r\nIndicazione Anno Solare=si\r\n"
+                                  << 3 << ""
+                                  << "4";
+    QTest::newRow("no year flag in receipts")
+        << r << "[Numerazione Ricevute]\r\nInizio=1\r\nIndicazione Anno Solare=Sì\r\n"
+        << 0 << "1"
+        << "1";
 }
 
 void TestDocumentArchive::numbering() {
-    QFETCH(int, kind);
+    QFETCH(const YearArchive *, kind);
     QFETCH(QString, ini);
     QFETCH(int, records);
     QFETCH(QString, setting);
     QFETCH(QString, number);
-    const DocKind k = DocKind(kind);
+    const YearArchive &k = *kind;
     const QString iniPath = file(QStringLiteral("Casalvo.ini"));
     if (ini != u"-") {
         QFile f(iniPath);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(ini.toLatin1());
     }
-    const QString path = file(QStringLiteral("2026") + kindInfo(k).extension);
+    const QString path = file(QStringLiteral("2026") + k.extension);
     for (int i = 0; i < records; ++i)
         QVERIFY(DocumentArchive::store(filled(k), path, 0));
-    const auto proposal = DocumentArchive::propose(k, iniPath, path);
+    const auto proposal = DocumentArchive::propose(k, iniPath, path, QDate(2026, 3, 5));
     QVERIFY(proposal);
     QCOMPARE(Text::trim(proposal->setting), setting);
     QCOMPARE(proposal->number, number);
@@ -260,55 +282,13 @@ void TestDocumentArchive::numberingFailsOnAnUnreadableStart() {
     const QString iniPath = file(QStringLiteral("Casalvo.ini"));
     QVERIFY(writeIniValue(iniPath, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio"),
                           QStringLiteral("12a")));
-    QVERIFY(!DocumentArchive::propose(DocKind::Receipt, iniPath, file(QStringLiteral("2026.ric"))));
+    QVERIFY(!DocumentArchive::propose(receiptArchive(), iniPath, file(QStringLiteral("2026.ric")), QDate()));
     QVERIFY(writeIniValue(iniPath, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio"),
                           QStringLiteral("12,5")));
-    QVERIFY(!DocumentArchive::propose(DocKind::Receipt, iniPath, file(QStringLiteral("2026.ric"))));
+    QVERIFY(!DocumentArchive::propose(receiptArchive(), iniPath, file(QStringLiteral("2026.ric")), QDate()));
     // An archive that cannot be opened (a folder in its place) fails too.
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("2027.ric")));
-    QVERIFY(!DocumentArchive::propose(DocKind::Notice, iniPath, file(QStringLiteral("2027.ric"))));
-}
-
-void TestDocumentArchive::browsing_data() {
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("shown");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<int>("what");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<bool>("clear");
-    const int F = int(BrowseButton::First), P = int(BrowseButton::Previous), N = int(BrowseButton::Next),
-              L = int(BrowseButton::Last);
-    const int load = BrowseStep::Load, nothing = BrowseStep::Nothing, empty = BrowseStep::EmptyArchive;
-    QTest::newRow("first on new") << F << 0 << 5 << load << 1 << false;
-    QTest::newRow("first on 3") << F << 3 << 5 << load << 1 << false;
-    QTest::newRow("previous on new") << P << 0 << 5 << load << 1 << false;
-    QTest::newRow("previous on 1") << P << 1 << 5 << nothing << 0 << false;
-    QTest::newRow("previous on 3") << P << 3 << 5 << load << 2 << false;
-    QTest::newRow("previous on last") << P << 5 << 5 << load << 4 << false;
-    QTest::newRow("next on new") << N << 0 << 5 << load << 1 << false;
-    QTest::newRow("next on 1") << N << 1 << 5 << load << 2 << false;
-    QTest::newRow("next on 1 of 1") << N << 1 << 1 << nothing << 0 << false;
-    QTest::newRow("next on last") << N << 5 << 5 << nothing << 0 << false;
-    QTest::newRow("last on new") << L << 0 << 5 << load << 5 << false;
-    QTest::newRow("last on 2") << L << 2 << 5 << load << 5 << false;
-    QTest::newRow("first, empty") << F << 0 << 0 << empty << 0 << false;
-    QTest::newRow("previous, empty") << P << 0 << 0 << empty << 0 << false;
-    QTest::newRow("previous on 1, empty") << P << 1 << 0 << nothing << 0 << false;
-    QTest::newRow("next, empty") << N << 2 << 0 << empty << 0 << true;
-    QTest::newRow("last, empty") << L << 0 << 0 << empty << 0 << false;
-}
-
-void TestDocumentArchive::browsing() {
-    QFETCH(int, button);
-    QFETCH(int, shown);
-    QFETCH(int, count);
-    QFETCH(int, what);
-    QFETCH(int, position);
-    QFETCH(bool, clear);
-    const BrowseStep s = browseStep(BrowseButton(button), shown, count);
-    QCOMPARE(int(s.what), what);
-    QCOMPARE(s.position, qint64(position));
-    QCOMPARE(s.clearPosition, clear);
+    QVERIFY(!DocumentArchive::propose(noticeArchive(), iniPath, file(QStringLiteral("2027.ric")), QDate()));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentArchive)

@@ -1,4 +1,6 @@
+#include "common/composition.h"
 #include "receipts_notices/core/printtexts.h"
+#include "receipts_notices/core/records.h"
 
 #include <QTest>
 
@@ -10,12 +12,13 @@ private slots:
     void objectTexts();
     void twoCopiesCarryTheSameTexts();
     void valuesStayOneRunOfTheirOwn();
+    void everyFieldIsAControlOfItsKind();
 };
 
 namespace {
 
-Document shown(DocKind kind, bool empty) {
-    Document d{kind, {}};
+Document shown(const YearArchive &kind, bool empty) {
+    Document d{&kind, {}};
     if (empty)
         return d;
     const QList<QPair<QString, QString>> values{
@@ -58,13 +61,13 @@ QString textOf(const QList<PrintTexts::ObjectText> &texts, const QString &object
 } // namespace
 
 void TestPrintTexts::objectTexts_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<const YearArchive *>("kind");
     QTest::addColumn<bool>("empty");
     QTest::addColumn<int>("layout");
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("markup");
-    const int r = int(DocKind::Receipt), n = int(DocKind::Notice);
+    const YearArchive *r = &receiptArchive(), *n = &noticeArchive();
     const int one = int(PrintTexts::Layout::Single), two = int(PrintTexts::Layout::Double);
     QTest::newRow("receipt number") << r << false << one << "txtNumRic"
                                     << "Ricevuta d'affitto n. 12" << true;
@@ -127,21 +130,21 @@ void TestPrintTexts::objectTexts_data() {
 }
 
 void TestPrintTexts::objectTexts() {
-    QFETCH(int, kind);
+    QFETCH(const YearArchive *, kind);
     QFETCH(bool, empty);
     QFETCH(int, layout);
     QFETCH(QString, object);
     QFETCH(QString, text);
     QFETCH(bool, markup);
     bool isMarkup = false;
-    const auto texts = PrintTexts::compose(shown(DocKind(kind), empty), PrintTexts::Layout(layout));
+    const auto texts = PrintTexts::compose(shown(*kind, empty), PrintTexts::Layout(layout));
     QCOMPARE(textOf(texts, object, &isMarkup), text);
     QCOMPARE(isMarkup, markup);
 }
 
 void TestPrintTexts::twoCopiesCarryTheSameTexts() {
-    const auto one = PrintTexts::compose(shown(DocKind::Receipt, false), PrintTexts::Layout::Single);
-    const auto two = PrintTexts::compose(shown(DocKind::Receipt, false), PrintTexts::Layout::Double);
+    const auto one = PrintTexts::compose(shown(receiptArchive(), false), PrintTexts::Layout::Single);
+    const auto two = PrintTexts::compose(shown(receiptArchive(), false), PrintTexts::Layout::Double);
     QCOMPARE(two.size(), 2 * (one.size() - 2)); // everything but the privacy lines, twice
     for (const PrintTexts::ObjectText &t : two) {
         if (t.object.endsWith(u"_A"))
@@ -157,7 +160,7 @@ void TestPrintTexts::twoCopiesCarryTheSameTexts() {
 void TestPrintTexts::valuesStayOneRunOfTheirOwn() {
     // The due date is its own bold run inside the italic sentence, so whatever it holds
     // is escaped on its own and never joins the markup around it.
-    Document d = shown(DocKind::Notice, false);
+    Document d = shown(noticeArchive(), false);
     d.set(QStringLiteral("txtScadeRata"), QStringLiteral("<i>10</i> & 11"));
     const auto texts = PrintTexts::compose(d, PrintTexts::Layout::Single);
     for (const PrintTexts::ObjectText &t : texts) {
@@ -167,6 +170,22 @@ void TestPrintTexts::valuesStayOneRunOfTheirOwn() {
         QCOMPARE(t.runs[1].text, QStringLiteral("<i>10</i> & 11"));
         QVERIFY(t.runs[1].bold && t.runs[1].italic);
         QVERIFY(!t.runs[0].bold && t.runs[0].italic);
+    }
+}
+
+void TestPrintTexts::everyFieldIsAControlOfItsKind() {
+    // A misspelt control in the table would print as an empty value without a word.
+    for (const PrintTexts::Line &line : PrintTexts::lines()) {
+        for (const YearArchive *kind : {&receiptArchive(), &noticeArchive()}) {
+            const unsigned bit = !hasDueDate(*kind) ? PrintTexts::kReceipts : PrintTexts::kNotices;
+            if ((line.only & (PrintTexts::kReceipts | PrintTexts::kNotices)) && !(line.only & bit))
+                continue;
+            QStringList controls{QStringLiteral("txtTotImporti")};
+            for (const ArchiveField &f : kind->fields)
+                controls.append(QString::fromLatin1(f.control.data(), qsizetype(f.control.size())));
+            for (const QString &name : Composition::names(QString::fromUtf8(line.pattern)))
+                QVERIFY2(controls.contains(name), qPrintable(QLatin1String(line.object) + u' ' + name));
+        }
     }
 }
 

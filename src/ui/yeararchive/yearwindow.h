@@ -1,25 +1,24 @@
 #pragma once
 
-#include "receipts_notices/core/kind.h"
+#include "common/yeararchive.h"
+#include "ui/card/modalrunner.h"
 #include "ui/workwindow.h"
 
-#include <functional>
-
-class QDialog;
 class QLineEdit;
 class QPushButton;
 
-// TfrmMenuRicevute / TfrmMenuAvvisi: asks for the calendar year and opens the editor on
-// that year's archive, or opens the statistics window.
+// The menu window of a yearly archive (TfrmMenuRicevute, TfrmMenuAvvisi, ...): asks for
+// the calendar year and opens the editor on that year's archive, or opens the statistics
+// window. Everything it says and names comes from the archive's descriptor.
 class YearWindow : public MenuWindow {
     Q_OBJECT
 public:
-    YearWindow(AppContext &context, DocKind kind, QWidget *parent = nullptr);
+    YearWindow(AppContext &context, const YearArchive &archive, QWidget *parent = nullptr);
 
-    DocKind kind() const { return m_kind; }
+    const YearArchive &archive() const { return m_archive; }
 
     // How the help window is run: modally by default; tests look at it instead.
-    using DialogRunner = std::function<void(QDialog &)>;
+    using DialogRunner = ModalRunner;
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
 public slots:
@@ -32,7 +31,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    DocKind m_kind;
+    const YearArchive &m_archive;
     QLineEdit *m_year;
     QPushButton *m_open;
     DialogRunner m_runDialog;

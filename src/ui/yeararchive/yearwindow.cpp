@@ -1,15 +1,13 @@
-#include "receipts_notices/yearwindow.h"
+#include "ui/yeararchive/yearwindow.h"
 
 #include "common/datetext.h"
 #include "common/messages.h"
 #include "common/text.h"
-#include "receipts_notices/core/document.h"
-#include "receipts_notices/documenteditor.h"
-#include "receipts_notices/icons.h"
-#include "receipts_notices/kindtexts.h"
-#include "receipts_notices/neighbours.h"
+#include "ui/card/cardhelp.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/windowregistry.h"
+#include "ui/yeararchive/documenticons.h"
+#include "ui/yeararchive/yeararchiveeditor.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -24,8 +22,7 @@
 
 namespace {
 
-QList<MenuWindow::Choice> choicesOf(DocKind kind) {
-    const KindInfo &info = kindInfo(kind);
+QList<MenuWindow::Choice> choicesOf(const YearArchive &info) {
     return {{info.callerKey, info.editorInstance}, {info.statisticsKey, info.statisticsInstance}};
 }
 
@@ -43,11 +40,11 @@ QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, 
 
 } // namespace
 
-YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
-    : MenuWindow(context, kindTexts(kind).menuTitle, choicesOf(kind), true, parent), m_kind(kind),
-      m_runDialog([](QDialog &d) { d.exec(); }) {
-    const KindTexts &texts = kindTexts(kind);
-    setProperty("className", texts.menuClass);
+YearWindow::YearWindow(AppContext &context, const YearArchive &archive, QWidget *parent)
+    : MenuWindow(context, archive.menu.title, choicesOf(archive), true, parent), m_archive(archive),
+      m_runDialog(execModal) {
+    const YearArchive::Menu &texts = archive.menu;
+    setProperty("className", texts.className);
     setStyleSheet(QStringLiteral(
         "YearWindow { background: #DCE3EC; }"
         "QFrame#panPrincipale { background: #F7F9FC; border: 1px solid #9AA8BA; border-radius: 6px; }"
@@ -69,26 +66,26 @@ YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
     layout->setContentsMargins(28, 22, 28, 18);
     layout->setSpacing(12);
 
-    auto *title = new QLabel(Text::trim(texts.menuTitle.section(u'-', 1)), panel);
+    auto *title = new QLabel(Text::trim(texts.title.section(u'-', 1)), panel);
     title->setObjectName(QStringLiteral("lblTitolo"));
     title->setStyleSheet(QStringLiteral("font: bold 18pt 'Verdana'; color: #7A3E12;"));
     layout->addWidget(title);
 
-    auto *info = new QLabel(texts.menuInfo, panel);
+    auto *info = new QLabel(texts.info, panel);
     info->setObjectName(QStringLiteral("lblInformazioni"));
     info->setWordWrap(true);
     info->setStyleSheet(QStringLiteral("font-size: 11pt;"));
     layout->addWidget(info);
 
     // The archive box.
-    auto *archive = new QFrame(panel);
-    archive->setProperty("box", true);
-    auto *archiveGrid = new QGridLayout(archive);
+    auto *archiveBox = new QFrame(panel);
+    archiveBox->setProperty("box", true);
+    auto *archiveGrid = new QGridLayout(archiveBox);
     archiveGrid->setContentsMargins(16, 12, 16, 12);
-    auto *archiveHeading = new QLabel(texts.menuArchiveHeading, archive);
+    auto *archiveHeading = new QLabel(texts.archiveHeading, archiveBox);
     archiveHeading->setObjectName(QStringLiteral("intAnnoFatture"));
     archiveHeading->setProperty("heading", true);
-    m_year = new QLineEdit(archive);
+    m_year = new QLineEdit(archiveBox);
     m_year->setObjectName(QStringLiteral("txtAnnoFatture"));
     m_year->setMaxLength(4);
     m_year->setFixedWidth(90);
@@ -98,11 +95,11 @@ YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
     bold.setPointSizeF(bold.pointSizeF() + 2);
     m_year->setFont(bold);
     setDigitsOnly(m_year);
-    auto *yearCaption = new QLabel(QStringLiteral("Anno:"), archive);
+    auto *yearCaption = new QLabel(QStringLiteral("Anno:"), archiveBox);
     yearCaption->setObjectName(QStringLiteral("titAnnoFatture"));
     yearCaption->setBuddy(m_year);
     yearCaption->setStyleSheet(QStringLiteral("font-size: 11pt;"));
-    m_open = new QPushButton(QStringLiteral("Apri"), archive);
+    m_open = new QPushButton(QStringLiteral("Apri"), archiveBox);
     m_open->setObjectName(QStringLiteral("btnApriFatture"));
     m_open->setAutoDefault(true);
     archiveGrid->addWidget(archiveHeading, 0, 0, 1, 4);
@@ -110,7 +107,7 @@ YearWindow::YearWindow(AppContext &context, DocKind kind, QWidget *parent)
     archiveGrid->addWidget(m_year, 1, 1);
     archiveGrid->addWidget(m_open, 1, 2);
     archiveGrid->setColumnStretch(3, 1);
-    layout->addWidget(archive);
+    layout->addWidget(archiveBox);
 
     // The statistics box.
     auto *stats = new QFrame(panel);
@@ -179,16 +176,15 @@ void YearWindow::openArchive() {
         m_year->setFocus();
         return;
     }
-    const KindInfo &info = kindInfo(m_kind);
-    if (auto *editor = m_context.windows.window<DocumentEditor>(info.editorInstance))
-        editor->openYear(DocumentArchive::archivePath(m_kind, m_context.folder, year), year);
-    choose(info.callerKey);
+    if (auto *editor = dynamic_cast<YearArchiveEditor *>(m_context.windows.window(m_archive.editorInstance)))
+        editor->openYear(DocumentArchive::archivePath(m_archive, m_context.folder, year), year);
+    choose(m_archive.callerKey);
 }
 
 void YearWindow::openStatistics() {
-    choose(kindInfo(m_kind).statisticsKey);
+    choose(m_archive.statisticsKey);
 }
 
 void YearWindow::showHelp() {
-    Neighbours::showHelp(m_context, this, documentsHelpTitle(), documentsHelpText(), m_runDialog);
+    showCardHelp(this, m_context, m_archive.helpTitle, m_archive.helpText, m_runDialog);
 }

@@ -1,12 +1,12 @@
-#include "receipts_notices/numberingdialog.h"
+#include "ui/yeararchive/numberingdialog.h"
 
+#include "common/cp1252.h"
 #include "common/decimal.h"
 #include "common/inifile.h"
 #include "common/text.h"
-#include "receipts_notices/icons.h"
-#include "receipts_notices/kindtexts.h"
 #include "ui/fieldbehaviour.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,26 +17,29 @@
 
 namespace {
 const QString kIniFile = QStringLiteral("Casalvo.ini");
-const QString kKey = QStringLiteral("Inizio");
 const QString kSettingsFailure = QStringLiteral(
     "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+// The settings file is Windows-1252: a value it cannot hold is refused, never stored changed.
+const QString kUnrepresentable = QStringLiteral(
+    "Attenzione: il valore indicato contiene caratteri che non possono essere memorizzati nelle "
+    "impostazioni.\n\r\n\rPer poter salvare le impostazioni è necessario correggerlo.");
 } // namespace
 
-NumberingDialog::NumberingDialog(AppContext &context, DocKind kind, QWidget *parent)
+NumberingDialog::NumberingDialog(AppContext &context, const YearArchive &archive, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context),
-      m_kind(kind) {
-    const KindTexts &texts = kindTexts(kind);
-    setObjectName(texts.numberingClass);
-    setWindowTitle(texts.numberingStoredTitle);
+      m_archive(archive) {
+    const YearArchive::Numbering &texts = archive.numbering;
+    setObjectName(texts.dialogClass);
+    setWindowTitle(texts.storedTitle);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(2);
     int n = 1;
-    for (const QString &line : texts.numberingLines) {
+    for (const QString &line : texts.lines) {
         auto *l = new QLabel(line, this);
-        // The notice dialog's fourth line has the label name its window gave it.
+        // A fourth line has the label name its window gave it.
         l->setObjectName(n <= 3 ? QStringLiteral("lblRigo0%1").arg(n) : QStringLiteral("Label1"));
         layout->addWidget(l);
         ++n;
@@ -72,6 +75,15 @@ NumberingDialog::NumberingDialog(AppContext &context, DocKind kind, QWidget *par
     groupLayout->addStretch(1);
     layout->addWidget(group);
     new HighlightFrame(m_start, QStringLiteral("effInizio"));
+    if (!texts.yearFlagKey.isEmpty()) {
+        m_yearFlag = new QCheckBox(texts.yearFlagCaption, this);
+        m_yearFlag->setObjectName(QStringLiteral("chkTipo"));
+        QFont boldFlag = m_yearFlag->font();
+        boldFlag.setBold(true);
+        m_yearFlag->setFont(boldFlag);
+        layout->addSpacing(6);
+        layout->addWidget(m_yearFlag);
+    }
 
     auto *buttons = new QHBoxLayout;
     auto *cancel = new QPushButton(QStringLiteral("Annulla"), this);
@@ -104,13 +116,19 @@ QString NumberingDialog::startText() const {
 }
 
 bool NumberingDialog::keyIsOurs() const {
-    return Text::trim(m_memory->text()) == kindInfo(m_kind).callerKey;
+    return Text::trim(m_memory->text()) == m_archive.callerKey;
 }
 
 void NumberingDialog::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
-        if (keyIsOurs())
-            m_start->setText(readIniValue(m_context.file(kIniFile), kindInfo(m_kind).numberingSection, kKey));
+        if (keyIsOurs()) {
+            const YearArchive::Numbering &numbering = m_archive.numbering;
+            IniFile ini(m_context.file(kIniFile));
+            ini.load();
+            m_start->setText(ini.value(numbering.section, numbering.startKey));
+            if (m_yearFlag)
+                m_yearFlag->setChecked(ini.value(numbering.section, numbering.yearFlagKey) == kPaidYes);
+        }
         if (Text::trim(m_start->text()).isEmpty())
             m_start->setText(QStringLiteral("1"));
         m_start->setFocus();
@@ -142,9 +160,24 @@ QString NumberingDialog::normalizeStart(const QString &text) {
 
 void NumberingDialog::apply() {
     if (keyIsOurs()) {
+        const YearArchive::Numbering &numbering = m_archive.numbering;
         m_start->setText(normalizeStart(m_start->text()));
-        if (!writeIniValue(m_context.file(kIniFile), kindInfo(m_kind).numberingSection, kKey,
-                           Text::trim(m_start->text()))) {
+        const QString start = Text::trim(m_start->text());
+        if (!Cp1252::canEncode(start)) {
+            m_context.messages.warning(this, kUnrepresentable);
+            m_start->setFocus();
+            return;
+        }
+        IniFile ini(m_context.file(kIniFile));
+        bool written = ini.load();
+        if (written) {
+            ini.setValue(numbering.section, numbering.startKey, start);
+            if (m_yearFlag)
+                ini.setValue(numbering.section, numbering.yearFlagKey,
+                             m_yearFlag->isChecked() ? kPaidYes : kPaidNo);
+            written = ini.save();
+        }
+        if (!written) {
             m_context.messages.warning(this, kSettingsFailure);
             return;
         }

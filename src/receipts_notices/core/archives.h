@@ -1,28 +1,19 @@
 #pragma once
 
+#include "common/yeararchive.h"
+
 #include <QString>
 
-// Receipts and payment notices are one module twice. Everything that tells the two
-// apart is in this table (and in the window texts built on it); the code is shared.
-enum class DocKind { Receipt, Notice };
+// Receipts and payment notices: two yearly archives, one module twice. Everything that
+// tells the two apart is in their descriptors; the windows are shared.
+const YearArchive &receiptArchive();
+const YearArchive &noticeArchive();
 
-struct KindInfo {
-    DocKind kind;
-    QString extension;        // of the yearly archive: ".ric" / ".avv"
-    QString numberingSection; // Casalvo.ini section holding "Inizio"
-    QString callerKey;        // of the searches and the numbering dialog
-    QString statisticsKey;    // next-window key of the year window
-    QString editorInstance;   // application-wide instances
-    QString menuInstance;
-    QString statisticsInstance;
-    QString pickerKeyPrefix; // + "01".."08": the expense-item rows
-    QString numberControl;   // txtNumRic / txtNumAvv
-    QString totalControl;    // txtTotRicevuta / txtTotAvviso
-    QString missingNumberMessage;
-    QString missingDateMessage;
-};
+// A notice is a receipt with the instalment due date: what its pages say differs by it.
+bool hasDueDate(const YearArchive &archive);
 
-const KindInfo &kindInfo(DocKind kind);
+// The page of the national statistics institute for revaluing a rent.
+QString istatRevaluationAddress();
 
 namespace ReceiptMsg {
 inline const QString kMissingLandlord =

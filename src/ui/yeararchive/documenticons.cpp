@@ -1,4 +1,4 @@
-#include "receipts_notices/icons.h"
+#include "ui/yeararchive/documenticons.h"
 
 #include <QPainter>
 #include <QPainterPath>

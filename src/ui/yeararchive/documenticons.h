@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QString>
 
-// The pictures of the receipt and notice windows, drawn by the program itself.
+// The pictures of the yearly document windows, drawn by the program itself.
 // Names: "nuovo", "salva", "trova", "sospese", "importa", "anteprima", "stampa", "primo",
 // "indietro", "avanti", "ultimo", "numerazione", "esporta", "mensile", "trimestrale",
 // "annuale", "guida", "esci", "oggi", "voci", "codfisc", "logo", "web", "calcola".

@@ -1,22 +1,23 @@
 #pragma once
 
-#include "receipts_notices/core/kind.h"
+#include "common/yeararchive.h"
 #include "ui/appcontext.h"
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// TfrmNumerazioneRic / TfrmNumerazioneAvv: the start of the automatic numbering, kept
-// under "Inizio" in the kind's section of Casalvo.ini. The setting is read when the
-// dialog is shown and written only by "Applica e chiudi", and only when the caller key
-// is the kind's own.
+// The numbering dialog of a yearly archive (TfrmNumerazioneRic, TfrmNumerazioneAvv, ...):
+// the start of the automatic numbering, and where the archive has one the year flag, kept
+// in the archive's section of Casalvo.ini. The settings are read when the dialog is shown
+// and written only by "Applica e chiudi", and only when the caller key is the archive's.
 class NumberingDialog : public QDialog {
     Q_OBJECT
 public:
-    NumberingDialog(AppContext &context, DocKind kind, QWidget *parent = nullptr);
+    NumberingDialog(AppContext &context, const YearArchive &archive, QWidget *parent = nullptr);
 
     void setCallerKey(const QString &key);
     QString startText() const;
@@ -35,8 +36,9 @@ private:
     bool keyIsOurs() const;
 
     AppContext &m_context;
-    DocKind m_kind;
+    const YearArchive &m_archive;
     QLabel *m_memory;
     QLineEdit *m_start;
+    QCheckBox *m_yearFlag = nullptr;
     QPushButton *m_apply;
 };

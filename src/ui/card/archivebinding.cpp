@@ -1,0 +1,133 @@
+#include "ui/card/archivebinding.h"
+
+#include "common/archivefile.h"
+#include "common/cp1252.h"
+#include "common/text.h"
+#include "ui/card/form.h"
+
+#include <QLabel>
+
+namespace {
+
+// The first character of `text` that has no Windows-1252 byte, or "".
+QString firstUnstorable(const QString &text) {
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (!Cp1252::canEncode(one))
+            return one;
+    }
+    return QString();
+}
+
+} // namespace
+
+const QString ArchiveBinding::kOverlongTotal =
+    QStringLiteral("Attenzione: il totale calcolato è troppo grande per essere salvato in archivio.\n\r\n\r"
+                   "Per poter salvare la scheda è necessario correggere gli importi.");
+
+QString ArchiveBinding::unstorableMessage(const QString &character) {
+    return QStringLiteral("Attenzione: il carattere \"%1\" non può essere salvato in archivio.\n\r\n\r"
+                          "Per poter salvare la scheda è necessario sostituirlo o cancellarlo.")
+        .arg(character);
+}
+
+ArchiveBinding::ArchiveBinding(QWidget *window, AppContext &context, Form &form, QLabel *position, Def def)
+    : QObject(window), m_window(window), m_context(context), m_form(form), m_position(position),
+      m_def(std::move(def)) {
+    if (!m_def.focus) {
+        m_def.focus = [this](const QString &field) {
+            if (QWidget *w = m_form.control(field))
+                w->setFocus();
+        };
+    }
+}
+
+qint64 ArchiveBinding::position() const {
+    return CardNavigation::positionOf(m_position->text());
+}
+
+void ArchiveBinding::setPosition(qint64 position) {
+    m_position->setText(position > 0 ? QString::number(position) : QString());
+}
+
+void ArchiveBinding::fail(Severity severity) {
+    if (severity == Severity::Warning)
+        m_context.messages.warning(m_window, m_def.messages.failure);
+    else
+        m_context.messages.error(m_window, m_def.messages.failure);
+}
+
+void ArchiveBinding::refuse(const QString &field, const QString &message) {
+    m_context.messages.warning(m_window, message);
+    m_def.focus(field);
+}
+
+bool ArchiveBinding::save() {
+    // What leaving an amount field would do, done also for the one still being typed in.
+    m_form.normaliseAmounts();
+    if (m_def.validate && !m_def.validate())
+        return false;
+    for (const FormField &f : m_form.fields()) {
+        if (!f.stored || f.kind == FormField::Check)
+            continue;
+        const QString bad = firstUnstorable(Text::trim(m_form.text(f.name)));
+        if (!bad.isEmpty()) {
+            refuse(f.name, unstorableMessage(bad));
+            return false;
+        }
+    }
+    const QString overlong = m_form.overlongField();
+    if (!overlong.isEmpty()) {
+        const FormField *f = m_form.field(overlong);
+        refuse(f->fedBy.isEmpty() ? overlong : f->fedBy, kOverlongTotal);
+        return false;
+    }
+    const qint64 p = position();
+    const QByteArray bytes = m_def.write();
+    const std::optional<qint64> written = p < 0 ? std::nullopt : Archive::store(m_def.path(), bytes, p);
+    if (!written) {
+        fail(m_def.messages.storeFailure);
+        return false;
+    }
+    setPosition(*written);
+    m_context.messages.information(m_window, p == 0 ? m_def.messages.appended : m_def.messages.updated);
+    return true;
+}
+
+void ArchiveBinding::navigate(CardNavigation::Move move) {
+    const Severity severity = m_def.messages.browseFailure[size_t(move)];
+    const std::optional<qint64> count = Archive::count(m_def.path(), m_def.recordSize);
+    if (!count) {
+        fail(severity);
+        return;
+    }
+    const CardNavigation::Step step = CardNavigation::decide(move, qMax<qint64>(0, position()), *count);
+    switch (step.kind) {
+    case CardNavigation::Step::Nothing:
+        return;
+    case CardNavigation::Step::EmptyArchive:
+        if (step.clearPosition)
+            setPosition(0);
+        m_context.messages.information(m_window, m_def.messages.emptyArchive);
+        return;
+    case CardNavigation::Step::Show:
+        showRecord(step.position, severity);
+        return;
+    }
+}
+
+bool ArchiveBinding::showRecord(qint64 position, Severity failure) {
+    QByteArray bytes;
+    if (!Archive::read(m_def.path(), m_def.recordSize, position, bytes)) {
+        fail(failure);
+        return false;
+    }
+    loadRecord(bytes, position);
+    return true;
+}
+
+void ArchiveBinding::loadRecord(const QByteArray &bytes, qint64 position) {
+    m_def.read(bytes);
+    if (position > 0)
+        setPosition(position);
+}
