@@ -1,9 +1,9 @@
 #include "app/programcatalog.h"
+#include "app/sharedwindows.h"
 #include "common/safefile.h"
 #include "shell/startup.h"
 #include "ui/appcontext.h"
 #include "ui/qtseams.h"
-#include "ui/report/listreport.h"
 #include "ui/windowregistry.h"
 
 #include <QApplication>
@@ -32,11 +32,12 @@ int main(int argc, char *argv[]) {
     DesktopOpenService opener;
     SystemClock clock;
     WindowRegistry windows;
-    AppContext context{messages, files, printing,
-                       opener,   clock, ProgramFolder(QCoreApplication::applicationDirPath()),
-                       windows};
-
-    ListReport::installAsListPrintout();
+    ExecDialogRunner dialogs;
+    ProgramSharedWindows shared;
+    MultimediaSoundService sound;
+    AppContext context{
+        messages, files,   printing, opener, clock, ProgramFolder(QCoreApplication::applicationDirPath()),
+        windows,  dialogs, shared,   sound};
     // A save killed before its rename leaves its temporary file behind.
     SafeFile::removeStaleTemporaries(context.folder.path());
 

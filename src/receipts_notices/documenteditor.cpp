@@ -7,12 +7,9 @@
 #include "receipts_notices/core/amounts.h"
 #include "receipts_notices/core/archives.h"
 #include "receipts_notices/core/records.h"
-#include "receipts_notices/neighbours.h"
 #include "receipts_notices/printwindow.h"
-#include "shell/picker/expensepicker.h"
-#include "shell/picker/logodialog.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/yeararchive/documenticons.h"
+#include "ui/icons.h"
 #include "ui/yeararchive/numberingdialog.h"
 
 #include <QFrame>
@@ -46,7 +43,7 @@ QString amountName(int row) {
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon, int size = 34) {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(documentIcon(icon));
+    b->setIcon(Icons::icon(icon, 28, Icons::Look::Painted));
     b->setIconSize(QSize(size - 8, size - 8));
     b->setFixedSize(size, size);
     b->setAutoRaise(true);
@@ -93,10 +90,10 @@ QList<FormField> DocumentEditor::fieldTable(const YearArchive &archive) {
         {"txtScadeRata", "SCADENZA RATA:", F::Edit, {}, F::Plain, 75},
         {"txtCognomeLoc01", "Cognome Locatore:", F::Edit, {}, F::Plain, 80},
         {"txtNomeLoc01", "Nome Locatore:", F::Edit, {}, F::Plain, 90},
-        {"txtCodFiscLoc01", "Cod. Fiscale Locatore:", F::Edit, {}, F::UpperOnEdit, 100},
+        {"txtCodFiscLoc01", "Cod. Fiscale Locatore:", F::Edit, {}, F::UpperOnRelease, 100},
         {"txtCognomeCon01", "Cognome Conduttore:", F::Edit, {}, F::Plain, 110},
         {"txtNomeCon01", "Nome Conduttore:", F::Edit, {}, F::Plain, 120},
-        {"txtCodFiscCon01", "Cod. Fiscale Conduttore:", F::Edit, {}, F::UpperOnEdit, 130},
+        {"txtCodFiscCon01", "Cod. Fiscale Conduttore:", F::Edit, {}, F::UpperOnRelease, 130},
         {"txtImmobile", "Descrizione unità immobiliare locata:", F::Edit, {}, F::Plain, 140},
         {"txtNote", "Note:", F::Edit, {}, F::Plain, 150},
         {"txtPercIstat", "ISTAT:", F::Edit, centre, F::Amount, 162},
@@ -155,7 +152,7 @@ DocumentEditor::DocumentEditor(AppContext &context, const YearArchive &archive, 
         return Decimal::parse(Text::trim(text)) ? DocumentAmounts::normalizeField(text) : text.toString();
     });
     m_form->setHelp(
-        [this] { Neighbours::showHelp(m_context, this, m_archive.helpTitle, m_archive.helpText, m_run); });
+        [this] { m_context.shared.help(m_context, this, m_archive.helpTitle, m_archive.helpText); });
     build();
     m_form->applyRules([this](QLineEdit *amount) {
         // Any key in an amount field makes the computed totals stale.
@@ -284,7 +281,7 @@ QWidget *DocumentEditor::buildToolbar() {
         {QStringLiteral("cmdEsci"), [this] { close(); }},
     };
     Form::ToolLook look;
-    look.icon = documentIcon;
+    look.icon = [](const QString &key) { return Icons::icon(key, 28, Icons::Look::Painted); };
     look.iconSize = 26;
     look.buttonSize = 34;
     look.focus = Qt::NoFocus;
@@ -695,43 +692,40 @@ void DocumentEditor::computeIstat() {
 }
 
 void DocumentEditor::importProperty() {
-    Neighbours::searchProperty(m_context, this, m_archive.callerKey, m_run);
+    m_context.shared.searchProperty(m_context, this, m_archive.callerKey);
 }
 
 void DocumentEditor::preview() {
     if (!computeTotals())
         return;
     PrintWindow window(m_context, *this, PrintWindow::Mode::Preview, this);
-    m_run(window);
+    m_context.dialogs.run(window);
 }
 
 void DocumentEditor::print() {
     if (!computeTotals())
         return;
     PrintWindow window(m_context, *this, PrintWindow::Mode::Print, this);
-    m_run(window);
+    m_context.dialogs.run(window);
 }
 
 void DocumentEditor::openNumbering() {
     NumberingDialog dialog(m_context, m_archive, this);
     dialog.setCallerKey(m_archive.callerKey);
     dialog.setWindowTitle(m_archive.numbering.title);
-    m_run(dialog);
+    m_context.dialogs.run(dialog);
 }
 
 void DocumentEditor::pickItem(int row) {
-    ExpensePicker picker(m_context, this);
-    picker.setCallerKey(m_archive.pickerKeyPrefix + two(row));
-    m_run(picker);
+    m_context.shared.pickExpenseItem(m_context, this, m_archive.pickerKeyPrefix + two(row));
 }
 
 void DocumentEditor::editLogo() {
-    LogoDialog dialog(m_context, this);
-    m_run(dialog);
+    m_context.shared.editLogo(m_context, this);
 }
 
 void DocumentEditor::checkTaxCode(const QString &control) {
-    Neighbours::checkTaxCode(m_context, this, Text::trim(text(control)), m_run);
+    m_context.shared.checkTaxCode(m_context, this, Text::trim(text(control)));
 }
 
 void DocumentEditor::openIstatPage() {

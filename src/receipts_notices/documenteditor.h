@@ -3,7 +3,6 @@
 #include "receipts_notices/core/document.h"
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
-#include "ui/card/modalrunner.h"
 #include "ui/workwindow.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 
@@ -44,9 +43,6 @@ public:
     QString archivePath() const;
     qint64 position() const; // 0 for a document not yet stored
 
-    // How the secondary windows are run: modally by default; tests look at them instead.
-    void setModalRunner(ModalRunner run) { m_run = std::move(run); }
-
 public slots:
     void clearDocument();   // subNuovoRecord
     void newDocument();     // cmdNuovo
@@ -80,5 +76,4 @@ private:
     ArchiveBinding *m_binding = nullptr;
     QLabel *m_position = nullptr;
     QLabel *m_status = nullptr;
-    ModalRunner m_run = execModal;
 };

@@ -157,7 +157,7 @@ void RegistryCard::cmdAllegaClick() {
         {Text::trim(text(QStringLiteral("lblFile01"))), Text::trim(text(QStringLiteral("lblDesc01"))),
          Text::trim(text(QStringLiteral("lblFile02"))), Text::trim(text(QStringLiteral("lblDesc02"))),
          Text::trim(text(QStringLiteral("lblFile03"))), Text::trim(text(QStringLiteral("lblDesc03")))});
-    modalRunner()(dialog);
+    m_context.dialogs.run(dialog);
 }
 
 void RegistryCard::impLocatoreClick() {

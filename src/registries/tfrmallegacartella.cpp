@@ -2,8 +2,8 @@
 
 #include "common/text.h"
 #include "registries/records/recordmapping.h"
-#include "ui/card/cardicons.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 #include "ui/windowregistry.h"
 
 #include <QFileInfo>
@@ -73,7 +73,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(AppContext &context, QWidget *parent)
 
         auto *clear = new QToolButton(frame);
         clear->setObjectName(QStringLiteral("imgCancella") + nn);
-        clear->setIcon(CardIcons::icon(QStringLiteral("cancella"), 20));
+        clear->setIcon(Icons::icon(QStringLiteral("cancella"), 20));
         clear->setIconSize(QSize(20, 20));
         clear->setAutoRaise(true);
         clear->setToolTip(QStringLiteral("Cancella il percorso del %1° file allegato.").arg(slot));

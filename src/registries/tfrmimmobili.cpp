@@ -3,8 +3,8 @@
 #include "common/messages.h"
 #include "registries/records/propertyrecord.h"
 #include "registries/records/provinces.h"
-#include "ui/card/cardicons.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -311,7 +311,8 @@ QWidget *TfrmImmobili::makeTabs() {
         auto *choose = new QToolButton(strip);
         choose->setObjectName(base + QStringLiteral("_Blu"));
         choose->setText(QString::fromLatin1(s.text));
-        choose->setIcon(CardIcons::icon(QString::fromLatin1(s.icon), 28, QStringLiteral("#1f5fa8")));
+        choose->setIcon(
+            Icons::icon(QString::fromLatin1(s.icon), 28, Icons::Look::Flat, QStringLiteral("#1f5fa8")));
         choose->setIconSize(QSize(28, 28));
         choose->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         choose->setFocusPolicy(Qt::TabFocus);
@@ -326,7 +327,8 @@ QWidget *TfrmImmobili::makeTabs() {
         auto *marked = new QToolButton(strip);
         marked->setObjectName(base + QStringLiteral("_Red"));
         marked->setText(QString::fromLatin1(s.text));
-        marked->setIcon(CardIcons::icon(QString::fromLatin1(s.icon), 28, QStringLiteral("#ffffff")));
+        marked->setIcon(
+            Icons::icon(QString::fromLatin1(s.icon), 28, Icons::Look::Flat, QStringLiteral("#ffffff")));
         marked->setIconSize(QSize(28, 28));
         marked->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         marked->setFocusPolicy(Qt::NoFocus);
@@ -348,7 +350,7 @@ QWidget *TfrmImmobili::makeTabs() {
     row->addStretch();
     auto *logo = new QLabel(strip);
     logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(CardIcons::icon(QStringLiteral("logo"), 72).pixmap(72, 72));
+    logo->setPixmap(Icons::icon(QStringLiteral("logo"), 72).pixmap(72, 72));
     row->addWidget(logo);
     return strip;
 }

@@ -1,5 +1,7 @@
 #include "shell/artwork.h"
 
+#include "ui/icons.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -293,8 +295,8 @@ QPixmap banner(QSize size, bool highlighted) {
     p.setBrush(fill);
     p.drawRoundedRect(band, 10, 10);
     const qreal h = band.height();
-    renderDrawing(p, QStringLiteral("web"),
-                  QRectF(band.left() + 14, band.top() + h * 0.18, h * 0.64, h * 0.64));
+    Icons::paint(p, QStringLiteral("web"),
+                 QRectF(band.left() + 14, band.top() + h * 0.18, h * 0.64, h * 0.64), Icons::Look::Detailed);
     p.setFont(font(QStringLiteral("Verdana"), int(h * 0.36)));
     drawTextWithShadow(p, band.adjusted(h * 0.64 + 28, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        kMaker + QStringLiteral("  ·  ") + kWebShown, Qt::white, QColor(0, 0, 0, 80));

@@ -51,8 +51,7 @@ const QList<TfrmAvvio::Tile> &TfrmAvvio::tiles() {
     return list;
 }
 
-TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_context(context), m_runModal([](QDialog &d) { d.exec(); }) {
+TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent) : QWidget(parent, Qt::Window), m_context(context) {
     // Dates as dd/mm/yyyy and the decimal comma, for the whole program.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 
@@ -168,18 +167,16 @@ void TfrmAvvio::openTile(const QString &target) {
 
 void TfrmAvvio::imgInfoClick() {
     TfrmInfo about(m_context, this);
-    m_runModal(about);
+    m_context.dialogs.run(about);
 }
 
 void TfrmAvvio::imgGuidaClick() {
-    TfrmGuida help(m_context, this);
-    help.setHelp(StartHelp::title(), StartHelp::text());
-    m_runModal(help);
+    m_context.shared.help(m_context, this, StartHelp::title(), StartHelp::text());
 }
 
 void TfrmAvvio::imgCopyrightClick() {
     TfrmSplash credits(m_context, this);
-    m_runModal(credits);
+    m_context.dialogs.run(credits);
 }
 
 void TfrmAvvio::imgEsciClick() {

@@ -28,10 +28,6 @@ public:
 
     explicit TfrmAvvio(AppContext &context, QWidget *parent = nullptr);
 
-    // How a secondary window is shown: modally, by default. Tests look at it instead.
-    using ModalRunner = std::function<void(QDialog &)>;
-    void setModalRunner(ModalRunner runner) { m_runModal = std::move(runner); }
-
 signals:
     // The exit icon or closing the window: the program ends, without a question.
     void programEndRequested();
@@ -49,5 +45,4 @@ protected:
 
 private:
     AppContext &m_context;
-    ModalRunner m_runModal;
 };

@@ -5,6 +5,7 @@
 #include "shell/clickablepicture.h"
 #include "shell/shellwindowstyle.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -78,7 +79,8 @@ TfrmGuida::TfrmGuida(AppContext &context, QWidget *owner)
 
     auto *pdf = new ClickablePicture(
         QStringLiteral("imgPDF"), QStringLiteral("Visualizza guida in formato PDF"),
-        [](QSize size, bool) { return Art::drawing(QStringLiteral("pdf"), size); }, this);
+        [](QSize size, bool) { return Icons::pixmap(QStringLiteral("pdf"), size, Icons::Look::Detailed); },
+        this);
     pdf->setGeometry(22, 480, 44, 44);
     m_link = new LinkButton(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"),
                             linkFont(), this);
@@ -107,12 +109,6 @@ void TfrmGuida::lnkWebClick() {
     m_context.opener.open(u'"' + m_context.folder.pathWithSeparator() + QStringLiteral("Guida.pdf") + u'"');
 }
 
-void showHelp(AppContext &context, QWidget *owner, const QString &title, const QString &text) {
-    TfrmGuida help(context, owner);
-    help.setHelp(title, text);
-    help.exec();
-}
-
 void TfrmGuida::showEvent(QShowEvent *event) {
     ShellStyle::centreOnScreen(this);
     QDialog::showEvent(event);
@@ -136,7 +132,8 @@ TfrmInfo::TfrmInfo(AppContext &context, QWidget *owner)
 
     auto *mail = new ClickablePicture(
         QStringLiteral("imgEmail"), QStringLiteral("Scrivi a ") + Art::kInfoMail,
-        [](QSize size, bool) { return Art::drawing(QStringLiteral("email"), size); }, this);
+        [](QSize size, bool) { return Icons::pixmap(QStringLiteral("email"), size, Icons::Look::Detailed); },
+        this);
     mail->setGeometry(24, 524, 40, 36);
     m_link = new LinkButton(QStringLiteral("lnkWeb"), Art::kInfoMail, linkFont(), this);
     m_link->move(72, 528);
@@ -171,7 +168,8 @@ TfrmSplash::TfrmSplash(AppContext &context, QWidget *owner)
 
     auto *web = new ClickablePicture(
         QStringLiteral("imgWeb"), QStringLiteral("Visita il sito ") + Art::kWebShown,
-        [](QSize size, bool) { return Art::drawing(QStringLiteral("web"), size); }, this);
+        [](QSize size, bool) { return Icons::pixmap(QStringLiteral("web"), size, Icons::Look::Detailed); },
+        this);
     web->setGeometry(18, 414, 36, 36);
     m_link = new LinkButton(QStringLiteral("lnkWeb"), Art::kWebShown, linkFont(), this);
     m_link->move(62, 418);

@@ -38,9 +38,6 @@ private:
     QString m_text;
 };
 
-// Creates a help window owned by `owner`, shows it modally and releases it.
-void showHelp(AppContext &context, QWidget *owner, const QString &title, const QString &text);
-
 // The about window, with the maker's information e-mail address.
 class TfrmInfo : public QDialog {
     Q_OBJECT

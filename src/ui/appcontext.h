@@ -7,7 +7,7 @@
 class WindowRegistry;
 
 // What every window is given when it is created: the seams, the clock, the program's
-// folder and the application-wide windows. Nothing here is a global.
+// folder, the application-wide windows and the windows shared across subsystems. Nothing here is a global.
 struct AppContext {
     MessageService &messages;
     FileDialogService &files;
@@ -16,6 +16,9 @@ struct AppContext {
     const Clock &clock;
     ProgramFolder folder;
     WindowRegistry &windows;
+    DialogRunner &dialogs;
+    SharedWindows &shared;
+    SoundService &sound;
 
     QString file(const QString &name) const { return folder.file(name); }
 };

@@ -110,17 +110,6 @@ void setReturnMovesFocusTo(QWidget *field, QWidget *target) {
     setReturnOrder({field, target}, false);
 }
 
-void setUpperCase(QLineEdit *edit, UpperCase mode) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, mode](const QString &text) {
-        const QString upper = mode == UpperCase::Ascii ? Text::upperAscii(text) : text.toUpper();
-        if (upper != text) {
-            const int pos = edit->cursorPosition();
-            edit->setText(upper);
-            edit->setCursorPosition(pos);
-        }
-    });
-}
-
 void setDigitsOnly(QLineEdit *edit, bool comma) {
     const QString pattern = comma ? QStringLiteral("[0-9,]*") : QStringLiteral("[0-9]*");
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));

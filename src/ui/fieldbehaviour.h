@@ -30,10 +30,6 @@ void setReturnOrder(const QList<QWidget *> &fields, bool cyclic = true);
 // Return (and Enter) in `field` moves the focus to `target` without pressing it.
 void setReturnMovesFocusTo(QWidget *field, QWidget *target);
 
-enum class UpperCase { Ascii, Full };
-// Upper-cases while typing, keeping the cursor where it was.
-void setUpperCase(QLineEdit *edit, UpperCase mode = UpperCase::Full);
-
 // Accepts only the digits (and the comma when `comma`); editing keys still work.
 void setDigitsOnly(QLineEdit *edit, bool comma = false);
 

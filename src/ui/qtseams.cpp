@@ -77,6 +77,10 @@ void QtPrintDialogService::preview(QWidget *parent, QPrinter *printer,
     dialog.exec();
 }
 
+void ExecDialogRunner::run(QDialog &dialog) {
+    dialog.exec();
+}
+
 QUrl urlForTarget(const QString &target) {
     QString t = target.trimmed();
     if (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"'))

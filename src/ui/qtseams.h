@@ -2,7 +2,7 @@
 
 #include "ui/seams.h"
 
-// The real seams: Qt's message boxes, file and print dialogs, and the desktop services.
+// The real seams: Qt's message boxes, file and print dialogs, modal windows and the desktop services.
 class QtMessageService final : public MessageService {
 public:
     void information(QWidget *parent, const QString &text) override;
@@ -24,6 +24,11 @@ class QtPrintDialogService final : public PrintDialogService {
 public:
     bool choosePrinter(QWidget *parent, QPrinter *printer) override;
     void preview(QWidget *parent, QPrinter *printer, const std::function<void(QPrinter *)> &paint) override;
+};
+
+class ExecDialogRunner final : public DialogRunner {
+public:
+    void run(QDialog &dialog) override;
 };
 
 class DesktopOpenService final : public OpenService {

@@ -5,8 +5,10 @@
 
 #include <functional>
 
+class QDialog;
 class QWidget;
 class QPrinter;
+struct AppContext;
 
 // Everything a window asks of the user or of the desktop goes through these interfaces.
 // The program passes the real ones; tests pass recorders that answer at once, so no test
@@ -52,4 +54,46 @@ class OpenService {
 public:
     virtual ~OpenService() = default;
     virtual void open(const QString &target) = 0;
+};
+
+// Shows a secondary window that its caller created and owns: modally in the program.
+// Tests look at the window, or drive it, and return, so no test waits on it.
+class DialogRunner {
+public:
+    virtual ~DialogRunner() = default;
+    virtual void run(QDialog &dialog) = 0;
+};
+
+// The windows that belong to another subsystem and that any window may open. Each
+// creates its window owned by `owner`, shows it through the context's dialog runner and
+// releases it when it closes.
+class SharedWindows {
+public:
+    virtual ~SharedWindows() = default;
+    // The help window; paragraphs of `text` are joined by CR LF CR LF.
+    virtual void help(AppContext &context, QWidget *owner, const QString &title, const QString &text) = 0;
+    // A tax-code button: digits only go to the VAT-number check, anything else (the empty
+    // field included) to the tax-code check. The check gets the trimmed field text.
+    virtual void checkTaxCode(AppContext &context, QWidget *owner, const QString &fieldText) = 0;
+    virtual void checkVatNumber(AppContext &context, QWidget *owner, const QString &fieldText) = 0;
+    // The expense-item picker; its choice goes to the caller's item row named by the key.
+    virtual void pickExpenseItem(AppContext &context, QWidget *owner, const QString &callerKey) = 0;
+    // The issuer's logo.
+    virtual void editLogo(AppContext &context, QWidget *owner) = 0;
+    // The registry searches; a double click copies the chosen record into the window
+    // that the caller key names.
+    virtual void searchProperty(AppContext &context, QWidget *owner, const QString &callerKey) = 0;
+    virtual void searchTenant(AppContext &context, QWidget *owner, const QString &callerKey) = 0;
+    // The printout of a list window: its title and its lines, in list order.
+    virtual void printList(AppContext &context, QWidget *owner, const QString &title,
+                           const QStringList &lines) = 0;
+};
+
+// Plays a sound file once, without waiting; a missing or unplayable file stays silent.
+class SoundService {
+public:
+    virtual ~SoundService() = default;
+    virtual void play(const QString &path) = 0;
+    // Stops a sound still playing; nothing when none is.
+    virtual void stop() = 0;
 };

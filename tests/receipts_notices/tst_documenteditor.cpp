@@ -1,3 +1,4 @@
+#include "app/sharedwindows.h"
 #include "common/inifile.h"
 #include "common/messages.h"
 #include "receipts_notices/core/document.h"
@@ -49,9 +50,11 @@ private slots:
 
 private:
     struct Windows {
+        ProgramSharedWindows program;
         TestContext t;
         QWidget *start = nullptr;
         Windows() {
+            t.shared.forward = &program;
             start = new QWidget;
             t.windows.add(QStringLiteral("frmAvvio"), start);
             WindowCatalog catalog;
@@ -507,7 +510,7 @@ void TestDocumentEditor::pickerWritesTheRow() {
     e->setText(QStringLiteral("txtImporto03"), QStringLiteral("5,00"));
     QVERIFY(e->computeTotals());
     QString key;
-    e->setModalRunner([&](QDialog &dialog) {
+    w.t.dialogs.look = [&](QDialog &dialog) {
         auto *picker = qobject_cast<ExpensePicker *>(&dialog);
         QVERIFY(picker);
         key = picker->callerKey();
@@ -515,7 +518,7 @@ void TestDocumentEditor::pickerWritesTheRow() {
         auto *list = picker->findChild<QListWidget *>(QStringLiteral("lstRecords"));
         list->setCurrentItem(list->findItems(QStringLiteral("Marca da bollo"), Qt::MatchExactly).first());
         picker->pick();
-    });
+    };
     e->pickItem(3);
     QCOMPARE(key, QStringLiteral("ric_art_03"));
     QCOMPARE(e->text(QStringLiteral("txtCausale03")), QStringLiteral("Marca da bollo"));
@@ -523,7 +526,7 @@ void TestDocumentEditor::pickerWritesTheRow() {
     QCOMPARE(e->text(QStringLiteral("txtTotRicevuta")), QStringLiteral("5,00")); // nothing blanked
 
     DocumentEditor *n = w.open(noticeArchive());
-    n->setModalRunner([&](QDialog &dialog) { key = qobject_cast<ExpensePicker *>(&dialog)->callerKey(); });
+    w.t.dialogs.look = [&](QDialog &dialog) { key = qobject_cast<ExpensePicker *>(&dialog)->callerKey(); };
     n->findChild<QToolButton *>(QStringLiteral("impMag08"))->click();
     QCOMPARE(key, QStringLiteral("avv_art_08"));
 }
@@ -533,7 +536,7 @@ void TestDocumentEditor::numberingDialog() {
     DocumentEditor *e = w.open(noticeArchive());
     const QString ini = w.t.file(QStringLiteral("Casalvo.ini"));
     QString title;
-    e->setModalRunner([&](QDialog &dialog) {
+    w.t.dialogs.look = [&](QDialog &dialog) {
         auto *d = qobject_cast<NumberingDialog *>(&dialog);
         title = d->windowTitle();
         d->show();
@@ -541,7 +544,7 @@ void TestDocumentEditor::numberingDialog() {
         auto *start = d->findChild<QLineEdit *>(QStringLiteral("txtInizio"));
         start->setText(QStringLiteral("007"));
         d->apply();
-    });
+    };
     e->openNumbering();
     QCOMPARE(title, QStringLiteral("Impostazione inizio numerazione avvisi di pagamento"));
     QCOMPARE(readIniValue(ini, QStringLiteral("Numerazione Avvisi"), QStringLiteral("Inizio")),
@@ -666,10 +669,10 @@ void TestDocumentEditor::taxCodeButtonsRouteTheTrimmedCode() {
     DocumentEditor *e = w.open(noticeArchive());
     e->setText(field, typed);
     QString opened, given;
-    e->setModalRunner([&](QDialog &d) {
+    w.t.dialogs.look = [&](QDialog &d) {
         opened = d.objectName();
         given = qobject_cast<CheckDialog *>(&d)->code();
-    });
+    };
     e->findChild<QToolButton *>(button)->click();
     QCOMPARE(opened, dialog);
     QCOMPARE(given, code);

@@ -1,3 +1,4 @@
+#include "app/sharedwindows.h"
 #include "common/archivefile.h"
 #include "receipts_notices/documenteditor.h"
 #include "receipts_notices/windows.h"
@@ -53,8 +54,10 @@ QHash<QString, QString> storedProperty() {
 }
 
 struct Editors {
+    ProgramSharedWindows program;
     TestContext t;
     Editors() {
+        t.shared.forward = &program;
         t.windows.add(QStringLiteral("frmAvvio"), new QWidget);
         WindowCatalog catalog;
         addReceiptsNoticesWindows(catalog);
@@ -70,14 +73,14 @@ struct Editors {
     // Runs the editor's import, choosing the first property found.
     QString importFirst(DocumentEditor *e) {
         QString key;
-        e->setModalRunner([&key](QDialog &dialog) {
+        t.dialogs.look = [&key](QDialog &dialog) {
             auto *search = qobject_cast<TfrmTrovaImmobili *>(&dialog);
             QVERIFY(search);
             key = search->callerKey();
             search->show();
             search->search();
             search->chooseRow(0);
-        });
+        };
         e->importProperty();
         return key;
     }
@@ -170,12 +173,12 @@ void TestDocumentImport::helpWindowGetsTitleAndText() {
     Editors w;
     DocumentEditor *e = w.open(noticeArchive());
     QString title, text;
-    e->setModalRunner([&](QDialog &dialog) {
+    w.t.dialogs.look = [&](QDialog &dialog) {
         auto *help = qobject_cast<TfrmGuida *>(&dialog);
         QVERIFY(help);
         title = help->title();
         text = help->text();
-    });
+    };
     e->showHelp();
     QCOMPARE(title, QStringLiteral("Emissione di avvisi di pagamento, fatture e ricevute di affitto."));
     const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));

@@ -1,3 +1,4 @@
+#include "app/sharedwindows.h"
 #include "receipts_notices/documenteditor.h"
 #include "receipts_notices/documentprint.h"
 #include "receipts_notices/printwindow.h"
@@ -33,8 +34,10 @@ private slots:
 
 private:
     struct Editors {
+        ProgramSharedWindows program;
         TestContext t;
         Editors() {
+            t.shared.forward = &program;
             t.windows.add(QStringLiteral("frmAvvio"), new QWidget);
             WindowCatalog catalog;
             addReceiptsNoticesWindows(catalog);
@@ -235,7 +238,7 @@ void TestDocumentPrint::printWindowLayouts() {
     DocumentEditor *e = w.open(*kind);
     w.t.printing.outputPdf = w.t.file(QStringLiteral("stampa.pdf"));
     QString shownTitle;
-    e->setModalRunner([&](QDialog &dialog) {
+    w.t.dialogs.look = [&](QDialog &dialog) {
         auto *window = qobject_cast<PrintWindow *>(&dialog);
         QVERIFY(window);
         shownTitle = window->windowTitle();
@@ -249,7 +252,7 @@ void TestDocumentPrint::printWindowLayouts() {
         QVERIFY(controlsWithoutAccessibleName(window).isEmpty());
         window->findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
         QVERIFY(!window->isVisible());
-    });
+    };
     e->print();
     QCOMPARE(shownTitle, title);
     QCOMPARE(w.t.printing.printAsked, 1);
@@ -263,11 +266,11 @@ void TestDocumentPrint::printWindowLayouts() {
     QFile::remove(w.t.printing.outputPdf);
     w.t.printing.acceptPrint = false;
     bool closed = false;
-    e->setModalRunner([&](QDialog &dialog) {
+    w.t.dialogs.look = [&](QDialog &dialog) {
         dialog.show();
         dialog.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
         closed = !dialog.isVisible();
-    });
+    };
     e->print();
     QVERIFY(closed);
     QVERIFY(!QFileInfo::exists(w.t.printing.outputPdf));
@@ -279,7 +282,7 @@ void TestDocumentPrint::previewWindowShowsTheLargeDocument() {
     DocumentEditor *e = w.open(noticeArchive());
     w.t.printing.outputPdf = w.t.file(QStringLiteral("anteprima.pdf"));
     QString title;
-    e->setModalRunner([&](QDialog &dialog) {
+    w.t.dialogs.look = [&](QDialog &dialog) {
         title = dialog.windowTitle();
         dialog.show();
         QVERIFY(!dialog.findChild<QRadioButton *>(QStringLiteral("optDue")));
@@ -287,7 +290,7 @@ void TestDocumentPrint::previewWindowShowsTheLargeDocument() {
         QCOMPARE(show->text(), QStringLiteral("Mostra anteprima"));
         show->click();
         QVERIFY(!dialog.isVisible());
-    });
+    };
     e->preview();
     QCOMPARE(title, QStringLiteral(" Anteprima di stampa"));
     QCOMPARE(w.t.printing.previews, 1);
@@ -304,7 +307,7 @@ void TestDocumentPrint::printingComputesFirstAndStopsOnAnUnreadableAmount() {
     DocumentEditor *e = w.open(receiptArchive());
     e->setText(QStringLiteral("txtImporto05"), QStringLiteral("5-"));
     bool opened = false;
-    e->setModalRunner([&](QDialog &) { opened = true; });
+    w.t.dialogs.look = [&](QDialog &) { opened = true; };
     e->print();
     e->preview();
     QVERIFY(!opened);

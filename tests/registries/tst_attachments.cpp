@@ -79,7 +79,7 @@ void TestAttachments::openedWithTheCardsLabels() {
     RegistryCard *c = makeCard(t, key);
     setLabels(c, {" /home/anna/a.pdf ", "Contratto", "", "", "", "Solo descrizione"});
     bool ran = false;
-    c->setModalRunner([&](QDialog &d) {
+    t.dialogs.look = [&](QDialog &d) {
         ran = true;
         QCOMPARE(d.objectName(), QStringLiteral("TfrmAllegaCartella"));
         QCOMPARE(d.windowTitle(), QStringLiteral(" Allega file"));
@@ -94,7 +94,7 @@ void TestAttachments::openedWithTheCardsLabels() {
         QVERIFY(!child<QPushButton>(&d, QStringLiteral("btnApri02"))->isEnabled());
         QVERIFY(!child<QPushButton>(&d, QStringLiteral("btnApri03"))->isEnabled());
         QVERIFY(child<QLineEdit>(&d, QStringLiteral("txtFile01"))->isReadOnly());
-    });
+    };
     c->findChild<QToolButton *>(QStringLiteral("cmdAllega"))->click();
     QVERIFY(ran);
 }
@@ -108,14 +108,14 @@ void TestAttachments::applyWritesBackTrimmed() {
     TestContext t;
     RegistryCard *c = makeCard(t, key);
     setLabels(c, {"/a.pdf", "A", "/b.pdf", "B", "", ""});
-    c->setModalRunner([&](QDialog &d) {
+    t.dialogs.look = [&](QDialog &d) {
         QSignalSpy accepted(&d, &QDialog::accepted);
         child<QToolButton>(&d, QStringLiteral("imgCancella02"))->click();
         QVERIFY(!child<QPushButton>(&d, QStringLiteral("btnApri02"))->isEnabled());
         child<QLineEdit>(&d, QStringLiteral("txtDesc03"))->setText(QStringLiteral("  Foto della facciata  "));
         child<QPushButton>(&d, QStringLiteral("btnApplica"))->click();
         QCOMPARE(accepted.size(), 1);
-    });
+    };
     c->cmdAllegaClick();
     QCOMPARE(labels(c), QStringList({"/a.pdf", "A", "", "B", "", "Foto della facciata"}));
 }
@@ -125,12 +125,12 @@ void TestAttachments::cancelLeavesTheCard() {
     RegistryCard *c = makeCard(t, QStringLiteral("immobili"));
     setLabels(c, {"/a.pdf", "A", "", "", "", ""});
     t.files.answers = {QStringLiteral("/x/1.pdf"), QStringLiteral("/x/2.pdf"), QStringLiteral("/x/3.pdf")};
-    c->setModalRunner([&](QDialog &d) {
+    t.dialogs.look = [&](QDialog &d) {
         for (const char *b : {"btnSfoglia01", "btnSfoglia02", "btnSfoglia03"})
             child<QPushButton>(&d, QString::fromLatin1(b))->click();
         QCOMPARE(child<QLineEdit>(&d, QStringLiteral("txtFile03"))->text(), QStringLiteral("/x/3.pdf"));
         child<QPushButton>(&d, QStringLiteral("btnAnnulla"))->click();
-    });
+    };
     c->cmdAllegaClick();
     QCOMPARE(labels(c), QStringList({"/a.pdf", "A", "", "", "", ""}));
 }
@@ -199,10 +199,10 @@ void TestAttachments::attachmentsReachTheRecordAndAreLostWhenCleared() {
     TestContext t;
     RegistryCard *c = makeCard(t, QStringLiteral("conduttori"));
     c->setText(QStringLiteral("txtCognomeCon01"), QStringLiteral("Neri"));
-    c->setModalRunner([&](QDialog &d) {
+    t.dialogs.look = [&](QDialog &d) {
         static_cast<TfrmAllegaCartella &>(d).setAttachments({"/doc/a.pdf", "Documento", "", "", "", ""});
         child<QPushButton>(&d, QStringLiteral("btnApplica"))->click();
-    });
+    };
     c->cmdAllegaClick();
     c->cmdSalvaClick();
     QFile f(t.file(QStringLiteral("Conduttori.pro")));
@@ -213,10 +213,10 @@ void TestAttachments::attachmentsReachTheRecordAndAreLostWhenCleared() {
                                          "Documento"));
 
     // Changed in the dialog but not saved: gone when the card is cleared.
-    c->setModalRunner([&](QDialog &d) {
+    t.dialogs.look = [&](QDialog &d) {
         static_cast<TfrmAllegaCartella &>(d).setAttachments({"/doc/b.pdf", "Altro", "", "", "", ""});
         child<QPushButton>(&d, QStringLiteral("btnApplica"))->click();
-    });
+    };
     c->cmdAllegaClick();
     QCOMPARE(c->text(QStringLiteral("lblFile01")), QStringLiteral("/doc/b.pdf"));
     c->cmdNuovoClick();

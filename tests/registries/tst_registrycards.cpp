@@ -1,3 +1,4 @@
+#include "app/sharedwindows.h"
 #include "common/archivefile.h"
 #include "common/messages.h"
 #include "registries/records/registryrecords.h"
@@ -800,12 +801,14 @@ void TestRegistryCards::checkButtons() {
     QFETCH(QString, dialog);
     QFETCH(QString, code);
     TestContext t;
+    ProgramSharedWindows program;
+    t.shared.forward = &program;
     RegistryCard *c = makeCard(t, card);
     QStringList seen;
-    c->setModalRunner([&](QDialog &d) {
+    t.dialogs.look = [&](QDialog &d) {
         seen << d.objectName() << static_cast<CheckDialog &>(d).code();
         QCOMPARE(d.parentWidget(), c);
-    });
+    };
     const QString field = QStringLiteral("txt") + button.mid(3);
     QTest::keyClicks(c->control(field), value);
     click(c, button);
@@ -867,13 +870,15 @@ void TestRegistryCards::help() {
     QFETCH(QString, card);
     QFETCH(QString, title);
     TestContext t;
+    ProgramSharedWindows program;
+    t.shared.forward = &program;
     RegistryCard *c = makeCard(t, card);
     QString shownTitle;
     QString shownText;
-    c->setModalRunner([&](QDialog &d) {
+    t.dialogs.look = [&](QDialog &d) {
         shownTitle = d.findChild<QLabel *>(QStringLiteral("lblTitolo"))->text();
         shownText = d.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))->toPlainText();
-    });
+    };
     click(c, QStringLiteral("cmdGuida"));
     QCOMPARE(shownTitle, title);
     QCOMPARE(shownText.split(QStringLiteral("\n\n")).size(), 5);

@@ -44,7 +44,8 @@ void TestHelpWindows::manualLinkOpensGuidaFromTheProgramFolder() {
     TestContext t;
     const QString folder = t.dir.filePath(QStringLiteral("Programmi con spazi/Casalvo 2.0"));
     QVERIFY(QDir().mkpath(folder));
-    AppContext context{t.messages, t.files, t.printing, t.opener, t.clock, ProgramFolder(folder), t.windows};
+    AppContext context{t.messages, t.files,   t.printing, t.opener, t.clock, ProgramFolder(folder),
+                       t.windows,  t.dialogs, t.shared,   t.sound};
     TfrmGuida help(context);
     const QString expected = u'"' + folder + QStringLiteral("/Guida.pdf\"");
 

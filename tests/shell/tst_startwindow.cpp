@@ -1,4 +1,5 @@
 #include "app/programcatalog.h"
+#include "app/sharedwindows.h"
 #include "shell/avviowindow.h"
 #include "shell/clickablepicture.h"
 #include "shell/secondarywindows.h"
@@ -29,6 +30,7 @@ private slots:
     void italianConventionsAndNames();
 
 private:
+    ProgramSharedWindows m_program;
     std::unique_ptr<TestContext> m_t;
     TfrmAvvio *m_start = nullptr;
 };
@@ -38,7 +40,8 @@ void TestStartWindow::init() {
     createApplicationWindows(m_t->context, programCatalog());
     m_start = m_t->windows.window<TfrmAvvio>(QStringLiteral("frmAvvio"));
     QVERIFY(m_start);
-    m_start->setModalRunner([](QDialog &) { QFAIL("no window may be shown modally here"); });
+    m_t->shared.forward = &m_program;
+    m_t->dialogs.look = [](QDialog &) { QFAIL("no window may be shown modally here"); };
     m_start->show();
 }
 
@@ -140,14 +143,14 @@ void TestStartWindow::iconsOpenNewModalWindows() {
         QString text;
     };
     QList<Shown> shown;
-    m_start->setModalRunner([&shown](QDialog &dialog) {
+    m_t->dialogs.look = [&shown](QDialog &dialog) {
         Shown s{QString::fromLatin1(dialog.metaObject()->className()), dialog.parentWidget(), {}, {}};
         if (auto *help = qobject_cast<TfrmGuida *>(&dialog)) {
             s.title = help->title();
             s.text = help->text();
         }
         shown.append(s);
-    });
+    };
     for (const char *icon : {"imgInfo", "imgGuida", "imgCopyright", "imgGuida"})
         m_start->findChild<ClickablePicture *>(QString::fromLatin1(icon))->click();
 

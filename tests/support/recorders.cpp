@@ -54,3 +54,60 @@ void RecordingPrintDialogs::preview(QWidget *, QPrinter *printer,
         paint(printer);
     }
 }
+
+void RecordingDialogRunner::run(QDialog &dialog) {
+    shown.append(dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
+                                               : dialog.objectName());
+    if (look)
+        look(dialog);
+}
+
+void RecordingSharedWindows::help(AppContext &context, QWidget *owner, const QString &title,
+                                  const QString &text) {
+    opened.append({QStringLiteral("help"), title, text, {}, owner});
+    if (forward)
+        forward->help(context, owner, title, text);
+}
+
+void RecordingSharedWindows::checkTaxCode(AppContext &context, QWidget *owner, const QString &fieldText) {
+    opened.append({QStringLiteral("taxCode"), fieldText, {}, {}, owner});
+    if (forward)
+        forward->checkTaxCode(context, owner, fieldText);
+}
+
+void RecordingSharedWindows::checkVatNumber(AppContext &context, QWidget *owner, const QString &fieldText) {
+    opened.append({QStringLiteral("vatNumber"), fieldText, {}, {}, owner});
+    if (forward)
+        forward->checkVatNumber(context, owner, fieldText);
+}
+
+void RecordingSharedWindows::pickExpenseItem(AppContext &context, QWidget *owner, const QString &callerKey) {
+    opened.append({QStringLiteral("expenseItem"), callerKey, {}, {}, owner});
+    if (forward)
+        forward->pickExpenseItem(context, owner, callerKey);
+}
+
+void RecordingSharedWindows::editLogo(AppContext &context, QWidget *owner) {
+    opened.append({QStringLiteral("logo"), {}, {}, {}, owner});
+    if (forward)
+        forward->editLogo(context, owner);
+}
+
+void RecordingSharedWindows::searchProperty(AppContext &context, QWidget *owner, const QString &callerKey) {
+    opened.append({QStringLiteral("propertySearch"), callerKey, {}, {}, owner});
+    if (forward)
+        forward->searchProperty(context, owner, callerKey);
+}
+
+void RecordingSharedWindows::searchTenant(AppContext &context, QWidget *owner, const QString &callerKey) {
+    opened.append({QStringLiteral("tenantSearch"), callerKey, {}, {}, owner});
+    if (forward)
+        forward->searchTenant(context, owner, callerKey);
+}
+
+void RecordingSharedWindows::printList(AppContext &context, QWidget *owner, const QString &title,
+                                       const QStringList &lines) {
+    opened.append({QStringLiteral("listPrint"), title, {}, lines, owner});
+    if (forward)
+        forward->printList(context, owner, title, lines);
+}

@@ -5,11 +5,13 @@
 #include "ui/seams.h"
 #include "ui/windowregistry.h"
 
+#include <QDialog>
 #include <QPrinter>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 // Seams that answer at once and remember what they were asked.
@@ -63,6 +65,49 @@ public:
     void open(const QString &target) override { opened.append(target); }
 };
 
+// Shows no window: records each one's object name and hands it to `look` when that is
+// set, which may look at the window or drive it before it is released.
+class RecordingDialogRunner final : public DialogRunner {
+public:
+    QStringList shown;
+    std::function<void(QDialog &)> look;
+    void run(QDialog &dialog) override;
+};
+
+// Records what a window asked to open. With `forward` set (to the program's own
+// windows, say), each request then goes on to it, so a test can drive the real window.
+class RecordingSharedWindows final : public SharedWindows {
+public:
+    struct Opened {
+        QString window; // "help", "taxCode", "vatNumber", "expenseItem", "logo", "propertySearch",
+                        // "tenantSearch", "listPrint"
+        QString key;    // caller key, field text or title
+        QString text;   // help text
+        QStringList lines;
+        QWidget *owner = nullptr;
+    };
+    QList<Opened> opened;
+    SharedWindows *forward = nullptr;
+
+    void help(AppContext &context, QWidget *owner, const QString &title, const QString &text) override;
+    void checkTaxCode(AppContext &context, QWidget *owner, const QString &fieldText) override;
+    void checkVatNumber(AppContext &context, QWidget *owner, const QString &fieldText) override;
+    void pickExpenseItem(AppContext &context, QWidget *owner, const QString &callerKey) override;
+    void editLogo(AppContext &context, QWidget *owner) override;
+    void searchProperty(AppContext &context, QWidget *owner, const QString &callerKey) override;
+    void searchTenant(AppContext &context, QWidget *owner, const QString &callerKey) override;
+    void printList(AppContext &context, QWidget *owner, const QString &title,
+                   const QStringList &lines) override;
+};
+
+class RecordingSound final : public SoundService {
+public:
+    QStringList played;
+    int stops = 0;
+    void play(const QString &path) override { played.append(path); }
+    void stop() override { ++stops; }
+};
+
 // A whole context over a scratch program folder, with recorders and a fixed clock.
 struct TestContext {
     QTemporaryDir dir;
@@ -72,7 +117,11 @@ struct TestContext {
     RecordingOpener opener;
     FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30, 0))};
     WindowRegistry windows;
-    AppContext context{messages, files, printing, opener, clock, ProgramFolder(dir.path()), windows};
+    RecordingDialogRunner dialogs;
+    RecordingSharedWindows shared;
+    RecordingSound sound;
+    AppContext context{messages, files,   printing, opener, clock, ProgramFolder(dir.path()),
+                       windows,  dialogs, shared,   sound};
 
     QString file(const QString &name) const { return context.file(name); }
 };

@@ -1,4 +1,5 @@
 #include "ui/fieldbehaviour.h"
+#include "ui/keyrules.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,12 +51,16 @@ void TestFieldBehaviour::returnMovesInOrder() {
 
 void TestFieldBehaviour::filtersAndCase() {
     QLineEdit code, digits, amount;
-    setUpperCase(&code, UpperCase::Ascii);
+    KeyRules::trimUpperOnRelease(&code);
     setDigitsOnly(&digits);
     setDigitsOnly(&amount, true);
-    QTest::keyClicks(&code, QStringLiteral("rssmra80"));
+    QTest::keyClicks(&code, QStringLiteral(" rssmra80 "));
+    QCOMPARE(code.text(), QStringLiteral("RSSMRA80"));
+    // Only A-Z are upper-cased.
     QKeyEvent accented(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("è"));
+    QKeyEvent released(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("è"));
     QApplication::sendEvent(&code, &accented);
+    QApplication::sendEvent(&code, &released);
     QCOMPARE(code.text(), QStringLiteral("RSSMRA80è"));
     QTest::keyClicks(&digits, QStringLiteral("1a2,3-"));
     QCOMPARE(digits.text(), QStringLiteral("123"));

@@ -1,9 +1,8 @@
 #include "registries/outputs/exportwindow.h"
 
 #include "common/messages.h"
-#include "ui/card/cardhelp.h"
-#include "ui/card/cardicons.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -67,7 +66,7 @@ ExportWindow::ExportWindow(AppContext &context, const RegistryExport::Table &tab
 QToolButton *ExportWindow::tool(const QString &name, const QString &icon, const QString &hint) {
     auto *button = new QToolButton(this);
     button->setObjectName(name);
-    button->setIcon(CardIcons::icon(icon, 40));
+    button->setIcon(Icons::icon(icon, 40));
     button->setIconSize(QSize(40, 40));
     button->setAutoRaise(true);
     m_hints->add(button, hint);
@@ -125,8 +124,8 @@ void ExportWindow::cmdEsportaClick() {
 }
 
 void ExportWindow::cmdGuidaClick() {
-    showCardHelp(this, m_context, QString::fromUtf8(m_table.helpTitle), RegistryExport::helpText(m_table),
-                 m_run);
+    m_context.shared.help(m_context, this, QString::fromUtf8(m_table.helpTitle),
+                          RegistryExport::helpText(m_table));
 }
 
 void ExportWindow::cmdEsciClick() {

@@ -2,7 +2,6 @@
 
 #include "registries/outputs/registryexport.h"
 #include "ui/appcontext.h"
-#include "ui/card/modalrunner.h"
 
 #include <QDialog>
 
@@ -20,7 +19,6 @@ public:
 
     QTableWidget *grid() const { return m_grid; }
     QString filePath() const;
-    void setModalRunner(ModalRunner run) { m_run = std::move(run); }
 
 public slots:
     void fillGrid(); // what showing the window does
@@ -39,7 +37,6 @@ private:
     QTableWidget *m_grid;
     QLabel *m_info;
     StatusHints *m_hints;
-    ModalRunner m_run = execModal;
 };
 
 class TfrmExpLocatori : public ExportWindow {

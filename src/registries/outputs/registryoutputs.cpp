@@ -10,8 +10,7 @@ namespace {
 
 template <typename Window> void showExport(CardWindow &card) {
     Window window(card.context(), &card);
-    window.setModalRunner(card.modalRunner());
-    card.modalRunner()(window);
+    card.context().dialogs.run(window);
 }
 
 } // namespace

@@ -1,45 +1,11 @@
 #include "registries/search/importapplier.h"
 
+#include "ui/controltext.h"
+
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QWidget>
 
 namespace ImportApplier {
-
-namespace {
-
-bool writeText(QWidget *control, const QString &text) {
-    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-        edit->setText(text);
-    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        if (combo->isEditable()) {
-            // Only the text: no proposal of the list stays selected.
-            combo->setCurrentIndex(-1);
-            combo->setEditText(text);
-        } else {
-            // A closed list can only show one of its own items.
-            const int index = combo->findText(text);
-            if (index < 0)
-                return false;
-            combo->setCurrentIndex(index);
-        }
-    } else if (auto *label = qobject_cast<QLabel *>(control)) {
-        label->setText(text);
-    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(control)) {
-        plain->setPlainText(text);
-    } else if (auto *rich = qobject_cast<QTextEdit *>(control)) {
-        rich->setPlainText(text);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 QStringList apply(QWidget *window, const QList<Import::Value> &values) {
     QStringList missing;
@@ -57,7 +23,7 @@ QStringList apply(QWidget *window, const QList<Import::Value> &values) {
                 written = true;
             }
         } else if (control) {
-            written = writeText(control, v.text);
+            written = ControlText::write(control, v.text);
         }
         if (!written)
             missing.append(v.control);

@@ -9,7 +9,7 @@ template <typename Search> CardWindow::Handler opens(const QString &key) {
     return [key](CardWindow &card) {
         Search search(card.context(), &card);
         search.setCallerKey(key);
-        card.modalRunner()(search);
+        card.context().dialogs.run(search);
     };
 }
 

@@ -3,7 +3,7 @@
 class CardWindow;
 
 // The search and import buttons of the three registry cards. Each opens its search window
-// owned by the card, with the card's caller key, shown through the card's modal runner,
+// owned by the card, with the card's caller key, shown through the context's dialog runner,
 // and releases it when it closes:
 //  - landlord card: cmdTrova -> landlord search "locatori", impLocatore -> property search "locatori";
 //  - tenant card: cmdTrova -> tenant search "conduttori", impConduttore -> property search "conduttori";

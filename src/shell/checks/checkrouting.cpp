@@ -7,28 +7,24 @@
 
 namespace CheckRouting {
 
-void exec(QDialog &dialog) {
-    dialog.exec();
-}
-
 namespace {
 
-void open(std::unique_ptr<CheckDialog> dialog, const QString &fieldText, const Runner &run) {
+void open(AppContext &context, std::unique_ptr<CheckDialog> dialog, const QString &fieldText) {
     dialog->setCode(Text::trim(fieldText));
-    run(*dialog);
+    context.dialogs.run(*dialog);
 }
 
 } // namespace
 
-void taxCodeButton(QWidget *caller, AppContext &context, const QString &fieldText, const Runner &run) {
+void taxCodeButton(QWidget *caller, AppContext &context, const QString &fieldText) {
     if (CodeChecks::routeTaxCodeButton(fieldText) == CodeChecks::Route::VatNumber)
-        open(std::make_unique<TfrmPartitaIva>(context, caller), fieldText, run);
+        open(context, std::make_unique<TfrmPartitaIva>(context, caller), fieldText);
     else
-        open(std::make_unique<TfrmCodFisc>(context, caller), fieldText, run);
+        open(context, std::make_unique<TfrmCodFisc>(context, caller), fieldText);
 }
 
-void vatNumberButton(QWidget *caller, AppContext &context, const QString &fieldText, const Runner &run) {
-    open(std::make_unique<TfrmPartitaIva>(context, caller), fieldText, run);
+void vatNumberButton(QWidget *caller, AppContext &context, const QString &fieldText) {
+    open(context, std::make_unique<TfrmPartitaIva>(context, caller), fieldText);
 }
 
 } // namespace CheckRouting

@@ -1,11 +1,9 @@
 #include "ui/card/cardwindow.h"
 
 #include "common/text.h"
-#include "shell/checks/checkrouting.h"
-#include "ui/card/cardhelp.h"
-#include "ui/card/cardicons.h"
 #include "ui/card/cardnavigation.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -110,7 +108,7 @@ CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidge
     for (const auto &[name, slot] : builtIn)
         actions.insert(name, [this, slot = slot] { (this->*slot)(); });
     Form::ToolLook look;
-    look.icon = [](const QString &key) { return CardIcons::icon(key, 32); };
+    look.icon = [](const QString &key) { return Icons::icon(key, 32); };
     m_form->addTools(tools, toolbar, m_definition.toolbar, look, actions, &m_position);
     if (m_position) {
         m_position->setMinimumWidth(64);
@@ -148,7 +146,7 @@ CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidge
     binding.focus = [this](const QString &name) { focusField(name); };
     m_binding = new ArchiveBinding(this, m_context, *m_form, m_position, binding);
     m_form->setHelp(
-        [this] { showCardHelp(this, m_context, m_definition.helpTitle, m_definition.helpText, m_run); });
+        [this] { m_context.shared.help(m_context, this, m_definition.helpTitle, m_definition.helpText); });
 }
 
 QString CardWindow::position() const {
@@ -265,7 +263,7 @@ QToolButton *CardWindow::makeFieldButton(const QString &name, const QString &hin
                                          QWidget *parent) {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(CardIcons::icon(icon, 24));
+    button->setIcon(Icons::icon(icon, 24));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
@@ -275,12 +273,12 @@ QToolButton *CardWindow::makeFieldButton(const QString &name, const QString &hin
 
 void CardWindow::routeTaxCodeButton(QAbstractButton *button, const QString &field) {
     connect(button, &QAbstractButton::clicked, this,
-            [this, field] { CheckRouting::taxCodeButton(this, m_context, fieldText(field), m_run); });
+            [this, field] { m_context.shared.checkTaxCode(m_context, this, fieldText(field)); });
 }
 
 void CardWindow::routeVatButton(QAbstractButton *button, const QString &field) {
     connect(button, &QAbstractButton::clicked, this,
-            [this, field] { CheckRouting::vatNumberButton(this, m_context, fieldText(field), m_run); });
+            [this, field] { m_context.shared.checkVatNumber(m_context, this, fieldText(field)); });
 }
 
 void CardWindow::routeEmailButton(QAbstractButton *button, const QString &field) {

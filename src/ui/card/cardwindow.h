@@ -3,7 +3,6 @@
 #include "ui/card/archivebinding.h"
 #include "ui/card/cardform.h"
 #include "ui/card/form.h"
-#include "ui/card/modalrunner.h"
 #include "ui/workwindow.h"
 
 #include <QHash>
@@ -51,10 +50,6 @@ public:
     QWidget *control(const QString &name) const;
     template <typename T> T *control(const QString &name) const { return qobject_cast<T *>(control(name)); }
     QString fieldText(const QString &name) const;
-
-    // How secondary windows (check dialogs, help, attachments, later searches) are shown.
-    void setModalRunner(ModalRunner run) { m_run = std::move(run); }
-    const ModalRunner &modalRunner() const { return m_run; }
 
     // Buttons whose windows come with later work (search, import, preview, print, PDF,
     // export): they keep their place and hint, and do what is installed here.
@@ -121,6 +116,5 @@ private:
     QLabel *m_status = nullptr;
     QVBoxLayout *m_body = nullptr;
     StatusHints *m_hints = nullptr;
-    ModalRunner m_run = execModal;
     QHash<QString, Handler> m_handlers;
 };

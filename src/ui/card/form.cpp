@@ -1,6 +1,7 @@
 #include "ui/card/form.h"
 
 #include "common/text.h"
+#include "ui/controltext.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/keyrules.h"
 
@@ -219,16 +220,6 @@ void Form::applyRules(std::function<void(QLineEdit *)> amountKey) {
         case FormField::UpperOnRelease:
             KeyRules::trimUpperOnRelease(edit, w);
             break;
-        case FormField::UpperOnEdit:
-            connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &typed) {
-                const QString tidy = Text::trim(typed).toUpper();
-                if (tidy != typed) {
-                    const int pos = qMin(edit->cursorPosition(), int(tidy.size()));
-                    edit->setText(tidy);
-                    edit->setCursorPosition(pos);
-                }
-            });
-            break;
         case FormField::Email:
             KeyRules::trimOnReleaseAndLeave(edit, w);
             break;
@@ -347,16 +338,7 @@ QString Form::text(const QString &name) const {
 }
 
 void Form::setText(const QString &name, const QString &text) {
-    QWidget *w = control(name);
-    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-        edit->setText(text);
-    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        // Only the text: no proposal of the list gets selected.
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    } else if (auto *label = qobject_cast<QLabel *>(w)) {
-        label->setText(text);
-    }
+    ControlText::write(control(name), text);
 }
 
 bool Form::isChecked(const QString &name) const {

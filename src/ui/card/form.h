@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/card/modalrunner.h"
-
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -36,7 +34,6 @@ struct FormField {
     enum Rule {
         Plain,
         UpperOnRelease, // trimmed and upper-cased (A-Z) after every key release
-        UpperOnEdit,    // trimmed and upper-cased after every typed change
         Digits,         // digits and the editing keys only
         Email,          // trimmed after every key release and when left
         Amount,         // digits, "," and "-"; normalised when left and before storing

@@ -3,7 +3,6 @@
 #include "common/messages.h"
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/list/listprinthook.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -291,7 +290,7 @@ QStringList ListSearchWindow::printLines() const {
 }
 
 void ListSearchWindow::printList() {
-    ListPrintHook::print({this, &m_context, m_def.reportTitle, printLines()});
+    m_context.shared.printList(m_context, this, m_def.reportTitle, printLines());
 }
 
 void ListSearchWindow::chooseRow(int row) {

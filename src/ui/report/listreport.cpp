@@ -2,7 +2,6 @@
 
 #include "common/datetext.h"
 #include "ui/appcontext.h"
-#include "ui/list/listprinthook.h"
 #include "ui/report/reportoutput.h"
 
 namespace ListReport {
@@ -74,13 +73,6 @@ bool print(AppContext &context, QWidget *parent, const QString &title, const QSt
 
 void preview(AppContext &context, QWidget *parent, const QString &title, const QStringList &lines) {
     ReportOutput::preview(context, parent, filled(context, title, lines));
-}
-
-void installAsListPrintout() {
-    ListPrintHook::install([](const ListPrintRequest &request) {
-        if (request.context)
-            print(*request.context, request.parent, request.title, request.lines);
-    });
 }
 
 } // namespace ListReport

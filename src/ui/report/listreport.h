@@ -28,7 +28,4 @@ void fill(ReportTemplate &report, const QString &title, const QStringList &lines
 bool print(AppContext &context, QWidget *parent, const QString &title, const QStringList &lines);
 void preview(AppContext &context, QWidget *parent, const QString &title, const QStringList &lines);
 
-// Makes print() the printout behind the "Stampa" button of every list window.
-void installAsListPrintout();
-
 } // namespace ListReport

@@ -1,7 +1,7 @@
 #include "ui/yeararchive/statisticswindow.h"
 
 #include "ui/fieldbehaviour.h"
-#include "ui/yeararchive/documenticons.h"
+#include "ui/icons.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -46,7 +46,7 @@ StatisticsWindow::StatisticsWindow(AppContext &context, const YearArchive &archi
 
     auto *exit = new QToolButton(panel);
     exit->setObjectName(QStringLiteral("imgEsci"));
-    exit->setIcon(documentIcon(QStringLiteral("esci")));
+    exit->setIcon(Icons::icon(QStringLiteral("esci"), 28, Icons::Look::Painted));
     exit->setIconSize(QSize(36, 36));
     exit->setAutoRaise(true);
     exit->setToolTip(QStringLiteral("Esci"));

@@ -3,10 +3,9 @@
 #include "common/datetext.h"
 #include "common/messages.h"
 #include "common/text.h"
-#include "ui/card/cardhelp.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 #include "ui/windowregistry.h"
-#include "ui/yeararchive/documenticons.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 
 #include <QDialog>
@@ -29,7 +28,7 @@ QList<MenuWindow::Choice> choicesOf(const YearArchive &info) {
 QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, const QString &hint) {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(documentIcon(icon));
+    b->setIcon(Icons::icon(icon, 28, Icons::Look::Painted));
     b->setIconSize(QSize(36, 36));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
@@ -41,8 +40,7 @@ QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, 
 } // namespace
 
 YearWindow::YearWindow(AppContext &context, const YearArchive &archive, QWidget *parent)
-    : MenuWindow(context, archive.menu.title, choicesOf(archive), true, parent), m_archive(archive),
-      m_runDialog(execModal) {
+    : MenuWindow(context, archive.menu.title, choicesOf(archive), true, parent), m_archive(archive) {
     const YearArchive::Menu &texts = archive.menu;
     setProperty("className", texts.className);
     setStyleSheet(QStringLiteral(
@@ -186,5 +184,5 @@ void YearWindow::openStatistics() {
 }
 
 void YearWindow::showHelp() {
-    showCardHelp(this, m_context, m_archive.helpTitle, m_archive.helpText, m_runDialog);
+    m_context.shared.help(m_context, this, m_archive.helpTitle, m_archive.helpText);
 }

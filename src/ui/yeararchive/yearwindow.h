@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/yeararchive.h"
-#include "ui/card/modalrunner.h"
 #include "ui/workwindow.h"
 
 class QLineEdit;
@@ -17,10 +16,6 @@ public:
 
     const YearArchive &archive() const { return m_archive; }
 
-    // How the help window is run: modally by default; tests look at it instead.
-    using DialogRunner = ModalRunner;
-    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
-
 public slots:
     void openArchive();    // btnApriFatture
     void openStatistics(); // btnApriRiepStats
@@ -34,5 +29,4 @@ private:
     const YearArchive &m_archive;
     QLineEdit *m_year;
     QPushButton *m_open;
-    DialogRunner m_runDialog;
 };

@@ -1,4 +1,5 @@
 // The registry cards' printing buttons and the export windows.
+#include "app/sharedwindows.h"
 #include "common/archivefile.h"
 #include "common/messages.h"
 #include "common/safefile.h"
@@ -217,10 +218,10 @@ void TestRegistryOutputs::exportButtonOpensTheWindow() {
         RegistryCard *card = makeCard(t, QString::fromUtf8(which));
         QString shown;
         QWidget *parent = nullptr;
-        card->setModalRunner([&](QDialog &dialog) {
+        t.dialogs.look = [&](QDialog &dialog) {
             shown = QString::fromUtf8(dialog.metaObject()->className()) + u'|' + dialog.windowTitle();
             parent = dialog.parentWidget();
-        });
+        };
         click(card, QStringLiteral("cmdExcel"));
         QCOMPARE(shown, QString::fromUtf8(type) + u'|' + QString::fromUtf8(title));
         QCOMPARE(parent, card);
@@ -319,10 +320,12 @@ void TestRegistryOutputs::exportWindowHelpAndNames() {
         QVERIFY(window.findChild<QToolButton *>(QString::fromUtf8(name)));
 
     QString title, text;
-    window.setModalRunner([&](QDialog &help) {
+    ProgramSharedWindows program;
+    t.shared.forward = &program;
+    t.dialogs.look = [&](QDialog &help) {
         title = help.findChild<QLabel *>(QStringLiteral("lblTitolo"))->text();
         text = help.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))->toPlainText();
-    });
+    };
     click(&window, QStringLiteral("cmdGuida"));
     QCOMPARE(title, QStringLiteral("Esportazione archivio immobili in Microsoft Excel."));
     QCOMPARE(text.split(QStringLiteral("\n\n")).size(), 3);

@@ -55,18 +55,19 @@ struct Cards {
 // Presses `button` on `card` and lets `drive` work the search window instead of the user.
 void press(CardWindow &card, const char *button, const std::function<void(ListSearchWindow &)> &drive) {
     bool opened = false;
-    card.setModalRunner([&](QDialog &dialog) {
+    auto &dialogs = dynamic_cast<RecordingDialogRunner &>(card.context().dialogs);
+    dialogs.look = [&](QDialog &dialog) {
         auto *search = qobject_cast<ListSearchWindow *>(&dialog);
         QVERIFY(search);
         opened = true;
         search->show();
         drive(*search);
-    });
+    };
     auto *b = card.findChild<QToolButton *>(QString::fromLatin1(button));
     QVERIFY2(b, button);
     b->click();
     QVERIFY2(opened, button);
-    card.setModalRunner(execModal);
+    dialogs.look = {};
 }
 
 // Lists every record and double-clicks the line of the record at `position`.

@@ -77,15 +77,15 @@ void TestCheckDialogs::routing() {
     QStringList seen;
     QString code;
     QWidget *parent = nullptr;
-    const CheckRouting::Runner run = [&](QDialog &d) {
+    t.dialogs.look = [&](QDialog &d) {
         seen << d.objectName();
         code = static_cast<CheckDialog &>(d).code();
         parent = d.parentWidget();
     };
     if (vatButton)
-        CheckRouting::vatNumberButton(&caller, t.context, field, run);
+        CheckRouting::vatNumberButton(&caller, t.context, field);
     else
-        CheckRouting::taxCodeButton(&caller, t.context, field, run);
+        CheckRouting::taxCodeButton(&caller, t.context, field);
     QCOMPARE(seen, QStringList{dialog});
     QCOMPARE(code, edit);
     QCOMPARE(parent, &caller);

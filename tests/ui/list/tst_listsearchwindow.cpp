@@ -1,7 +1,6 @@
 #include "common/messages.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/list/listprinthook.h"
 #include "ui/list/listsearchwindow.h"
 
 #include <QFontInfo>
@@ -74,7 +73,7 @@ private slots:
     void emptyListMessage();
     void doubleClickChoosesTheLineClicked();
     void doubleClickWithoutLineDoesNothing();
-    void printHookGetsTitleAndLines();
+    void printGetsTitleAndLines();
     void listOnlyWindowFillsOnShow();
     void everyControlIsNamed();
 };
@@ -206,20 +205,19 @@ void TestListSearchWindow::doubleClickWithoutLineDoesNothing() {
     QVERIFY(w.isVisible());
 }
 
-void TestListSearchWindow::printHookGetsTitleAndLines() {
+void TestListSearchWindow::printGetsTitleAndLines() {
     TestContext t;
     SampleWindow w(t.context, kRecords, sampleDef());
     w.show();
     w.criterion(0)->setText(QStringLiteral("Rossi"));
     w.search();
-    QList<ListPrintRequest> requests;
-    ListPrintHook::install([&](const ListPrintRequest &r) { requests.append(r); });
     buttonNamed(&w, "btnStampa")->click();
-    ListPrintHook::install({});
+    const auto &requests = t.shared.opened;
     QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests[0].title, QStringLiteral("Riepilogo prove"));
+    QCOMPARE(requests[0].window, QStringLiteral("listPrint"));
+    QCOMPARE(requests[0].key, QStringLiteral("Riepilogo prove"));
     QCOMPARE(requests[0].lines, (QStringList{kRecords[2].line, kRecords[0].line}));
-    QCOMPARE(requests[0].parent, &w);
+    QCOMPARE(requests[0].owner, &w);
 }
 
 void TestListSearchWindow::listOnlyWindowFillsOnShow() {

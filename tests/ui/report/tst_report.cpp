@@ -2,7 +2,6 @@
 #include "support/filesizelimit.h"
 #include "support/pdftext.h"
 #include "support/recorders.h"
-#include "ui/list/listprinthook.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/listreport.h"
 #include "ui/report/markup.h"
@@ -290,13 +289,11 @@ void TestReport::previewAndPrintGoThroughTheSeams() {
     QVERIFY(!QFile::exists(t.printing.outputPdf));
     QVERIFY(t.messages.shown.isEmpty());
 
-    // The "Stampa" button of the list windows prints through the list printout.
-    ListReport::installAsListPrintout();
+    // A list window's title and lines.
     t.printing.acceptPrint = true;
     t.printing.outputPdf = t.file(QStringLiteral("lista.pdf"));
-    ListPrintHook::print(
-        {nullptr, &t.context, QStringLiteral("Riepilogo Anagrafica Conduttori"), numberedLines(5)});
-    ListPrintHook::install({});
+    QVERIFY(ListReport::print(t.context, nullptr, QStringLiteral("Riepilogo Anagrafica Conduttori"),
+                              numberedLines(5)));
     QCOMPARE(t.printing.printAsked, 3);
     pages = pdfPages(t.printing.outputPdf);
     QCOMPARE(pages.size(), 1);
