@@ -124,7 +124,8 @@ bool IniFile::contains(const QString &section, const QString &key) const {
 void IniFile::ensureFinalNewline() {
     if (m_lines.isEmpty() || !m_lines.last().raw.isEmpty() || m_lines.last().kind != Line::Other) {
         // A last line without its line break gets the file's kind of break.
-        if (!m_lines.isEmpty() && (m_lines.size() == 1 || m_lines[m_lines.size() - 2].raw.endsWith('\r')))
+        if (!m_lines.isEmpty() && !m_lines.last().raw.endsWith('\r') &&
+            (m_lines.size() == 1 || m_lines[m_lines.size() - 2].raw.endsWith('\r')))
             m_lines.last().raw += '\r';
         m_lines.append(Line{});
     }

@@ -40,6 +40,10 @@ void TestIniFile::keepsEveryLineItDoesNotChange_data() {
         << QByteArray("[A]\r\nx=1") << "B"
         << "y"
         << "2" << QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+    QTest::newRow("a last line ending in a lone carriage return")
+        << QByteArray("[A]\r") << "B"
+        << "y"
+        << "2" << QByteArray("[A]\r\n\r\n[B]\r\ny=2\r\n");
     QTest::newRow("new file") << QByteArray() << "Accesso"
                               << "Valore"
                               << "AB" << QByteArray("[Accesso]\r\nValore=AB\r\n");
