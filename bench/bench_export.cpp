@@ -1,5 +1,5 @@
 // Exporting a large landlord archive to the spreadsheet file: reading Locatori.pro into the
-// grid's rows, and writing Locatori.xls from them.
+// grid's rows, and writing Locatori.xls from them (the window itself: bench_exportwindow).
 #include "common/archivefile.h"
 #include "registries/outputs/registryexport.h"
 #include "registries/records/landlordrecord.h"
@@ -63,9 +63,9 @@ void exportLandlords(benchmark::State &state) {
     const QString archive = generatedArchive(dir, int(state.range(0)));
     const QString file = dir.filePath(QStringLiteral("Locatori.xls"));
     for (auto _ : state) {
-        const RegistryExport::Rows rows = RegistryExport::read(RegistryExport::kLandlords, archive);
-        if (!rows.ok || rows.cells.size() != state.range(0) ||
-            !RegistryExport::write(RegistryExport::kLandlords, file, rows.cells))
+        ExportTable::Rows rows = RegistryExport::rows(RegistryExport::kLandlords);
+        if (!rows.read(archive) || rows.rowCount() != state.range(0) ||
+            !RegistryExport::write(RegistryExport::kLandlords, file, rows))
             state.SkipWithError("export failed");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -74,11 +74,14 @@ void exportLandlords(benchmark::State &state) {
 // The file alone, from rows already in the grid (what the export button does).
 void writeLandlordFile(benchmark::State &state) {
     QTemporaryDir dir;
-    const RegistryExport::Rows rows =
-        RegistryExport::read(RegistryExport::kLandlords, generatedArchive(dir, int(state.range(0))));
+    ExportTable::Rows rows = RegistryExport::rows(RegistryExport::kLandlords);
+    if (!rows.read(generatedArchive(dir, int(state.range(0))))) {
+        state.SkipWithError("no archive");
+        return;
+    }
     const QString file = dir.filePath(QStringLiteral("Locatori.xls"));
     for (auto _ : state) {
-        if (!RegistryExport::write(RegistryExport::kLandlords, file, rows.cells))
+        if (!RegistryExport::write(RegistryExport::kLandlords, file, rows))
             state.SkipWithError("export failed");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -84,18 +84,15 @@ bool generate(const QString &path, int count) {
 QString g_file;
 
 QStringList propertyFields() {
-    QStringList fields;
-    for (const RegistrySearch::CriterionDef &c : RegistrySearch::kPropertyCriteria)
-        fields.append(QString::fromLatin1(c.field));
-    return fields;
+    return ArchiveSearch::fields(RegistrySearch::kPropertyCriteria);
 }
 
 void search(benchmark::State &state, const QStringList &typed) {
-    const RegistrySearch::Matcher matcher(PropertyRecord::kLayout, propertyFields(), typed);
+    const ArchiveSearch::Matcher matcher(PropertyRecord::kLayout, propertyFields(), typed);
+    const LineTable::Line line = RegistrySearch::propertyLine();
     qsizetype listed = 0;
     for (auto _ : state) {
-        const RegistrySearch::Result r =
-            RegistrySearch::run(g_file, PropertyRecord::kLayout, matcher, &RegistrySearch::propertyLine);
+        const ArchiveSearch::Result r = ArchiveSearch::run(g_file, PropertyRecord::kLayout, matcher, line);
         if (!r.ok)
             state.SkipWithError("the archive cannot be read");
         listed = r.entries.size();

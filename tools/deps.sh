@@ -3,11 +3,11 @@
 # Does nothing when everything is already there.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev
   libqt6opengl6-dev libgl1-mesa-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-apps xdotool imagemagick poppler-utils
+  xvfb xauth x11-apps xdotool imagemagick poppler-utils dbus-daemon
   qt6-translations-l10n
   libbenchmark-dev
   clang-format git

@@ -13,7 +13,7 @@ parallel=${2:-2}
 shift $(( $# < 2 ? $# : 2 ))
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCASALVO_FUZZ=ON -DCASALVO_BUILD_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)" >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target casalvo_fuzzers >/dev/null
 targets=("$@")
 if ((${#targets[@]} == 0)); then
   targets=()

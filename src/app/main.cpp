@@ -41,10 +41,15 @@ int main(int argc, char *argv[]) {
     // A save killed before its rename leaves its temporary file behind.
     SafeFile::removeStaleTemporaries(context.folder.path());
 
-    QWidget *login = createApplicationWindows(context, programCatalog());
-    Startup::connectProgramEnd(windows, [] { QCoreApplication::exit(0); });
+    // The login window is built and shown first; the other windows follow, in their fixed
+    // order, while the user types.
+    const WindowCatalog catalog = programCatalog();
+    Startup::WindowBuilder builder(context, catalog);
+    Startup::connectProgramEnd(builder, [] { QCoreApplication::exit(0); });
+    QWidget *login = builder.buildLogin();
     if (!login)
         return 1;
     login->show();
+    builder.buildWhileIdle(login);
     return app.exec();
 }

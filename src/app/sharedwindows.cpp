@@ -8,10 +8,8 @@
 #include "ui/appcontext.h"
 #include "ui/report/listreport.h"
 
-#include <QAudioOutput>
-#include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QLibrary>
 
 void ProgramSharedWindows::help(AppContext &context, QWidget *owner, const QString &title,
                                 const QString &text) {
@@ -56,31 +54,32 @@ void ProgramSharedWindows::printList(AppContext &context, QWidget *owner, const 
     ListReport::print(context, owner, title, lines);
 }
 
-MultimediaSoundService::MultimediaSoundService() {
-    // Qt's GStreamer back end crashes while making a player on a machine without GStreamer's
-    // base plugins; the FFmpeg one only fails to play. It must be chosen before the first player.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+MultimediaSoundService::MultimediaSoundService(QString module) : m_module(std::move(module)) {
+    if (m_module.isEmpty())
+        m_module = QCoreApplication::applicationDirPath() + QStringLiteral("/" CASALVO_SOUND_MODULE);
 }
 
 MultimediaSoundService::~MultimediaSoundService() = default;
 
-void MultimediaSoundService::play(const QString &path) {
-    // A missing file stays silent; one the back end cannot play fails inside the player,
-    // which reports it only through signals nobody needs to hear.
-    if (!QFileInfo(path).isFile())
-        return;
-    if (!m_player) {
-        m_output = std::make_unique<QAudioOutput>();
-        m_player = std::make_unique<QMediaPlayer>();
-        m_player->setAudioOutput(m_output.get());
+SoundService *MultimediaSoundService::player() {
+    if (!m_tried) {
+        m_tried = true;
+        // A program folder without the module, or a module that does not load, stays silent.
+        using Factory = SoundService *(*)();
+        QLibrary library(m_module);
+        if (const auto make = reinterpret_cast<Factory>(library.resolve("casalvoMakeSoundService")))
+            m_player.reset(make());
     }
-    m_player->stop();
-    m_player->setSource(QUrl::fromLocalFile(path));
-    m_player->play();
+    return m_player.get();
+}
+
+void MultimediaSoundService::play(const QString &path) {
+    if (SoundService *real = player())
+        real->play(path);
 }
 
 void MultimediaSoundService::stop() {
+    // Nothing can be playing before the first sound, so stopping never loads the back end.
     if (m_player)
         m_player->stop();
 }

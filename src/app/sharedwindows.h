@@ -4,8 +4,7 @@
 
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <QString>
 
 // The program's shared windows: each is created owned by the caller and shown through
 // the context's dialog runner.
@@ -22,16 +21,21 @@ public:
                    const QStringList &lines) override;
 };
 
-// Sounds through Qt Multimedia. The player is made at the first sound, so a program that
-// never plays one never starts an audio back end.
+// Sounds through Qt Multimedia, which lives in a module next to the program (`module`, by
+// default the one in the executable's folder) and is loaded at the first sound, so the
+// audio libraries cost nothing at start-up and a program that never plays a sound never
+// starts an audio back end.
 class MultimediaSoundService final : public SoundService {
 public:
-    MultimediaSoundService();
+    explicit MultimediaSoundService(QString module = QString());
     ~MultimediaSoundService() override;
     void play(const QString &path) override;
     void stop() override;
 
 private:
-    std::unique_ptr<QAudioOutput> m_output;
-    std::unique_ptr<QMediaPlayer> m_player;
+    SoundService *player();
+
+    QString m_module;
+    bool m_tried = false;
+    std::unique_ptr<SoundService> m_player;
 };

@@ -82,6 +82,10 @@ bool SafeFileWriter::open() {
     m_path = target.absoluteFilePath();
     struct stat st;
     const bool exists = ::stat(QFile::encodeName(m_path).constData(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        errno = EISDIR; // a folder in the file's place is never replaced
+        return fail("open");
+    }
     if (exists && ::access(QFile::encodeName(m_path).constData(), W_OK) != 0)
         return fail("open");
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {

@@ -4,6 +4,8 @@
 #include "safefile.h"
 #include "text.h"
 
+#include <array>
+
 namespace Spreadsheet {
 
 namespace {
@@ -55,21 +57,68 @@ void appendHead(QByteArray &out, const QString &worksheet, const QList<Column> &
     out += "</tr>";
 }
 
-void appendRow(QByteArray &out, const QList<Column> &columns, const QStringList &cells) {
+template <typename Cell>
+void appendRow(QByteArray &out, const QList<Column> &columns, qsizetype count, Cell &&cell) {
     out += "<tr>";
     for (qsizetype i = 0; i < columns.size(); ++i) {
         out += columns.at(i).rightAligned ? "<td style=\"text-align: right;\">"
                                           : "<td style=\"text-align: left;\">";
-        if (i < cells.size())
-            out += cellBytes(Text::trim(cells.at(i)));
+        if (i < count)
+            cell(i);
         out += "</td>";
     }
     out += "</tr>";
 }
 
+void appendRow(QByteArray &out, const QList<Column> &columns, const QStringList &cells) {
+    appendRow(out, columns, cells.size(), [&](qsizetype i) { out += cellBytes(Text::trim(cells.at(i))); });
+}
+
+// What each Windows-1252 byte becomes in a cell: itself, an entity, or a blank for the
+// bytes that decode to control characters (the five undefined bytes among them).
+struct ByteTable {
+    std::array<const char *, 256> entity{};
+    std::array<char, 256> byte{};
+
+    ByteTable() {
+        for (int b = 0; b < 256; ++b) {
+            const char c = char(b);
+            const QString decoded = Cp1252::decode(QByteArrayView(&c, 1));
+            byte[size_t(b)] = decoded.at(0).category() == QChar::Other_Control ? ' ' : c;
+        }
+        entity[uchar('&')] = "&amp;";
+        entity[uchar('<')] = "&lt;";
+        entity[uchar('>')] = "&gt;";
+    }
+};
+
+const ByteTable &byteTable() {
+    static const ByteTable t;
+    return t;
+}
+
 constexpr char kTail[] = "</table></body></html>";
 
 } // namespace
+
+void appendCellFromCp1252(QByteArray &out, QByteArrayView bytes) {
+    // Trimming works on the bytes as it does on the text: a byte up to 0x20 decodes to
+    // the same code, every other byte to a higher one.
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && uchar(bytes[begin]) <= 0x20)
+        ++begin;
+    while (end > begin && uchar(bytes[end - 1]) <= 0x20)
+        --end;
+    const ByteTable &t = byteTable();
+    for (qsizetype i = begin; i < end; ++i) {
+        const uchar b = uchar(bytes[i]);
+        if (t.entity[b])
+            out += t.entity[b];
+        else
+            out += t.byte[b];
+    }
+}
 
 QByteArray cellBytes(QStringView text) {
     // Most cells need nothing but the code page: one pass finds out.
@@ -114,14 +163,17 @@ QByteArray cellBytes(QStringView text) {
     return out;
 }
 
-Writer::Writer(const QString &path) : m_file(std::make_unique<SafeFileWriter>(path)) {}
+Writer::Writer(const QString &path)
+    : m_owned(std::make_unique<SafeFileWriter>(path)), m_file(m_owned.get()) {}
+
+Writer::Writer(SafeFileWriter &file) : m_file(&file) {}
 
 // An uncommitted writer leaves the old file as it was (its temporary file is dropped).
 Writer::~Writer() = default;
 
 bool Writer::begin(const QString &worksheet, const QList<Column> &columns) {
     m_columns = columns;
-    if (!m_file->open()) {
+    if (m_owned && !m_file->open()) {
         m_ok = false;
         return false;
     }
@@ -136,11 +188,22 @@ bool Writer::addRow(const QStringList &cells) {
     return m_pending.size() < kBlock || drain();
 }
 
-bool Writer::commit() {
+bool Writer::addEncodedRow(const QList<QByteArray> &cells) {
+    if (!m_ok)
+        return false;
+    appendRow(m_pending, m_columns, cells.size(), [&](qsizetype i) { m_pending += cells.at(i); });
+    return m_pending.size() < kBlock || drain();
+}
+
+bool Writer::finish() {
     if (!m_ok)
         return false;
     m_pending += kTail;
-    m_ok = drain() && m_file->commit();
+    return drain();
+}
+
+bool Writer::commit() {
+    m_ok = finish() && m_file->commit();
     return m_ok;
 }
 

@@ -25,11 +25,17 @@ struct Column {
 // included) as blanks, so a value can never break the single line.
 QByteArray cellBytes(QStringView text);
 
+// Appends to `out` what cellBytes(trimmed text) gives for a text held as its Windows-1252
+// bytes, without decoding it: for exports that write straight from archive bytes.
+void appendCellFromCp1252(QByteArray &out, QByteArrayView bytes);
+
 // Writes the document chunk by chunk. Rows hold the cells joined as the export's table
 // says; each cell is written trimmed, and a row with fewer cells than columns gets empty cells.
 class Writer {
 public:
     explicit Writer(const QString &path);
+    // Writes into a file the caller has opened and commits itself (see finish()).
+    explicit Writer(SafeFileWriter &file);
     ~Writer();
 
     Writer(const Writer &) = delete;
@@ -39,6 +45,10 @@ public:
     // to the header row.
     bool begin(const QString &worksheet, const QList<Column> &columns);
     bool addRow(const QStringList &cells);
+    // The same with every cell already as cellBytes gives it (trimmed text).
+    bool addEncodedRow(const QList<QByteArray> &cells);
+    // Closes the document, leaving the file open; false if any step failed.
+    bool finish();
     // Closes the document and replaces the old file; false if any step failed.
     bool commit();
 
@@ -47,7 +57,8 @@ public:
 private:
     bool drain();
 
-    std::unique_ptr<SafeFileWriter> m_file;
+    std::unique_ptr<SafeFileWriter> m_owned;
+    SafeFileWriter *m_file;
     QList<Column> m_columns;
     QByteArray m_pending;
     bool m_ok = true;

@@ -1,32 +1,15 @@
 #include "invoices/windows.h"
 
-#include "ui/placeholderwindow.h"
+#include "invoices/core/invoicearchive.h"
+#include "invoices/invoiceeditor.h"
 #include "ui/windowcatalog.h"
+#include "ui/yeararchive/statisticswindow.h"
+#include "ui/yeararchive/yearwindow.h"
 
 void addInvoicesWindows(WindowCatalog &catalog) {
-    const QList<PlaceholderChoice> choices{
-        {QStringLiteral("fatture"), QStringLiteral("frmFatture"),
-         QStringLiteral("Archivio fatture d'affitto: Apri"), QStringLiteral("btnApriFatture")},
-        {QStringLiteral("statistiche_fat"), QStringLiteral("frmStatistiche"),
-         QStringLiteral("Grafici statistici incassi mensili: Apri"), QStringLiteral("btnApriRiepStats")},
-    };
-    const PlaceholderDef menu{
-        QStringLiteral(" Casalvo 2.0 - Emissione Fatture d'Affitto"),
-        QStringLiteral("Emissione di fatture d'affitto"),
-        QStringLiteral("Aprire l'archivio dell'anno o i grafici statistici degli incassi "
-                       "mensili."),
-        QStringLiteral("imgEsci")};
-    catalog.add(QStringLiteral("frmMenuFatture"),
-                [menu, choices](AppContext &c) { return new PlaceholderMenuWindow(c, menu, choices, true); });
-    const PlaceholderDef editor{QStringLiteral(" Casalvo 2.0 - Archivio fatture d'affitto"),
-                                QStringLiteral("Fatture d'affitto"),
-                                QStringLiteral("Compilazione, numerazione, stampa, salvataggio in PDF ed "
-                                               "esportazione delle fatture dell'anno.")};
-    catalog.add(QStringLiteral("frmFatture"),
-                [editor](AppContext &c) { return new PlaceholderWindow(c, editor); });
-    const PlaceholderDef statistics{QStringLiteral(" Casalvo 2.0 - Statistiche fatture emesse"),
-                                    QStringLiteral("Statistiche fatture emesse"),
-                                    QStringLiteral("I grafici degli incassi mensili dell'anno solare.")};
-    catalog.add(QStringLiteral("frmStatistiche"),
-                [statistics](AppContext &c) { return new PlaceholderWindow(c, statistics); });
+    const YearArchive *archive = &invoiceArchive();
+    catalog.add(archive->menuInstance, [archive](AppContext &c) { return new YearWindow(c, *archive); });
+    catalog.add(archive->editorInstance, [](AppContext &c) { return new InvoiceEditor(c); });
+    catalog.add(archive->statisticsInstance,
+                [archive](AppContext &c) { return new StatisticsWindow(c, *archive); });
 }

@@ -10,6 +10,7 @@
 #include "receipts_notices/printwindow.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/yeararchive/editorparts.h"
 #include "ui/yeararchive/numberingdialog.h"
 
 #include <QFrame>
@@ -41,29 +42,11 @@ QString amountName(int row) {
 }
 
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon, int size = 34) {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setIcon(Icons::icon(icon, 28, Icons::Look::Painted));
-    b->setIconSize(QSize(size - 8, size - 8));
-    b->setFixedSize(size, size);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
+    return EditorParts::pictureButton(parent, name, icon, size);
 }
 
-QFrame *section(QWidget *parent, const QString &name) {
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setProperty("section", true);
-    return f;
-}
-
-QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy = nullptr) {
-    auto *l = new QLabel(text, parent);
-    if (buddy)
-        l->setBuddy(buddy);
-    return l;
-}
+using EditorParts::caption;
+using EditorParts::section;
 
 } // namespace
 
@@ -309,11 +292,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
         else
             return m_form->field(nameOrWidget->objectName())->caption;
     };
-    const auto heading = [](QWidget *parent, const QString &text) {
-        auto *l = new QLabel(text, parent);
-        l->setProperty("heading", true);
-        return l;
-    };
+    const auto heading = EditorParts::heading;
 
     // Number and date.
     {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "ui/appcontext.h"
-
-#include <QDialog>
-#include <QImage>
+#include "ui/report/outputwindow.h"
 
 class DocumentEditor;
 class QLabel;
@@ -13,7 +11,7 @@ class QRadioButton;
 // document on the editor's screen into a page. The print window prints one large
 // document ("uno") or two copies on a landscape page ("due"); the preview window shows
 // the large document in the preview.
-class PrintWindow : public QDialog {
+class PrintWindow : public OutputWindow {
     Q_OBJECT
 public:
     enum class Mode { Print, Preview };
@@ -22,15 +20,11 @@ public:
 
     Mode mode() const { return m_mode; }
     QString layoutChoice() const; // lblMemory
-    QImage logo() const { return m_logo; }
 
 public slots:
     void chooseOne(); // optUno
     void chooseTwo(); // optDue
-    void run();       // btnStampa
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    void run() override;
 
 private:
     AppContext &m_context;
@@ -38,5 +32,4 @@ private:
     Mode m_mode;
     QLabel *m_memory = nullptr;
     QRadioButton *m_one = nullptr;
-    QImage m_logo;
 };

@@ -32,13 +32,14 @@ QByteArray fileBytes(const QString &password) {
     return ini.toBytes();
 }
 
-LoginResult checkLogin(const QString &path, const QString &typed, QString *stored) {
-    const std::optional<QString> current = readStored(path);
+LoginResult checkLogin(const QString &path, const QString &typed) {
+    std::optional<QString> current = readStored(path);
     if (!current)
         return LoginResult::ReadFailure;
-    if (stored)
-        *stored = *current;
-    return matches(*current, typed) ? LoginResult::Accepted : LoginResult::Refused;
+    const bool accepted = matches(*current, typed);
+    // Overwrite the deciphered text before its memory is given back.
+    current->fill(QLatin1Char(' '));
+    return accepted ? LoginResult::Accepted : LoginResult::Refused;
 }
 
 namespace {

@@ -30,8 +30,9 @@ QString normalised(const QString &typed);
 QByteArray fileBytes(const QString &password);
 
 enum class LoginResult { Accepted, Refused, ReadFailure };
-// The login check; `stored` receives the deciphered stored password when it could be read.
-LoginResult checkLogin(const QString &path, const QString &typed, QString *stored = nullptr);
+// The login check. The deciphered stored password lives only inside this call: it is
+// compared and forgotten, so no window, label or accessibility client can ever read it.
+LoginResult checkLogin(const QString &path, const QString &typed);
 
 enum class ChangeResult { Changed, ReadFailure, OldWrong, NotConfirmed, ForeignCharacter, WriteFailure };
 // The password change, checked in this order: the file is read, the old password must

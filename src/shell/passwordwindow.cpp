@@ -89,10 +89,6 @@ TfrmPassword::TfrmPassword(AppContext &context, QWidget *parent)
         b->setCursor(Qt::PointingHandCursor);
     }
 
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
-
     connect(m_password, &QLineEdit::textChanged, this, &TfrmPassword::updateOk);
     m_password->installEventFilter(this);
     connect(m_ok, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
@@ -104,10 +100,6 @@ TfrmPassword::TfrmPassword(AppContext &context, QWidget *parent)
     setTabOrder(m_ok, exit);
     setTabOrder(exit, change);
     applyAccessibleNames(this);
-}
-
-QString TfrmPassword::memory() const {
-    return m_memory->text();
 }
 
 void TfrmPassword::updateOk() {
@@ -127,19 +119,16 @@ bool TfrmPassword::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TfrmPassword::cmdOKClick() {
-    QString stored;
     const Password::LoginResult result =
-        Password::checkLogin(m_context.file(Password::kFileName), m_password->text(), &stored);
+        Password::checkLogin(m_context.file(Password::kFileName), m_password->text());
     switch (result) {
     case Password::LoginResult::ReadFailure:
         m_context.messages.plain(this, ShellMsg::kReadFailure);
         return;
     case Password::LoginResult::Accepted:
-        m_memory->setText(stored);
         m_context.windows.showInstead(this, kStartWindow);
         return;
     case Password::LoginResult::Refused:
-        m_memory->setText(stored);
         m_context.messages.warning(this, ShellMsg::kWrongPassword);
         m_password->clear();
         m_password->setFocus();
@@ -149,7 +138,6 @@ void TfrmPassword::cmdOKClick() {
 
 void TfrmPassword::startAgain() {
     m_password->clear();
-    m_memory->clear();
     m_password->setFocus();
 }
 

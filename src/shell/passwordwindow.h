@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -16,10 +15,9 @@ public:
 
     QLineEdit *passwordField() const { return m_password; }
     QPushButton *okButton() const { return m_ok; }
-    QString memory() const;
 
-    // What closing the password-change window does here: the typed password and the
-    // stored one are forgotten, and typing starts again.
+    // What closing the password-change window does here: the typed password is
+    // forgotten and typing starts again. (The stored one is never kept: see cmdOKClick.)
     void startAgain();
 
 signals:
@@ -40,5 +38,4 @@ private:
     AppContext &m_context;
     QLineEdit *m_password;
     QPushButton *m_ok;
-    QLabel *m_memory;
 };

@@ -4,6 +4,7 @@
 #include "shell/passwordwindow.h"
 #include "ui/windowregistry.h"
 
+#include <QEvent>
 #include <QWidget>
 
 namespace Startup {
@@ -133,11 +134,16 @@ const QStringList &creationOrder() {
     return order;
 }
 
-QWidget *createApplicationWindows(AppContext &context, const WindowCatalog &catalog) {
-    QStringList names;
+namespace {
+const QString kLogin = QStringLiteral("frmPassword");
+const QString kStart = QStringLiteral("frmAvvio");
+} // namespace
+
+WindowBuilder::WindowBuilder(AppContext &context, const WindowCatalog &catalog, QObject *parent)
+    : QObject(parent), m_context(context), m_catalog(catalog) {
     for (const QString &name : creationOrder()) {
         if (catalog.contains(name))
-            names << name;
+            m_names << name;
     }
     QStringList extra;
     for (const QString &name : catalog.names()) {
@@ -145,23 +151,104 @@ QWidget *createApplicationWindows(AppContext &context, const WindowCatalog &cata
             extra << name;
     }
     extra.sort();
-    names << extra;
+    m_names << extra;
 
-    for (const QString &name : names) {
-        QWidget *window = catalog.make(name, context);
-        if (!window)
-            continue;
-        window->hide();
-        context.windows.add(name, window);
+    m_idle.setInterval(0);
+    connect(&m_idle, &QTimer::timeout, this, &WindowBuilder::buildNext);
+    m_context.windows.setCompletion([this] {
+        // A window being built that looks up a later one finds it missing, as it would
+        // if every window were built at once.
+        if (!m_building)
+            buildAll();
+    });
+}
+
+WindowBuilder::~WindowBuilder() {
+    if (!isFinished())
+        m_context.windows.setCompletion({});
+}
+
+void WindowBuilder::buildNext() {
+    if (isFinished()) {
+        m_idle.stop();
+        return;
     }
-    return context.windows.window(QStringLiteral("frmPassword"));
+    const QString name = m_names.at(m_next++);
+    m_building = true;
+    QWidget *window = m_catalog.make(name, m_context);
+    m_building = false;
+    if (window) {
+        window->hide();
+        m_context.windows.add(name, window);
+        emit built(name, window);
+    }
+    if (isFinished()) {
+        m_idle.stop();
+        m_context.windows.setCompletion({});
+        emit finished();
+    }
+}
+
+QWidget *WindowBuilder::buildLogin() {
+    const qsizetype login = m_names.indexOf(kLogin);
+    if (login < 0) {
+        buildAll();
+        return nullptr;
+    }
+    while (m_next <= login)
+        buildNext();
+    return m_context.windows.window(kLogin);
+}
+
+void WindowBuilder::buildAll() {
+    while (!isFinished())
+        buildNext();
+}
+
+void WindowBuilder::buildWhileIdle(QWidget *first) {
+    if (isFinished())
+        return;
+    if (first && first->isVisible()) {
+        first->installEventFilter(this);
+        // A window the platform never paints (minimised, say) must not hold the rest back.
+        QTimer::singleShot(1000, this, [this] {
+            if (!isFinished())
+                m_idle.start();
+        });
+    } else {
+        m_idle.start();
+    }
+}
+
+bool WindowBuilder::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Paint) {
+        // Starts after this paint: the zero timer fires once the pass that paints is over.
+        watched->removeEventFilter(this);
+        m_idle.start();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QWidget *createApplicationWindows(AppContext &context, const WindowCatalog &catalog) {
+    WindowBuilder builder(context, catalog);
+    builder.buildAll();
+    return context.windows.window(kLogin);
 }
 
 void connectProgramEnd(const WindowRegistry &windows, const std::function<void()> &end) {
-    if (auto *login = windows.window<TfrmPassword>(QStringLiteral("frmPassword")))
+    if (auto *login = windows.window<TfrmPassword>(kLogin))
         QObject::connect(login, &TfrmPassword::programEndRequested, login, end);
-    if (auto *start = windows.window<TfrmAvvio>(QStringLiteral("frmAvvio")))
+    if (auto *start = windows.window<TfrmAvvio>(kStart))
         QObject::connect(start, &TfrmAvvio::programEndRequested, start, end);
+}
+
+void connectProgramEnd(WindowBuilder &builder, const std::function<void()> &end) {
+    QObject::connect(&builder, &WindowBuilder::built, &builder, [end](const QString &name, QWidget *window) {
+        if (auto *login = qobject_cast<TfrmPassword *>(window); login && name == kLogin)
+            QObject::connect(login, &TfrmPassword::programEndRequested, login, end);
+        if (auto *start = qobject_cast<TfrmAvvio *>(window); start && name == kStart)
+            QObject::connect(start, &TfrmAvvio::programEndRequested, start, end);
+    });
 }
 
 } // namespace Startup

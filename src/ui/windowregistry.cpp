@@ -1,5 +1,25 @@
 #include "ui/windowregistry.h"
 
+#include <QBackingStore>
+#include <QEvent>
+
+namespace {
+// A hidden window keeps nothing to draw: shrinking its backing store frees the window-sized
+// image (the platform's shared-memory buffer); the next showing sizes it back and repaints.
+class DrawingBufferRelease : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w->isWindow() && w->backingStore())
+                w->backingStore()->resize(QSize(1, 1));
+        }
+        return false;
+    }
+};
+} // namespace
+
 WindowRegistry::~WindowRegistry() {
     // Destroy in reverse creation order; windows may look up earlier ones while closing.
     for (qsizetype i = m_order.size() - 1; i >= 0; --i)
@@ -9,12 +29,18 @@ WindowRegistry::~WindowRegistry() {
 void WindowRegistry::add(const QString &name, QWidget *window) {
     Q_ASSERT(!m_byName.contains(name));
     window->setObjectName(name);
+    window->installEventFilter(new DrawingBufferRelease(window));
     m_order.append(window);
     m_byName.insert(name, window);
 }
 
 QWidget *WindowRegistry::window(const QString &name) const {
-    return m_byName.value(name).data();
+    QWidget *found = m_byName.value(name).data();
+    if (!found && m_finish) {
+        m_finish();
+        found = m_byName.value(name).data();
+    }
+    return found;
 }
 
 QStringList WindowRegistry::names() const {

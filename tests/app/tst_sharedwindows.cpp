@@ -113,7 +113,7 @@ void TestSharedWindows::listPrintoutPrintsTitleAndLines() {
 
 void TestSharedWindows::missingOrUnplayableSoundStaysSilent() {
     TestContext t;
-    MultimediaSoundService sound;
+    MultimediaSoundService sound(QStringLiteral(CASALVO_SOUND_MODULE_PATH));
     sound.stop(); // nothing playing yet
     sound.play(t.file(QStringLiteral("Avviso.mp3")));
     QFile garbage(t.file(QStringLiteral("Rotto.mp3")));
@@ -124,6 +124,11 @@ void TestSharedWindows::missingOrUnplayableSoundStaysSilent() {
     QTest::qWait(200); // the player fails on its own, with no message
     sound.stop();
     QVERIFY(t.messages.shown.isEmpty());
+
+    // A program folder without the audio module stays silent too.
+    MultimediaSoundService absent(t.file(QStringLiteral("casalvo_sound.so")));
+    absent.play(garbage.fileName());
+    absent.stop();
 }
 
 QTEST_MAIN(TestSharedWindows)

@@ -1,4 +1,6 @@
+#include "common/cp1252.h"
 #include "common/spreadsheet.h"
+#include "common/text.h"
 #include "support/filesizelimit.h"
 
 #include <QDir>
@@ -42,6 +44,7 @@ private slots:
     void headerOnlyWithoutRecords();
     void cells_data();
     void cells();
+    void cellsFromArchiveBytes();
     void largeExportMatchesTheDocument();
     void writeReplacesTheFile();
     void failuresKeepTheEarlierFile();
@@ -105,6 +108,20 @@ void TestSpreadsheet::cells() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(Spreadsheet::cellBytes(text), bytes);
+}
+
+// Exports that write straight from archive bytes give what the decoded, trimmed text gives,
+// for every byte: at an edge (trimmed or not) and inside a text.
+void TestSpreadsheet::cellsFromArchiveBytes() {
+    for (int b = 0; b < 256; ++b) {
+        const char c = char(b);
+        for (const QByteArray &bytes :
+             {QByteArray(1, c), "a" + QByteArray(1, c) + "b", " \t" + QByteArray(1, c) + "x "}) {
+            QByteArray direct = "<td>";
+            Spreadsheet::appendCellFromCp1252(direct, bytes);
+            QCOMPARE(direct, "<td>" + Spreadsheet::cellBytes(Text::trim(Cp1252::decode(bytes))));
+        }
+    }
 }
 
 void TestSpreadsheet::largeExportMatchesTheDocument() {

@@ -9,7 +9,9 @@
 #include "common/yeararchive.h"
 #include "receipts_notices/core/archives.h"
 #ifdef HARNESS_EXPORT
+#include "common/safefile.h"
 #include "registries/outputs/registryexport.h"
+#include "ui/list/core/exporttable.h"
 #endif
 
 #include <QTemporaryDir>
@@ -45,10 +47,19 @@ SubsystemRead readerOf(const QString &layout) {
                                                                    : nullptr;
     if (table) {
         return [table](const QString &path, const QString &out, bool full) {
-            const RegistryExport::Rows rows = RegistryExport::read(*table, path);
-            if (full && !RegistryExport::write(*table, out, rows.cells))
-                return QList<QStringList>{{QStringLiteral("<export failed>")}};
-            return rows.cells;
+            ExportTable::Rows rows(table->layout, table->columns);
+            const bool read = rows.read(path);
+            QList<QStringList> cells;
+            for (int r = 0; r < rows.rowCount(); ++r)
+                cells << rows.cells(r);
+            if (full) {
+                SafeFileWriter file(out);
+                if (!read || !file.open() ||
+                    !ExportTable::write(file, QString::fromUtf8(table->worksheet), table->columns, rows) ||
+                    !file.commit())
+                    cells << QStringList{QStringLiteral("<export failed>")};
+            }
+            return cells;
         };
     }
 #endif

@@ -7,6 +7,8 @@
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,8 @@ private slots:
     void unwritableFileKeepsTheOldPassword();
     void changeFieldsReturnAndOk();
     void everyControlHasAnAccessibleName();
+    void storedPasswordIsInNoWidget_data();
+    void storedPasswordIsInNoWidget();
 
 private:
     void writePasswordFile(const QByteArray &bytes) {
@@ -108,7 +112,6 @@ void TestLoginWindows::rightPasswordOpensTheStartWindow() {
     QVERIFY(m_start->isVisible());
     QVERIFY(!m_login->isVisible());
     QVERIFY(m_t->messages.shown.isEmpty());
-    QCOMPARE(m_login->memory(), QStringLiteral("GIRASOLEBIANCO"));
 }
 
 void TestLoginWindows::wrongPasswordWarnsAndEmptiesTheField() {
@@ -219,7 +222,6 @@ void TestLoginWindows::successfulChange() {
     QVERIFY(!m_change->isVisible());
     QVERIFY(m_login->isVisible());
     QVERIFY(m_login->passwordField()->text().isEmpty());
-    QVERIFY(m_login->memory().isEmpty());
 
     m_t->messages.clear();
     QVERIFY(!login(QStringLiteral("girasolebianco")));
@@ -311,12 +313,50 @@ void TestLoginWindows::changeFieldsReturnAndOk() {
 void TestLoginWindows::everyControlHasAnAccessibleName() {
     QVERIFY(controlsWithoutAccessibleName(m_login).isEmpty());
     QVERIFY(controlsWithoutAccessibleName(m_change).isEmpty());
-    for (const char *name : {"lblRigo01", "lblRigo02", "lblRigo03", "lblRigo04", "lblRigo05", "lblMemory"})
+    for (const char *name : {"lblRigo01", "lblRigo02", "lblRigo03", "lblRigo04", "lblRigo05"})
         QVERIFY2(m_login->findChild<QLabel *>(QString::fromLatin1(name)), name);
     QCOMPARE(m_login->findChild<QLabel *>(QStringLiteral("lblRigo04"))->text(),
              QStringLiteral("usare la password \"girasolebianco\" (senza le virgolette)."));
     QVERIFY(m_login->findChild<QFrame *>(QStringLiteral("effPassword")));
     QVERIFY(m_login->windowTitle().startsWith(QStringLiteral(" Casalvo 2.0 - ")));
+}
+
+void TestLoginWindows::storedPasswordIsInNoWidget_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("refused") << QStringLiteral("mandorlo") << false;
+    QTest::newRow("accepted") << QStringLiteral("mandorlo fiorito") << true;
+}
+
+// What any accessibility client could read, or any widget still holds, after a login
+// attempt: the deciphered stored password appears nowhere (it is not what was typed, which
+// is lower case here and stays in the masked field on success).
+void TestLoginWindows::storedPasswordIsInNoWidget() {
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    writePasswordFile(Password::fileBytes(QStringLiteral("Mandorlo Fiorito")));
+    QCOMPARE(login(typed), accepted);
+
+    const QString secret = QStringLiteral("MANDORLO FIORITO");
+    const auto holds = [&secret](const QString &text) { return text.contains(secret); };
+    for (QWidget *w : QApplication::allWidgets()) {
+        const QString name = w->objectName();
+        QVERIFY2(!holds(w->windowTitle()) && !holds(w->toolTip()) && !holds(w->whatsThis()) &&
+                     !holds(w->accessibleName()) && !holds(w->accessibleDescription()),
+                 qPrintable(name));
+        if (auto *label = qobject_cast<QLabel *>(w))
+            QVERIFY2(!holds(label->text()), qPrintable(name));
+        if (auto *field = qobject_cast<QLineEdit *>(w))
+            QVERIFY2(!holds(field->text()), qPrintable(name));
+        for (const QByteArray &property : w->dynamicPropertyNames())
+            QVERIFY2(!holds(w->property(property.constData()).toString()), qPrintable(name));
+        if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w)) {
+            for (const QAccessible::Text kind :
+                 {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help,
+                  QAccessible::Accelerator})
+                QVERIFY2(!holds(a->text(kind)), qPrintable(name));
+        }
+    }
 }
 
 QTEST_MAIN(TestLoginWindows)

@@ -67,10 +67,8 @@ void TestPasswordFile::loginCheck() {
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
     write(Password::fileBytes(Password::kFirstAccess));
-    QString stored;
-    QCOMPARE(Password::checkLogin(path(), typed, &stored),
+    QCOMPARE(Password::checkLogin(path(), typed),
              accepted ? Password::LoginResult::Accepted : Password::LoginResult::Refused);
-    QCOMPARE(stored, QStringLiteral("GIRASOLEBIANCO"));
 }
 
 void TestPasswordFile::unreadableValues_data() {

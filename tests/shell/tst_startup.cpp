@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 // Start-up: the fixed creation order, the windows the program has from the start, and
@@ -17,7 +18,29 @@ private slots:
     void windowsAreCreatedInOrderAndHidden();
     void programHasEveryMainAndMenuWindow();
     void loginExitEndsTheProgram();
+    void loginFirstTheRestWhileIdle();
+    void lookUpFinishesTheBuilding();
+    void programEndsFromWindowsBuiltLater();
 };
+
+namespace {
+// A catalog of plain windows that records the order they are made in; `avvio` is the
+// maker of frmAvvio when given.
+WindowCatalog recordingCatalog(QStringList &made, WindowCatalog::Maker avvio = {}) {
+    WindowCatalog catalog;
+    for (const char *name : {"frmExtra", "frmScadenzario", "frmAvvio", "frmPassword", "frmMenuModelli"}) {
+        const QString n = QString::fromLatin1(name);
+        catalog.add(n, [n, &made, avvio](AppContext &c) {
+            made << n;
+            return avvio && n == QStringLiteral("frmAvvio") ? avvio(c) : new QWidget;
+        });
+    }
+    return catalog;
+}
+const QStringList kRecordedOrder{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio"),
+                                 QStringLiteral("frmMenuModelli"), QStringLiteral("frmScadenzario"),
+                                 QStringLiteral("frmExtra")};
+} // namespace
 
 void TestStartup::creationOrder() {
     const QStringList &order = Startup::creationOrder();
@@ -108,6 +131,60 @@ void TestStartup::loginExitEndsTheProgram() {
     login->show();
     login->findChild<QPushButton *>(QStringLiteral("cmdEsci"))->click();
     QCOMPARE(ended, 1);
+}
+
+void TestStartup::loginFirstTheRestWhileIdle() {
+    TestContext t;
+    QStringList made;
+    const WindowCatalog catalog = recordingCatalog(made);
+    Startup::WindowBuilder builder(t.context, catalog);
+    QSignalSpy finished(&builder, &Startup::WindowBuilder::finished);
+    QWidget *login = builder.buildLogin();
+    QCOMPARE(made, QStringList{QStringLiteral("frmPassword")});
+    QCOMPARE(login, t.windows.window(QStringLiteral("frmPassword")));
+    login->show();
+    builder.buildWhileIdle(login);
+    QCOMPARE(made.size(), 1); // nothing more before the event loop runs and paints the login
+    QVERIFY(finished.wait());
+    QCOMPARE(made, kRecordedOrder);
+    QCOMPARE(t.windows.names(), kRecordedOrder);
+    for (const QString &name : made)
+        QCOMPARE(t.windows.window(name)->isVisible(), name == QStringLiteral("frmPassword"));
+}
+
+void TestStartup::lookUpFinishesTheBuilding() {
+    TestContext t;
+    QStringList made;
+    QStringList seenByAvvio;
+    // While frmAvvio is made, a later window does not exist yet, as when all are built at once.
+    const WindowCatalog catalog = recordingCatalog(made, [&seenByAvvio](AppContext &c) {
+        seenByAvvio << QString::number(c.windows.window(QStringLiteral("frmScadenzario")) != nullptr);
+        return new QWidget;
+    });
+    Startup::WindowBuilder builder(t.context, catalog);
+    builder.buildLogin();
+    QVERIFY(t.windows.window(QStringLiteral("frmScadenzario")));
+    QVERIFY(builder.isFinished());
+    QCOMPARE(made, kRecordedOrder);
+    QCOMPARE(seenByAvvio, QStringList{QStringLiteral("0")});
+}
+
+void TestStartup::programEndsFromWindowsBuiltLater() {
+    TestContext t;
+    const WindowCatalog catalog = programCatalog();
+    Startup::WindowBuilder builder(t.context, catalog);
+    int ended = 0;
+    Startup::connectProgramEnd(builder, [&ended] { ++ended; });
+    auto *login = qobject_cast<TfrmPassword *>(builder.buildLogin());
+    QVERIFY(login);
+    login->show();
+    login->findChild<QPushButton *>(QStringLiteral("cmdEsci"))->click();
+    QCOMPARE(ended, 1);
+    builder.buildAll();
+    QWidget *start = t.windows.window(QStringLiteral("frmAvvio"));
+    start->show();
+    start->close();
+    QCOMPARE(ended, 2);
 }
 
 QTEST_MAIN(TestStartup)

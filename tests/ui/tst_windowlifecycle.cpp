@@ -1,6 +1,7 @@
 #include "support/recorders.h"
 #include "ui/workwindow.h"
 
+#include <QBackingStore>
 #include <QTest>
 
 // The life-cycle rules every main and menu window follows.
@@ -9,6 +10,7 @@ class TestWindowLifecycle : public QObject {
 private slots:
     void closingAMainWindowShowsTheStartWindow();
     void menuShowsTheChosenWindowOrTheStartWindow();
+    void hiddenWindowKeepsNoDrawingBuffer();
 };
 
 void TestWindowLifecycle::closingAMainWindowShowsTheStartWindow() {
@@ -49,6 +51,24 @@ void TestWindowLifecycle::menuShowsTheChosenWindowOrTheStartWindow() {
     QVERIFY(target->isVisible());
     QVERIFY(!menu->isVisible());
     QVERIFY(!start->isVisible());
+}
+
+// A window-sized buffer per hidden window adds up (8 MiB each at 1920x1080).
+void TestWindowLifecycle::hiddenWindowKeepsNoDrawingBuffer() {
+    TestContext t;
+    auto *start = new QWidget;
+    t.windows.add(QStringLiteral("frmAvvio"), start);
+    auto *main = new WorkWindow(t.context, QStringLiteral(" Prova"));
+    main->resize(800, 600);
+    t.windows.add(QStringLiteral("frmProva"), main);
+    for (int round = 0; round < 2; ++round) {
+        t.windows.showInstead(start, QStringLiteral("frmProva"));
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_COMPARE(main->backingStore()->size(), main->size());
+        main->close();
+        QCOMPARE(main->backingStore()->size(), QSize(1, 1));
+        QVERIFY(QTest::qWaitForWindowExposed(start));
+    }
 }
 
 QTEST_MAIN(TestWindowLifecycle)

@@ -126,11 +126,8 @@ void print(AppContext &context, QWidget *parent, const Table &table, const CardV
 }
 
 void exportPdf(AppContext &context, QWidget *parent, const Table &table, const CardValues &card) {
-    const QString path = context.file(QString::fromUtf8(table.pdfFile));
-    if (!ReportOutput::writePdf(context, parent, filled(table, card, context.clock.now()), path))
-        return;
-    if (context.messages.question(parent, kPdfDone))
-        context.opener.open(u'"' + path + u'"');
+    ReportOutput::writePdf(context, parent, filled(table, card, context.clock.now()),
+                           context.file(QString::fromUtf8(table.pdfFile)), kPdfDone);
 }
 
 } // namespace CardPrintout

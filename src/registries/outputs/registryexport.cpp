@@ -1,8 +1,7 @@
 #include "registries/outputs/registryexport.h"
 
-#include "common/archivefile.h"
-#include "common/composition.h"
 #include "common/messages.h"
+#include "common/safefile.h"
 #include "registries/records/registryrecords.h"
 
 namespace RegistryExport {
@@ -121,79 +120,22 @@ const Table kProperties{
     }},
 };
 
-namespace {
-
-// A column's pattern with its field names resolved to indexes of the record, once per
-// export rather than once per record.
-struct Run {
-    QString literal;
-    int field = -1;
-};
-using Compiled = QList<QList<Run>>;
-
-Compiled compile(const Table &table) {
-    Compiled out;
-    for (const Column &c : table.columns) {
-        QList<Run> runs;
-        for (const Composition::Run &p : Composition::parse(QString::fromUtf8(c.pattern))) {
-            if (p.isName)
-                runs.append({QString(), fieldIndex(table.layout, p.text.toStdString())});
-            else
-                runs.append({p.text});
-        }
-        out.append(runs);
-    }
-    return out;
+ExportTable::Rows rows(const Table &table) {
+    return ExportTable::Rows(table.layout, table.columns);
 }
 
-QStringList cells(const Compiled &compiled, const RecordBuffer &record) {
-    QStringList out;
-    out.reserve(compiled.size());
-    for (const QList<Run> &column : compiled) {
-        QString cell;
-        for (const Run &p : column)
-            cell += p.field >= 0 ? record.field(p.field) : p.literal;
-        out.append(cell);
-    }
-    return out;
+bool write(const Table &table, const QString &path, const ExportTable::Rows &rows, QString *error) {
+    SafeFileWriter file(path);
+    const bool ok = file.open() &&
+                    ExportTable::write(file, QString::fromUtf8(table.worksheet), table.columns, rows) &&
+                    file.commit();
+    if (!ok && error)
+        *error = file.errorString();
+    return ok;
 }
 
-} // namespace
-
-QStringList cells(const Table &table, const RecordBuffer &record) {
-    return cells(compile(table), record);
-}
-
-Rows read(const Table &table, const QString &path) {
-    const Compiled compiled = compile(table);
-    Rows rows;
-    RecordBuffer record(table.layout);
-    const Archive::ScanResult scan =
-        Archive::scan(path, table.recordSize, [&](qint64 position, const QByteArray &bytes) {
-            record.bytes() = bytes;
-            rows.positions.append(position);
-            rows.cells.append(cells(compiled, record));
-        });
-    rows.ok = scan.ok && scan.unreadable == 0;
-    return rows;
-}
-
-QList<Spreadsheet::Column> columns(const Table &table) {
-    QList<Spreadsheet::Column> out;
-    for (const Column &c : table.columns)
-        out.append({QString::fromUtf8(c.caption), c.width});
-    return out;
-}
-
-QStringList screenCaptions(const Table &table) {
-    QStringList out{QStringLiteral("N.")};
-    for (const Column &c : table.columns)
-        out.append(QString::fromUtf8(c.screenCaption ? c.screenCaption : c.caption));
-    return out;
-}
-
-bool write(const Table &table, const QString &path, const QList<QStringList> &rows, QString *error) {
-    return Spreadsheet::write(path, QString::fromUtf8(table.worksheet), columns(table), rows, error);
+ExportFlow::Texts flowTexts() {
+    return {kConfirm, Msg::kExportSpreadsheetFailure, ExportFlow::Box::Plain, kDone};
 }
 
 QString helpText(const Table &table) {

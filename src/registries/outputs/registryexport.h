@@ -1,7 +1,8 @@
 #pragma once
 
 #include "common/recordlayout.h"
-#include "common/spreadsheet.h"
+#include "ui/exportflow.h"
+#include "ui/list/core/exporttable.h"
 
 #include <QList>
 #include <QString>
@@ -12,17 +13,12 @@
 
 // The spreadsheet exports of the three registries: which archive, which file, which
 // worksheet, and the 25 columns, each a pattern of record fields joined with literal
-// runs. Window-free: the export windows show and write what these functions give.
+// runs. The shared export window shows and writes them.
 namespace RegistryExport {
 
 inline constexpr int kColumnCount = 25;
 
-struct Column {
-    const char *caption; // in the file (UTF-8)
-    int width;
-    const char *pattern;                 // "{birthPlace} {birthProvince}"
-    const char *screenCaption = nullptr; // on the grid, when it differs
-};
+using Column = ExportTable::Column;
 
 struct Table {
     const char *windowTitle;
@@ -47,25 +43,15 @@ inline const QString kDone = QStringLiteral(
     "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
 inline const QString kReady = QStringLiteral("Esportazione archivio in Microsoft Excel.");
 
-// One record's 25 cells.
-QStringList cells(const Table &table, const RecordBuffer &record);
-
-struct Rows {
-    QList<qint64> positions; // archive position of each row
-    QList<QStringList> cells;
-    bool ok = true; // false when the archive could not be read whole
-};
-
-// Every readable record of the archive at `path`, in file order (a missing archive is
-// created empty). An unreadable record is skipped and the rest still read.
-Rows read(const Table &table, const QString &path);
-
-QList<Spreadsheet::Column> columns(const Table &table);
-QStringList screenCaptions(const Table &table); // "N." and the 25 grid headers
+// The rows of the table's grid, to be read from its archive.
+ExportTable::Rows rows(const Table &table);
 
 // Writes the spreadsheet file; false when it could not be written whole (the earlier
 // file, if any, then stays as it was).
-bool write(const Table &table, const QString &path, const QList<QStringList> &rows, QString *error = nullptr);
+bool write(const Table &table, const QString &path, const ExportTable::Rows &rows, QString *error = nullptr);
+
+// Confirmation, failure and done texts of the export flow.
+ExportFlow::Texts flowTexts();
 
 QString helpText(const Table &table);
 

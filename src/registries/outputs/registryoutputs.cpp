@@ -1,7 +1,7 @@
 #include "registries/outputs/registryoutputs.h"
 
 #include "registries/outputs/cardprintout.h"
-#include "registries/outputs/exportwindow.h"
+#include "registries/outputs/registryexportwindows.h"
 #include "ui/card/cardwindow.h"
 
 namespace RegistryOutputs {

@@ -17,7 +17,7 @@ ListWindowDef listDef(const RegistrySearchDef &def) {
     ListWindowDef list;
     list.title = def.title;
     list.reportTitle = def.reportTitle;
-    for (const RegistrySearch::CriterionDef &c : *def.criteria)
+    for (const ArchiveSearch::Criterion &c : def.criteria)
         list.criteria.append(
             {QString::fromLatin1(c.edit), QString::fromUtf8(c.caption), QString::fromLatin1(c.frame)});
     return list;
@@ -29,12 +29,10 @@ RegistrySearchWindow::RegistrySearchWindow(AppContext &context, RegistrySearchDe
     : ListSearchWindow(context, listDef(def), owner), m_registry(std::move(def)) {}
 
 ListSearchWindow::Collected RegistrySearchWindow::collect(const QStringList &criteria) {
-    QStringList fields;
-    for (const RegistrySearch::CriterionDef &c : *m_registry.criteria)
-        fields.append(QString::fromLatin1(c.field));
-    const RegistrySearch::Matcher matcher(m_registry.layout, fields, criteria);
-    RegistrySearch::Result found =
-        RegistrySearch::run(m_context.file(m_registry.fileName), m_registry.layout, matcher, m_registry.line);
+    const ArchiveSearch::Matcher matcher(m_registry.layout, ArchiveSearch::fields(m_registry.criteria),
+                                         criteria);
+    ArchiveSearch::Result found =
+        ArchiveSearch::run(m_context.file(m_registry.fileName), m_registry.layout, matcher, m_registry.line);
     return {found.ok, found.unreadable, std::move(found.entries)};
 }
 
@@ -63,8 +61,8 @@ TfrmTrovaImmobili::TfrmTrovaImmobili(AppContext &context, QWidget *owner)
     : RegistrySearchWindow(context,
                            {QStringLiteral(" Trova immobili in archivio"),
                             QStringLiteral("Riepilogo Immobili"), PropertyRecord::fileName(),
-                            PropertyRecord::kLayout, &RegistrySearch::kPropertyCriteria,
-                            &RegistrySearch::propertyLine, &PropertyImport::table, QString(), QString()},
+                            PropertyRecord::kLayout, RegistrySearch::kPropertyCriteria,
+                            RegistrySearch::propertyLine(), &PropertyImport::table, QString(), QString()},
                            owner) {
     setObjectName(QStringLiteral("frmTrovaImmobili"));
 }
@@ -73,8 +71,8 @@ TfrmTrovaLocatori::TfrmTrovaLocatori(AppContext &context, QWidget *owner)
     : RegistrySearchWindow(context,
                            {QStringLiteral(" Trova Locatori in archivio"),
                             QStringLiteral("Riepilogo Anagrafica Locatori"), LandlordRecord::fileName(),
-                            LandlordRecord::kLayout, &RegistrySearch::kLandlordCriteria,
-                            &RegistrySearch::landlordLine, &PersonImport::landlordTable,
+                            LandlordRecord::kLayout, RegistrySearch::kLandlordCriteria,
+                            RegistrySearch::landlordLine(), &PersonImport::landlordTable,
                             QStringLiteral("locatori"), QStringLiteral("frmLocatori")},
                            owner) {
     setObjectName(QStringLiteral("frmTrovaLocatori"));
@@ -84,8 +82,8 @@ TfrmTrovaConduttori::TfrmTrovaConduttori(AppContext &context, QWidget *owner)
     : RegistrySearchWindow(context,
                            {QStringLiteral(" Trova Conduttori in archivio"),
                             QStringLiteral("Riepilogo Anagrafica Conduttori"), TenantRecord::fileName(),
-                            TenantRecord::kLayout, &RegistrySearch::kTenantCriteria,
-                            &RegistrySearch::tenantLine, &PersonImport::tenantTable,
+                            TenantRecord::kLayout, RegistrySearch::kTenantCriteria,
+                            RegistrySearch::tenantLine(), &PersonImport::tenantTable,
                             QStringLiteral("conduttori"), QStringLiteral("frmConduttori")},
                            owner) {
     setObjectName(QStringLiteral("frmTrovaConduttori"));

@@ -12,8 +12,8 @@ struct RegistrySearchDef {
     QString reportTitle;
     QString fileName; // archive in the program's folder
     std::span<const FieldDef> layout;
-    const std::array<RegistrySearch::CriterionDef, 10> *criteria = nullptr;
-    RegistrySearch::LineBuilder line;
+    std::span<const ArchiveSearch::Criterion> criteria;
+    ArchiveSearch::LineBuilder line;
     // The copy table of a caller key, nullptr for a key it does not know.
     std::function<const Import::Table *(const QString &key)> table;
     // The key of the search's own card, which loads the whole record as its navigation

@@ -21,7 +21,7 @@
 namespace {
 
 // Keys an amount field lets through: editing keys, digits, "," and "-".
-bool isAmountKey(const QKeyEvent *key) {
+bool isAmountKey(const QKeyEvent *key, bool sign) {
     switch (key->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -39,7 +39,7 @@ bool isAmountKey(const QKeyEvent *key) {
     if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     const QChar c = text[0];
-    return (c >= u'0' && c <= u'9') || c == u',' || c == u'-';
+    return (c >= u'0' && c <= u'9') || c == u',' || (sign && c == u'-');
 }
 
 bool hasFrame(const FormField &f) {
@@ -67,6 +67,7 @@ QList<FormField> FormRows::fields() const {
             f.kind = cell.kind;
             f.align = cell.align;
             f.rule = cell.rule;
+            f.normalise = cell.normalise;
             f.returnOrder = firstReturn > 0 ? order++ : 0;
             out << f;
         }
@@ -227,7 +228,12 @@ void Form::applyRules(std::function<void(QLineEdit *)> amountKey) {
             setDigitsOnly(edit);
             break;
         case FormField::Amount:
+        case FormField::Quantity:
             m_amounts << edit;
+            if (f.rule == FormField::Quantity)
+                m_unsigned << edit;
+            if (f.normalise)
+                m_ownNormaliser.insert(edit, f.normalise);
             break;
         case FormField::Plain:
             break;
@@ -269,10 +275,12 @@ bool Form::eventFilter(QObject *watched, QEvent *event) {
         if (event->type() == QEvent::KeyPress) {
             if (m_amountKey)
                 m_amountKey(edit);
-            if (!isAmountKey(static_cast<QKeyEvent *>(event)))
+            if (!isAmountKey(static_cast<QKeyEvent *>(event), !m_unsigned.contains(edit)))
                 return true;
-        } else if (event->type() == QEvent::FocusOut && m_normalise) {
-            const QString tidy = m_normalise(edit->text());
+        } else if (event->type() == QEvent::FocusOut && (m_normalise || m_ownNormaliser.contains(edit))) {
+            const auto own = m_ownNormaliser.constFind(edit);
+            const QString tidy =
+                own != m_ownNormaliser.cend() ? (*own)(edit->text()) : m_normalise(edit->text());
             if (tidy != edit->text())
                 edit->setText(tidy);
         }
@@ -281,12 +289,15 @@ bool Form::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void Form::placeRows(const FormRows &rows, QGridLayout *grid, int top, int left, QWidget *parent,
-                     const std::function<QAbstractButton *(const QString &, QWidget *)> &makeButton) {
+                     const std::function<QAbstractButton *(const QString &, QWidget *)> &makeButton,
+                     int first, int last) {
+    if (last <= 0)
+        last = rows.count;
     const int perColumn = rows.perColumn > 0 ? rows.perColumn : rows.count;
     const int columnWidth = int(rows.cells.size()) + 1;
-    for (int row = 1; row <= rows.count; ++row) {
-        const int column = (row - 1) / perColumn;
-        int gridRow = top + (row - 1) % perColumn;
+    for (int row = first; row <= last; ++row) {
+        const int column = (row - first) / perColumn;
+        int gridRow = top + (row - first) % perColumn;
         if (column == 0) {
             for (int after : rows.roomAfter)
                 gridRow += row > after ? 1 : 0;
@@ -300,8 +311,12 @@ void Form::placeRows(const FormRows &rows, QGridLayout *grid, int top, int left,
                 w->setAccessibleName(cell.spoken.arg(row));
             if (cell.fixedWidth > 0)
                 w->setFixedWidth(cell.fixedWidth);
-            if (!cell.button && cell.align)
-                editOf(w)->setAlignment(cell.align);
+            if (!cell.button && cell.align) {
+                if (QLineEdit *edit = editOf(w))
+                    edit->setAlignment(cell.align);
+                else if (auto *label = qobject_cast<QLabel *>(w))
+                    label->setAlignment(cell.align);
+            }
             grid->addWidget(w, gridRow, c0 + c);
             m_controls.insert(name, w);
         }
@@ -357,10 +372,12 @@ void Form::setAmountNormaliser(Normaliser onLeave, Normaliser beforeStoring) {
 }
 
 void Form::normaliseAmounts() {
-    if (!m_normaliseStored)
-        return;
     for (QLineEdit *amount : std::as_const(m_amounts)) {
-        const QString tidy = m_normaliseStored(amount->text());
+        const auto own = m_ownNormaliser.constFind(amount);
+        if (own == m_ownNormaliser.cend() && !m_normaliseStored)
+            continue;
+        const QString tidy =
+            own != m_ownNormaliser.cend() ? (*own)(amount->text()) : m_normaliseStored(amount->text());
         if (tidy != amount->text())
             amount->setText(tidy);
     }

@@ -37,6 +37,7 @@ struct FormField {
         Digits,         // digits and the editing keys only
         Email,          // trimmed after every key release and when left
         Amount,         // digits, "," and "-"; normalised when left and before storing
+        Quantity,       // digits and ","; normalised like an amount
     };
     QString name;
     QString caption; // label text, or the check box's own text; also the spoken name
@@ -49,6 +50,8 @@ struct FormField {
     bool stored = true;  // written into the archive record
     QStringList items{}; // proposals of a drop-down
     QString fedBy{};     // a computed field: the first field it is computed from
+    // An amount or quantity normalised its own way (the form's normaliser otherwise).
+    std::function<QString(QStringView)> normalise{};
 };
 
 // N item rows from one row description: "txtCausale%1" with %1 the two-digit row
@@ -64,6 +67,7 @@ struct FormRows {
         FormField::Rule rule = FormField::Plain;
         int fixedWidth = 0;  // pixels; 0 stretches with its column
         bool button = false; // a picture button, not a field
+        std::function<QString(QStringView)> normalise{};
     };
     QList<Cell> cells;
     int count = 0;
@@ -129,8 +133,10 @@ public:
 
     // The rows of a rows block into `grid`, from grid row `top` and column `left`; each
     // column of rows takes the cells' columns plus one spacer column.
+    // Rows `first` to `last` only (0: to the end), for rows spread over several pages.
     void placeRows(const FormRows &rows, QGridLayout *grid, int top, int left, QWidget *parent,
-                   const std::function<QAbstractButton *(const QString &name, QWidget *parent)> &makeButton);
+                   const std::function<QAbstractButton *(const QString &name, QWidget *parent)> &makeButton,
+                   int first = 1, int last = 0);
 
     // Controls and their values by name.
     QWidget *control(const QString &name) const;
@@ -162,6 +168,8 @@ private:
     StatusHints *m_hints = nullptr;
     mutable QHash<QString, QWidget *> m_controls;
     QList<QLineEdit *> m_amounts;
+    QHash<QLineEdit *, std::function<QString(QStringView)>> m_ownNormaliser;
+    QList<QLineEdit *> m_unsigned; // amounts without a sign
     std::function<void(QLineEdit *)> m_amountKey;
     Normaliser m_normalise;
     Normaliser m_normaliseStored;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/appcontext.h"
-#include "ui/list/findbox.h"
-#include "ui/list/listentry.h"
+#include "ui/list/core/findbox.h"
+#include "ui/list/core/listentry.h"
 
 #include <QDialog>
 #include <QFont>

@@ -2,6 +2,7 @@
 
 #include "common/safefile.h"
 #include "ui/appcontext.h"
+#include "ui/exportflow.h"
 #include "ui/report/reportrenderer.h"
 #include "ui/seams.h"
 
@@ -43,7 +44,7 @@ QByteArray pdf(const ReportTemplate &report) {
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
         writer.setTitle(report.name);
-        writer.setCreator(QStringLiteral("Casalvo 2.0"));
+        writer.setCreator(report.creator);
         ok = renderer.render(&writer);
     } // the writer finishes the document when it goes
     if (!ok || !buffer.data().startsWith("%PDF"))
@@ -72,11 +73,14 @@ bool print(AppContext &context, QWidget *parent, const ReportTemplate &report) {
     return result == PrintResult::Printed;
 }
 
-bool writePdf(AppContext &context, QWidget *parent, const ReportTemplate &report, const QString &path) {
-    if (writePdf(report, path))
-        return true;
-    context.messages.warning(parent, kPdfFailure);
-    return false;
+bool writePdf(AppContext &context, QWidget *parent, const ReportTemplate &report, const QString &path,
+              const QString &done) {
+    const ExportFlow::Texts texts{QString(), kPdfFailure, ExportFlow::Box::Warning, done};
+    return ExportFlow::run(context, parent, path, texts, [&report](SafeFileWriter &file) {
+               // A document whose painting did not begin or end is never written.
+               const QByteArray bytes = pdf(report);
+               return !bytes.isEmpty() && file.write(bytes);
+           }) == ExportFlow::Outcome::Written;
 }
 
 } // namespace ReportOutput

@@ -35,9 +35,11 @@ QByteArray pdf(const ReportTemplate &report);
 bool writePdf(const ReportTemplate &report, const QString &path, QString *error = nullptr);
 
 // The same, showing the failure to the user: a warning for a print that failed, and the
-// PDF failure message for a file that could not be written.
+// PDF failure message for a file that could not be written. The PDF goes through the
+// export flow; with a `done` question, Yes opens the file.
 void preview(AppContext &context, QWidget *parent, const ReportTemplate &report);
 bool print(AppContext &context, QWidget *parent, const ReportTemplate &report);
-bool writePdf(AppContext &context, QWidget *parent, const ReportTemplate &report, const QString &path);
+bool writePdf(AppContext &context, QWidget *parent, const ReportTemplate &report, const QString &path,
+              const QString &done = {});
 
 } // namespace ReportOutput

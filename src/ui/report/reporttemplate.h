@@ -110,7 +110,8 @@ struct ReportPage {
 
 class ReportTemplate {
 public:
-    QString name; // also the title of a PDF file made from it
+    QString name;                                    // also the title of a PDF file made from it
+    QString creator = QStringLiteral("Casalvo 2.0"); // of a PDF file made from it
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins{10, 10, 10, 10}; // mm
     QList<ReportObject> pageObjects;   // printed on every page at their places

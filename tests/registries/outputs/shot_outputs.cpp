@@ -3,7 +3,7 @@
 // preview_window.png there.
 #include "common/archivefile.h"
 #include "registries/outputs/cardprintout.h"
-#include "registries/outputs/exportwindow.h"
+#include "registries/outputs/registryexportwindows.h"
 #include "registries/records/registryrecords.h"
 #include "registries/registrycard.h"
 #include "registries/windows.h"

@@ -4,7 +4,8 @@
 #include "common/messages.h"
 #include "common/safefile.h"
 #include "registries/outputs/cardprintout.h"
-#include "registries/outputs/exportwindow.h"
+#include "registries/outputs/registryexport.h"
+#include "registries/outputs/registryexportwindows.h"
 #include "registries/records/registryrecords.h"
 #include "registries/registrycard.h"
 #include "registries/windows.h"
@@ -19,7 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -234,24 +235,26 @@ void TestRegistryOutputs::exportWindowGrid() {
                    {QStringLiteral("Rossi"), QStringLiteral("Bianchi"), QStringLiteral("Verdi")});
     TfrmExpLocatori window(t.context);
     window.show();
-    QTableWidget *grid = window.grid();
-    QCOMPARE(grid->objectName(), QStringLiteral("grdRecords"));
+    QCOMPARE(window.grid()->objectName(), QStringLiteral("grdRecords"));
+    const QAbstractItemModel *grid = window.grid()->model();
     QCOMPARE(grid->rowCount(), 3);
     QCOMPARE(grid->columnCount(), 26);
-    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("N."));
-    QCOMPARE(grid->horizontalHeaderItem(3)->text(), QStringLiteral("Codice fiscale Locatore"));
-    QCOMPARE(grid->horizontalHeaderItem(25)->text(), QStringLiteral("Persona di contatto in Agenzia"));
+    QCOMPARE(grid->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
+    QCOMPARE(grid->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Codice fiscale Locatore"));
+    QCOMPARE(grid->headerData(25, Qt::Horizontal).toString(),
+             QStringLiteral("Persona di contatto in Agenzia"));
     for (int r = 0; r < 3; ++r)
-        QCOMPARE(grid->item(r, 0)->text(), QString::number(r + 1));
-    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Bianchi"));
-    QCOMPARE(grid->item(2, 16)->text(), QStringLiteral("Villa in città"));
+        QCOMPARE(grid->index(r, 0).data().toString(), QString::number(r + 1));
+    QCOMPARE(grid->index(1, 1).data().toString(), QStringLiteral("Bianchi"));
+    QCOMPARE(grid->index(2, 16).data().toString(), QStringLiteral("Villa in città"));
+    QVERIFY(!(grid->flags(grid->index(1, 1)) & Qt::ItemIsEditable));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("panInfo"))->text(),
              QStringLiteral("Esportazione archivio in Microsoft Excel."));
     QVERIFY(t.messages.shown.isEmpty());
 
     TfrmExpImmobili empty(t.context);
     empty.fillGrid();
-    QCOMPARE(empty.grid()->rowCount(), 0);
+    QCOMPARE(empty.grid()->model()->rowCount(), 0);
     QVERIFY(QFile::exists(t.file(QStringLiteral("Immobili.pro"))));
 }
 
@@ -307,7 +310,7 @@ void TestRegistryOutputs::exportFailureIsReported() {
     t.messages.clear();
     TfrmExpImmobili broken(t.context);
     broken.fillGrid();
-    QCOMPARE(broken.grid()->rowCount(), 0);
+    QCOMPARE(broken.grid()->model()->rowCount(), 0);
     QCOMPARE(t.messages.texts(), QStringList{Msg::kArchiveFailure});
     QCOMPARE(t.messages.lastKind(), QStringLiteral("error"));
 }

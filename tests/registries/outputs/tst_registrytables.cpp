@@ -340,14 +340,16 @@ void TestRegistryTables::spreadsheetFiles() {
                                         {"instalmentCents", "00"}});
     }
 
-    const RegistryExport::Rows rows = RegistryExport::read(table, archive);
-    QVERIFY(rows.ok);
-    QCOMPARE(rows.positions, (registry == u"property" ? QList<qint64>{1} : QList<qint64>{1, 2}));
-    for (const QStringList &r : rows.cells)
-        QCOMPARE(r.size(), RegistryExport::kColumnCount);
+    ExportTable::Rows rows = RegistryExport::rows(table);
+    QVERIFY(rows.read(archive));
+    QList<qint64> positions;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        positions.append(rows.position(r));
+    QCOMPARE(positions, (registry == u"property" ? QList<qint64>{1} : QList<qint64>{1, 2}));
+    QCOMPARE(rows.columnCount(), RegistryExport::kColumnCount);
 
     const QString path = dir.filePath(QString::fromUtf8(table.spreadsheetFile));
-    QVERIFY(RegistryExport::write(table, path, rows.cells));
+    QVERIFY(RegistryExport::write(table, path, rows));
     const QByteArray bytes = readAll(path);
     QCOMPARE(bytes, expected);
     QVERIFY(!bytes.contains('\r') && !bytes.contains('\n'));
@@ -356,12 +358,12 @@ void TestRegistryTables::spreadsheetFiles() {
 void TestRegistryTables::emptyArchiveGivesTheHeaderOnly() {
     QTemporaryDir dir;
     const QString archive = dir.filePath(QStringLiteral("Locatori.pro"));
-    const RegistryExport::Rows rows = RegistryExport::read(RegistryExport::kLandlords, archive);
-    QVERIFY(rows.ok);
-    QVERIFY(rows.cells.isEmpty());
+    ExportTable::Rows rows = RegistryExport::rows(RegistryExport::kLandlords);
+    QVERIFY(rows.read(archive));
+    QCOMPARE(rows.rowCount(), 0);
     QVERIFY(QFile::exists(archive)); // a missing archive is created empty
     const QString path = dir.filePath(QStringLiteral("Locatori.xls"));
-    QVERIFY(RegistryExport::write(RegistryExport::kLandlords, path, rows.cells));
+    QVERIFY(RegistryExport::write(RegistryExport::kLandlords, path, rows));
     QCOMPARE(readAll(path), kFrameHead + "Riepilogo Anagrafica Locatori" + kFrameOptions +
                                 headerCells(kLandlordHeader) + kFrameTail);
 }
@@ -370,9 +372,9 @@ void TestRegistryTables::unreadableArchiveIsReported() {
     QTemporaryDir dir;
     const QString archive = dir.filePath(QStringLiteral("Conduttori.pro"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Conduttori.pro")));
-    const RegistryExport::Rows rows = RegistryExport::read(RegistryExport::kTenants, archive);
-    QVERIFY(!rows.ok);
-    QVERIFY(rows.cells.isEmpty());
+    ExportTable::Rows rows = RegistryExport::rows(RegistryExport::kTenants);
+    QVERIFY(!rows.read(archive));
+    QCOMPARE(rows.rowCount(), 0);
 }
 
 QTEST_APPLESS_MAIN(TestRegistryTables)

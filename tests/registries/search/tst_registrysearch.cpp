@@ -59,7 +59,7 @@ void TestRegistrySearch::propertyLine_data() {
 void TestRegistrySearch::propertyLine() {
     QFETCH(Values, values);
     QFETCH(QString, line);
-    const QString built = RegistrySearch::propertyLine(Fixture::record(PropertyRecord::kLayout, values));
+    const QString built = RegistrySearch::propertyLine()(Fixture::record(PropertyRecord::kLayout, values));
     QCOMPARE(built, line);
     QCOMPARE(built.indexOf(u"  ID: "), 60);
     QCOMPARE(built.indexOf(u"  Stipula: "), 60 + 6 + 17 + 7 + 18 + 7 + 18);
@@ -99,9 +99,9 @@ void TestRegistrySearch::personLines() {
     QFETCH(Values, values);
     QFETCH(QString, line);
     if (landlord)
-        QCOMPARE(RegistrySearch::landlordLine(Fixture::record(LandlordRecord::kLayout, values)), line);
+        QCOMPARE(RegistrySearch::landlordLine()(Fixture::record(LandlordRecord::kLayout, values)), line);
     else
-        QCOMPARE(RegistrySearch::tenantLine(Fixture::record(TenantRecord::kLayout, values)), line);
+        QCOMPARE(RegistrySearch::tenantLine()(Fixture::record(TenantRecord::kLayout, values)), line);
 }
 
 // Criteria are typed into the ten edits of the property search, in its order.
@@ -152,12 +152,10 @@ void TestRegistrySearch::criteria() {
                             {"tenantSurname", "Bianchi"}}),
          Fixture::property(
              {{"description", "BOX IN CITTÀ"}, {"landlordSurname", "Neri"}, {"tenantSurname", "Gialli"}})}));
-    QStringList fields;
-    for (const RegistrySearch::CriterionDef &c : RegistrySearch::kPropertyCriteria)
-        fields.append(QString::fromLatin1(c.field));
-    const RegistrySearch::Matcher matcher(PropertyRecord::kLayout, fields, typed);
-    const RegistrySearch::Result result =
-        RegistrySearch::run(path, PropertyRecord::kLayout, matcher, &RegistrySearch::propertyLine);
+    const ArchiveSearch::Matcher matcher(PropertyRecord::kLayout,
+                                         ArchiveSearch::fields(RegistrySearch::kPropertyCriteria), typed);
+    const ArchiveSearch::Result result =
+        ArchiveSearch::run(path, PropertyRecord::kLayout, matcher, RegistrySearch::propertyLine());
     QVERIFY(result.ok);
     QList<qint64> positions;
     for (const ListEntry &e : result.entries)
@@ -172,9 +170,9 @@ void TestRegistrySearch::runKeepsPositions() {
     a.setField("surname", QStringLiteral("Rossi"));
     b.setField("surname", QStringLiteral("Verdi"));
     QVERIFY(Fixture::store(path, {a, b, a}));
-    const RegistrySearch::Matcher all(LandlordRecord::kLayout, {}, {});
-    const RegistrySearch::Result result =
-        RegistrySearch::run(path, LandlordRecord::kLayout, all, &RegistrySearch::landlordLine);
+    const ArchiveSearch::Matcher all(LandlordRecord::kLayout, {}, {});
+    const ArchiveSearch::Result result =
+        ArchiveSearch::run(path, LandlordRecord::kLayout, all, RegistrySearch::landlordLine());
     QVERIFY(result.ok);
     QCOMPARE(result.entries.size(), 3);
     QCOMPARE(result.entries[0].line, result.entries[2].line);
@@ -186,9 +184,9 @@ void TestRegistrySearch::runKeepsPositions() {
 void TestRegistrySearch::missingArchiveIsCreatedEmpty() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Conduttori.pro");
-    const RegistrySearch::Result result = RegistrySearch::run(
-        path, TenantRecord::kLayout, RegistrySearch::Matcher(TenantRecord::kLayout, {}, {}),
-        &RegistrySearch::tenantLine);
+    const ArchiveSearch::Result result =
+        ArchiveSearch::run(path, TenantRecord::kLayout, ArchiveSearch::Matcher(TenantRecord::kLayout, {}, {}),
+                           RegistrySearch::tenantLine());
     QVERIFY(result.ok);
     QVERIFY(result.entries.isEmpty());
     QVERIFY(QFile::exists(path));
@@ -199,9 +197,9 @@ void TestRegistrySearch::unreadableArchive() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Immobili.pro");
     QVERIFY(QDir().mkpath(path)); // a folder where the archive should be
-    const RegistrySearch::Result result = RegistrySearch::run(
-        path, PropertyRecord::kLayout, RegistrySearch::Matcher(PropertyRecord::kLayout, {}, {}),
-        &RegistrySearch::propertyLine);
+    const ArchiveSearch::Result result = ArchiveSearch::run(
+        path, PropertyRecord::kLayout, ArchiveSearch::Matcher(PropertyRecord::kLayout, {}, {}),
+        RegistrySearch::propertyLine());
     QVERIFY(!result.ok);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/list/listentry.h"
+#include "ui/list/core/listentry.h"
 
 #include "common/text.h"
 

@@ -1,4 +1,4 @@
-#include "ui/list/findbox.h"
+#include "ui/list/core/findbox.h"
 
 #include "common/text.h"
 

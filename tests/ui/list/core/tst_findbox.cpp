@@ -1,5 +1,5 @@
-#include "ui/list/findbox.h"
-#include "ui/list/listentry.h"
+#include "ui/list/core/findbox.h"
+#include "ui/list/core/listentry.h"
 
 #include <QTest>
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/recordlayout.h"
+#include "ui/list/core/listentry.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <span>
+
+// A search over one archive without its window: which records the typed criteria list,
+// and the line each listed record shows.
+namespace ArchiveSearch {
+
+// One criterion of a search window: its edit, caption and highlight frame, and the
+// record field its text is looked for in.
+struct Criterion {
+    const char *edit;
+    const char *caption; // UTF-8
+    const char *field;
+    const char *frame;
+};
+
+// A criterion takes part when its text, trimmed, is not empty.
+bool isFilled(const QString &text);
+
+// The record fields of a criteria table, in its order.
+QStringList fields(std::span<const Criterion> criteria);
+
+// Tests the filled criteria of one search against raw records: the text as typed (not
+// trimmed) must occur in the stored field, both sides with A-Z folded; every filled
+// criterion must hold; with none filled every record is listed.
+class Matcher {
+public:
+    // `texts[i]` is the text typed for `fields[i]`.
+    Matcher(std::span<const FieldDef> layout, const QStringList &fields, const QStringList &texts);
+    bool matches(const QByteArray &record) const;
+    int filled() const { return int(m_tests.size()); }
+
+private:
+    struct Test {
+        int offset;
+        int width;
+        QString folded;
+    };
+    QList<Test> m_tests;
+};
+
+using LineBuilder = std::function<QString(const RecordBuffer &)>;
+
+struct Result {
+    bool ok = false;          // the archive could be opened (a missing one is created empty) and read
+    int unreadable = 0;       // records skipped because they could not be read
+    QList<ListEntry> entries; // archive order, each with its record's position
+};
+
+// One pass over the archive at `path`.
+Result run(const QString &path, std::span<const FieldDef> layout, const Matcher &matcher,
+           const LineBuilder &line);
+
+} // namespace ArchiveSearch

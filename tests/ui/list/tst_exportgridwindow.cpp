@@ -1,0 +1,150 @@
+// The shared export window with a caller's own table: editable and right-aligned columns,
+// a row filter, a sort key, a given column width, and the grid as an accessibility client
+// reads it.
+#include "common/archivefile.h"
+#include "common/messages.h"
+#include "support/recorders.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/list/exportgridwindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+constexpr std::array<FieldDef, 3> kLayout{{{"description", 20}, {"month", 2}, {"amount", 9}}};
+
+const std::array<ExportTable::Column, 3> kColumns{{
+    {"Voce", 300, "{description}"},
+    {"Mese", 80, "{month}", nullptr, false, false, 55},
+    {"Importo", 150, "{amount}", "Importo (€)", true, true},
+}};
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+ExportGridDef def(const TestContext &t) {
+    ExportGridDef d;
+    d.title = QStringLiteral(" Esporta spese");
+    d.archivePath = t.file(QStringLiteral("Spese.pro"));
+    d.layout = kLayout;
+    d.columns = kColumns;
+    d.filter = [](const RecordBuffer &r) { return r.field("amount") != u"0,00"; };
+    d.sortKey = [](const RecordBuffer &r) { return r.field("month"); };
+    d.numberCaption.clear();
+    d.filePath = t.file(QStringLiteral("Spese.xls"));
+    d.worksheet = QStringLiteral("Spese");
+    d.ready = QStringLiteral("Esportazione spese.");
+    d.exportHint = QStringLiteral("Esporta le spese.");
+    d.texts = {QStringLiteral("Esportare?"), Msg::kExportSpreadsheetFailure, ExportFlow::Box::Plain,
+               QStringLiteral("Aprire?")};
+    return d;
+}
+
+void store(const QString &path, const char *description, const char *month, const char *amount) {
+    RecordBuffer r(kLayout);
+    r.setField("description", QString::fromUtf8(description));
+    r.setField("month", QString::fromUtf8(month));
+    r.setField("amount", QString::fromUtf8(amount));
+    QVERIFY(Archive::store(path, r.bytes(), 0).has_value());
+}
+
+} // namespace
+
+class TestExportGridWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void callersTable();
+    void editedCellIsWritten();
+    void accessibilityClientReadsTheGrid();
+};
+
+void TestExportGridWindow::callersTable() {
+    TestContext t;
+    const QString archive = t.file(QStringLiteral("Spese.pro"));
+    store(archive, "Condominio", "03", "120,00");
+    store(archive, "Nulla", "01", "0,00");
+    store(archive, "Acqua", "02", "35,50");
+    ExportGridWindow window(t.context, def(t));
+    window.show();
+    const QAbstractItemModel *grid = window.grid()->model();
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->columnCount(), 3);
+    QCOMPARE(grid->index(0, 0).data().toString(), QStringLiteral("Acqua"));
+    QCOMPARE(grid->index(1, 0).data().toString(), QStringLiteral("Condominio"));
+    QCOMPARE(grid->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Importo (€)"));
+    QCOMPARE(grid->index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(window.grid()->columnWidth(1), 55);
+    QVERIFY(window.grid()->columnWidth(0) > 20 && window.grid()->columnWidth(0) <= 320);
+    QCOMPARE(window.grid()->editTriggers() & QAbstractItemView::DoubleClicked,
+             QAbstractItemView::DoubleClicked);
+    QVERIFY(controlsWithoutAccessibleName(&window).isEmpty());
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+// The user types into an amount and presses the export button with the cell still open.
+void TestExportGridWindow::editedCellIsWritten() {
+    TestContext t;
+    const QString archive = t.file(QStringLiteral("Spese.pro"));
+    store(archive, "Condominio", "03", "120,00");
+    store(archive, "Acqua", "02", "35,50");
+    const QByteArray before = readAll(archive);
+    ExportGridWindow window(t.context, def(t));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTableView *view = window.grid();
+    const QModelIndex amount = view->model()->index(1, 2);
+    view->setCurrentIndex(amount);
+    view->edit(amount);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("125,00"));
+
+    // No to the question writes nothing and keeps the edit.
+    t.messages.answers = {false};
+    window.findChild<QToolButton *>(QStringLiteral("cmdEsporta"))->click();
+    QVERIFY(!QFile::exists(window.filePath()));
+    QCOMPARE(view->model()->index(1, 2).data().toString(), QStringLiteral("125,00"));
+
+    t.messages.answers = {true, true};
+    window.findChild<QToolButton *>(QStringLiteral("cmdEsporta"))->click();
+    QCOMPARE(t.messages.texts(), (QStringList{"Esportare?", "Esportare?", "Aprire?"}));
+    const QByteArray bytes = readAll(window.filePath());
+    QVERIFY(bytes.contains(
+        "<td style=\"text-align: left;\">Condominio</td><td style=\"text-align: left;\">03</td>"
+        "<td style=\"text-align: right;\">125,00</td>"));
+    QVERIFY(bytes.contains("<td style=\"text-align: right;\">35,50</td>"));
+    QCOMPARE(readAll(archive), before); // the archive is never written
+    QCOMPARE(t.opener.opened, QStringList{u'"' + window.filePath() + u'"'});
+}
+
+void TestExportGridWindow::accessibilityClientReadsTheGrid() {
+    TestContext t;
+    const QString archive = t.file(QStringLiteral("Spese.pro"));
+    for (int i = 0; i < 300; ++i)
+        store(archive, "Voce", "01", "1,00");
+    QAccessible::setActive(true);
+    {
+        ExportGridWindow window(t.context, def(t));
+        window.show();
+        QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(window.grid());
+        QVERIFY(grid && grid->tableInterface());
+        QCOMPARE(grid->tableInterface()->rowCount(), 300);
+        QCOMPARE(grid->tableInterface()->cellAt(299, 2)->text(QAccessible::Name), QStringLiteral("1,00"));
+        window.fillGrid(); // a fresh read drops what the client had asked for
+        QCOMPARE(grid->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Voce"));
+    }
+    QAccessible::setActive(false);
+}
+
+QTEST_MAIN(TestExportGridWindow)
+#include "tst_exportgridwindow.moc"
