@@ -6,6 +6,8 @@
 #include "ui/workwindow.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 
+#include <functional>
+
 class QLabel;
 
 // TfrmRicevute / TfrmAvvisi: the editor of one year's receipts or notices, one class for
@@ -52,6 +54,8 @@ public slots:
     void preview();         // cmdAnteprima
     void print();           // cmdStampa
     void openNumbering();   // cmdNumerazione
+    void openSearch();      // cmdTrova
+    void openUnpaid();      // cmdSospese
     void pickItem(int row); // impMag01..08
     void editLogo();        // btnLogo
     void checkTaxCode(const QString &control);
@@ -69,6 +73,8 @@ private:
     void bind();
     void showValues(const Document &document);
     void blankTotals(bool alsoIstat);
+    // Puts the record at a position of the open archive on screen, for the list windows.
+    std::function<void(qint64)> loader();
     void warnAt(const QString &control, const QString &message);
 
     const YearArchive &m_archive;
