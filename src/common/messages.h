@@ -20,6 +20,14 @@ inline const QString kExportSpreadsheetFailure =
 inline const QString kExportDocumentFailure =
     QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                    "Accertarsi che il documento non sia già aperto.");
+// The spreadsheet exports: before writing, after writing, and the status line at first.
+inline const QString kExportConfirm =
+    QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi "
+                   "minuti a seconda del numero di schede presenti in "
+                   "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+inline const QString kExportDone = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+inline const QString kExportReady = QStringLiteral("Esportazione archivio in Microsoft Excel.");
 inline const QString kEmptyList =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 

@@ -256,6 +256,10 @@ QWidget *DocumentEditor::buildToolbar() {
         {QStringLiteral("cmdSalva"), [this] { m_binding->save(); }},
         {QStringLiteral("cmdTrova"), [this] { openSearch(); }},
         {QStringLiteral("cmdSospese"), [this] { openUnpaid(); }},
+        {QStringLiteral("cmdRiepMensile"), [this] { openSummary(DocumentList::Span::Month); }},
+        {QStringLiteral("cmdRiepTrimestrale"), [this] { openSummary(DocumentList::Span::Quarter); }},
+        {QStringLiteral("cmdRiepAnnuale"), [this] { openSummary(DocumentList::Span::Year); }},
+        {QStringLiteral("cmdEsporta"), [this] { openExport(); }},
         {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
         {QStringLiteral("cmdAnteprima"), [this] { preview(); }},
         {QStringLiteral("cmdStampa"), [this] { print(); }},
@@ -718,6 +722,17 @@ void DocumentEditor::openSearch() {
 
 void DocumentEditor::openUnpaid() {
     UnpaidDocumentsWindow window(m_context, listKind(m_archive), archivePath(), loader(), this);
+    m_context.dialogs.run(window);
+}
+
+void DocumentEditor::openSummary(DocumentList::Span span) {
+    DocumentSummaryWindow window(m_context, listKind(m_archive), span, archivePath(), this);
+    window.setYear(Text::trim(text(QStringLiteral("lblAnno"))));
+    m_context.dialogs.run(window);
+}
+
+void DocumentEditor::openExport() {
+    DocumentExportWindow window(m_context, listKind(m_archive), archivePath(), this);
     m_context.dialogs.run(window);
 }
 

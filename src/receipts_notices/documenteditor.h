@@ -3,6 +3,7 @@
 #include "receipts_notices/core/document.h"
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
+#include "ui/list/core/documentlist.h"
 #include "ui/workwindow.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 
@@ -46,18 +47,20 @@ public:
     qint64 position() const; // 0 for a document not yet stored
 
 public slots:
-    void clearDocument();   // subNuovoRecord
-    void newDocument();     // cmdNuovo
-    bool computeTotals();   // cmdCalcola
-    void computeIstat();    // cmdIstat
-    void importProperty();  // cmdImporta
-    void preview();         // cmdAnteprima
-    void print();           // cmdStampa
-    void openNumbering();   // cmdNumerazione
-    void openSearch();      // cmdTrova
-    void openUnpaid();      // cmdSospese
-    void pickItem(int row); // impMag01..08
-    void editLogo();        // btnLogo
+    void clearDocument();                      // subNuovoRecord
+    void newDocument();                        // cmdNuovo
+    bool computeTotals();                      // cmdCalcola
+    void computeIstat();                       // cmdIstat
+    void importProperty();                     // cmdImporta
+    void preview();                            // cmdAnteprima
+    void print();                              // cmdStampa
+    void openNumbering();                      // cmdNumerazione
+    void openSearch();                         // cmdTrova
+    void openUnpaid();                         // cmdSospese
+    void openExport();                         // cmdEsporta
+    void openSummary(DocumentList::Span span); // cmdRiepAnnuale, cmdRiepMensile, cmdRiepTrimestrale
+    void pickItem(int row);                    // impMag01..08
+    void editLogo();                           // btnLogo
     void checkTaxCode(const QString &control);
     void openIstatPage(); // webIstat
     void showHelp();      // cmdGuida

@@ -1,5 +1,6 @@
 #include "receipts_notices/core/doclists.h"
 
+#include "common/messages.h"
 #include "receipts_notices/core/archives.h"
 #include "receipts_notices/core/records.h"
 
@@ -50,6 +51,69 @@ constexpr std::array<LineTable::Column, 6> kNoticeLine{{
 constexpr std::array<DocumentList::SummedField, 1> kReceiptSummed{{{"TOTALE:", "lblTotale", "totRicevuta"}}};
 constexpr std::array<DocumentList::SummedField, 1> kNoticeSummed{{{"TOTALE:", "lblTotale", "totAvviso"}}};
 
+// The export columns; receipts and notices differ in the number, column 7, the total and
+// the paid flag's heading.
+struct ExportVariant {
+    const char *numberCaption;
+    const char *numberField;
+    const char *seventhCaption;
+    const char *seventhField;
+    int seventhWidth;
+    const char *totalCaption;
+    const char *totalField;
+    const char *paidCaption;
+};
+
+constexpr std::array<ExportTable::Column, 25> exportColumns(const ExportVariant &v) {
+    using C = ExportTable::Column;
+    return {{
+        C{v.numberCaption, 160, v.numberField, nullptr, false, false, 160},
+        C{"Data emissione", 120, "{data}", nullptr, false, false, 120},
+        C{"Ufficio territoriale", 250, "{ufficioTer}", nullptr, false, false, 250},
+        C{"Data stipula contratto", 180, "{dataStipula}", nullptr, false, false, 150},
+        C{"Data registrazione", 180, "{dataReg}", nullptr, false, false, 150},
+        C{"Codice ID contratto", 250, "{codContratto}", nullptr, false, false, 250},
+        C{v.seventhCaption, v.seventhWidth, v.seventhField, nullptr, false, false, v.seventhWidth},
+        C{"Cognome e nome Locatore", 250, "{cognomeLoc01} {nomeLoc01}", nullptr, false, false, 250},
+        C{"Codice Fiscale Locatore", 250, "{codFiscLoc01}", nullptr, false, false, 250},
+        C{"Cognome e nome Conduttore", 250, "{cognomeCon01} {nomeCon01}", nullptr, false, false, 250},
+        C{"Codice Fiscale Conduttore", 250, "{codFiscCon01}", nullptr, false, false, 250},
+        C{"Descrizione unità immobiliare", 350, "{immobile}", nullptr, false, false, 350},
+        C{"Note", 350, "{note}", nullptr, false, true, 350},
+        C{"Causale 1", 250, "{causale01}", nullptr, false, false, 250},
+        C{"Importo 1", 150, "{importo01}", nullptr, true, false, 180},
+        C{"Causale 2", 250, "{causale02}", nullptr, false, false, 250},
+        C{"Importo 2", 150, "{importo02}", nullptr, true, false, 180},
+        C{"Causale 3", 250, "{causale03}", nullptr, false, false, 250},
+        C{"Importo 3", 150, "{importo03}", nullptr, true, false, 180},
+        C{"Causale 4", 250, "{causale04}", nullptr, false, false, 250},
+        C{"Importo 4", 150, "{importo04}", nullptr, true, true, 180},
+        C{"Causale 5", 250, "{causale05}", nullptr, false, true, 250},
+        C{"Importo 5", 150, "{importo05}", nullptr, true, true, 180},
+        C{v.totalCaption, 200, v.totalField, nullptr, true, true, 180},
+        C{v.paidCaption, 100, "{saldata}", nullptr, false, true, 100},
+    }};
+}
+
+constexpr auto kReceiptExport = exportColumns({"Ricevuta n.", "{numRic}", "Durata contratto", "{durataCon}",
+                                               250, "TOTALE RICEVUTA", "{totRicevuta}", "Saldata"});
+constexpr auto kNoticeExport = exportColumns({"Avviso n.", "{numAvv}", "Scadenza rata", "{scadeRata}", 180,
+                                              "TOTALE AVVISO", "{totAvviso}", "Saldato"});
+
+QString exportHelp(const QString &documents) {
+    return QStringLiteral(
+               "La funzione di esportazione trasferisce %1 di un anno solare in un foglio di lavoro "
+               "di Microsoft Excel, che potrà essere aperto con qualsiasi programma in grado di "
+               "gestire i file in formato .XLS.")
+               .arg(documents) +
+           Msg::kParagraphSeparator +
+           QStringLiteral(
+               "Nella finestra con la griglia delle schede, fare clic sull'icona di Excel: il file "
+               ".XLS viene creato immediatamente e una domanda offre di aprirlo.") +
+           Msg::kParagraphSeparator +
+           QStringLiteral("Una volta aperto, il file potrà essere salvato ovunque con qualsiasi nome.");
+}
+
 } // namespace
 
 const Kind &receiptList() {
@@ -86,6 +150,19 @@ const Kind &receiptList() {
                              QStringLiteral("Ricevute emesse nel trimestre.")},
             },
         .summaryCountUnit = QStringLiteral("ricevute."),
+        .exportColumns = kReceiptExport,
+        .exportObjectName = QStringLiteral("frmExpRicevute"),
+        .exportTitle = QStringLiteral(" Esporta archivio ricevute d'affitto in Microsoft Excel"),
+        .exportFile = QStringLiteral("Ricevute.xls"),
+        .exportWorksheet = QStringLiteral("Riepilogo annuale ricevute"),
+        .exportHelpTitle = QStringLiteral("Esportazione archivio ricevute d'affitto in Microsoft Excel."),
+        .exportHelpText = exportHelp(QStringLiteral("tutte le ricevute d'affitto")),
+        .chartTitle = QStringLiteral(" Casalvo 2.0 - Statistiche ricevute emesse"),
+        .chartHeading = QStringLiteral("Rappresentazione grafica delle ricevute emesse nell'anno solare."),
+        .chartHeadingPrefix = QStringLiteral("Rappresentazione grafica delle ricevute emesse nell'anno "),
+        .chartExplanation =
+            QStringLiteral("Il presente grafico statistico mostra gli incassi relativi a ciascun "
+                           "mese dell'anno in base alle ricevute emesse."),
     };
     return kind;
 }
@@ -125,6 +202,19 @@ const Kind &noticeList() {
                     QStringLiteral("Avvisi di pagamento emessi nel trimestre.")},
             },
         .summaryCountUnit = QStringLiteral("avvisi di pagamento."),
+        .exportColumns = kNoticeExport,
+        .exportObjectName = QStringLiteral("frmExpAvvisi"),
+        .exportTitle = QStringLiteral(" Esporta archivio avvisi di pagamento in Microsoft Excel"),
+        .exportFile = QStringLiteral("Avvisi.xls"),
+        .exportWorksheet = QStringLiteral("Riepilogo annuale avvisi"),
+        .exportHelpTitle = QStringLiteral("Esportazione archivio avvisi di pagamento in Microsoft Excel."),
+        .exportHelpText = exportHelp(QStringLiteral("tutti gli avvisi di pagamento")),
+        .chartTitle = QStringLiteral(" Casalvo 2.0 - Statistiche avvisi di pagamento emessi"),
+        .chartHeading = QStringLiteral("Rappresentazione grafica degli avvisi emessi nell'anno solare."),
+        .chartHeadingPrefix = QStringLiteral("Rappresentazione grafica degli avvisi emessi nell'anno "),
+        .chartExplanation =
+            QStringLiteral("Il presente grafico statistico mostra gli incassi relativi a ciascun "
+                           "mese dell'anno in base agli avvisi di pagamento emessi."),
     };
     return kind;
 }

@@ -195,7 +195,7 @@ private slots:
                  QStringLiteral("Ricevute emesse nell'anno 2024"));
         QCOMPARE(summaryCount(noticeList(), 0),
                  QStringLiteral("Il presente riepilogo contiene 0 avvisi di pagamento."));
-        QCOMPARE(totalLines(QStringLiteral("€ 1500,50")),
+        QCOMPARE(totalLines(receiptList(), {QStringLiteral(" € 1500,50")}),
                  (QStringList{QStringLiteral("--------------------------"),
                               QStringLiteral("TOTALE:       € 1500,50")}));
 
@@ -244,6 +244,23 @@ private slots:
         QCOMPARE(m.sums[2].toString(0), QStringLiteral("-101"));
         QCOMPARE(m.sums[3].toString(0), QStringLiteral("101"));
         QVERIFY(m.sums[4].isZero());
+    }
+
+    void copies_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("two") << "2" << 2;
+        QTest::newRow("trailing blank") << "2 " << 1;
+        QTest::newRow("letter") << "a" << 1;
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("largest") << "2147483647" << 2147483647;
+        QTest::newRow("past the largest") << "2147483648" << 1;
+    }
+    void copies() {
+        QFETCH(QString, answer);
+        QFETCH(int, copies);
+        QCOMPARE(copiesToPrint(answer), copies);
     }
 };
 

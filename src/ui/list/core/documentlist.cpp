@@ -150,8 +150,12 @@ QString summaryCount(const Kind &kind, int count) {
     return QStringLiteral("Il presente riepilogo contiene %1 %2").arg(count).arg(kind.summaryCountUnit);
 }
 
-QStringList totalLines(const QString &totalText) {
-    return {QString(26, u'-'), QStringLiteral("TOTALE:       ") + Text::trim(totalText)};
+QStringList totalLines(const Kind &kind, const QStringList &totalTexts) {
+    QStringList out{QString(26, u'-')};
+    for (qsizetype i = 0; i < qsizetype(kind.summed.size()); ++i)
+        out.append(QString::fromUtf8(kind.summed[size_t(i)].caption) + QString(7, u' ') +
+                   Text::trim(totalTexts.value(i)));
+    return out;
 }
 
 MonthSums monthSums(const Kind &kind, const QString &path, const QString &year) {
@@ -180,5 +184,46 @@ MonthSums monthSums(const Kind &kind, const QString &path, const QString &year) 
         out.sums.append(d.rounded(0));
     return out;
 }
+
+} // namespace DocumentList
+
+namespace DocumentList {
+
+const QString kSummaryHelpTitle =
+    QStringLiteral("Riepilogo avvisi di pagamento, fatture e ricevute di affitto.");
+
+const QString kSummaryHelpText = QStringLiteral(
+    "Casalvo 2.0 consente di ottenere i riepiloghi mensili, trimestrali e annuali delle fatture, delle "
+    "ricevute di affitto e degli avvisi di pagamento emessi, con i pulsanti contrassegnati dalle lettere "
+    "M, T e A.\r\n\r\n"
+    "Dopo aver premuto il pulsante del riepilogo desiderato, selezionare il mese o il trimestre dell'anno "
+    "aperto (il riepilogo annuale non chiede nessuna scelta) e premere Visualizza: l'elenco mostra tutti i "
+    "documenti del periodo, con i totali in fondo alla pagina.\r\n\r\n"
+    "Per trovare un documento nell'elenco, ad esempio dal nome del conduttore, scriverne una parte nella "
+    "casella in alto e premere Trova; premendo di nuovo Trova si passa al documento successivo.\r\n\r\n"
+    "Il pulsante Stampa riepilogo stampa il riepilogo visualizzato.");
+
+} // namespace DocumentList
+
+namespace DocumentList {
+
+int copiesToPrint(const QString &answer) {
+    if (Text::trim(answer).isEmpty() || !Text::isDigits(answer))
+        return 1;
+    bool ok = false;
+    const int n = answer.toInt(&ok);
+    return ok ? n : 1;
+}
+
+const QString kChartHelpTitle = QStringLiteral("Grafici statistici affitti mensili.");
+
+const QString kChartHelpText = QStringLiteral(
+    "Casalvo 2.0 rappresenta in un grafico gli incassi di ciascun mese dell'anno solare indicato, in base "
+    "alle fatture, alle ricevute di affitto e agli avvisi di pagamento emessi, sotto forma di torta o di "
+    "barre; tutti gli importi sono arrotondati all'euro.\r\n\r\n"
+    "Per prima cosa scrivere l'anno desiderato e premere Apri per passare al grafico.\r\n\r\n"
+    "Il grafico mostra dodici barre, una per mese: più alta è la barra, maggiore è l'incasso del mese. I "
+    "pulsanti in fondo alla pagina passano dal grafico a torta a quello a barre e viceversa.\r\n\r\n"
+    "Il pulsante Stampa grafico stampa il grafico visualizzato con gli importi di ciascun mese.");
 
 } // namespace DocumentList

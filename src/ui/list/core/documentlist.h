@@ -3,6 +3,7 @@
 #include "common/decimal.h"
 #include "common/recordlayout.h"
 #include "ui/list/core/archivesearch.h"
+#include "ui/list/core/exporttable.h"
 #include "ui/list/core/linetable.h"
 #include "ui/list/core/listentry.h"
 
@@ -60,6 +61,21 @@ struct Kind {
     // Summaries: yearly, monthly, quarterly, in the order of `Span`.
     SummaryTexts summaries[3];
     QString summaryCountUnit; // "ricevute." in "Il presente riepilogo contiene N ricevute."
+
+    // Spreadsheet export: the grid's columns after "N.", in the file's order.
+    std::span<const ExportTable::Column> exportColumns;
+    QString exportObjectName;
+    QString exportTitle;
+    QString exportFile; // in the program's folder
+    QString exportWorksheet;
+    QString exportHelpTitle;
+    QString exportHelpText; // paragraphs joined by CR LF CR LF
+
+    // Statistics: the monthly takings chart of `chartField`.
+    QString chartTitle;
+    QString chartHeading;       // until a year is charted
+    QString chartHeadingPrefix; // + year + "."
+    QString chartExplanation;
 };
 
 // What one pass over an archive gives.
@@ -111,8 +127,9 @@ Summary summarise(const Kind &kind, const QString &path, const Period &period);
 QString totalText(const Decimal &total);
 // "Il presente riepilogo contiene 3 ricevute."
 QString summaryCount(const Kind &kind, int count);
-// What the printout adds after the summary's lines.
-QStringList totalLines(const QString &totalText);
+// What the printout adds after the summary's lines: the hyphens, then each summed
+// field's caption, seven blanks and its total as the window shows it.
+QStringList totalLines(const Kind &kind, const QStringList &totalTexts);
 
 // The twelve month sums of the charted field in `year`, each rounded to whole euros
 // half away from zero. A record whose field is not a number is skipped and counted.
@@ -122,5 +139,22 @@ struct MonthSums {
     QList<Decimal> sums; // twelve, January first
 };
 MonthSums monthSums(const Kind &kind, const QString &path, const QString &year);
+
+} // namespace DocumentList
+
+namespace DocumentList {
+
+// The copies the statistics print: an answer that is empty after trimming, holds
+// anything but the digits 0-9 (a blank included) or is past the largest whole number
+// counts as 1.
+int copiesToPrint(const QString &answer);
+
+// The help of every statistics window.
+extern const QString kChartHelpTitle;
+extern const QString kChartHelpText;
+
+// The help of every summary window (receipts, notices and invoices alike).
+extern const QString kSummaryHelpTitle;
+extern const QString kSummaryHelpText; // paragraphs joined by CR LF CR LF
 
 } // namespace DocumentList
