@@ -7,6 +7,7 @@
 #include "ui/report/reportoutput.h"
 
 #include <QAbstractAxis>
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -25,6 +26,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <array>
 
@@ -301,12 +303,24 @@ void TakingsChartWindow::rebuildSeries() {
             auto *set = new QBarSet(QString::fromLatin1(kMonths[size_t(i)].label));
             set->append(wholeEuros(m_sums[i]));
             set->setColor(QColor::fromRgba(kMonths[size_t(i)].colour));
+            set->setLabelColor(Qt::black);
             series->append(set);
         }
         series->setLabelsVisible(true);
         series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        series->setLabelsPrecision(15);
         m_chart->addSeries(series);
-        m_chart->createDefaultAxes();
+        // The months are told apart by colour and legend; the axes carry whole euros only.
+        auto *group = new QBarCategoryAxis;
+        group->append(QStringLiteral(" "));
+        auto *euros = new QValueAxis;
+        euros->setLabelFormat(QStringLiteral("%.0f"));
+        m_chart->addAxis(group, Qt::AlignBottom);
+        m_chart->addAxis(euros, Qt::AlignLeft);
+        series->attachAxis(group);
+        series->attachAxis(euros);
+        euros->setMin(qMin<qreal>(0, euros->min()));
+        euros->applyNiceNumbers();
     }
 }
 
