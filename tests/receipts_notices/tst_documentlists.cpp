@@ -12,6 +12,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/list/documentlistwindows.h"
 #include "ui/list/takingschartwindow.h"
+#include "ui/report/reportoutput.h"
 #include "ui/windowcatalog.h"
 
 #include <QComboBox>
@@ -297,6 +298,23 @@ private slots:
                  r.note);
     }
 
+    // The notices differ from the receipts in data only: file, worksheet and four columns.
+    void noticeExportColumns() {
+        TestContext t;
+        const QString archive = t.file(QStringLiteral("2024.avv"));
+        DocumentExportWindow w(t.context, noticeList(), archive, nullptr);
+        QCOMPARE(w.objectName(), QStringLiteral("frmExpAvvisi"));
+        QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio avvisi di pagamento in Microsoft Excel"));
+        w.show();
+        w.cmdEsportaClick();
+        const QByteArray file = readAll(t.file(QStringLiteral("Avvisi.xls")));
+        QVERIFY(file.contains("<x:Name>Riepilogo annuale avvisi</x:Name>"));
+        for (const char *heading : {"width=160>Avviso n.</td>", "width=180>Scadenza rata</td>",
+                                    "width=200>TOTALE AVVISO</td>", "width=100>Saldato</td>"})
+            QVERIFY2(file.contains(heading), heading);
+        QCOMPARE(w.grid()->horizontalHeader()->sectionSize(7), 180);
+    }
+
     void exportThatFailsKeepsThePreviousFile() {
         Fixture f;
         f.store({Receipt{}});
@@ -395,6 +413,16 @@ private slots:
         if (pages > 0)
             QVERIFY(landscape);
         QCOMPARE(f.t.messages.shown.size(), 2); // no failure
+    }
+
+    void chartPrintThatFails() {
+        Fixture f;
+        TakingsChartWindow *w = chart(f.t);
+        f.t.printing.outputPdf = f.t.file(QStringLiteral("missing/chart.pdf")); // a folder that is not there
+        f.t.messages.textAnswers.push_back(QStringLiteral("1"));
+        w->printChart();
+        QCOMPARE(f.t.messages.lastKind(), QStringLiteral("warning"));
+        QCOMPARE(f.t.messages.last(), ReportOutput::kPrintFailure);
     }
 };
 
