@@ -320,6 +320,8 @@ void TakingsChartWindow::rebuildSeries() {
         series->attachAxis(group);
         series->attachAxis(euros);
         euros->setMin(qMin<qreal>(0, euros->min()));
+        if (euros->max() <= euros->min())
+            euros->setMax(euros->min() + 100); // a year without takings still shows its scale
         euros->applyNiceNumbers();
     }
 }
