@@ -24,6 +24,14 @@ inline const QString kExportDocumentFailure =
 inline const QString kUnreadableAmount =
     QStringLiteral("Attenzione: l'importo indicato non è un numero valido.\n\r\n\r"
                    "Per poter calcolare il totale è necessario correggerlo.");
+// The spreadsheet exports: before writing, after writing, and the status line at first.
+inline const QString kExportConfirm =
+    QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi "
+                   "minuti a seconda del numero di schede presenti in "
+                   "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+inline const QString kExportDone = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+inline const QString kExportReady = QStringLiteral("Esportazione archivio in Microsoft Excel.");
 inline const QString kEmptyList =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 

@@ -64,6 +64,8 @@ ExportGridWindow::ExportGridWindow(AppContext &context, ExportGridDef def, QWidg
     m_grid->verticalHeader()->hide();
     // Every row as high as the first: the view never measures ten thousand rows.
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    if (m_def.rowHeight > 0)
+        m_grid->verticalHeader()->setDefaultSectionSize(m_def.rowHeight);
     m_grid->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     // The grid's corner button selects every row.
     if (auto *corner = m_grid->findChild<QAbstractButton *>())

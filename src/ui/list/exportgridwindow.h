@@ -29,6 +29,7 @@ struct ExportGridDef {
     QString helpTitle;
     QString helpText;
     QSize size{1100, 640};
+    int rowHeight = 0; // in pixels; the style's when 0
 };
 
 // An export window: the records in a grid, filled when the window is shown, and the
