@@ -11,6 +11,7 @@ packages=(
   qt6-translations-l10n
   libbenchmark-dev
   clang-format git
+  lame
 )
 missing=()
 for p in "${packages[@]}"; do
