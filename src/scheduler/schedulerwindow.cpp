@@ -734,7 +734,7 @@ bool TfrmScadenzario::eventFilter(QObject *watched, QEvent *event) {
                 if (!key->text().isEmpty())
                     return true;
             }
-        } else if (event->type() == QEvent::FocusOut && watched == combo->lineEdit()) {
+        } else if (event->type() == QEvent::FocusOut && watched == combo) {
             const QString text = Text::trim(combo->currentText());
             if (combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                 m_form->setText(combo->objectName(), QString());
