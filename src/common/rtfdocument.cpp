@@ -1,0 +1,78 @@
+#include "common/rtfdocument.h"
+
+#include "common/composition.h"
+#include "common/cp1252.h"
+#include "common/safefile.h"
+
+namespace Rtf {
+
+QByteArray escapeValue(QStringView value) {
+    QByteArray out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out.append('\\');
+            out.append(char(u));
+        } else if (u < 0x20 || u == 0x7F) {
+            out.append(' ');
+        } else if (u >= 0x80 && u <= 0x9F) {
+            // C1 controls are not letters; Windows-1252 reads these bytes as other characters.
+            out.append(' ');
+        } else {
+            bool ok = true;
+            const QByteArray b = Cp1252::encode(QStringView(&c, 1), &ok);
+            if (ok) {
+                out.append(b);
+            } else {
+                // RTF's \u takes a signed 16-bit number; '?' is what a reader without
+                // Unicode shows. A surrogate pair goes as its two halves.
+                out.append("\\u");
+                out.append(QByteArray::number(qint16(u)));
+                out.append('?');
+            }
+        }
+    }
+    return out;
+}
+
+void Document::addSegment(QStringView pattern, const Lookup &lookup) {
+    QByteArray segment;
+    for (const Composition::Run &run : Composition::parse(pattern, Composition::kDocument)) {
+        if (run.isName)
+            segment.append(escapeValue(lookup(run.text).trimmed()));
+        else
+            segment.append(run.text.toLatin1());
+    }
+    m_segments.append(segment);
+}
+
+void Document::addText(QStringView fixed) {
+    m_segments.append(fixed.toLatin1());
+}
+
+QByteArray Document::bytes() const {
+    QByteArray out;
+    for (const QByteArray &p : m_segments)
+        out.append(p);
+    return out;
+}
+
+bool Document::write(SafeFileWriter &file) const {
+    for (const QByteArray &segment : m_segments) {
+        if (!file.write(segment))
+            return false;
+    }
+    return true;
+}
+
+bool Document::save(const QString &path, QString *error) const {
+    SafeFileWriter writer(path);
+    bool ok = writer.open() && write(writer);
+    ok = writer.commit() && ok;
+    if (!ok && error)
+        *error = writer.errorString();
+    return ok;
+}
+
+} // namespace Rtf

@@ -1,0 +1,516 @@
+#include "correspondence/letterwindow.h"
+
+#include "common/cp1252.h"
+#include "common/datetext.h"
+#include "common/inifile.h"
+#include "common/text.h"
+#include "correspondence/letterdialogs.h"
+#include "correspondence/letterreport.h"
+#include "ui/card/form.h"
+#include "ui/icons.h"
+#include "ui/report/reportoutput.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral(" Casalvo 2.0 - Corrispondenza del Locatore");
+const QString kNavy = QStringLiteral("#000080");
+
+bool isField(const QString &item) {
+    return item.size() > 2 && item.front() == QChar(0x27E6);
+}
+QString fieldName(const QString &item) {
+    return item.mid(1, item.size() - 2);
+}
+
+// The captions of the head's fields, as the window shows them above or beside them.
+QString headCaption(const QString &name, const Letters::LetterDef &letter) {
+    static const QHash<QString, QString> captions{
+        {"txtLocatore01", "Nome e cognome Locatore:"},
+        {"txtViaDom", "Via e numero civico:"},
+        {"txtCapLoc01", "CAP:"},
+        {"txtComuneDom", "Comune di domicilio fiscale:"},
+        {"txtProvDom", "Prov."},
+        {"txtTelCasaLoc01", "Tel. casa:"},
+        {"txtTelUffLoc01", "Tel. ufficio:"},
+        {"txtTelCelLoc01", "Tel. cellulare:"},
+        {"txtLuogo", "Luogo:"},
+        {"txtData", "Data:"},
+        {"txtConduttore01", "Nome e cognome Conduttore:"},
+        {"txtViaRes", "Via e numero civico:"},
+        {"txtCapCon01", "CAP:"},
+        {"txtComuneRes", "Comune di domicilio fiscale:"},
+        {"txtProvRes", "Prov."},
+        {"txtViaDest", "Via e numero civico:"},
+        {"txtCapDest", "CAP:"},
+        {"txtComuneDest", "Comune:"},
+        {"txtProvDest", "Prov."},
+    };
+    if (name == u"txtDestinatario")
+        return letter.addresseeCaption;
+    return captions.value(name);
+}
+
+QFont fieldFont(bool bold) {
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSize(12);
+    f.setBold(bold);
+    return f;
+}
+
+QFont labelFont() {
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSize(10);
+    return f;
+}
+
+QLabel *label(const QString &text, QWidget *parent) {
+    auto *l = new QLabel(text, parent);
+    l->setFont(labelFont());
+    return l;
+}
+
+// The small pictures of the window: our own drawings.
+QPixmap picture(const QString &kind, QSize size) {
+    QPixmap pm(size * 2);
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(1, 1, size.width() - 2, size.height() - 2);
+    if (kind == u"raccomandata") {
+        p.setPen(QPen(QColor(kNavy), 1.2));
+        p.setBrush(QColor(0xFF, 0xF8, 0xE1));
+        p.drawRect(r);
+        p.drawLine(r.topLeft(), r.center());
+        p.drawLine(r.topRight(), r.center());
+        p.setPen(QColor(0xDC, 0x14, 0x3C));
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(int(size.height() * 0.28));
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(r.adjusted(0, r.height() * 0.45, 0, 0), Qt::AlignCenter, QStringLiteral("R A.R."));
+    } else if (kind == u"penna") {
+        p.setPen(QPen(QColor(kNavy), 2));
+        p.drawLine(QPointF(r.left() + 4, r.bottom() - 4), QPointF(r.right() - 4, r.top() + 4));
+        p.setBrush(QColor(kNavy));
+        p.drawEllipse(QPointF(r.left() + 5, r.bottom() - 5), 2, 2);
+    } else if (kind == u"firma") {
+        QPainterPath path(QPointF(r.left(), r.center().y()));
+        for (int i = 1; i <= 6; ++i)
+            path.quadTo(QPointF(r.left() + r.width() * (i - 0.5) / 6, i % 2 ? r.top() : r.bottom()),
+                        QPointF(r.left() + r.width() * i / 6, r.center().y()));
+        p.setPen(QPen(QColor(kNavy), 1.6));
+        p.drawPath(path);
+    } else {
+        // A person: the sender and the addressee panels.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(kind == u"locatore" ? 0x2E5C8A : 0x3C8A4E));
+        p.drawEllipse(QRectF(r.width() * 0.3, r.top(), r.width() * 0.4, r.height() * 0.4));
+        p.drawRoundedRect(QRectF(r.width() * 0.15, r.height() * 0.48, r.width() * 0.7, r.height() * 0.5), 4,
+                          4);
+    }
+    return pm;
+}
+
+QLabel *pictureLabel(const QString &name, const QString &kind, QSize size, QWidget *parent) {
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(picture(kind, size));
+    l->setFixedSize(size);
+    return l;
+}
+
+} // namespace
+
+namespace LetterHelp {
+
+QString title() {
+    return QStringLiteral("Corrispondenza del Locatore.");
+}
+
+QString text() {
+    return QStringLiteral(
+               "L'ambiente Corrispondenza del Locatore raccoglie una serie di modelli già pronti per i "
+               "rapporti formali del Locatore con il Conduttore (opzione per la cedolare secca, "
+               "aggiornamenti "
+               "del canone, visite degli aspiranti all'acquisto, diniego del rinnovo alla prima scadenza e "
+               "così "
+               "via), compresi i moduli per comunicare all'ufficio delle imposte la cessazione di una "
+               "locazione "
+               "e all'autorità di pubblica sicurezza le generalità del nuovo Conduttore.") +
+           QStringLiteral("\r\n\r\n") +
+           QStringLiteral(
+               "Una nuova lettera si crea con il pulsante Nuovo; i suoi campi possono essere compilati più "
+               "velocemente importando i dati dall'archivio degli immobili. La lettera può essere esportata "
+               "in un documento in formato RTF, da personalizzare con qualsiasi programma di videoscrittura "
+               "prima della stampa.") +
+           QStringLiteral("\r\n\r\n") +
+           QStringLiteral("Il campo della data viene compilato con la data odierna, mentre il luogo viene "
+                          "ricordato alla chiusura della finestra di lavoro.") +
+           QStringLiteral("\r\n\r\n") +
+           QStringLiteral("Gli appositi pulsanti permettono di visualizzare l'anteprima della lettera o di "
+                          "stamparla su carta.");
+}
+
+} // namespace LetterHelp
+
+LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter, QWidget *parent)
+    : WorkWindow(context, kTitle, parent), m_letter(letter), m_fields(Letters::windowFields(letter)) {
+    setObjectName(letter.instance);
+    setOpensMaximised(this);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    QLinearGradient gradient(0, 0, 0, 900);
+    gradient.setColorAt(0, QColor(0xC6, 0xDB, 0xF0));
+    gradient.setColorAt(1, Qt::white);
+    pal.setBrush(QPalette::Window, gradient);
+    setPalette(pal);
+
+    // The form's table: every field with its limit, rule, alignment and place in the Return order.
+    QList<FormField> formFields;
+    for (const Letters::FieldDef &f : m_fields) {
+        FormField ff;
+        ff.name = f.name;
+        ff.width = f.maxLength > 0 ? f.maxLength : 32767;
+        ff.kind = f.kind == Letters::FieldKind::Edit ? FormField::Edit : FormField::DropDown;
+        ff.items = f.items;
+        ff.align = f.centred ? Qt::AlignHCenter : Qt::Alignment{};
+        ff.rule = f.upper ? FormField::UpperOnRelease : FormField::Plain;
+        ff.returnOrder = int(letter.returnOrder.indexOf(f.name)) + 1;
+        ff.stored = false;
+        formFields.append(ff);
+    }
+    m_form = new Form(this, formFields);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 8);
+    layout->setSpacing(6);
+    layout->addWidget(buildToolbar());
+    auto *title = new QLabel(letter.title, this);
+    title->setObjectName(QStringLiteral("lblTitolo"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont tf(QStringLiteral("Verdana"));
+    tf.setPointSize(13);
+    tf.setBold(true);
+    title->setFont(tf);
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(kNavy));
+    title->setWordWrap(true);
+    layout->addWidget(title);
+    layout->addWidget(buildHead());
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(buildArea());
+    layout->addWidget(scroll, 1);
+
+    // Controls take the spoken name of their caption.
+    for (const Letters::FieldDef &f : m_fields) {
+        QWidget *w = m_form->control(f.name);
+        if (!w)
+            continue;
+        w->setFont(fieldFont(f.bold));
+        if (w->accessibleName().isEmpty())
+            w->setAccessibleName(f.name.mid(3));
+    }
+    m_form->applyRules();
+}
+
+QWidget *LetterWindow::field(const QString &name, QWidget *parent) {
+    QWidget *w = m_form->makeControl(name, parent);
+    const QString caption = headCaption(name, m_letter);
+    if (!caption.isEmpty())
+        w->setAccessibleName(caption);
+    return w;
+}
+
+QWidget *LetterWindow::buildToolbar() {
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    struct Named {
+        const char *name;
+        const char *caption;
+        const char *icon;
+    };
+    const Named named[] = {
+        {"cmdNuovo", "Nuovo", "nuovo"},     {"cmdImporta", "Importa", "importa"},
+        {"cmdEsporta", "Esporta", "salva"}, {"cmdAnteprima", "Anteprima", "anteprima"},
+        {"cmdStampa", "Stampa", "stampa"},  {"cmdGuida", "Guida", "guida"},
+        {"cmdEsci", "Esci", "esci"},
+    };
+    QList<Form::Tool> tools;
+    for (const Named &n : named) {
+        if (QLatin1String(n.name) == QLatin1String("cmdGuida"))
+            tools.append({QStringLiteral("|"), {}, {}});
+        tools.append({QLatin1String(n.name), QLatin1String(n.caption), QLatin1String(n.icon)});
+    }
+    const QHash<QString, std::function<void()>> actions{
+        {QStringLiteral("cmdNuovo"), [this] { newLetter(); }},
+        {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
+        {QStringLiteral("cmdEsporta"), [this] { exportLetter(); }},
+        {QStringLiteral("cmdAnteprima"), [this] { preview(); }},
+        {QStringLiteral("cmdStampa"), [this] { print(); }},
+        {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
+        {QStringLiteral("cmdEsci"), [this] { close(); }},
+    };
+    Form::ToolLook look;
+    look.icon = [](const QString &key) { return Icons::icon(key, 28); };
+    look.iconSize = 28;
+    look.focus = Qt::NoFocus;
+    m_form->addTools(row, bar, tools, look, actions, nullptr);
+    for (const Named &n : named) {
+        auto *b = bar->findChild<QToolButton *>(QLatin1String(n.name));
+        b->setText(QLatin1String(n.caption));
+        b->setAccessibleName(QLatin1String(n.caption));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setMinimumWidth(72);
+    }
+    return bar;
+}
+
+QWidget *LetterWindow::buildHead() {
+    auto *head = new QWidget(this);
+    auto *outer = new QVBoxLayout(head);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *panels = new QHBoxLayout;
+    outer->addLayout(panels);
+
+    // A panel: its picture and its fields in rows of caption and field.
+    const auto panel = [&](const char *iconName, const char *kind, const QList<QStringList> &rows) {
+        auto *frame = new QFrame(head);
+        frame->setStyleSheet(
+            QStringLiteral("QFrame#panel { background: rgba(255,255,255,150); border: 1px solid "
+                           "#8FA4BC; border-radius: 6px; }"));
+        frame->setObjectName(QStringLiteral("panel"));
+        auto *grid = new QGridLayout(frame);
+        grid->setContentsMargins(8, 6, 8, 6);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(3);
+        grid->addWidget(pictureLabel(QLatin1String(iconName), QLatin1String(kind), QSize(40, 40), frame), 0,
+                        0, 2, 1, Qt::AlignTop);
+        int r = 0;
+        for (const QStringList &row : rows) {
+            auto *line = new QHBoxLayout;
+            for (const QString &name : row) {
+                line->addWidget(label(headCaption(name, m_letter), frame));
+                QWidget *w = field(name, frame);
+                const Letters::FieldDef *def = nullptr;
+                for (const Letters::FieldDef &f : m_fields)
+                    if (f.name == name)
+                        def = &f;
+                if (def && def->kind == Letters::FieldKind::Province)
+                    w->setFixedWidth(70);
+                else if (def && def->maxLength > 0 && def->maxLength <= 10)
+                    w->setFixedWidth(90);
+                line->addWidget(w, def && def->maxLength > 10 ? 1 : 0);
+                if (name == u"txtDestinatario" && m_letter.key == u"locazione") {
+                    auto *info = new QToolButton(frame);
+                    info->setObjectName(QStringLiteral("cmdInfo"));
+                    info->setText(QStringLiteral("i"));
+                    info->setAccessibleName(QStringLiteral("Informazioni"));
+                    info->setFixedSize(18, 18);
+                    info->setCursor(Qt::PointingHandCursor);
+                    info->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #1E5AA8; "
+                                                       "border-radius: 9px; font: bold 12px 'Verdana'; }"));
+                    connect(info, &QToolButton::clicked, this, &LetterWindow::showInformation);
+                    line->addWidget(info);
+                }
+            }
+            grid->addLayout(line, r++, 1);
+        }
+        return frame;
+    };
+    panels->addWidget(panel("icoLocatore", "locatore",
+                            {{"txtLocatore01"},
+                             {"txtViaDom"},
+                             {"txtCapLoc01", "txtComuneDom", "txtProvDom"},
+                             {"txtTelCasaLoc01", "txtTelUffLoc01", "txtTelCelLoc01"}}),
+                      1);
+    const bool named = m_letter.addressee == Letters::Addressee::Named;
+    auto *addressee =
+        named ? panel("icoConduttore", "conduttore",
+                      {{"txtDestinatario"}, {"txtViaDest"}, {"txtCapDest", "txtComuneDest", "txtProvDest"}})
+              : panel("icoConduttore", "conduttore",
+                      {{"txtConduttore01"}, {"txtViaRes"}, {"txtCapCon01", "txtComuneRes", "txtProvRes"}});
+    static_cast<QGridLayout *>(addressee->layout())
+        ->addWidget(pictureLabel(QStringLiteral("icoRaccomandata"), QStringLiteral("raccomandata"),
+                                 QSize(60, 40), addressee),
+                    0, 2, 3, 1, Qt::AlignTop);
+    panels->addWidget(addressee, 1);
+
+    auto *place = new QHBoxLayout;
+    place->addStretch(1);
+    place->addWidget(label(QStringLiteral("Luogo:"), head));
+    QWidget *luogo = field(QStringLiteral("txtLuogo"), head);
+    luogo->setFixedWidth(260);
+    place->addWidget(luogo);
+    place->addSpacing(12);
+    place->addWidget(label(QStringLiteral("Data:"), head));
+    QWidget *data = field(QStringLiteral("txtData"), head);
+    data->setFixedWidth(130);
+    place->addWidget(data);
+    auto *today = new QToolButton(head);
+    today->setObjectName(QStringLiteral("impOggi"));
+    today->setIcon(Icons::icon(QStringLiteral("nuovo"), 20));
+    today->setAccessibleName(QStringLiteral("Data odierna"));
+    today->setToolTip(QStringLiteral("Data odierna"));
+    today->setCursor(Qt::PointingHandCursor);
+    today->setAutoRaise(true);
+    connect(today, &QToolButton::clicked, this, &LetterWindow::setToday);
+    place->addWidget(today);
+    outer->addLayout(place);
+    return head;
+}
+
+QWidget *LetterWindow::buildArea() {
+    auto *area = new QFrame;
+    area->setObjectName(QStringLiteral("shpTesto"));
+    area->setStyleSheet(QStringLiteral("QFrame#shpTesto { background: white; border: 1px solid #8FA4BC; }"));
+    auto *lines = new QVBoxLayout(area);
+    lines->setContentsMargins(14, 10, 14, 10);
+    lines->setSpacing(4);
+    for (const QStringList &items : m_letter.area) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(5);
+        bool stretching = false;
+        for (const QString &item : items) {
+            if (!isField(item)) {
+                QLabel *l = label(item, area);
+                if (items.size() == 1 && item == item.toUpper()) { // a word standing alone, centred
+                    QFont f = l->font();
+                    f.setBold(true);
+                    l->setFont(f);
+                    row->addStretch(1);
+                    row->addWidget(l);
+                    row->addStretch(1);
+                    stretching = true;
+                    continue;
+                }
+                row->addWidget(l);
+                continue;
+            }
+            const QString name = fieldName(item);
+            QWidget *w = field(name, area);
+            const Letters::FieldDef *def = nullptr;
+            for (const Letters::FieldDef &f : m_fields)
+                if (f.name == name)
+                    def = &f;
+            int stretch = 1;
+            if (def && def->kind == Letters::FieldKind::Province) {
+                w->setFixedWidth(70);
+                stretch = 0;
+            } else if (def && def->centred) {
+                w->setFixedWidth(140);
+                stretch = 0;
+            } else if (def && def->maxLength > 0 && def->maxLength <= 16) {
+                w->setFixedWidth(def->maxLength * 14 + 16);
+                stretch = 0;
+            }
+            w->setMinimumWidth(qMax(w->minimumWidth(), 90));
+            stretching = stretching || stretch > 0;
+            row->addWidget(w, stretch);
+        }
+        if (!stretching)
+            row->addStretch(1);
+        lines->addLayout(row);
+    }
+    auto *signature = new QHBoxLayout;
+    signature->addStretch(1);
+    signature->addWidget(
+        pictureLabel(QStringLiteral("icoPenna"), QStringLiteral("penna"), QSize(32, 32), area));
+    signature->addWidget(
+        pictureLabel(QStringLiteral("icoFirma"), QStringLiteral("firma"), QSize(120, 32), area));
+    lines->addLayout(signature);
+    lines->addStretch(1);
+    return area;
+}
+
+QString LetterWindow::text(const QString &name) const {
+    return m_form->text(name);
+}
+
+void LetterWindow::setText(const QString &name, const QString &text) {
+    m_form->setText(name, text);
+}
+
+void LetterWindow::clearLetter() {
+    for (const Letters::FieldDef &f : m_fields) {
+        if (f.name == u"txtLuogo")
+            continue;
+        m_form->setText(f.name, f.defaultText);
+    }
+    setToday();
+}
+
+void LetterWindow::newLetter() {
+    clearLetter();
+    if (QWidget *w = m_form->control(QStringLiteral("txtLocatore01")))
+        w->setFocus();
+}
+
+void LetterWindow::setToday() {
+    m_form->setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
+}
+
+void LetterWindow::showEvent(QShowEvent *event) {
+    if (!event->spontaneous()) {
+        m_form->setText(QStringLiteral("txtLuogo"), readIniValue(m_context.file(LetterPlace::kFile),
+                                                                 LetterPlace::kSection, LetterPlace::kKey));
+        clearLetter();
+    }
+    WorkWindow::showEvent(event);
+}
+
+void LetterWindow::closingWork() {
+    const QString place = Text::trim(m_form->text(QStringLiteral("txtLuogo")));
+    // A place the settings file cannot hold is not stored changed: the stored one stays.
+    if (!Cp1252::canEncode(place)) {
+        m_context.messages.warning(this, LetterPlace::kUnrepresentable);
+        return;
+    }
+    writeIniValue(m_context.file(LetterPlace::kFile), LetterPlace::kSection, LetterPlace::kKey, place);
+}
+
+void LetterWindow::importProperty() {
+    m_context.shared.searchProperty(m_context, this, m_letter.key);
+}
+
+void LetterWindow::exportLetter() {
+    TfrmStampaLettera writer(m_context, this);
+    writer.setKey(m_letter.key);
+    m_context.dialogs.run(writer);
+}
+
+void LetterWindow::preview() {
+    ReportOutput::preview(m_context, this,
+                          LetterReport::filled(m_letter, [this](const QString &n) { return text(n); }));
+}
+
+void LetterWindow::print() {
+    ReportOutput::print(m_context, this,
+                        LetterReport::filled(m_letter, [this](const QString &n) { return text(n); }));
+}
+
+void LetterWindow::showHelp() {
+    m_context.shared.help(m_context, this, LetterHelp::title(), LetterHelp::text());
+}
+
+void LetterWindow::showInformation() {
+    TfrmLocazioneInfo info(this);
+    m_context.dialogs.run(info);
+}
