@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -268,6 +269,11 @@ QWidget *TfrmScadenzario::buildStartPanel() {
     m_calendar->setGridVisible(true);
     m_calendar->setMinimumSize(420, 300);
     m_calendar->setSelectedDate(m_context.clock.today());
+    // The corner button of the calendar's day table has no text of its own.
+    if (auto *view = m_calendar->findChild<QTableView *>()) {
+        if (auto *corner = view->findChild<QAbstractButton *>())
+            corner->setAccessibleName(QStringLiteral("Calendario"));
+    }
     right->addWidget(m_calendar);
     auto *dayMonth = new QHBoxLayout;
     QToolButton *day = pictureButton(panel, QStringLiteral("btnGiorno"),

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "support/pdftext.h"
+#include "ui/fieldbehaviour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,6 +125,7 @@ void TestSchedulerWindow::yearMustBeFourDigits() {
     QCOMPARE(f.window->form().text(QStringLiteral("txtCosto")), QStringLiteral("0,00"));
     QCOMPARE(f.window->form().text(QStringLiteral("txtOreApp")), QStringLiteral("00"));
     QVERIFY(!QFile::exists(f.t.file(QStringLiteral("2025.sca"))));
+    QCOMPARE(controlsWithoutAccessibleName(f.window), QList<QWidget *>{});
 }
 
 void TestSchedulerWindow::saveAppendsOnceThenUpdates() {
