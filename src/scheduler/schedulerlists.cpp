@@ -5,6 +5,8 @@
 #include "common/text.h"
 #include "scheduler/schedulerwindow.h"
 
+#include <QLineEdit>
+
 #include <memory>
 
 namespace {
@@ -55,6 +57,11 @@ QString yearOf(const QDate &date) {
 DueDateList::DueDateList(AppContext &context, TfrmScadenzario *scheduler, DueDate::Status status)
     : ListSearchWindow(context, statusDef(status), scheduler), m_scheduler(scheduler), m_status(status) {
     setObjectName(QString::fromLatin1(statusText(status).className));
+    if (auto *find = findChild<QLineEdit *>(QStringLiteral("txtTrova"))) {
+        QFont bold = find->font();
+        bold.setBold(true);
+        find->setFont(bold);
+    }
 }
 
 DueDateList::DueDateList(AppContext &context, TfrmScadenzario *scheduler, ListWindowDef def)
