@@ -20,6 +20,10 @@ inline const QString kExportSpreadsheetFailure =
 inline const QString kExportDocumentFailure =
     QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                    "Accertarsi che il documento non sia già aperto.");
+// A field whose text is not a number stops a computation instead of being counted as zero.
+inline const QString kUnreadableAmount =
+    QStringLiteral("Attenzione: l'importo indicato non è un numero valido.\n\r\n\r"
+                   "Per poter calcolare il totale è necessario correggerlo.");
 inline const QString kEmptyList =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 

@@ -7,6 +7,7 @@
 #include "registries/records/propertyrecord.h"
 #include "registries/records/tenantrecord.h"
 #include "scheduler/core/duedate.h"
+#include "taxforms/core/f24record.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,6 +30,7 @@ inline const std::vector<ArchiveLayout> &archiveLayouts() {
         {"properties", "Immobili.pro", PropertyRecord::kLayout},
         {"receipts", "2026.ric", kReceiptFields},
         {"notices", "2026.avv", kNoticeFields},
+        {"f24", "F24_ELIDE.pro", kF24Layout},
         {"duedates", "2026.sca", DueDate::kLayout},
     };
     return layouts;
