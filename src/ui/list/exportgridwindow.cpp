@@ -49,6 +49,7 @@ ExportGridWindow::ExportGridWindow(AppContext &context, ExportGridDef def, QWidg
     toolbar->addWidget(exitButton);
 
     m_model = new ExportGridModel(m_def.layout, m_def.columns, m_def.numberCaption, this);
+    m_model->setRunningNumber(m_def.runningNumber);
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("grdRecords"));
     m_grid->setAccessibleName(m_def.worksheet);
@@ -101,7 +102,7 @@ void ExportGridWindow::showEvent(QShowEvent *event) {
 void ExportGridWindow::fillGrid() {
     const bool ok = m_model->read(m_def.archivePath, m_def.filter, m_def.sortKey);
     fitColumns();
-    if (!ok)
+    if (!ok || (m_def.skipped && m_def.skipped() > 0))
         m_context.messages.error(this, Msg::kArchiveFailure);
 }
 
