@@ -11,10 +11,9 @@
 // AT-SPI bridge receives the events instead (what a screen reader listens to).
 //
 // `bench_exportwindow --generate FILE COUNT` writes the archive for tools/bench-export.sh.
-#include "common/archivefile.h"
+#include "landlordarchive.h"
 #include "registries/outputs/registryexport.h"
 #include "registries/outputs/registryexportwindows.h"
-#include "registries/records/landlordrecord.h"
 #include "support/recorders.h"
 
 #include <QAbstractItemView>
@@ -51,53 +50,7 @@ void readRows(QAbstractItemView *grid, int rows) {
     }
 }
 
-QByteArray generated(int count) {
-    QByteArray all;
-    RecordBuffer record(LandlordRecord::kLayout);
-    for (int i = 0; i < count; ++i) {
-        const QString n = QString::number(i);
-        record.clear();
-        const std::pair<const char *, QString> fields[] = {
-            {"surname", QStringLiteral("ROSSI") + n},
-            {"givenName", QStringLiteral("MARIO")},
-            {"taxCode", QStringLiteral("RSSMRA80A01H501U")},
-            {"birthPlace", QStringLiteral("Roma")},
-            {"birthProvince", QStringLiteral("RM")},
-            {"birthDate", QStringLiteral("01/01/1980")},
-            {"taxDomicileTown", QStringLiteral("Milano")},
-            {"taxDomicileProvince", QStringLiteral("MI")},
-            {"streetAddress", QStringLiteral("Via Po ") + n},
-            {"preferredContact", QStringLiteral("333 1234567")},
-            {"postcode", QStringLiteral("20100")},
-            {"vatNumber", QStringLiteral("01234567890")},
-            {"phoneHome", QStringLiteral("06 1234567")},
-            {"phoneMobile", QStringLiteral("333 1234567")},
-            {"email", QStringLiteral("mario.rossi@esempio.it")},
-            {"propertiesOwned",
-             QStringLiteral("Appartamento in città, via Po ") + n + QStringLiteral(" & box auto")},
-            {"coOwners", QStringLiteral("Rossi Anna")},
-            {"idDocType", QStringLiteral("Carta d'identità")},
-            {"idDocNumber", QStringLiteral("CA") + n},
-            {"idDocIssuer", QStringLiteral("Comune di Roma")},
-            {"idDocIssueDate", QStringLiteral("01/02/2020")},
-            {"repSurname", QStringLiteral("Verdi")},
-            {"repGivenName", QStringLiteral("Luigi")},
-            {"agencyName", QStringLiteral("Agenzia Casa <Centro>")},
-            {"agencyPhone", QStringLiteral("06 5555555")},
-            {"agencyContact", QStringLiteral("Bianchi Paola")},
-        };
-        for (const auto &[name, text] : fields)
-            record.setField(name, text);
-        all += record.bytes();
-    }
-    return all;
-}
-
-bool writeArchive(const QString &path, int count) {
-    const QByteArray all = generated(count);
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(all) == all.size();
-}
+using BenchLandlords::writeArchive;
 
 // The export reads CASALVO_BENCH_FILE when set (the script's file, so that iconv and the
 // export read the same bytes); otherwise, and for opening and closing, `count` landlords

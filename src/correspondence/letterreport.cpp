@@ -1,6 +1,6 @@
 #include "correspondence/letterreport.h"
 
-#include "ui/report/markup.h"
+#include "common/markup.h"
 
 #include <QImage>
 #include <QTextLayout>

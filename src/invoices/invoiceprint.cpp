@@ -2,7 +2,7 @@
 
 #include "common/text.h"
 #include "invoices/core/record.h"
-#include "ui/report/markup.h"
+#include "common/markup.h"
 #include "ui/report/sheetbuilder.h"
 
 namespace InvoicePrint {

@@ -10,7 +10,7 @@ class InvoiceEditor;
 class InvoiceOutputWindow : public OutputWindow {
     Q_OBJECT
 public:
-    enum class Mode { Print, Preview, Pdf };
+    using Mode = OutputWindow::Output;
 
     InvoiceOutputWindow(AppContext &context, InvoiceEditor &editor, Mode mode, QWidget *parent = nullptr);
 

@@ -1,6 +1,6 @@
 #include "receipts_notices/documentprint.h"
 
-#include "ui/report/markup.h"
+#include "common/markup.h"
 #include "ui/report/reportoutput.h"
 #include "ui/report/sheetbuilder.h"
 

@@ -3,7 +3,6 @@
 #include "taxforms/core/f24amounts.h"
 #include "taxforms/core/f24geometry.h"
 #include "taxforms/formpages.h"
-#include "ui/report/reportoutput.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -53,9 +52,6 @@ void fill(ReportTemplate &report, Target target, const std::function<QString(con
 
 namespace {
 
-const QString kPdfDone = QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
-                                        "Si vuole aprire il file?");
-
 OutputWindow::Texts textsOf(F24OutputWindow::Mode mode) {
     using M = F24OutputWindow::Mode;
     OutputWindow::Texts t;
@@ -74,17 +70,8 @@ OutputWindow::Texts textsOf(F24OutputWindow::Mode mode) {
         t.className = QStringLiteral("TfrmAnteprimaF24");
         break;
     case M::Pdf:
+        t = OutputWindow::pdfTexts(QStringLiteral("il modello"));
         t.className = QStringLiteral("TfrmCrea_PDF_F24");
-        t.title = QStringLiteral(" Esporta in PDF");
-        t.heading = QStringLiteral("Esporta in PDF");
-        t.upper = {QStringLiteral("Questa operazione provvederà a"),
-                   QStringLiteral("esportare in formato PDF il modello"),
-                   QStringLiteral("con i dati immessi nei campi di testo.")};
-        t.lower = {QStringLiteral("Premere il pulsante Crea PDF"),
-                   QStringLiteral("per esportare il documento in"),
-                   QStringLiteral("un file PDF oppure fare clic su"),
-                   QStringLiteral("Annulla se si desidera annullare"), QStringLiteral("l'operazione.")};
-        t.button = QStringLiteral("Crea PDF");
         break;
     }
     return t;
@@ -117,23 +104,5 @@ void F24OutputWindow::run() {
     ReportTemplate report = F24Print::formTemplate(target);
     F24Print::fill(report, target, m_editor.text);
     m_wait->hide();
-    switch (m_mode) {
-    case Mode::Print:
-        ReportOutput::print(m_context, this, report);
-        accept();
-        return;
-    case Mode::Preview:
-        ReportOutput::preview(m_context, this, report);
-        accept();
-        return;
-    case Mode::Pdf:
-        // A file that could not be written has been reported and the earlier one kept.
-        if (!ReportOutput::writePdf(m_context, this, report, pdfPath()))
-            return;
-        if (m_context.messages.question(this, kPdfDone)) {
-            m_context.opener.open(pdfPath());
-            accept();
-        }
-        return;
-    }
+    deliver(m_context, m_mode, report, pdfPath());
 }

@@ -30,7 +30,7 @@ void fill(ReportTemplate &report, Target target, const std::function<QString(con
 class F24OutputWindow : public OutputWindow {
     Q_OBJECT
 public:
-    enum class Mode { Print, Preview, Pdf };
+    using Mode = OutputWindow::Output;
     struct Editor {
         std::function<QString(const QString &control)> text;
         // Warns, with the focus on the amount, when an amount cannot be printed.

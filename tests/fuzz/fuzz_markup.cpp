@@ -2,7 +2,7 @@
 // exactly the characters typed, with no formatting of its own.
 #include "fuzzing.h"
 
-#include "ui/report/markup.h"
+#include "common/markup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString text = utf16Of(data, size);

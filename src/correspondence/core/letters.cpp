@@ -1,6 +1,7 @@
 #include "correspondence/core/letters.h"
 
 #include "common/composition.h"
+#include "common/markup.h"
 #include "registries/records/provinces.h"
 
 #include <algorithm>
@@ -185,24 +186,8 @@ Rtf::Document rtfDocument(const LetterDef &letter, const Lookup &value) {
     return doc;
 }
 
-QString escapeMarkup(QStringView value) {
-    QString out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        if (c == u'&')
-            out += QLatin1String("&amp;");
-        else if (c == u'<')
-            out += QLatin1String("&lt;");
-        else if (c == u'>')
-            out += QLatin1String("&gt;");
-        else
-            out += c;
-    }
-    return out;
-}
-
 QString bodyText(const LetterDef &letter, const Lookup &value) {
-    const auto escaped = [&](const QString &name) { return escapeMarkup(value(name).trimmed()); };
+    const auto escaped = [&](const QString &name) { return Markup::escape(value(name).trimmed()); };
     const QString pair = QStringLiteral("\n\r");
     QStringList paragraphs;
     for (const QString &p : letter.preview)
@@ -212,7 +197,7 @@ QString bodyText(const LetterDef &letter, const Lookup &value) {
 }
 
 QList<QPair<QString, QString>> reportTexts(const LetterDef &letter, const Lookup &value) {
-    const auto v = [&](const char *name) { return escapeMarkup(value(QLatin1String(name)).trimmed()); };
+    const auto v = [&](const char *name) { return Markup::escape(value(QLatin1String(name)).trimmed()); };
     const auto bold = [](const QString &text) {
         return QStringLiteral("<b>") + text + QStringLiteral("</b>");
     };
@@ -227,7 +212,7 @@ QList<QPair<QString, QString>> reportTexts(const LetterDef &letter, const Lookup
         {QStringLiteral("txtTelCasa"), v("txtTelCasaLoc01")},
         {QStringLiteral("txtTelUff"), v("txtTelUffLoc01")},
         {QStringLiteral("txtTelCel"), v("txtTelCelLoc01")},
-        {QStringLiteral("titSpettabile"), escapeMarkup(letter.heading)},
+        {QStringLiteral("titSpettabile"), Markup::escape(letter.heading)},
     };
     if (letter.addressee == Addressee::Named) {
         out.append({QStringLiteral("txtDestinatario"), bold(v("txtDestinatario"))});
@@ -241,7 +226,7 @@ QList<QPair<QString, QString>> reportTexts(const LetterDef &letter, const Lookup
     out.append({QStringLiteral("txtLuogo"), v("txtLuogo") + QStringLiteral(", ") + v("txtData") + u'.'});
     for (qsizetype i = 0; i < letter.titleLines.size(); ++i)
         out.append({QStringLiteral("txtOggetto%1").arg(i + 1, 2, 10, QChar(u'0')),
-                    bold(escapeMarkup(letter.titleLines.at(i)))});
+                    bold(Markup::escape(letter.titleLines.at(i)))});
     out.append({QStringLiteral("txtCorpo"), bodyText(letter, value)});
     return out;
 }

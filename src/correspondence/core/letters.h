@@ -81,9 +81,6 @@ QList<QPair<QString, QString>> reportTexts(const LetterDef &letter, const Lookup
 // The body object's text alone.
 QString bodyText(const LetterDef &letter, const Lookup &value);
 
-// Markup escaping of a value, as the report layer reads it.
-QString escapeMarkup(QStringView value);
-
 inline QString fieldMark(QStringView name) {
     return QChar(0x27E6) + name.toString() + QChar(0x27E7);
 }

@@ -1,6 +1,8 @@
 #include "ui/report/outputwindow.h"
 
+#include "ui/appcontext.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/report/reportoutput.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -10,6 +12,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString kPdfDone = QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                                        "Si vuole aprire il file?");
 
 QLabel *infoLabel(QWidget *parent, const QString &name, const QString &text) {
     auto *l = new QLabel(text, parent);
@@ -43,6 +48,21 @@ OutputWindow::Texts OutputWindow::previewTexts() {
                QStringLiteral("per visualizzare il documento"),
                QStringLiteral("sullo schermo prima di eseguire"), QStringLiteral("la stampa su carta.")};
     t.button = QStringLiteral("Mostra anteprima");
+    return t;
+}
+
+OutputWindow::Texts OutputWindow::pdfTexts(const QString &what) {
+    Texts t;
+    t.title = QStringLiteral(" Esporta in PDF");
+    t.heading = QStringLiteral("Esporta in PDF");
+    t.upper = {QStringLiteral("Questa operazione provvederà a"),
+               QStringLiteral("esportare in formato PDF ") + what,
+               QStringLiteral("con i dati immessi nei campi di testo.")};
+    t.lower = {QStringLiteral("Premere il pulsante Crea PDF"),
+               QStringLiteral("per esportare il documento in"),
+               QStringLiteral("un file PDF oppure fare clic su"),
+               QStringLiteral("Annulla se si desidera annullare"), QStringLiteral("l'operazione.")};
+    t.button = QStringLiteral("Crea PDF");
     return t;
 }
 
@@ -97,6 +117,28 @@ OutputWindow::OutputWindow(const Texts &texts, std::function<QImage()> loadLogo,
 void OutputWindow::finish() {
     applyAccessibleNames(this);
     setFixedSize(sizeHint());
+}
+
+void OutputWindow::deliver(AppContext &context, Output output, const ReportTemplate &report,
+                           const QString &pdfPath) {
+    switch (output) {
+    case Output::Print:
+        ReportOutput::print(context, this, report);
+        accept();
+        return;
+    case Output::Preview:
+        ReportOutput::preview(context, this, report);
+        accept();
+        return;
+    case Output::Pdf:
+        if (!ReportOutput::writePdf(context, this, report, pdfPath))
+            return;
+        if (context.messages.question(this, kPdfDone)) {
+            context.opener.open(pdfPath);
+            accept();
+        }
+        return;
+    }
 }
 
 void OutputWindow::showEvent(QShowEvent *event) {

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+struct AppContext;
 class QVBoxLayout;
+struct ReportTemplate;
 
 // The small window in front of a print, a preview or a PDF of a document: a heading, an
 // explanation in two parts, room for the window's own choices, and "Annulla" beside the
@@ -29,6 +31,11 @@ public:
     // the window and may rename its lines.
     static Texts printTexts();
     static Texts previewTexts();
+    // The PDF window's texts; `what` names the thing exported ("il documento").
+    static Texts pdfTexts(const QString &what);
+
+    // Where a document window sends the filled report.
+    enum class Output { Print, Preview, Pdf };
 
     OutputWindow(const Texts &texts, std::function<QImage()> loadLogo, QWidget *parent = nullptr);
 
@@ -42,6 +49,9 @@ protected:
     QVBoxLayout *choices() const { return m_choices; }
     // After the choices are in: the spoken names and the fixed size.
     void finish();
+    // Print and preview close the window. A PDF that could not be written has been reported
+    // and the window stays for another try; a written one closes it when the user opens it.
+    void deliver(AppContext &context, Output output, const ReportTemplate &report, const QString &pdfPath);
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -1,6 +1,6 @@
 #include "ui/report/reportrenderer.h"
 
-#include "ui/report/markup.h"
+#include "common/markup.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

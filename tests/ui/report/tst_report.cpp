@@ -4,7 +4,7 @@
 #include "support/recorders.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/listreport.h"
-#include "ui/report/markup.h"
+#include "common/markup.h"
 #include "ui/report/reportoutput.h"
 #include "ui/report/reportrenderer.h"
 

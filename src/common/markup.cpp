@@ -1,4 +1,4 @@
-#include "ui/report/markup.h"
+#include "common/markup.h"
 
 namespace Markup {
 
