@@ -179,18 +179,10 @@ InvoiceEditor::InvoiceEditor(AppContext &context, QWidget *parent)
 }
 
 void InvoiceEditor::build() {
-    setStyleSheet(QStringLiteral(
-        "InvoiceEditor { background: #DCE3EC; }"
-        "QFrame[section=\"true\"] { background: white; border: 1px solid #C8D2DE; border-radius: 4px; }"
-        "QFrame[section=\"true\"] QLabel { border: none; background: transparent; }"
-        "QLabel[heading=\"true\"] { color: #24476B; font-weight: bold; }"
-        "QFrame#panToolbar { background: #EEF2F7; border: 1px solid #C8D2DE; border-radius: 4px; }"
-        "QLabel#lblPosizione { font-weight: bold; background: white; border: 1px solid #9AA8BA; "
-        "  border-radius: 3px; }"
-        "QFrame[section=\"true\"] QLabel[amount=\"true\"] { background: #EEF2F7; border: 1px solid #C8D2DE; "
-        "  padding: 2px 4px; }"
-        "QFrame#panStato { background: #EEF2F7; border: 1px solid #C8D2DE; border-radius: 4px; }"
-        "QLabel#panInfo { color: #24476B; }"));
+    setStyleSheet(EditorParts::styleSheet(
+        QStringLiteral("InvoiceEditor"),
+        QStringLiteral("QFrame[section=\"true\"] QLabel[amount=\"true\"] { background: #EEF2F7; "
+                       "border: 1px solid #C8D2DE; padding: 2px 4px; }")));
     // The status text first: the pages add their hints while they are built.
     m_status = new QLabel(kReady, this);
     m_status->setObjectName(QStringLiteral("panInfo"));
@@ -233,67 +225,18 @@ void InvoiceEditor::build() {
 }
 
 QWidget *InvoiceEditor::buildToolbar() {
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("panToolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(6, 3, 6, 3);
-    row->setSpacing(2);
-    // Search, unpaid list, export and summaries open windows of their own, built separately.
-    const QList<Form::Tool> tools{
-        {QStringLiteral("cmdNuovo"), {}, QStringLiteral("nuovo")},
-        {QStringLiteral("cmdSalva"), {}, QStringLiteral("salva")},
-        {QStringLiteral("cmdTrova"), {}, QStringLiteral("trova")},
-        {QStringLiteral("cmdSospese"), {}, QStringLiteral("sospese")},
-        {},
-        {QStringLiteral("cmdImporta"), {}, QStringLiteral("importa")},
-        {},
-        {QStringLiteral("cmdAnteprima"), {}, QStringLiteral("anteprima")},
-        {QStringLiteral("cmdStampa"), {}, QStringLiteral("stampa")},
-        {QStringLiteral("cmdPDF"), {}, QStringLiteral("esporta")},
-        {},
-        {QStringLiteral("cmdPrimo"), {}, QStringLiteral("primo")},
-        {QStringLiteral("cmdIndietro"), {}, QStringLiteral("indietro")},
-        {QStringLiteral("lblPosizione"), {}, {}},
-        {QStringLiteral("cmdAvanti"), {}, QStringLiteral("avanti")},
-        {QStringLiteral("cmdUltimo"), {}, QStringLiteral("ultimo")},
-        {},
-        {QStringLiteral("cmdNumerazione"), {}, QStringLiteral("numerazione")},
-        {QStringLiteral("cmdEsporta"), {}, QStringLiteral("esporta")},
-        {},
-        {QStringLiteral("cmdRiepMensile"), {}, QStringLiteral("mensile")},
-        {QStringLiteral("cmdRiepTrimestrale"), {}, QStringLiteral("trimestrale")},
-        {QStringLiteral("cmdRiepAnnuale"), {}, QStringLiteral("annuale")},
-        {QStringLiteral("|"), {}, {}},
-        {QStringLiteral("cmdGuida"), {}, QStringLiteral("guida")},
-        {QStringLiteral("cmdEsci"), {}, QStringLiteral("esci")},
-    };
-    using Move = CardNavigation::Move;
-    const QHash<QString, std::function<void()>> actions{
-        {QStringLiteral("cmdNuovo"), [this] { newInvoice(); }},
-        {QStringLiteral("cmdSalva"), [this] { m_binding->save(); }},
-        {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
-        {QStringLiteral("cmdAnteprima"), [this] { output(int(InvoiceOutputWindow::Mode::Preview)); }},
-        {QStringLiteral("cmdStampa"), [this] { output(int(InvoiceOutputWindow::Mode::Print)); }},
-        {QStringLiteral("cmdPDF"), [this] { output(int(InvoiceOutputWindow::Mode::Pdf)); }},
-        {QStringLiteral("cmdPrimo"), [this] { m_binding->navigate(Move::First); }},
-        {QStringLiteral("cmdIndietro"), [this] { m_binding->navigate(Move::Previous); }},
-        {QStringLiteral("cmdAvanti"), [this] { m_binding->navigate(Move::Next); }},
-        {QStringLiteral("cmdUltimo"), [this] { m_binding->navigate(Move::Last); }},
-        {QStringLiteral("cmdNumerazione"), [this] { openNumbering(); }},
-        {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
-        {QStringLiteral("cmdEsci"), [this] { close(); }},
-    };
-    Form::ToolLook look;
-    look.icon = [](const QString &key) { return Icons::icon(key, 28, Icons::Look::Painted); };
-    look.iconSize = 26;
-    look.buttonSize = 34;
-    look.focus = Qt::NoFocus;
-    look.gapSpacing = 4;
-    look.gapColour = QStringLiteral("#B7C2D0");
-    m_form->addTools(row, bar, tools, look, actions, &m_position);
-    m_position->setFixedSize(64, 26);
-    m_position->setAccessibleName(QStringLiteral("Posizione in archivio"));
-    return bar;
+    using Mode = InvoiceOutputWindow::Mode;
+    return EditorParts::toolbar(this, *m_form, EditorParts::toolbarTools(true),
+                                {
+                                    {QStringLiteral("cmdNuovo"), [this] { newInvoice(); }},
+                                    {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
+                                    {QStringLiteral("cmdAnteprima"), [this] { output(int(Mode::Preview)); }},
+                                    {QStringLiteral("cmdStampa"), [this] { output(int(Mode::Print)); }},
+                                    {QStringLiteral("cmdPDF"), [this] { output(int(Mode::Pdf)); }},
+                                    {QStringLiteral("cmdNumerazione"), [this] { openNumbering(); }},
+                                    {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
+                                },
+                                m_binding, m_position);
 }
 
 QWidget *InvoiceEditor::buildHeader() {

@@ -159,17 +159,10 @@ DocumentEditor::DocumentEditor(AppContext &context, const YearArchive &archive, 
 }
 
 void DocumentEditor::build() {
-    setStyleSheet(QStringLiteral(
-        "DocumentEditor { background: #DCE3EC; }"
-        "QFrame#panPrincipale { background: #F7F9FC; border: 1px solid #9AA8BA; border-radius: 4px; }"
-        "QFrame[section=\"true\"] { background: white; border: 1px solid #C8D2DE; border-radius: 4px; }"
-        "QFrame[section=\"true\"] QLabel { border: none; background: transparent; }"
-        "QLabel[heading=\"true\"] { color: #24476B; font-weight: bold; }"
-        "QFrame#panToolbar { background: #EEF2F7; border: 1px solid #C8D2DE; border-radius: 4px; }"
-        "QLabel#lblPosizione { font-weight: bold; background: white; border: 1px solid #9AA8BA; "
-        "  border-radius: 3px; }"
-        "QFrame#panStato { background: #EEF2F7; border: 1px solid #C8D2DE; border-radius: 4px; }"
-        "QLabel#panInfo { color: #24476B; }"));
+    setStyleSheet(EditorParts::styleSheet(
+        QStringLiteral("DocumentEditor"),
+        QStringLiteral("QFrame#panPrincipale { background: #F7F9FC; border: 1px solid #9AA8BA; "
+                       "border-radius: 4px; }")));
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("panPrincipale"));
@@ -217,71 +210,24 @@ void DocumentEditor::build() {
 }
 
 QWidget *DocumentEditor::buildToolbar() {
-    auto *bar = new QFrame;
-    bar->setObjectName(QStringLiteral("panToolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(6, 3, 6, 3);
-    row->setSpacing(2);
-    // Search, unpaid list, export and summaries open their own windows, built separately.
-    const QList<Form::Tool> tools{
-        {QStringLiteral("cmdNuovo"), {}, QStringLiteral("nuovo")},
-        {QStringLiteral("cmdSalva"), {}, QStringLiteral("salva")},
-        {QStringLiteral("cmdTrova"), {}, QStringLiteral("trova")},
-        {QStringLiteral("cmdSospese"), {}, QStringLiteral("sospese")},
-        {},
-        {QStringLiteral("cmdImporta"), {}, QStringLiteral("importa")},
-        {},
-        {QStringLiteral("cmdAnteprima"), {}, QStringLiteral("anteprima")},
-        {QStringLiteral("cmdStampa"), {}, QStringLiteral("stampa")},
-        {},
-        {QStringLiteral("cmdPrimo"), {}, QStringLiteral("primo")},
-        {QStringLiteral("cmdIndietro"), {}, QStringLiteral("indietro")},
-        {QStringLiteral("lblPosizione"), {}, {}},
-        {QStringLiteral("cmdAvanti"), {}, QStringLiteral("avanti")},
-        {QStringLiteral("cmdUltimo"), {}, QStringLiteral("ultimo")},
-        {},
-        {QStringLiteral("cmdNumerazione"), {}, QStringLiteral("numerazione")},
-        {QStringLiteral("cmdEsporta"), {}, QStringLiteral("esporta")},
-        {},
-        {QStringLiteral("cmdRiepMensile"), {}, QStringLiteral("mensile")},
-        {QStringLiteral("cmdRiepTrimestrale"), {}, QStringLiteral("trimestrale")},
-        {QStringLiteral("cmdRiepAnnuale"), {}, QStringLiteral("annuale")},
-        {QStringLiteral("|"), {}, {}},
-        {QStringLiteral("cmdGuida"), {}, QStringLiteral("guida")},
-        {QStringLiteral("cmdEsci"), {}, QStringLiteral("esci")},
-    };
-    using Move = CardNavigation::Move;
-    const QHash<QString, std::function<void()>> actions{
-        {QStringLiteral("cmdNuovo"), [this] { newDocument(); }},
-        {QStringLiteral("cmdSalva"), [this] { m_binding->save(); }},
-        {QStringLiteral("cmdTrova"), [this] { openSearch(); }},
-        {QStringLiteral("cmdSospese"), [this] { openUnpaid(); }},
-        {QStringLiteral("cmdRiepMensile"), [this] { openSummary(DocumentList::Span::Month); }},
-        {QStringLiteral("cmdRiepTrimestrale"), [this] { openSummary(DocumentList::Span::Quarter); }},
-        {QStringLiteral("cmdRiepAnnuale"), [this] { openSummary(DocumentList::Span::Year); }},
-        {QStringLiteral("cmdEsporta"), [this] { openExport(); }},
-        {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
-        {QStringLiteral("cmdAnteprima"), [this] { preview(); }},
-        {QStringLiteral("cmdStampa"), [this] { print(); }},
-        {QStringLiteral("cmdPrimo"), [this] { m_binding->navigate(Move::First); }},
-        {QStringLiteral("cmdIndietro"), [this] { m_binding->navigate(Move::Previous); }},
-        {QStringLiteral("cmdAvanti"), [this] { m_binding->navigate(Move::Next); }},
-        {QStringLiteral("cmdUltimo"), [this] { m_binding->navigate(Move::Last); }},
-        {QStringLiteral("cmdNumerazione"), [this] { openNumbering(); }},
-        {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
-        {QStringLiteral("cmdEsci"), [this] { close(); }},
-    };
-    Form::ToolLook look;
-    look.icon = [](const QString &key) { return Icons::icon(key, 28, Icons::Look::Painted); };
-    look.iconSize = 26;
-    look.buttonSize = 34;
-    look.focus = Qt::NoFocus;
-    look.gapSpacing = 4;
-    look.gapColour = QStringLiteral("#B7C2D0");
-    m_form->addTools(row, bar, tools, look, actions, &m_position);
-    m_position->setFixedSize(64, 26);
-    m_position->setAccessibleName(QStringLiteral("Posizione in archivio"));
-    return bar;
+    using Span = DocumentList::Span;
+    return EditorParts::toolbar(
+        this, *m_form, EditorParts::toolbarTools(false),
+        {
+            {QStringLiteral("cmdNuovo"), [this] { newDocument(); }},
+            {QStringLiteral("cmdTrova"), [this] { openSearch(); }},
+            {QStringLiteral("cmdSospese"), [this] { openUnpaid(); }},
+            {QStringLiteral("cmdRiepMensile"), [this] { openSummary(Span::Month); }},
+            {QStringLiteral("cmdRiepTrimestrale"), [this] { openSummary(Span::Quarter); }},
+            {QStringLiteral("cmdRiepAnnuale"), [this] { openSummary(Span::Year); }},
+            {QStringLiteral("cmdEsporta"), [this] { openExport(); }},
+            {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
+            {QStringLiteral("cmdAnteprima"), [this] { preview(); }},
+            {QStringLiteral("cmdStampa"), [this] { print(); }},
+            {QStringLiteral("cmdNumerazione"), [this] { openNumbering(); }},
+            {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
+        },
+        m_binding, m_position);
 }
 
 QWidget *DocumentEditor::buildDocumentArea() {

@@ -1,8 +1,11 @@
 #include "ui/yeararchive/editorparts.h"
 
+#include "ui/card/archivebinding.h"
+#include "ui/card/cardnavigation.h"
 #include "ui/icons.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
@@ -37,6 +40,85 @@ QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy) {
     if (buddy)
         l->setBuddy(buddy);
     return l;
+}
+
+QString styleSheet(const QString &className, const QString &extra) {
+    return className +
+           QStringLiteral(
+               " { background: #DCE3EC; }"
+               "QFrame[section=\"true\"] { background: white; border: 1px solid #C8D2DE; border-radius: 4px; "
+               "}"
+               "QFrame[section=\"true\"] QLabel { border: none; background: transparent; }"
+               "QLabel[heading=\"true\"] { color: #24476B; font-weight: bold; }"
+               "QFrame#panToolbar { background: #EEF2F7; border: 1px solid #C8D2DE; border-radius: 4px; }"
+               "QLabel#lblPosizione { font-weight: bold; background: white; border: 1px solid #9AA8BA; "
+               "  border-radius: 3px; }"
+               "QFrame#panStato { background: #EEF2F7; border: 1px solid #C8D2DE; border-radius: 4px; }"
+               "QLabel#panInfo { color: #24476B; }") +
+           extra;
+}
+
+QList<Form::Tool> toolbarTools(bool withPdf) {
+    // Search, unpaid list, export and summaries open windows of their own, built separately.
+    QList<Form::Tool> tools{
+        {QStringLiteral("cmdNuovo"), {}, QStringLiteral("nuovo")},
+        {QStringLiteral("cmdSalva"), {}, QStringLiteral("salva")},
+        {QStringLiteral("cmdTrova"), {}, QStringLiteral("trova")},
+        {QStringLiteral("cmdSospese"), {}, QStringLiteral("sospese")},
+        {},
+        {QStringLiteral("cmdImporta"), {}, QStringLiteral("importa")},
+        {},
+        {QStringLiteral("cmdAnteprima"), {}, QStringLiteral("anteprima")},
+        {QStringLiteral("cmdStampa"), {}, QStringLiteral("stampa")},
+    };
+    if (withPdf)
+        tools.append({QStringLiteral("cmdPDF"), {}, QStringLiteral("esporta")});
+    tools << QList<Form::Tool>{
+        {},
+        {QStringLiteral("cmdPrimo"), {}, QStringLiteral("primo")},
+        {QStringLiteral("cmdIndietro"), {}, QStringLiteral("indietro")},
+        {QStringLiteral("lblPosizione"), {}, {}},
+        {QStringLiteral("cmdAvanti"), {}, QStringLiteral("avanti")},
+        {QStringLiteral("cmdUltimo"), {}, QStringLiteral("ultimo")},
+        {},
+        {QStringLiteral("cmdNumerazione"), {}, QStringLiteral("numerazione")},
+        {QStringLiteral("cmdEsporta"), {}, QStringLiteral("esporta")},
+        {},
+        {QStringLiteral("cmdRiepMensile"), {}, QStringLiteral("mensile")},
+        {QStringLiteral("cmdRiepTrimestrale"), {}, QStringLiteral("trimestrale")},
+        {QStringLiteral("cmdRiepAnnuale"), {}, QStringLiteral("annuale")},
+        {QStringLiteral("|"), {}, {}},
+        {QStringLiteral("cmdGuida"), {}, QStringLiteral("guida")},
+        {QStringLiteral("cmdEsci"), {}, QStringLiteral("esci")},
+    };
+    return tools;
+}
+
+QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Actions actions,
+                ArchiveBinding *const &binding, QLabel *&position) {
+    auto *bar = new QFrame(window);
+    bar->setObjectName(QStringLiteral("panToolbar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 3, 6, 3);
+    row->setSpacing(2);
+    using Move = CardNavigation::Move;
+    actions.insert(QStringLiteral("cmdSalva"), [&binding] { binding->save(); });
+    actions.insert(QStringLiteral("cmdPrimo"), [&binding] { binding->navigate(Move::First); });
+    actions.insert(QStringLiteral("cmdIndietro"), [&binding] { binding->navigate(Move::Previous); });
+    actions.insert(QStringLiteral("cmdAvanti"), [&binding] { binding->navigate(Move::Next); });
+    actions.insert(QStringLiteral("cmdUltimo"), [&binding] { binding->navigate(Move::Last); });
+    actions.insert(QStringLiteral("cmdEsci"), [window] { window->close(); });
+    Form::ToolLook look;
+    look.icon = [](const QString &key) { return Icons::icon(key, 28, Icons::Look::Painted); };
+    look.iconSize = 26;
+    look.buttonSize = 34;
+    look.focus = Qt::NoFocus;
+    look.gapSpacing = 4;
+    look.gapColour = QStringLiteral("#B7C2D0");
+    form.addTools(row, bar, tools, look, actions, &position);
+    position->setFixedSize(64, 26);
+    position->setAccessibleName(QStringLiteral("Posizione in archivio"));
+    return bar;
 }
 
 } // namespace EditorParts

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "ui/card/form.h"
+
+#include <QHash>
 #include <QString>
 
+#include <functional>
+
+class ArchiveBinding;
 class QFrame;
 class QLabel;
 class QToolButton;
@@ -16,5 +22,18 @@ QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &
 QFrame *section(QWidget *parent, const QString &name); // property "section"
 QLabel *heading(QWidget *parent, const QString &text); // property "heading"
 QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy = nullptr);
+
+// The editors' style sheet: the window's background, sections, headings, toolbar, position
+// and status bar; `extra` adds the editor's own rules.
+QString styleSheet(const QString &className, const QString &extra = {});
+
+// The editors' toolbar buttons; `withPdf` puts the PDF button after the print one.
+QList<Form::Tool> toolbarTools(bool withPdf);
+
+using Actions = QHash<QString, std::function<void()>>;
+// The toolbar in the editors' look. `actions` are the editor's own; saving and browsing go
+// to `binding`, read at the click because it is made after the toolbar; "Esci" closes `window`.
+QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Actions actions,
+                ArchiveBinding *const &binding, QLabel *&position);
 
 } // namespace EditorParts
