@@ -9,6 +9,7 @@
 #include "taxforms/core/f24record.h"
 #include "taxforms/f24print.h"
 #include "taxforms/f24windows.h"
+#include "ui/card/cardwindow.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 
@@ -315,46 +316,24 @@ QWidget *F24Editor::buildToolbar() {
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 3, 6, 3);
     row->setSpacing(2);
-    const QList<Form::Tool> tools{
-        {QStringLiteral("cmdNuovo"),
-         QStringLiteral("Predispone la schermata per l'inserimento di una nuova scheda."),
-         QStringLiteral("nuovo")},
-        {QStringLiteral("cmdSalva"), QStringLiteral("Salva o aggiorna la scheda corrente."),
-         QStringLiteral("salva")},
-        {QStringLiteral("cmdTrova"), QStringLiteral("Trova una scheda in archivio."),
-         QStringLiteral("trova")},
-        {},
-        {QStringLiteral("cmdImporta"), QStringLiteral("Importa i dati dall'archivio degli immobili."),
-         QStringLiteral("importa")},
-        {},
-        {QStringLiteral("cmdAnteprima"),
-         QStringLiteral("Visualizza l'anteprima di stampa del documento corrente."),
-         QStringLiteral("anteprima")},
-        {QStringLiteral("cmdStampa"), QStringLiteral("Stampa su carta il documento corrente."),
-         QStringLiteral("stampa")},
-        {QStringLiteral("cmdPDF"), QStringLiteral("Esporta il documento corrente in un file PDF."),
-         QStringLiteral("pdf")},
-        {},
-        {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima scheda in archivio."),
-         QStringLiteral("primo")},
-        {QStringLiteral("cmdIndietro"), QStringLiteral("Visualizza la scheda precedente in archivio."),
-         QStringLiteral("indietro")},
-        {QStringLiteral("lblPosizione"), {}, {}},
-        {QStringLiteral("cmdAvanti"), QStringLiteral("Visualizza la scheda successiva in archivio."),
-         QStringLiteral("avanti")},
-        {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultima scheda in archivio."),
-         QStringLiteral("ultimo")},
-        {},
-        {QStringLiteral("cmdExcel"),
-         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
-         QStringLiteral("excel")},
-        {QStringLiteral("|"), {}, {}},
-        {QStringLiteral("cmdGuida"),
-         QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."),
-         QStringLiteral("guida")},
-        {QStringLiteral("cmdEsci"), QStringLiteral("Esci dalla schermata di lavoro corrente."),
-         QStringLiteral("esci")},
-    };
+    using Tool = Form::Tool;
+    const QList<Tool> tools =
+        CardWindow::recordTools() +
+        QList<Tool>{
+            {},
+            {QStringLiteral("cmdImporta"), QStringLiteral("Importa i dati dall'archivio degli immobili."),
+             QStringLiteral("importa")},
+            {},
+            {QStringLiteral("cmdAnteprima"),
+             QStringLiteral("Visualizza l'anteprima di stampa del documento corrente."),
+             QStringLiteral("anteprima")},
+            {QStringLiteral("cmdStampa"), QStringLiteral("Stampa su carta il documento corrente."),
+             QStringLiteral("stampa")},
+            {QStringLiteral("cmdPDF"), QStringLiteral("Esporta il documento corrente in un file PDF."),
+             QStringLiteral("pdf")},
+            {},
+        } +
+        CardWindow::browseTools() + QList<Tool>{{QStringLiteral("|"), {}, {}}} + CardWindow::closingTools();
     using Move = CardNavigation::Move;
     using Mode = F24OutputWindow::Mode;
     const QHash<QString, std::function<void()>> actions{

@@ -18,7 +18,7 @@ const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...
 
 } // namespace
 
-QList<CardWindow::Tool> CardWindow::standardToolbar() {
+QList<CardWindow::Tool> CardWindow::recordTools() {
     return {
         {QStringLiteral("cmdNuovo"),
          QStringLiteral("Predispone la schermata per l'inserimento di una nuova scheda."),
@@ -27,17 +27,11 @@ QList<CardWindow::Tool> CardWindow::standardToolbar() {
          QStringLiteral("salva")},
         {QStringLiteral("cmdTrova"), QStringLiteral("Trova una scheda in archivio."),
          QStringLiteral("trova")},
-        {},
-        {QStringLiteral("cmdAllega"), QStringLiteral("Allega file alla scheda corrente."),
-         QStringLiteral("allega")},
-        {},
-        {QStringLiteral("cmdAnteprima"),
-         QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."),
-         QStringLiteral("anteprima")},
-        {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la scheda corrente."), QStringLiteral("stampa")},
-        {QStringLiteral("cmdPDF"), QStringLiteral("Esporta la scheda corrente in formato PDF."),
-         QStringLiteral("pdf")},
-        {},
+    };
+}
+
+QList<CardWindow::Tool> CardWindow::browseTools() {
+    return {
         {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima scheda in archivio."),
          QStringLiteral("primo")},
         {QStringLiteral("cmdIndietro"), QStringLiteral("Visualizza la scheda precedente in archivio."),
@@ -51,13 +45,36 @@ QList<CardWindow::Tool> CardWindow::standardToolbar() {
         {QStringLiteral("cmdExcel"),
          QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
          QStringLiteral("excel")},
-        {},
+    };
+}
+
+QList<CardWindow::Tool> CardWindow::closingTools() {
+    return {
         {QStringLiteral("cmdGuida"),
          QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."),
          QStringLiteral("guida")},
         {QStringLiteral("cmdEsci"), QStringLiteral("Esci dalla schermata di lavoro corrente."),
          QStringLiteral("esci")},
     };
+}
+
+QList<CardWindow::Tool> CardWindow::standardToolbar() {
+    return recordTools() +
+           QList<Tool>{
+               {},
+               {QStringLiteral("cmdAllega"), QStringLiteral("Allega file alla scheda corrente."),
+                QStringLiteral("allega")},
+               {},
+               {QStringLiteral("cmdAnteprima"),
+                QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."),
+                QStringLiteral("anteprima")},
+               {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la scheda corrente."),
+                QStringLiteral("stampa")},
+               {QStringLiteral("cmdPDF"), QStringLiteral("Esporta la scheda corrente in formato PDF."),
+                QStringLiteral("pdf")},
+               {},
+           } +
+           browseTools() + QList<Tool>{{}} + closingTools();
 }
 
 CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidget *parent)

@@ -37,6 +37,11 @@ public:
 
     // The toolbar of the record cards, left to right.
     static QList<Tool> standardToolbar();
+    // Its parts that other archive windows share: new, save and find; the browsing buttons
+    // around the position and the spreadsheet export; help and exit.
+    static QList<Tool> recordTools();
+    static QList<Tool> browseTools();
+    static QList<Tool> closingTools();
 
     CardWindow(AppContext &context, const Definition &definition, QWidget *parent = nullptr);
 
