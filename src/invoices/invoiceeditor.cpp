@@ -503,29 +503,11 @@ void InvoiceEditor::setText(const QString &control, const QString &value) {
 }
 
 Document InvoiceEditor::document() const {
-    const YearArchive &archive = invoiceArchive();
-    Document d{&archive, {}};
-    for (const ArchiveField &field : archive.fields) {
-        const QString name = QString::fromLatin1(field.control.data(), qsizetype(field.control.size()));
-        const bool box = m_form->field(name) && m_form->field(name)->kind == FormField::Check;
-        d.set(name, box ? (m_form->isChecked(name) ? kPaidYes : kPaidNo) : text(name));
-    }
-    return d;
+    return EditorParts::documentOf(*m_form, invoiceArchive());
 }
 
 void InvoiceEditor::showDocument(const Document &document, qint64 position) {
-    for (const ArchiveField &field : invoiceArchive().fields) {
-        const QString name = QString::fromLatin1(field.control.data(), qsizetype(field.control.size()));
-        const QString value = Text::trim(document.value(name));
-        if (m_form->field(name) && m_form->field(name)->kind == FormField::Check) {
-            if (value == kPaidYes)
-                m_form->setChecked(name, true);
-            else if (value == kPaidNo)
-                m_form->setChecked(name, false);
-        } else {
-            setText(name, value);
-        }
-    }
+    EditorParts::showDocument(*m_form, invoiceArchive(), document);
     if (position > 0)
         m_binding->setPosition(position);
 }

@@ -503,11 +503,7 @@ void DocumentEditor::setText(const QString &control, const QString &value) {
 }
 
 Document DocumentEditor::document() const {
-    Document d{&m_archive, {}};
-    for (const ArchiveField &field : m_archive.fields) {
-        const QString name = QString::fromLatin1(field.control);
-        d.set(name, name == kPaidControl ? (m_form->isChecked(name) ? kPaidYes : kPaidNo) : text(name));
-    }
+    Document d = EditorParts::documentOf(*m_form, m_archive);
     d.set(QStringLiteral("txtTotImporti"), text(QStringLiteral("txtTotImporti")));
     return d;
 }
@@ -518,18 +514,7 @@ void DocumentEditor::showDocument(const Document &document, qint64 position) {
 }
 
 void DocumentEditor::showValues(const Document &document) {
-    for (const ArchiveField &field : m_archive.fields) {
-        const QString name = QString::fromLatin1(field.control);
-        const QString value = Text::trim(document.value(name));
-        if (name == kPaidControl) {
-            if (value == kPaidYes)
-                m_form->setChecked(name, true);
-            else if (value == kPaidNo)
-                m_form->setChecked(name, false);
-        } else {
-            setText(name, value);
-        }
-    }
+    EditorParts::showDocument(*m_form, m_archive, document);
 }
 
 void DocumentEditor::openYear(const QString &archivePath, const QString &year) {

@@ -1,5 +1,6 @@
 #include "ui/yeararchive/editorparts.h"
 
+#include "common/text.h"
 #include "ui/card/archivebinding.h"
 #include "ui/card/cardnavigation.h"
 #include "ui/icons.h"
@@ -119,6 +120,43 @@ QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Act
     position->setFixedSize(64, 26);
     position->setAccessibleName(QStringLiteral("Posizione in archivio"));
     return bar;
+}
+
+namespace {
+
+QString controlOf(const ArchiveField &field) {
+    return QString::fromLatin1(field.control.data(), qsizetype(field.control.size()));
+}
+
+bool isBox(const Form &form, const QString &name) {
+    const FormField *field = form.field(name);
+    return field && field->kind == FormField::Check;
+}
+
+} // namespace
+
+Document documentOf(const Form &form, const YearArchive &archive) {
+    Document d{&archive, {}};
+    for (const ArchiveField &field : archive.fields) {
+        const QString name = controlOf(field);
+        d.set(name, isBox(form, name) ? (form.isChecked(name) ? kPaidYes : kPaidNo) : form.text(name));
+    }
+    return d;
+}
+
+void showDocument(Form &form, const YearArchive &archive, const Document &document) {
+    for (const ArchiveField &field : archive.fields) {
+        const QString name = controlOf(field);
+        const QString value = Text::trim(document.value(name));
+        if (isBox(form, name)) {
+            if (value == kPaidYes)
+                form.setChecked(name, true);
+            else if (value == kPaidNo)
+                form.setChecked(name, false);
+        } else {
+            form.setText(name, value);
+        }
+    }
 }
 
 } // namespace EditorParts

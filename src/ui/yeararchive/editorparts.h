@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/yeararchive.h"
 #include "ui/card/form.h"
 
 #include <QHash>
@@ -35,5 +36,11 @@ using Actions = QHash<QString, std::function<void()>>;
 // to `binding`, read at the click because it is made after the toolbar; "Esci" closes `window`.
 QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Actions actions,
                 ArchiveBinding *const &binding, QLabel *&position);
+
+// The archive's fields as the form shows them: a box as "Sì"/"No", every other one as text.
+Document documentOf(const Form &form, const YearArchive &archive);
+// Shows a stored document's archive fields: texts trimmed, a box ticked on "Sì", cleared on "No" and left as
+// it was otherwise.
+void showDocument(Form &form, const YearArchive &archive, const Document &document);
 
 } // namespace EditorParts
