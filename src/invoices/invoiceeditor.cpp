@@ -58,17 +58,9 @@ QList<FormField> InvoiceEditor::fieldTable() {
     using F = FormField;
     constexpr Qt::Alignment centre = Qt::AlignCenter;
     constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    struct Row {
-        const char *name;
-        const char *caption;
-        F::Kind kind;
-        Qt::Alignment align;
-        F::Rule rule;
-        int returnOrder;
-    };
     // Widths are the record's, filled in below. Return runs through the issuer, the client
     // and the invoice blocks and comes back from the notes to the issuer's name.
-    static const Row rows[] = {
+    QList<FormField> table = EditorParts::fields({
         {"txtDitta", "Ditta emittente:", F::Edit, {}, F::Plain, 10},
         {"txtViaDitta", "Via e numero civico:", F::Edit, {}, F::Plain, 20},
         {"txtCapDitta", "CAP:", F::Edit, {}, F::Plain, 30},
@@ -99,11 +91,7 @@ QList<FormField> InvoiceEditor::fieldTable() {
         {"txtTotEsente", "Tot. esente:", F::Total, right, F::Plain, 0},
         {"txtTotFattura", "TOTALE FATTURA:", F::Total, right, F::Plain, 0},
         {"chkSaldata", "Saldata", F::Check, {}, F::Plain, 0},
-    };
-    QList<FormField> table;
-    for (const Row &r : rows)
-        table.append({QString::fromUtf8(r.name), QString::fromUtf8(r.caption), 0, r.kind, r.align, r.rule,
-                      r.returnOrder});
+    });
     for (const ContractDatum &d : kContractData)
         table.append({QString::fromLatin1(d.label), QString::fromUtf8(d.caption.data(), d.caption.size()), 0,
                       F::Hidden});

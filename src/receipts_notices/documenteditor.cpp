@@ -56,16 +56,8 @@ QList<FormField> DocumentEditor::fieldTable(const YearArchive &archive) {
     using F = FormField;
     constexpr Qt::Alignment centre = Qt::AlignCenter;
     constexpr Qt::Alignment right = Qt::AlignRight;
-    struct Row {
-        const char *name;
-        const char *caption;
-        F::Kind kind;
-        Qt::Alignment align;
-        F::Rule rule;
-        int returnOrder;
-    };
     // Widths are the record's, filled in below. The ISTAT row follows line 1 in the Return chain.
-    static const Row rows[] = {
+    const QList<FormField> rows = EditorParts::fields({
         {"txtData", "Data emissione:", F::Edit, centre, F::Plain, 20},
         {"txtUfficioTer", "Ufficio territoriale:", F::Edit, {}, F::Plain, 30},
         {"txtDataStipula", "Data stipula:", F::Edit, {}, F::Plain, 40},
@@ -86,15 +78,13 @@ QList<FormField> DocumentEditor::fieldTable(const YearArchive &archive) {
         {"txtImpLettere", "Euro:", F::ReadOnly, right, F::Plain, 0},
         {"txtCents", "Centesimi", F::ReadOnly, centre, F::Plain, 0},
         {"txtBollo", "Bollo:", F::DropDown, {}, F::Plain, 900},
-    };
+    });
     QList<FormField> table{
         {archive.numberControl, archive.editor.numberLabel, 0, F::Edit, centre, F::Plain, 10},
         {archive.totalControl, QString(), 0, F::Total, Qt::AlignRight | Qt::AlignVCenter},
         {QStringLiteral("chkSaldata"), archive.editor.paidText, 0, F::Check},
     };
-    for (const Row &r : rows)
-        table.append({QString::fromUtf8(r.name), QString::fromUtf8(r.caption), 0, r.kind, r.align, r.rule,
-                      r.returnOrder});
+    table << rows;
     table << lineRows().fields();
     // Widths are the archive's; a field the record does not hold is not on this kind's window.
     QList<FormField> out;

@@ -12,6 +12,7 @@
 #include "ui/card/cardwindow.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/yeararchive/editorparts.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -160,16 +161,7 @@ F24Editor::F24Editor(AppContext &context, QWidget *parent) : WorkWindow(context,
 }
 
 void F24Editor::build() {
-    setStyleSheet(QStringLiteral(
-        "F24Editor { background: #DCE3EC; }"
-        "QFrame[section=\"true\"] { background: white; border: 1px solid #C8D2DE; border-radius: 4px; }"
-        "QFrame[section=\"true\"] QLabel { border: none; background: transparent; }"
-        "QLabel[heading=\"true\"] { color: #24476B; font-weight: bold; }"
-        "QFrame#panToolbar { background: #EEF2F7; border: 1px solid #C8D2DE; border-radius: 4px; }"
-        "QLabel#lblPosizione { font-weight: bold; background: white; border: 1px solid #9AA8BA; "
-        "  border-radius: 3px; }"
-        "QFrame#panStato { background: #EEF2F7; border: 1px solid #C8D2DE; border-radius: 4px; }"
-        "QLabel#panInfo { color: #24476B; }"));
+    setStyleSheet(EditorParts::styleSheet(QStringLiteral("F24Editor")));
     m_status = new QLabel(F24Msg::kReady, this);
     m_status->setObjectName(QStringLiteral("panInfo"));
     m_form->hints(m_status);

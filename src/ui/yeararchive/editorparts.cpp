@@ -43,6 +43,14 @@ QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy) {
     return l;
 }
 
+QList<FormField> fields(std::initializer_list<FieldRow> rows) {
+    QList<FormField> table;
+    for (const FieldRow &r : rows)
+        table.append({QString::fromUtf8(r.name), QString::fromUtf8(r.caption), 0, r.kind, r.align, r.rule,
+                      r.returnOrder});
+    return table;
+}
+
 QString styleSheet(const QString &className, const QString &extra) {
     return className +
            QStringLiteral(

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class ArchiveBinding;
 class QFrame;
@@ -23,6 +24,18 @@ QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &
 QFrame *section(QWidget *parent, const QString &name); // property "section"
 QLabel *heading(QWidget *parent, const QString &text); // property "heading"
 QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy = nullptr);
+
+// One row of an editor's field table, written as literals; the width is the archive's,
+// filled in by the editor.
+struct FieldRow {
+    const char *name;
+    const char *caption;
+    FormField::Kind kind;
+    Qt::Alignment align;
+    FormField::Rule rule;
+    int returnOrder;
+};
+QList<FormField> fields(std::initializer_list<FieldRow> rows);
 
 // The editors' style sheet: the window's background, sections, headings, toolbar, position
 // and status bar; `extra` adds the editor's own rules.
