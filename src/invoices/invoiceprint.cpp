@@ -1,8 +1,8 @@
 #include "invoices/invoiceprint.h"
 
+#include "common/markup.h"
 #include "common/text.h"
 #include "invoices/core/record.h"
-#include "common/markup.h"
 #include "ui/report/sheetbuilder.h"
 
 namespace InvoicePrint {

@@ -1,10 +1,10 @@
+#include "common/markup.h"
 #include "common/safefile.h"
 #include "support/filesizelimit.h"
 #include "support/pdftext.h"
 #include "support/recorders.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/listreport.h"
-#include "common/markup.h"
 #include "ui/report/reportoutput.h"
 #include "ui/report/reportrenderer.h"
 
