@@ -110,7 +110,13 @@ bool IniFile::contains(const QString &section, const QString &key) const {
     return false;
 }
 
-void IniFile::setValue(const QString &section, const QString &key, const QString &value) {
+void IniFile::setValue(const QString &section, const QString &key, const QString &pasted) {
+    // The file is lines of text: a pasted line break or tab must never start a new key.
+    QString value = pasted;
+    for (QChar &c : value) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u' ';
+    }
     Section *s = find(section);
     if (!s) {
         m_sections.append(Section{section, {}});

@@ -9,6 +9,7 @@ class TestIniFile : public QObject {
 private slots:
     void changingOneKeyKeepsTheRest();
     void missingFileReadsEmpty();
+    void pastedLineBreaksStayOnOneLine();
 };
 
 void TestIniFile::changingOneKeyKeepsTheRest() {
@@ -48,6 +49,24 @@ void TestIniFile::missingFileReadsEmpty() {
              QStringLiteral("x"));
     QCOMPARE(readIniValue(dir.filePath(QStringLiteral("none.ini")), QStringLiteral("A"), QStringLiteral("B")),
              QString());
+}
+
+void TestIniFile::pastedLineBreaksStayOnOneLine() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Casalvo.ini"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Numerazione Ricevute]\r\nInizio=100\r\n");
+    }
+    QVERIFY(writeIniValue(path, QStringLiteral("Contratti Locazione"), QStringLiteral("Luogo"),
+                          QStringLiteral("Bologna\r\n[Numerazione Ricevute]\nInizio=500\t")));
+    IniFile ini(path);
+    QVERIFY(ini.load());
+    QCOMPARE(ini.value(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")),
+             QStringLiteral("100"));
+    QCOMPARE(ini.value(QStringLiteral("Contratti Locazione"), QStringLiteral("Luogo")),
+             QStringLiteral("Bologna  [Numerazione Ricevute] Inizio=500"));
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)
