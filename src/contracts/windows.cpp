@@ -1,5 +1,8 @@
 #include "contracts/windows.h"
 
+#include "contracts/contractwindow.h"
+#include "contracts/core/contracts.h"
+
 #include "ui/placeholderwindow.h"
 #include "ui/windowcatalog.h"
 
@@ -66,12 +69,20 @@ void addContractsWindows(WindowCatalog &catalog) {
                                  QStringLiteral("I dati delle parti, dell'immobile e delle condizioni del "
                                                 "contratto, da importare dall'archivio Immobili ed esportare "
                                                 "in un documento in formato RTF.")};
-        catalog.add(QString::fromLatin1(k.window),
-                    [def](AppContext &c) { return new PlaceholderWindow(c, def); });
+        // The kinds of the table have their windows; the others keep a placeholder for now.
+        if (const Contracts::KindDef *kind =
+                Contracts::findKind(QStringLiteral("con_") + QLatin1String(k.menuKey)))
+            catalog.add(kind->instance, [kind](AppContext &c) { return new ContractWindow(c, *kind); });
+        else
+            catalog.add(QString::fromLatin1(k.window),
+                        [def](AppContext &c) { return new PlaceholderWindow(c, def); });
     }
     const PlaceholderDef menu{kTitle, QStringLiteral("Contratti di locazione"),
                               QStringLiteral("Scegliere il documento da compilare."),
                               QStringLiteral("imgEsci")};
+    // Created at start-up like every window, never shown: each export makes its own.
+    catalog.add(QStringLiteral("frmStampaContratto"),
+                [](AppContext &c) { return new TfrmStampaContratto(c, nullptr); });
     catalog.add(QStringLiteral("frmContratti"),
                 [menu, choices](AppContext &c) { return new PlaceholderMenuWindow(c, menu, choices, true); });
 }

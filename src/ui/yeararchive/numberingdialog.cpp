@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/decimal.h"
 #include "common/inifile.h"
+#include "common/messages.h"
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 
@@ -17,9 +18,7 @@
 
 namespace {
 const QString kIniFile = QStringLiteral("Casalvo.ini");
-const QString kSettingsFailure = QStringLiteral(
-    "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString &kSettingsFailure = Msg::kSettingsFailure;
 // The settings file is Windows-1252: a value it cannot hold is refused, never stored changed.
 const QString kUnrepresentable = QStringLiteral(
     "Attenzione: il valore indicato contiene caratteri che non possono essere memorizzati nelle "
