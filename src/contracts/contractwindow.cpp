@@ -152,7 +152,7 @@ ContractWindow::ContractWindow(AppContext &context, const KindDef &kind, QWidget
         hasUse = hasUse || f.section == u"utilizzo";
     if (hasUse)
         column->addWidget(buildSection(QString(), QStringLiteral("utilizzo"), 1, body));
-    column->addWidget(buildSection(QStringLiteral("Immobile"), QStringLiteral("immobile"), 3, body));
+    column->addWidget(buildSection(QStringLiteral("Immobile"), QStringLiteral("immobile"), 2, body));
     column->addWidget(buildSection(QStringLiteral("Contratto"), QStringLiteral("contratto"), 2, body));
     column->addWidget(buildSection(QString(), QStringLiteral("firma"), 2, body));
     if (!kind.options.isEmpty()) {
@@ -210,8 +210,8 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
         line->setSpacing(4);
         w->setAccessibleName(f.caption);
         if (f.maxLength > 0 && f.maxLength <= 16)
-            w->setFixedWidth(f.maxLength == 50 ? 300 : f.maxLength * 11 + 24);
-        line->addWidget(w, f.maxLength > 0 ? 0 : 1);
+            w->setFixedWidth(f.maxLength * 11 + 24);
+        line->addWidget(w, f.maxLength > 0 && f.maxLength <= 16 ? 0 : 1);
         if (!f.after.isEmpty())
             line->addWidget(label(f.after, frame));
         if (f.name == u"txtUtilizzo" && !m_kind.useHint.isEmpty())
@@ -229,7 +229,7 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
             connect(doc, &QToolButton::clicked, this, &ContractWindow::importDocument);
             line->addWidget(doc);
         }
-        if (f.maxLength > 0)
+        if (f.maxLength > 0 && f.maxLength <= 16)
             line->addStretch(1);
         const int r = row + cell / columns;
         const int c = (cell % columns) * 2;
@@ -376,7 +376,8 @@ QPushButton *dialogButton(const char *name, const QString &text, QWidget *parent
     b->setObjectName(QLatin1String(name));
     b->setAccessibleName(text);
     b->setCursor(Qt::PointingHandCursor);
-    b->setFont(QFont(QStringLiteral("Verdana"), 9));
+    // The dialogs' button style with room for "Esporta e stampa" in 145 units.
+    b->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 2px; font-size: 12px; }"));
     return b;
 }
 
@@ -390,7 +391,7 @@ TfrmStampaContratto::TfrmStampaContratto(AppContext &context, QWidget *owner)
     setFixedSize(388, 292);
     QFrame *panel = ShellStyle::makePanel(this, QRect(18, 18, 351, 207));
     panel->setObjectName(QStringLiteral("shpSfondo"));
-    const QRect pictures[] = {QRect(32, 30, 48, 48), QRect(32, 150, 48, 48), QRect(310, 150, 48, 48)};
+    const QRect pictures[] = {QRect(32, 30, 48, 48), QRect(310, 118, 48, 48), QRect(310, 170, 48, 48)};
     for (int i = 0; i < 3; ++i) {
         auto *img = new QLabel(this);
         img->setObjectName(QStringLiteral("imgEsporta0%1").arg(i + 1));
@@ -413,7 +414,7 @@ TfrmStampaContratto::TfrmStampaContratto(AppContext &context, QWidget *owner)
         if (i < 3)
             l->setGeometry(92, 32 + i * 20, 270, 18);
         else
-            l->setGeometry(36, 122 + (i - 3) * 20, 270, 18);
+            l->setGeometry(36, 126 + (i - 3) * 20, 268, 18);
     }
     auto *separator = new QFrame(this);
     separator->setObjectName(QStringLiteral("shpSepara"));
