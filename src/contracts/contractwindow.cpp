@@ -456,7 +456,7 @@ void TfrmStampaContratto::exportContract() {
         ExportFlow::run(m_context, this, m_context.file(entry->file),
                         {entry->confirm, Msg::kExportDocumentFailure, ExportFlow::Box::Plain, entry->done},
                         [&](SafeFileWriter &file) {
-                            return compose(*entry->pieces,
+                            return compose(*entry->segments,
                                            [window](const QString &name) { return window->text(name); })
                                 .write(file);
                         });

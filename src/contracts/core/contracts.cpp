@@ -15,8 +15,8 @@ const QString kContractDone = QStringLiteral(
     "Il file del contratto di locazione è stato creato con successo.\r\n\r\nSi vuole aprire il documento?");
 
 QList<Dispatch> makeDispatch() {
-    const auto contract = [](const char *key, const char *file, const QStringList *pieces = nullptr) {
-        return Dispatch{QLatin1String(key), QLatin1String(file), kContractConfirm, kContractDone, pieces};
+    const auto contract = [](const char *key, const char *file, const QStringList *segments = nullptr) {
+        return Dispatch{QLatin1String(key), QLatin1String(file), kContractConfirm, kContractDone, segments};
     };
     return {
         contract("con_abitativo", "Contratto_locazione_uso_abitativo.rtf"),
@@ -26,8 +26,8 @@ QList<Dispatch> makeDispatch() {
         contract("con_comodato", "Contratto_comodato_gratuito_immobile_uso_abitativo.rtf"),
         contract("con_studenti", "Contratto_locazione_studenti_universitari.rtf"),
         contract("con_azienda", "Contratto_locazione_azienda.rtf"),
-        contract("con_diverso", "Contratto_locazione_non_abitativo.rtf"),
-        contract("con_turistico", "Contratto_locazione_uso_turistico.rtf"),
+        contract("con_diverso", "Contratto_locazione_non_abitativo.rtf", &Documents::nonResidential()),
+        contract("con_turistico", "Contratto_locazione_uso_turistico.rtf", &Documents::tourist()),
         contract("con_cantina", "Contratto_locazione_cantina_o_soffitta.rtf", &Documents::cellarOrStorage()),
         contract("con_deposito", "Contratto_locazione_deposito_o_magazzino.rtf",
                  &Documents::cellarOrStorage()),
@@ -267,7 +267,7 @@ const Dispatch *dispatchFor(QStringView callerKey) {
     const QString key = Text::trim(callerKey);
     for (const Dispatch &d : dispatchTable()) {
         if (d.key == key)
-            return d.pieces ? &d : nullptr;
+            return d.segments ? &d : nullptr;
     }
     return nullptr;
 }
@@ -297,17 +297,17 @@ const QStringList &provinces() {
     return codes;
 }
 
-Rtf::Document compose(const QStringList &pieces, const Lookup &value) {
+Rtf::Document compose(const QStringList &segments, const Lookup &value) {
     Rtf::Document doc;
-    for (const QString &piece : pieces)
-        doc.addSegment(piece, value);
+    for (const QString &segment : segments)
+        doc.addSegment(segment, value);
     return doc;
 }
 
-QStringList controlsRead(const QStringList &pieces) {
+QStringList controlsRead(const QStringList &segments) {
     QStringList names;
-    for (const QString &piece : pieces) {
-        for (const Composition::Run &run : Composition::parse(piece, Composition::kDocument)) {
+    for (const QString &segment : segments) {
+        for (const Composition::Run &run : Composition::parse(segment, Composition::kDocument)) {
             if (run.isName && !names.contains(run.text))
                 names.append(run.text);
         }

@@ -8,7 +8,7 @@
 
 // The contract windows and their documents as data. A kind row says everything that makes
 // one contract window different (names, heading, fields in Return order, options); one
-// window engine builds any of them. A document is a template: pieces written one after the
+// window engine builds any of them. A document is a template: segments written one after the
 // other, fixed RTF text with the window's controls named between the document marks
 // (⟦txtLuogo⟧); one RTF engine fills it with the trimmed, escaped values.
 namespace Contracts {
@@ -24,7 +24,7 @@ struct Dispatch {
     QString file; // in the program's folder, replaced at every export
     QString confirm;
     QString done;
-    const QStringList *pieces = nullptr; // the document; none yet: the key selects nothing
+    const QStringList *segments = nullptr; // the document; none yet: the key selects nothing
 };
 const QList<Dispatch> &dispatchTable();
 // The first row whose key equals the trimmed caller key (case-sensitive) that has a
@@ -75,10 +75,10 @@ const QStringList &provinces();
 
 using Lookup = Rtf::Lookup;
 
-// The bytes of a document: each piece one segment, values trimmed and escaped.
-Rtf::Document compose(const QStringList &pieces, const Lookup &value);
+// The bytes of a document: each segment one segment, values trimmed and escaped.
+Rtf::Document compose(const QStringList &segments, const Lookup &value);
 // The controls a template reads, in order of first use, each once.
-QStringList controlsRead(const QStringList &pieces);
+QStringList controlsRead(const QStringList &segments);
 
 // The help of the contracts, for the menu and every window.
 QString helpTitle();

@@ -1,25 +1,247 @@
 #include "contracts/core/documents.h"
 
-// The document templates. Each string is one piece, written as one write: fixed RTF text
+// The document templates. Each string is one segment, written as one write: fixed RTF text
 // (7-bit, accents as \'xx escapes) with the window's controls between the document marks.
-// A piece that is only \par is an empty paragraph.
+// A segment that is only \par is an empty paragraph.
 
 namespace Contracts::Documents {
 
 namespace {
 
-QStringList fromUtf8(std::initializer_list<const char8_t *> pieces) {
+QStringList fromUtf8(std::initializer_list<const char8_t *> segments) {
     QStringList out;
-    for (const char8_t *p : pieces)
+    for (const char8_t *p : segments)
         out.append(QString::fromUtf8(reinterpret_cast<const char *>(p)));
     return out;
 }
 
 } // namespace
 
+// Premises for a use other than dwelling.
+const QStringList &nonResidential() {
+    static const QStringList segments =
+        fromUtf8(
+            {
+                u8R"RTF({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\fnil Verdana;}{\f1\fswiss\fprq2\fcharset0 Verdana;}})RTF",
+                u8R"RTF({\colortbl ;\red0\green0\blue0;})RTF",
+                u8R"RTF(\viewkind4\uc1\pard\qc\cf1\b\f0\fs24 Contratto di locazione ad uso diverso dall'abitativo)RTF",
+                u8R"RTF(\par \fs16 (Legge 27 luglio 1978, n. 392, capitolo II, titolo I capo II e titolo II capo II))RTF",
+                u8R"RTF(\par \fs24 ________________________________________________)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0\f1\fs20 Con il presente contratto, redatto in duplice originale oltre all'esemplare per il registro, il Locatore,\b  \b0 Sig.\b  ⟦txtLocatore01⟧\b0 , nato a\b  ⟦txtComuneLoc01⟧\b0 , prov. \b ⟦txtProvLoc01⟧\b0 , il\b  ⟦txtDataNascLoc01⟧\b0 , Codice Fiscale:\b  ⟦txtCodFiscLoc01⟧\b0 , residente a\b  ⟦txtComuneDom⟧\b0 , prov.\b  ⟦txtProvDom⟧\b0 , CAP:\b  ⟦txtCapLoc01⟧\b0 , in\b  ⟦txtViaDom⟧\b0 ,\b)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\fs24 CONCEDE IN LOCAZIONE)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0\fs20 al Conduttore,\b  \b0 Sig.\b  ⟦txtConduttore01⟧\b0 , nato a\b  ⟦txtComuneCon01⟧\b0 , prov. \b ⟦txtProvCon01⟧\b0 ,\b  \b0 il\b  ⟦txtDataNascCon01⟧\b0 , Codice Fiscale:\b  ⟦txtCodFiscCon01⟧\b0 ,\b  \b0 residente a\b  ⟦txtComuneRes⟧\b0 , prov.\b  ⟦txtProvRes⟧\b0 , CAP:\b  ⟦txtCapCon01⟧\b0 , in\b  ⟦txtViaRes⟧\b0 , identificato mediante il seguente documento di riconoscimento:\b  ⟦txtDocumento⟧\b0 , l'unit\'e0 immobiliare ad uso non abitativo sita in\b  ⟦txtComuneImm⟧\b0 , prov.\b  ⟦txtProvImm⟧\b0 , CAP:\b  ⟦txtCapImm⟧\b0 , in\b  ⟦txtViaImm⟧\b0 , piano:\b  ⟦txtPiano⟧\b0 , scala:\b  ⟦txtScala⟧\b0 , interno:\b  ⟦txtInterno⟧\b0 , costituita da n.\b  ⟦txtVani⟧ \b0 vani e dotata altres\'ec dei seguenti elementi accessori:\b  ⟦txtAccessori⟧\b0 .\b)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \b0 L'unit\'e0 immobiliare locata presenta i seguenti dati nelle tabelle millesimali:\b  ⟦txtTabelle⟧\b0 .\b)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \b0 Come previsto dall'ex art. 8, comma 3, del decreto-legge 11 luglio 1992, n. 333, convertito dalla legge 8 agosto 1992, n. 359, si comunica quanto segue:)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par a) Estremi catastali identificativi dell'unit\'e0 immobiliare: codice Comune:\b  ⟦txtCodComune⟧\b0 , sezione urbana: \b ⟦txtSezUrb⟧\b0 ,  foglio:\b  ⟦txtFoglio⟧\b0 , particella:\b  ⟦txtParticella⟧\b0 , subalterno:\b  ⟦txtSubalterno⟧\b0 , superficie: \b ⟦txtSuperficie⟧\b0 .\b)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \b0 b) Documentazione amministrativa e tecnica per la sicurezza degli impianti:\b  ⟦txtImpianti⟧\b0 .\b)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \b0 c) Certificato di collaudo e certificazione energetica: \b ⟦txtCollaudo⟧\b0 .)RTF",
+                u8R"RTF(\par \b0)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 1.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 La locazione avr\'e0 la durata di\b  ⟦txtDurataCon⟧\b0  con inizio dal\b  ⟦txtInizioCon⟧\b0  e termine il\b  ⟦txtFineCon⟧\b0  come dall'art. 27 della legge 392/78.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 2.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il canone annuo di locazione \'e8 convenuto in euro\b  ⟦txtImpCanone⟧\b0 , che il Conduttore si obbliga a corrispondere al Locatore con le seguenti modalit\'e0 di pagamento:\b  ⟦txtPagamento⟧\b0  in n.\b  ⟦txtNumRate⟧\b0  rate eguali anticipate di euro\b  ⟦txtImpRata⟧\b0  ciascuna scadente il giorno\b  ⟦txtScadeRata⟧\b0 . Tale canone \'e8 stato determinato tra le parti sulla base dell'applicazione dei seguenti criteri e parametri:\b  ⟦txtCriteri⟧\b0 .\b)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc Articolo 3.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il Conduttore potr\'e0 recedere anticipatamente dal contratto, ai sensi dell'art. 27, comma 7, della legge 392/78, qualora ricorrano gravi motivi, dandone avviso al Locatore mediante lettera raccomandata almeno sei mesi prima della data in cui il recesso deve avere esecuzione.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 4.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il canone sar\'e0 aggiornato ogni anno, su richiesta del Locatore da comunicarsi con lettera raccomandata, nella misura del 75% della variazione dell'indice nazionale dei prezzi al consumo per le famiglie di operai e impiegati accertata dall'ISTAT, ai sensi dell'art. 32 della legge 392/78 come modificato dalla legge del 1995.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 5.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 A garanzia delle obbligazioni assunte con il presente contratto, il Conduttore versa al Locatore una somma di euro\b  ⟦txtImpCauzione⟧\b0  pari a\b  ⟦txtRateCauzione⟧\b0  mensilit\'e0 del canone, a titolo di deposito cauzionale, non imputabile in conto pigioni e produttiva di interessi legali, che sar\'e0 restituita al termine della locazione previa verifica dello stato dei locali.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 6.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 L'imposta di bollo e met\'e0 dell'imposta di registro, ove dovuta, sono a carico del Conduttore; in caso di recesso anticipato il Conduttore paga l'imposta dovuta per la risoluzione. Il Locatore provvede alla registrazione del contratto. Sono a carico del Conduttore le imposte relative alla sua attivit\'e0, compresa la tassa per la raccolta dei rifiuti.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 7.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Sono a carico del Conduttore le riparazioni di ordinaria manutenzione previste dagli artt. 1576 e 1609 del Codice civile, fra le quali quelle degli impianti elettrico, idrico e sanitario, delle serrature, dei serramenti e degli infissi.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 8.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il Conduttore paga gli oneri accessori previsti dall'art. 9 della legge 392/78 in rate mensili anticipate. Il pagamento del canone e degli oneri accessori non potr\'e0 essere sospeso n\'e9 ritardato oltre i limiti di legge.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 9.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 I locali si concedono esclusivamente per il seguente utilizzo:\b  ⟦txtUtilizzo⟧\b0 . Ai fini di quanto previsto dagli artt. 34, 35, 37 e seguenti della legge 392/78, il Conduttore dichiara che l'immobile sar\'e0 utilizzato per attivit\'e0 che\b  ⟦memPubblico⟧\b0  contatti diretti con il pubblico. Nessun altro uso \'e8 consentito senza il consenso scritto del Locatore.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 10.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il Conduttore potr\'e0 sublocare l'immobile o cedere il contratto insieme all'azienda, ai sensi dell'art. 36 della legge 392/78, dandone comunicazione al Locatore con lettera raccomandata; in tal caso resta obbligato in solido con il subentrante. Fuori da questi casi la sublocazione e la cessione del contratto sono vietate.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 11.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il Locatore potr\'e0 ispezionare i locali, previa richiesta, una volta alla settimana in orari da concordare, senza intralciare l'attivit\'e0 del Conduttore.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 12.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il Locatore dichiara che l'edificio \'e8 conforme alle norme edilizie e urbanistiche, essendo munito di concessione edilizia e di certificato di agibilit\'e0.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 13.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il Conduttore dichiara di aver trovato i locali adatti all'uso convenuto e si obbliga a riconsegnarli nello stesso stato, salvo il deterioramento dovuto all'uso. Le parti danno atto, ai sensi dell'art. 1590 del Codice civile, di quanto segue:\b  ⟦txtStatoImm⟧\b0 .)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 14.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il Locatore allega al presente contratto le dichiarazioni relative alla sicurezza e alla conformit\'e0 degli impianti.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 15.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il Conduttore non potr\'e0 apportare modifiche ai locali senza il consenso scritto del Locatore; la richiesta va fatta con lettera raccomandata e il Locatore risponde con lettera raccomandata entro trenta giorni.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 16.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il Conduttore \'e8 custode dei locali e risponde dei danni causati per sua colpa; osserva le regole del buon vicinato, non tiene materiali pericolosi e alla scadenza riconsegna i locali liberi e puliti.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 17.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il Locatore non risponde delle interruzioni dei servizi dovute a cause indipendenti dalla sua volont\'e0.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 18.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il Locatore\b  ⟦memPrelaVendita⟧\b0  il diritto di prelazione al Conduttore in caso di vendita dell'immobile locato come previsto dagli articoli 38 e 39 della legge 27 luglio 1978, n. 392.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 19.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Il Locatore\b  ⟦memPrelaLocazione⟧\b0  il diritto di prelazione al Conduttore in caso di nuova locazione, alla scadenza del contratto, come previsto dall'art. 40 della legge 27 luglio 1978, n. 392.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \b)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc Articolo 20.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Le clausole del presente contratto valgono in quanto non derogate dalle leggi speciali sulle locazioni, la legge 392/78 e il Codice civile.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 21.)RTF",
+                u8R"RTF(\par \pard\nowidctlpar\b0 Le parti stabiliscono altres\'ec quanto segue:\b  ⟦txtPattuizioni⟧.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par ⟦txtLuogo⟧, ⟦txtData⟧.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \b0 Letto, confermato e sottoscritto.)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \b)RTF",
+                u8R"RTF(\par IL LOCATORE:)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par _____________________________________)RTF",
+                u8R"RTF(\par FIRMA)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par \b0 Ai sensi degli artt. 1341 e ss. del Codice civile, il Conduttore dichiara di aver letto attentamente e di approvare e accettare tutti gli articoli del presente contratto e, specificatamente, gli artt. 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21.)RTF",
+                u8R"RTF(\par \b)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par IL CONDUTTORE:)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par _____________________________________)RTF",
+                u8R"RTF(\par FIRMA)RTF",
+                u8R"RTF(\par)RTF",
+                u8R"RTF(\par })RTF",
+            });
+    return segments;
+}
+
+// A furnished dwelling for a tourist stay.
+const QStringList &tourist() {
+    static const QStringList segments = fromUtf8({
+        u8R"RTF({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\fnil Verdana;}{\f1\fswiss\fprq2\fcharset0 Verdana;}})RTF",
+        u8R"RTF({\colortbl ;\red0\green0\blue0;})RTF",
+        u8R"RTF(\viewkind4\uc1\pard\qc\cf1\b\f0\fs24 Contratto di locazione di immobile ad uso turistico)RTF",
+        u8R"RTF(\par \fs16 (ai sensi dell'art. 1, comma 2, lettera c, della legge 9 dicembre 1998, n. 431))RTF",
+        u8R"RTF(\par \fs24 ________________________________________________)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0\f1\fs20 Con il presente contratto, redatto in duplice originale, il Locatore,\b  \b0 Sig.\b  ⟦txtLocatore01⟧\b0 , nato a\b  ⟦txtComuneLoc01⟧\b0 , prov. \b ⟦txtProvLoc01⟧\b0 , il\b  ⟦txtDataNascLoc01⟧\b0 , Codice Fiscale:\b  ⟦txtCodFiscLoc01⟧\b0 , residente a\b  ⟦txtComuneDom⟧\b0 , prov.\b  ⟦txtProvDom⟧\b0 , CAP:\b  ⟦txtCapLoc01⟧\b0 , in\b  ⟦txtViaDom⟧\b0 ,\b)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\fs24 CONCEDE IN LOCAZIONE)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0\fs20 al Conduttore,\b  \b0 Sig.\b  ⟦txtConduttore01⟧\b0 , nato a\b  ⟦txtComuneCon01⟧\b0 , prov. \b ⟦txtProvCon01⟧\b0 ,\b  \b0 il\b  ⟦txtDataNascCon01⟧\b0 , Codice Fiscale:\b  ⟦txtCodFiscCon01⟧\b0 ,\b  \b0 residente a\b  ⟦txtComuneRes⟧\b0 , prov.\b  ⟦txtProvRes⟧\b0 , CAP:\b  ⟦txtCapCon01⟧\b0 , in\b  ⟦txtViaRes⟧\b0 , identificato mediante il seguente documento di riconoscimento:\fs16 \'b9\fs20 \b  ⟦txtDocumento⟧\b0 , l'unit\'e0 immobiliare sita in\b  ⟦txtComuneImm⟧\b0 , prov.\b  ⟦txtProvImm⟧\b0 , CAP:\b  ⟦txtCapImm⟧\b0 , in\b  ⟦txtViaImm⟧\b0 , piano:\b  ⟦txtPiano⟧\b0 , scala:\b  ⟦txtScala⟧\b0 , interno:\b  ⟦txtInterno⟧\b0 , ammobiliata come da elenco a parte, costituita da n.\b  ⟦txtVani⟧ \b0 vani e dotata altres\'ec dei seguenti elementi accessori:\b  ⟦txtAccessori⟧\b0 .\b)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \b0 L'unit\'e0 immobiliare locata presenta i seguenti dati nelle tabelle millesimali:\b  ⟦txtTabelle⟧\b0 .\b)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \b0 Come previsto dall'ex art. 8, comma 3, del decreto-legge 11 luglio 1992, n. 333, convertito dalla legge 8 agosto 1992, n. 359, si comunica quanto segue:)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par a) Estremi catastali identificativi dell'unit\'e0 immobiliare: codice Comune:\b  ⟦txtCodComune⟧\b0 , sezione urbana: \b ⟦txtSezUrb⟧\b0 ,  foglio:\b  ⟦txtFoglio⟧\b0 , particella:\b  ⟦txtParticella⟧\b0 , subalterno:\b  ⟦txtSubalterno⟧\b0 , superficie: \b ⟦txtSuperficie⟧\b0 .\b)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \b0 b) Documentazione amministrativa e tecnica per la sicurezza degli impianti:\b  ⟦txtImpianti⟧\b0 .\b)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \b0 c) Certificato di collaudo e certificazione energetica: \b ⟦txtCollaudo⟧\b0 .\b)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc Articolo 1.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Il contratto \'e8 stipulato per la durata di giorni\'b2\b  ⟦txtDurataCon⟧\b0 , con inizio dal\b  ⟦txtInizioCon⟧\b0  e termine il\b  ⟦txtFineCon⟧\b0 , fatto salvo il caso di riconsegna anticipata delle chiavi dovuta a giustificati motivi. Non \'e8 previsto il tacito rinnovo.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 2.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Ai sensi della legge del 1997, il presente contratto, stipulato per scrittura privata per una durata inferiore a 30 giorni, non \'e8 soggetto a registrazione.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 3.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 L'immobile dovr\'e0 essere destinato esclusivamente per finalit\'e0 turistiche, e con il Conduttore saranno ospitate le seguenti persone:\b  ⟦txtConviventi⟧\b0 . Il soggiorno nell'immobile di un numero di persone superiore a quello convenuto comporter\'e0 la risoluzione del contratto ai sensi dell'art. 1456 del Codice civile.\b)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc Articolo 4.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Il Conduttore non potr\'e0 sublocare l'immobile n\'e9 concederlo in comodato, pena la risoluzione del contratto.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 5.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Il canone di locazione per l'intero soggiorno \'e8 convenuto nell'importo di euro\b  ⟦txtImpCanone⟧\b0  che il Conduttore si obbliga a corrispondere al Locatore alla consegna delle chiavi con le seguenti modalit\'e0 di pagamento:\b  ⟦txtPagamento⟧\b0 .\b)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc Articolo 6.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Alla consegna delle chiavi il Conduttore versa al Locatore la somma di euro\b  ⟦txtImpCauzione⟧\b0  a titolo di deposito cauzionale, infruttifero di interessi legali ai sensi dell'art. 1782 del Codice civile, che sar\'e0 restituita dopo la verifica dell'immobile e dei mobili; l'elenco dei mobili \'e8 allegato al contratto.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 7.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Il costo della riparazione di eventuali danni all'immobile o ai mobili sar\'e0 trattenuto dal deposito cauzionale.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 8.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Il Conduttore dichiara di aver trovato l'immobile adatto all'uso e in buono stato di manutenzione, ne diventa custode alla consegna delle chiavi e si obbliga a riconsegnarlo nello stesso stato. Le parti danno atto, ai sensi dell'art. 1590 del Codice civile, di quanto segue:\b  ⟦txtStatoImm⟧\b0 .)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 9.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Eventuali difetti dell'immobile e dei mobili dovranno essere segnalati entro 48 ore dalla consegna delle chiavi.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 10.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Il Conduttore provvede alla biancheria da letto e da bagno e al riordino quotidiano; il Locatore non fornisce biancheria, pasti, sorveglianza, custodia n\'e9 pulizia.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 11.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Le utenze e le spese condominiali sono a carico del Locatore. Sono, invece, a carico del Conduttore le seguenti spese:\b  ⟦txtSpese⟧\b0 .\b)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc Articolo 12.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Il Conduttore dichiara di conoscere il regolamento condominiale, di cui riceve copia.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 13.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Le chiavi saranno riconsegnate l'ultimo giorno; in caso di riconsegna anticipata per giustificati motivi il Locatore restituisce la differenza del canone.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 14.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 In caso di riconsegna anticipata senza giustificati motivi il Locatore trattiene a titolo di penale il canone gi\'e0 versato.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 15.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Il Locatore potr\'e0 visitare l'immobile, previo avviso, per verifiche e per successive locazioni; il Conduttore dovr\'e0 consentire la visita una volta alla settimana per almeno due ore, esclusi i giorni festivi, con le seguenti modalit\'e0:\b  ⟦txtVisitaImm⟧\b0 .)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b)RTF",
+        u8R"RTF(\par Articolo 16.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Le parti si autorizzano reciprocamente a comunicare a terzi i propri dati personali per gli adempimenti connessi al rapporto di locazione, ai sensi del decreto legislativo 196/2003.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 17.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Per quanto non previsto dal presente contratto si applicano le norme del Codice civile, le leggi vigenti e gli usi locali.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\qc\b Articolo 18.)RTF",
+        u8R"RTF(\par \pard\nowidctlpar\b0 Le parti stabiliscono altres\'ec quanto segue:)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \b ⟦txtPattuizioni⟧.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par ⟦txtLuogo⟧, ⟦txtData⟧.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \b0 Letto, confermato e sottoscritto.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \b)RTF",
+        u8R"RTF(\par IL LOCATORE:)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par _____________________________________)RTF",
+        u8R"RTF(\par FIRMA)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \b0 Ai sensi degli artt. 1341 e ss. del Codice civile, il Conduttore dichiara di aver letto attentamente e di approvare e accettare tutti gli articoli del presente contratto e, specificatamente, gli artt. 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18.)RTF",
+        u8R"RTF(\par \b)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par IL CONDUTTORE:)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par _____________________________________)RTF",
+        u8R"RTF(\par FIRMA)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \b0\fs16\'b9 Il tipo e gli estremi del documento di riconoscimento del Conduttore devono essere comunicati dal Locatore all'autorit\'e0 di pubblica sicurezza ai sensi dell'art. 12 del decreto-legge 21 marzo 1978, n. 59, convertito dalla legge 18 maggio 1978, n. 191; se il Conduttore \'e8 cittadino di un Paese non appartenente all'Unione europea, la comunicazione va fatta ai sensi dell'art. 7 del decreto legislativo 286/1998.)RTF",
+        u8R"RTF(\par)RTF",
+        u8R"RTF(\par \'b2 La durata massima \'e8 di giorni 30 (trenta).)RTF",
+        u8R"RTF(\par \f0\fs20)RTF",
+        u8R"RTF(\par })RTF",
+    });
+    return segments;
+}
+
 // Cellar or attic, and storage: one document, the use named by the window.
 const QStringList &cellarOrStorage() {
-    static const QStringList pieces = fromUtf8({
+    static const QStringList segments = fromUtf8({
         u8R"RTF({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}{\f1\fnil Verdana;}})RTF",
         u8R"RTF({\colortbl ;\red0\green0\blue0;})RTF",
         u8R"RTF(\viewkind4\uc1\pard\qc\cf1\b\f0\fs24 Contratto di locazione di immobile ad uso ⟦txtUtilizzo⟧\f1)RTF",
@@ -115,13 +337,13 @@ const QStringList &cellarOrStorage() {
         u8R"RTF(\par \b0\f1)RTF",
         u8R"RTF(\par })RTF",
     });
-    return pieces;
+    return segments;
 }
 
 // Private garage, box or parking space.
 const QStringList &garage() {
     static const QStringList
-        pieces =
+        segments =
             fromUtf8(
                 {
                     u8R"RTF({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}{\f1\fnil Verdana;}})RTF",
@@ -222,12 +444,12 @@ const QStringList &garage() {
                     u8R"RTF(\par \b0\f1)RTF",
                     u8R"RTF(\par })RTF",
                 });
-    return pieces;
+    return segments;
 }
 
 // Consensual termination of a registered lease.
 const QStringList &termination() {
-    static const QStringList pieces = fromUtf8({
+    static const QStringList segments = fromUtf8({
         u8R"RTF({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\fnil Verdana;}{\f1\fswiss\fprq2\fcharset0 Verdana;}})RTF",
         u8R"RTF({\colortbl ;\red0\green0\blue0;})RTF",
         u8R"RTF(\viewkind4\uc1\pard\qc\cf1\b\f0\fs24 Risoluzione consensuale di contratto di locazione)RTF",
@@ -266,12 +488,12 @@ const QStringList &termination() {
         u8R"RTF(\par \b0\f0)RTF",
         u8R"RTF(\par })RTF",
     });
-    return pieces;
+    return segments;
 }
 
 // Handover report at the end of a lease.
 const QStringList &handover() {
-    static const QStringList pieces = fromUtf8({
+    static const QStringList segments = fromUtf8({
         u8R"RTF({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}{\f1\fnil Verdana;}})RTF",
         u8R"RTF({\colortbl ;\red0\green0\blue0;})RTF",
         u8R"RTF(\viewkind4\uc1\pard\qc\cf1\b\f0\fs24 Verbale di riconsegna dell'immobile locato\f1)RTF",
@@ -310,7 +532,7 @@ const QStringList &handover() {
         u8R"RTF(\par \b0\f1)RTF",
         u8R"RTF(\par })RTF",
     });
-    return pieces;
+    return segments;
 }
 
 } // namespace Contracts::Documents

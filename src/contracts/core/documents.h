@@ -4,6 +4,8 @@
 
 // The document templates, one per document (the cellar and the storage leases share one).
 namespace Contracts::Documents {
+const QStringList &nonResidential();
+const QStringList &tourist();
 const QStringList &cellarOrStorage();
 const QStringList &garage();
 const QStringList &termination();

@@ -26,7 +26,7 @@ Lookup values(const QHash<QString, QString> &typed) {
 }
 
 QByteArray bytesOf(const char *key, const Lookup &value) {
-    return compose(*dispatchFor(QString::fromLatin1(key))->pieces, value).bytes();
+    return compose(*dispatchFor(QString::fromLatin1(key))->segments, value).bytes();
 }
 
 QStringList articleNumbers(const QByteArray &doc) {
@@ -60,42 +60,70 @@ private slots:
 void TestContractDocuments::clearedWindowsGiveCompleteDocuments_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("use");
-    QTest::addColumn<QByteArray>("header");
-    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<QByteArray>("opening");
+    QTest::addColumn<QByteArray>("ending");
     const QByteArray formA = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fnil Verdana;}"
-                             "{\\f1\\fswiss\\fprq2\\fcharset0 Verdana;}}{\\colortbl ;\\red0\\green0\\blue0;}";
-    const QByteArray formB =
-        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fswiss\\fprq2"
-        "\\fcharset0 Verdana;}{\\f1\\fnil Verdana;}}{\\colortbl ;\\red0\\green0\\blue0;}";
-    const QByteArray title = "\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs24 ";
+                             "{\\f1\\fswiss\\fprq2\\fcharset0 Verdana;}}{\\colortbl ;\\red0\\green0\\blue0;}"
+                             "\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs24 ";
+    const QByteArray formB = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fswiss\\fprq2"
+                             "\\fcharset0 Verdana;}{\\f1\\fnil Verdana;}}{\\colortbl ;\\red0\\green0\\blue0;}"
+                             "\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs24 ";
+    const QByteArray civilCode = "\\par \\fs16 (Codice civile, artt. 2702-2704)";
+    const QByteArray rule = "\\par \\fs24 " + QByteArray(48, '_') + "\\par\\par \\pard\\nowidctlpar\\b0";
+    const QByteArray tenantSigns = "\\par IL CONDUTTORE:\\par\\par " + QByteArray(37, '_') + "\\par FIRMA";
+    QTest::newRow("non-residential")
+        << "con_diverso"
+        << ""
+        << formA +
+               "Contratto di locazione ad uso diverso dall'abitativo\\par \\fs16 (Legge 27 luglio 1978, n. "
+               "392, capitolo II, titolo I capo II e titolo II capo II)" +
+               rule +
+               "\\f1\\fs20 Con il presente "
+               "contratto, redatto in duplice originale oltre"
+        << tenantSigns + "\\par\\par }";
+    QTest::newRow("tourist")
+        << "con_turistico"
+        << ""
+        << formA +
+               "Contratto di locazione di immobile ad uso turistico\\par \\fs16 (ai sensi "
+               "dell'art. 1, comma 2, lettera c, della legge 9 dicembre 1998, n. 431)" +
+               rule + "\\f1\\fs20 Con il presente contratto, redatto in duplice originale, il"
+        << QByteArray("\\par \\'b2 La durata massima \\'e8 di giorni 30 (trenta).\\par \\f0\\fs20\\par }");
     QTest::newRow("cellar") << "con_cantina"
-                            << "cantina/soffitta" << formB
-                            << title + "Contratto di locazione di immobile ad uso cantina/soffitta\\f1";
+                            << "cantina/soffitta"
+                            << formB + "Contratto di locazione di immobile ad uso cantina/soffitta\\f1" +
+                                   civilCode + rule + "\\f0\\fs20 Con la presente scrittura privata"
+                            << tenantSigns + "\\par \\b0\\f1\\par }";
     QTest::newRow("garage") << "con_autorimessa"
-                            << "autorimessa privata/box/posto auto" << formB
-                            << title +
+                            << "autorimessa privata/box/posto auto"
+                            << formB +
                                    "Contratto di locazione di immobile ad uso autorimessa privata/box/posto "
-                                   "auto\\f1";
+                                   "auto\\f1" +
+                                   civilCode + rule
+                            << tenantSigns + "\\par \\b0\\f1\\par }";
     QTest::newRow("termination") << "con_risoluzione"
-                                 << "" << formA
-                                 << title + "Risoluzione consensuale di contratto di locazione";
+                                 << ""
+                                 << formA + "Risoluzione consensuale di contratto di locazione" + civilCode +
+                                        rule
+                                 << tenantSigns + "\\par \\b0\\f0\\par }";
     QTest::newRow("handover") << "con_riconsegna"
-                              << "" << formB << title + "Verbale di riconsegna dell'immobile locato\\f1";
+                              << ""
+                              << formB + "Verbale di riconsegna dell'immobile locato\\f1" + civilCode + rule
+                              << tenantSigns + "\\par \\b0\\f1\\par }";
 }
 
 void TestContractDocuments::clearedWindowsGiveCompleteDocuments() {
     QFETCH(QString, key);
     QFETCH(QString, use);
-    QFETCH(QByteArray, header);
-    QFETCH(QByteArray, title);
+    QFETCH(QByteArray, opening);
+    QFETCH(QByteArray, ending);
     const QByteArray doc = bytesOf(key.toLatin1(), cleared(use));
-    QVERIFY(doc.startsWith(header + title + "\\par \\fs16 (Codice civile, artt. 2702-2704)\\par \\fs24 " +
-                           QByteArray(48, '_') + "\\par"));
-    QVERIFY(doc.endsWith("\\par IL CONDUTTORE:\\par\\par " + QByteArray(37, '_') +
-                         "\\par FIRMA\\par \\b0\\f" + (key == u"con_risoluzione" ? "0" : "1") + "\\par }"));
+    QVERIFY(doc.startsWith(opening));
+    QVERIFY(doc.endsWith(ending));
     QVERIFY(!doc.contains('\r'));
     QVERIFY(!doc.contains('\n'));
-    QVERIFY(doc.contains("\\par \\b Bologna, 12/12/2026."));
+    QVERIFY(doc.contains(", 12/12/2026."));
+    QVERIFY(doc.contains("\\par Bologna, 12/12/2026.") || doc.contains("\\par \\b Bologna, 12/12/2026."));
     // An empty field keeps its words and blanks around nothing.
     QVERIFY(doc.contains("\\b0 , nato a\\b  \\b0 , prov. \\b \\b0 ,"));
     // The fixed text is 7-bit; the only braces are the header's and the last one.
@@ -205,6 +233,8 @@ void TestContractDocuments::cellarAndStorageAreTheSameDocument() {
 void TestContractDocuments::articlesAndApproval_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("articles");
+    QTest::newRow("non-residential") << "con_diverso" << 21;
+    QTest::newRow("tourist") << "con_turistico" << 18;
     QTest::newRow("cellar") << "con_cantina" << 17;
     QTest::newRow("garage") << "con_autorimessa" << 18;
 }
@@ -226,6 +256,8 @@ void TestContractDocuments::documentsReadTheirControls_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("notRead");
     QTest::addColumn<int>("useCount");
+    QTest::newRow("non-residential") << "con_diverso" << QStringList{} << 1;
+    QTest::newRow("tourist") << "con_turistico" << QStringList{} << 0;
     QTest::newRow("cellar") << "con_cantina" << QStringList{} << 3;
     QTest::newRow("garage") << "con_autorimessa" << QStringList{} << 3;
     QTest::newRow("termination") << "con_risoluzione" << QStringList{} << 0;
@@ -241,12 +273,14 @@ void TestContractDocuments::documentsReadTheirControls() {
         if (!notRead.contains(f.name))
             window.append(f.name);
     }
-    const QStringList &pieces = *dispatchFor(key)->pieces;
-    QStringList read = controlsRead(pieces);
+    for (const OptionDef &o : findKind(key)->options)
+        window.append(o.label); // the wording, never the check box
+    const QStringList &segments = *dispatchFor(key)->segments;
+    QStringList read = controlsRead(segments);
     read.sort();
     window.sort();
     QCOMPARE(read, window);
-    QCOMPARE(pieces.join(QString()).count(QStringLiteral("⟦txtUtilizzo⟧")), useCount);
+    QCOMPARE(segments.join(QString()).count(QStringLiteral("⟦txtUtilizzo⟧")), useCount);
 }
 
 QTEST_APPLESS_MAIN(TestContractDocuments)

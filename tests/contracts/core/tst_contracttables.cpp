@@ -30,9 +30,9 @@ void TestContractTables::dispatch_data() {
     QTest::newRow("business") << 6 << "con_azienda"
                               << "Contratto_locazione_azienda.rtf" << contract << false;
     QTest::newRow("non-residential") << 7 << "con_diverso"
-                                     << "Contratto_locazione_non_abitativo.rtf" << contract << false;
+                                     << "Contratto_locazione_non_abitativo.rtf" << contract << true;
     QTest::newRow("tourist") << 8 << "con_turistico"
-                             << "Contratto_locazione_uso_turistico.rtf" << contract << false;
+                             << "Contratto_locazione_uso_turistico.rtf" << contract << true;
     QTest::newRow("cellar") << 9 << "con_cantina"
                             << "Contratto_locazione_cantina_o_soffitta.rtf" << contract << true;
     QTest::newRow("storage") << 10 << "con_deposito"
@@ -146,9 +146,11 @@ void TestContractTables::kinds() {
     QCOMPARE(names.last(), QStringLiteral("txtData"));
     QCOMPARE(names.contains(QStringLiteral("txtDocumento")),
              key != u"con_risoluzione" && key != u"con_riconsegna");
-    // A document reads only controls its window has.
+    // A document reads only controls its window has: fields and the options' wording.
+    for (const OptionDef &o : k->options)
+        names.append(o.label);
     if (const Dispatch *d = dispatchFor(key)) {
-        for (const QString &name : controlsRead(*d->pieces))
+        for (const QString &name : controlsRead(*d->segments))
             QVERIFY2(names.contains(name), qPrintable(name));
     }
 }
