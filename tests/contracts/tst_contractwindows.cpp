@@ -1,9 +1,11 @@
 #include "common/inifile.h"
 #include "common/messages.h"
 #include "common/safefile.h"
+#include "contracts/contractmenu.h"
 #include "contracts/contractwindow.h"
 #include "contracts/core/contracts.h"
 #include "contracts/windows.h"
+#include "shell/clickablepicture.h"
 #include "support/recorders.h"
 #include "ui/card/form.h"
 #include "ui/windowcatalog.h"
@@ -23,6 +25,7 @@
 class TestContractWindows : public QObject {
     Q_OBJECT
 private slots:
+    void menuShowsTheChosenWindow();
     void clearedOnShow_data();
     void clearedOnShow();
     void fieldBehaviour();
@@ -45,6 +48,8 @@ struct Contracts_ {
         addContractsWindows(catalog);
         for (const Contracts::KindDef &k : Contracts::kinds())
             t.windows.add(k.instance, catalog.make(k.instance, t.context));
+        t.windows.add(QStringLiteral("frmContratti"),
+                      catalog.make(QStringLiteral("frmContratti"), t.context));
         QVERIFY(saveFile(
             ini(), "[Numerazione Ricevute]\r\nInizio=100\r\n[Contratti Locazione]\r\nLuogo=Bologna\r\n"));
     }
@@ -69,6 +74,68 @@ QString focusedName() {
 }
 
 } // namespace
+
+void TestContractWindows::menuShowsTheChosenWindow() {
+    Contracts_ w;
+    auto *menu = w.t.windows.window<TfrmContratti>(QStringLiteral("frmContratti"));
+    QVERIFY(menu);
+    menu->show();
+    QCOMPARE(menu->windowTitle(), QStringLiteral(" Casalvo 2.0 - Contratti di locazione"));
+    QCOMPARE(menu->memory(), QStringLiteral("avvio"));
+    QStringList names;
+    for (LinkButton *l : menu->entries())
+        names << l->objectName();
+    QCOMPARE(names.size(), 14);
+    QCOMPARE(names.first(), QStringLiteral("lnkAbitativo"));
+    QCOMPARE(names.last(), QStringLiteral("lnkStraniero"));
+    QCOMPARE(menu->entries().last()->text(), QStringLiteral("Verbale di riconsegna dell'immobile locato."));
+    for (const char *name : {"panContainer", "imgLogo", "shpLettere", "cmdStraniero", "cmdAbitativo"})
+        QVERIFY2(menu->findChild<QWidget *>(QLatin1String(name)), name);
+
+    // Hover crimson, press orange, release navy; the frame turns every label navy.
+    LinkButton *link = menu->entries().at(3);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseMove(link, QPoint(5, 5));
+    QTRY_COMPARE(link->colour(), QColor(0xFFDC143C));
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(link->colour(), QColor(0xFFFFA500));
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-50, -50));
+    QCOMPARE(link->colour(), QColor(0xFF000080));
+    QTest::mouseMove(link, QPoint(9, 7));
+    QTRY_COMPARE(link->colour(), QColor(0xFFDC143C));
+    QTest::mouseMove(menu->findChild<QWidget *>(QStringLiteral("imgLogo")), QPoint(10, 10));
+    QTRY_COMPARE(link->colour(), QColor(0xFF000080));
+    QVERIFY(menu->isVisible());
+
+    menu->findChild<ClickablePicture *>(QStringLiteral("imgGuida"))->click();
+    QCOMPARE(w.t.shared.opened.size(), 1);
+    QCOMPARE(w.t.shared.opened[0].key, QStringLiteral("Contratti di locazione."));
+    QCOMPARE(w.t.shared.opened[0].text.split(QStringLiteral("\r\n\r\n")).size(), 14);
+
+    // The handover row's link, then its picture; coming back and closing without a choice.
+    menu->entries().last()->click();
+    ContractWindow *handover = w.t.windows.window<ContractWindow>(QStringLiteral("frmCon_Riconsegna"));
+    QVERIFY(handover->isVisible());
+    QVERIFY(!menu->isVisible());
+    handover->close();
+    QVERIFY(w.start->isVisible());
+    w.start->hide();
+    menu->show();
+    QCOMPARE(menu->memory(), QStringLiteral("avvio"));
+    menu->findChild<ClickablePicture *>(QStringLiteral("cmdRisoluzione"))->click();
+    QVERIFY(w.t.windows.window<ContractWindow>(QStringLiteral("frmCon_Risoluzione"))->isVisible());
+    w.t.windows.window<ContractWindow>(QStringLiteral("frmCon_Risoluzione"))->close();
+    w.start->hide();
+    menu->show();
+    menu->close();
+    QVERIFY(w.start->isVisible());
+    QVERIFY(!handover->isVisible());
+    w.start->hide();
+    menu->show();
+    menu->findChild<ClickablePicture *>(QStringLiteral("imgEsci"))->click();
+    QVERIFY(!menu->isVisible());
+    QVERIFY(w.start->isVisible());
+}
 
 void TestContractWindows::clearedOnShow_data() {
     QTest::addColumn<QString>("instance");
