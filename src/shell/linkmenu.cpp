@@ -111,7 +111,14 @@ LinkMenuWindow::LinkMenuWindow(AppContext &context, const Look &look, const QLis
     connect(exit, &ClickablePicture::clicked, this, &QWidget::close);
     grid->addWidget(exit, row - 1, 2, Qt::AlignRight | Qt::AlignBottom);
     grid->setColumnStretch(1, 1);
-    column->addWidget(panel, 1);
+    if (look.rowHeight > 0) {
+        // Rows at their fixed pitch: the frame holds them and no more.
+        grid->setVerticalSpacing(0);
+        column->addWidget(panel);
+        column->addStretch(1);
+    } else {
+        column->addWidget(panel, 1);
+    }
     layout->addWidget(container, 1);
 }
 

@@ -27,6 +27,11 @@ int main(int argc, char **argv) {
         w->grab().save(QDir(folder).filePath(k.instance + QStringLiteral(".png")));
         w->hide();
     }
+    QWidget *menu = catalog.make(QStringLiteral("frmContratti"), t.context);
+    menu->resize(1280, 900);
+    menu->show();
+    QTest::qWait(150);
+    menu->grab().save(QDir(folder).filePath(QStringLiteral("frmContratti.png")));
     TfrmStampaContratto writer(t.context, nullptr);
     writer.show();
     QTest::qWait(150);
