@@ -11,6 +11,7 @@ packages=(
   qt6-translations-l10n
   libbenchmark-dev
   clang-format git
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "app/programcatalog.h"
 #include "app/sharedwindows.h"
+#include "common/safefile.h"
 #include "shell/startup.h"
 #include "ui/appcontext.h"
 #include "ui/qtseams.h"
@@ -37,6 +38,8 @@ int main(int argc, char *argv[]) {
     AppContext context{
         messages, files,   printing, opener, clock, ProgramFolder(QCoreApplication::applicationDirPath()),
         windows,  dialogs, shared,   sound};
+    // A save killed before its rename leaves its temporary file behind.
+    SafeFile::removeStaleTemporaries(context.folder.path());
 
     // The login window is built and shown first; the other windows follow, in their fixed
     // order, while the user types.

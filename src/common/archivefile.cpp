@@ -1,41 +1,236 @@
 #include "archivefile.h"
 
+#include "sysio.h"
+
 #include <QFileInfo>
 
-#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 
-ArchiveFile::ArchiveFile(const QString &path, int recordSize) : m_file(path), m_recordSize(recordSize) {
+namespace {
+
+// The side journal of an update in place: magic, record size, 0-based index, the new
+// record, and a checksum of all of it. Little-endian, written and flushed in one go.
+constexpr char kMagic[8] = {'C', 'A', 'S', 'J', 'R', 'N', 'L', '1'};
+constexpr int kHeader = 8 + 4 + 8;
+constexpr int kTrailer = 8;
+
+quint64 fnv1a(QByteArrayView bytes) {
+    quint64 h = 0xcbf29ce484222325ULL;
+    for (char c : bytes) {
+        h ^= uchar(c);
+        h *= 0x100000001b3ULL;
+    }
+    return h;
+}
+
+void putLe(QByteArray &out, quint64 value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+}
+
+quint64 getLe(const char *in, int bytes) {
+    quint64 value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= quint64(uchar(in[i])) << (8 * i);
+    return value;
+}
+
+QByteArray journalBytes(int recordSize, qint64 index, const QByteArray &record) {
+    QByteArray out(kMagic, sizeof kMagic);
+    putLe(out, quint64(recordSize), 4);
+    putLe(out, quint64(index), 8);
+    out += record;
+    putLe(out, fnv1a(out), 8);
+    return out;
+}
+
+struct Journal {
+    enum State { Missing, Whole, Broken, Foreign, Unreadable } state = Missing;
+    qint64 index = -1;
+    QByteArray record;
+};
+
+// Reads the journal beside an archive of `recordSize` records. A journal for another
+// record size is not ours to judge; one cut short or damaged never reached the archive.
+Journal readJournal(const QString &path, int recordSize) {
+    Journal j;
+    const int fd = SysIo::open(path, O_RDONLY);
+    if (fd < 0) {
+        j.state = errno == ENOENT ? Journal::Missing : Journal::Unreadable;
+        return j;
+    }
+    const qint64 expected = kHeader + qint64(recordSize) + kTrailer;
+    QByteArray bytes(expected + 1, '\0'); // one more, to see a journal that is too long
+    const qint64 n = SysIo::readAt(fd, bytes.data(), bytes.size(), 0, path);
+    SysIo::close(fd, path);
+    if (n < 0) {
+        j.state = Journal::Unreadable;
+        return j;
+    }
+    bytes.truncate(n);
+    if (n < kHeader || std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0) {
+        j.state = Journal::Broken;
+        return j;
+    }
+    if (getLe(bytes.constData() + 8, 4) != quint64(recordSize)) {
+        j.state = Journal::Foreign;
+        return j;
+    }
+    if (n != expected || getLe(bytes.constData() + n - kTrailer, 8) != fnv1a(bytes.first(n - kTrailer))) {
+        j.state = Journal::Broken;
+        return j;
+    }
+    const quint64 index = getLe(bytes.constData() + 12, 8);
+    if (index > quint64(1) << 40) {
+        j.state = Journal::Broken;
+        return j;
+    }
+    j.state = Journal::Whole;
+    j.index = qint64(index);
+    j.record = bytes.mid(kHeader, recordSize);
+    return j;
+}
+
+QString folderOf(const QString &path) {
+    return QFileInfo(path).absolutePath();
+}
+
+bool isRegularFile(int fd) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ArchiveFile::ArchiveFile(const QString &path, int recordSize) : m_path(path), m_recordSize(recordSize) {
     Q_ASSERT(recordSize > 0);
 }
 
 ArchiveFile::~ArchiveFile() {
-    if (m_file.isOpen())
-        m_file.close();
+    close();
 }
 
-bool ArchiveFile::fail(const QString &what) {
-    m_error = what + QStringLiteral(": ") + m_file.errorString();
+QString ArchiveFile::journalPath(const QString &archive) {
+    return archive + QStringLiteral(".casalvo-journal");
+}
+
+bool ArchiveFile::fail(const char *what) {
+    m_error = SysIo::describe(what, errno);
     return false;
 }
 
-bool ArchiveFile::openOrCreate() {
+bool ArchiveFile::createMissing() {
+    // Exclusive, so an archive that appeared meanwhile is never emptied.
+    m_fd = SysIo::open(m_path, O_RDWR | O_CREAT | O_EXCL, 0666);
+    if (m_fd < 0)
+        return false;
+    m_writable = true;
+    // Without this a power cut could take the new archive's name away again.
+    if (!SysIo::flushFolder(folderOf(m_path))) {
+        const int error = errno;
+        close();
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+bool ArchiveFile::open(Access access) {
+    close();
     m_index = 0;
     m_error.clear();
-    // ReadWrite without Truncate creates a missing file and leaves an existing one whole.
-    // An existing file we may not write is a failure, never a reason to recreate it.
-    if (!m_file.open(QIODevice::ReadWrite))
-        return fail(QStringLiteral("open"));
+    m_pendingIndex = -1;
+    m_pending.clear();
+    // Read access never asks for write rights; write access never truncates.
+    for (int attempt = 0; attempt < 3 && m_fd < 0; ++attempt) {
+        m_fd = SysIo::open(m_path, access == Access::Write ? O_RDWR : O_RDONLY);
+        m_writable = access == Access::Write;
+        if (m_fd >= 0 || errno != ENOENT)
+            break;
+        if (!createMissing() && errno != EEXIST) // EEXIST: it appeared meanwhile, open it
+            return fail("open");
+    }
+    if (m_fd < 0)
+        return fail("open");
+    if (!isRegularFile(m_fd)) {
+        const int error = errno;
+        close();
+        errno = error;
+        return fail("open");
+    }
+    if (!recover()) {
+        const int error = errno;
+        close();
+        errno = error;
+        return fail("journal");
+    }
+    return true;
+}
+
+bool ArchiveFile::recover() {
+    const QString journal = journalPath(m_path);
+    const Journal j = readJournal(journal, m_recordSize);
+    switch (j.state) {
+    case Journal::Missing:
+    case Journal::Foreign:
+        return true;
+    case Journal::Unreadable:
+        return false;
+    case Journal::Broken:
+        // Cut short by a crash before the archive was touched: the old record stands.
+        SysIo::remove(journal);
+        return true;
+    case Journal::Whole:
+        break;
+    }
+    const qint64 count = recordCount();
+    if (j.index >= count) {
+        // Not an update of this archive's records (the file was replaced meanwhile).
+        SysIo::remove(journal);
+        return true;
+    }
+    int fd = m_fd;
+    if (!m_writable) {
+        fd = SysIo::open(m_path, O_RDWR);
+        if (fd < 0) {
+            if (errno != EACCES && errno != EROFS && errno != EPERM)
+                return false;
+            // Read-only media: show the record as the crashed update left it.
+            m_pendingIndex = j.index;
+            m_pending = j.record;
+            return true;
+        }
+    }
+    const bool ok = SysIo::writeAll(fd, j.record, j.index * m_recordSize, m_path) && SysIo::flush(fd, m_path);
+    const int error = errno;
+    if (fd != m_fd)
+        SysIo::close(fd, m_path);
+    if (!ok) {
+        errno = error;
+        return false; // the journal stays for the next attempt
+    }
+    SysIo::remove(journal);
     return true;
 }
 
 qint64 ArchiveFile::recordCount() const {
-    if (!m_file.isOpen())
+    if (m_fd < 0)
         return -1;
-    return m_file.size() / m_recordSize;
+    const qint64 size = SysIo::size(m_fd);
+    return size < 0 ? -1 : size / m_recordSize;
 }
 
 bool ArchiveFile::seek(qint64 index) {
-    if (index < 0 || !m_file.isOpen()) {
+    if (index < 0 || m_fd < 0) {
         m_error = QStringLiteral("seek: invalid record index");
         return false;
     }
@@ -44,38 +239,103 @@ bool ArchiveFile::seek(qint64 index) {
 }
 
 bool ArchiveFile::readNext(QByteArray &buffer) {
-    if (!m_file.isOpen())
-        return fail(QStringLiteral("read"));
+    if (m_fd < 0) {
+        m_error = QStringLiteral("read: not open");
+        return false;
+    }
+    if (m_index == m_pendingIndex) {
+        buffer = m_pending;
+        ++m_index;
+        return true;
+    }
     buffer.resize(m_recordSize);
-    if (!m_file.seek(m_index * m_recordSize))
-        return fail(QStringLiteral("read"));
-    qint64 done = 0;
-    while (done < m_recordSize) {
-        const qint64 n = m_file.read(buffer.data() + done, m_recordSize - done);
-        if (n <= 0) {
-            m_error = QStringLiteral("read: incomplete record");
-            return false;
-        }
-        done += n;
+    const qint64 n = SysIo::readAt(m_fd, buffer.data(), m_recordSize, m_index * m_recordSize, m_path);
+    if (n < 0)
+        return fail("read");
+    if (n != m_recordSize) {
+        m_error = QStringLiteral("read: incomplete record");
+        return false;
     }
     ++m_index;
     return true;
 }
 
 bool ArchiveFile::writeNext(const QByteArray &buffer) {
-    if (!m_file.isOpen() || buffer.size() != m_recordSize) {
-        m_error = QStringLiteral("write: wrong record size");
+    if (m_fd < 0 || !m_writable || buffer.size() != m_recordSize) {
+        m_error = QStringLiteral("write: wrong record size or not open for writing");
         return false;
     }
-    if (!m_file.seek(m_index * m_recordSize))
-        return fail(QStringLiteral("write"));
-    if (m_file.write(buffer) != m_recordSize)
-        return fail(QStringLiteral("write"));
-    if (!m_file.flush())
-        return fail(QStringLiteral("flush"));
-    if (::fsync(m_file.handle()) != 0)
-        return fail(QStringLiteral("sync"));
+    const qint64 count = recordCount();
+    if (count < 0)
+        return fail("write");
+    if (m_index > count) {
+        m_error = QStringLiteral("write: past the end");
+        return false;
+    }
+    if (!(m_index < count ? update(buffer) : append(buffer)))
+        return false;
     ++m_index;
+    return true;
+}
+
+bool ArchiveFile::append(const QByteArray &buffer) {
+    const qint64 offset = m_index * m_recordSize;
+    const qint64 size = SysIo::size(m_fd);
+    if (size < 0)
+        return fail("write");
+    // A partial tail is not a record, but a failed store still gives it back as it was.
+    QByteArray tail(size - offset, '\0');
+    if (!tail.isEmpty() && SysIo::readAt(m_fd, tail.data(), tail.size(), offset, m_path) != tail.size())
+        return fail("read");
+    if (SysIo::writeAll(m_fd, buffer, offset, m_path) && SysIo::flush(m_fd, m_path))
+        return true;
+    const int error = errno;
+    if (SysIo::truncate(m_fd, size, m_path) &&
+        (tail.isEmpty() || SysIo::writeAll(m_fd, tail, offset, m_path)))
+        SysIo::flush(m_fd, m_path);
+    errno = error;
+    return fail("write");
+}
+
+bool ArchiveFile::update(const QByteArray &buffer) {
+    const qint64 offset = m_index * m_recordSize;
+    QByteArray old(m_recordSize, '\0');
+    if (SysIo::readAt(m_fd, old.data(), m_recordSize, offset, m_path) != m_recordSize)
+        return fail("read");
+
+    // 1. The journal, whole and on the disk, before the archive is touched.
+    const QString journal = journalPath(m_path);
+    const int jfd = SysIo::open(journal, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (jfd < 0)
+        return fail("journal");
+    bool ok = SysIo::writeAll(jfd, journalBytes(m_recordSize, m_index, buffer), 0, journal) &&
+              SysIo::flush(jfd, journal);
+    int error = errno;
+    ok = SysIo::close(jfd, journal) == 0 && ok;
+    if (ok)
+        ok = SysIo::flushFolder(folderOf(journal));
+    else
+        errno = error;
+    if (!ok) {
+        error = errno;
+        SysIo::remove(journal);
+        errno = error;
+        return fail("journal");
+    }
+
+    // 2. The record in place. A crash from here on is mended from the journal.
+    if (!SysIo::writeAll(m_fd, buffer, offset, m_path) || !SysIo::flush(m_fd, m_path)) {
+        error = errno;
+        // The store failed, so the old record goes back. Should that fail too, the
+        // journal stays and the next open makes the record whole (new) again.
+        if (SysIo::writeAll(m_fd, old, offset, m_path) && SysIo::flush(m_fd, m_path))
+            SysIo::remove(journal);
+        errno = error;
+        return fail("write");
+    }
+
+    // 3. Done. A journal that could not be removed only repeats what is there.
+    SysIo::remove(journal);
     return true;
 }
 
@@ -84,18 +344,20 @@ bool ArchiveFile::atEnd() const {
 }
 
 bool ArchiveFile::close() {
-    if (!m_file.isOpen())
+    if (m_fd < 0)
         return true;
-    const bool ok = m_file.error() == QFileDevice::NoError || m_file.error() == QFileDevice::OpenError;
-    m_file.close();
-    return ok;
+    const int fd = m_fd;
+    m_fd = -1;
+    if (SysIo::close(fd, m_path) != 0)
+        return fail("close");
+    return true;
 }
 
 namespace Archive {
 
 std::optional<qint64> count(const QString &path, int recordSize) {
     ArchiveFile file(path, recordSize);
-    if (!file.openOrCreate())
+    if (!file.open(ArchiveFile::Access::Read))
         return std::nullopt;
     const qint64 n = file.recordCount();
     if (!file.close() || n < 0)
@@ -105,7 +367,7 @@ std::optional<qint64> count(const QString &path, int recordSize) {
 
 bool read(const QString &path, int recordSize, qint64 position, QByteArray &buffer) {
     ArchiveFile file(path, recordSize);
-    if (!file.openOrCreate())
+    if (!file.open(ArchiveFile::Access::Read))
         return false;
     QByteArray bytes;
     if (position < 1 || position > file.recordCount() || !file.seek(position - 1) || !file.readNext(bytes)) {
@@ -119,8 +381,10 @@ bool read(const QString &path, int recordSize, qint64 position, QByteArray &buff
 }
 
 std::optional<qint64> store(const QString &path, const QByteArray &buffer, qint64 position) {
+    if (buffer.isEmpty())
+        return std::nullopt;
     ArchiveFile file(path, int(buffer.size()));
-    if (!file.openOrCreate())
+    if (!file.open(ArchiveFile::Access::Write))
         return std::nullopt;
     const qint64 n = file.recordCount();
     const qint64 target = position == 0 ? n + 1 : position;
@@ -128,8 +392,8 @@ std::optional<qint64> store(const QString &path, const QByteArray &buffer, qint6
         file.close();
         return std::nullopt;
     }
-    if (!file.close())
-        return std::nullopt;
+    // The record is on the disk: closing can no longer lose it, so it cannot fail the store.
+    file.close();
     return target;
 }
 
@@ -137,7 +401,7 @@ ScanResult scan(const QString &path, int recordSize,
                 const std::function<void(qint64, const QByteArray &)> &visit) {
     ScanResult result;
     ArchiveFile file(path, recordSize);
-    if (!file.openOrCreate())
+    if (!file.open(ArchiveFile::Access::Read))
         return result;
     const qint64 n = file.recordCount();
     QByteArray bytes;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFile>
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -10,20 +10,29 @@
 // at byte (p - 1) * size. A window opens it for one action and closes it again.
 //
 // Safety rules every archive relies on:
-//  - opening never truncates: a missing file is created empty, an existing one that
-//    cannot be opened is a failure and stays as it is;
+//  - opening never truncates: a missing file is created empty (and its folder flushed),
+//    an existing one that cannot be opened is a failure and stays as it is;
+//  - reading needs no write access: an archive on read-only media can be listed;
 //  - a partial record at the end is not a record (the next append overwrites it);
-//  - a record reaches the disk in one write and is flushed before the call returns.
+//  - a record reaches the disk in one write and is flushed before the call returns, and
+//    a failed store leaves the file as it was;
+//  - an update in place is all or nothing: the new record first goes to a side journal
+//    ("<archive>.casalvo-journal"), flushed, and only then over the old one. A journal
+//    that a crash left behind is replayed (or, if it never became whole, discarded) by
+//    the next open. The archive's own bytes keep their format.
 class ArchiveFile {
 public:
+    enum class Access { Read, Write };
+
     ArchiveFile(const QString &path, int recordSize);
     ~ArchiveFile();
 
     ArchiveFile(const ArchiveFile &) = delete;
     ArchiveFile &operator=(const ArchiveFile &) = delete;
 
-    bool openOrCreate();
-    bool isOpen() const { return m_file.isOpen(); }
+    bool open(Access access);
+    bool openOrCreate() { return open(Access::Write); }
+    bool isOpen() const { return m_fd >= 0; }
 
     // Whole records in the file; -1 when the size cannot be taken.
     qint64 recordCount() const;
@@ -36,16 +45,28 @@ public:
     bool close();
 
     int recordSize() const { return m_recordSize; }
-    QString path() const { return m_file.fileName(); }
+    QString path() const { return m_path; }
     QString errorString() const { return m_error; }
 
-private:
-    bool fail(const QString &what);
+    static QString journalPath(const QString &archive);
 
-    QFile m_file;
+private:
+    bool fail(const char *what);
+    bool createMissing();
+    bool recover();
+    bool update(const QByteArray &buffer);
+    bool append(const QByteArray &buffer);
+
+    QString m_path;
     int m_recordSize;
+    int m_fd = -1;
+    bool m_writable = false;
     qint64 m_index = 0;
     QString m_error;
+    // A journal that could not be replayed because the archive is read-only: its record
+    // is read in place of the one on the disk.
+    qint64 m_pendingIndex = -1;
+    QByteArray m_pending;
 };
 
 // The frame of every archive action: open (creating a missing archive), one pass, close.
@@ -60,7 +81,7 @@ bool read(const QString &path, int recordSize, qint64 position, QByteArray &buff
 
 // Writes `buffer` at 1-based `position`, or appends it when `position` is 0.
 // A position past count + 1 is refused, so a stale label can never leave a hole.
-// Returns the position written, or nullopt on failure.
+// Returns the position written, or nullopt on failure (the file is then as it was).
 std::optional<qint64> store(const QString &path, const QByteArray &buffer, qint64 position);
 
 struct ScanResult {

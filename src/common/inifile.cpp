@@ -10,10 +10,23 @@ namespace {
 bool sameName(const QString &a, const QString &b) {
     return Text::lowerAscii(a) == Text::lowerAscii(b);
 }
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+QString oneLine(const QString &value) {
+    QString out = value;
+    for (QChar &c : out) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F))
+            c = u' ';
+    }
+    return out;
+}
 } // namespace
 
 bool IniFile::load() {
-    m_sections.clear();
+    m_lines.clear();
+    m_bom.clear();
     QFile file(m_path);
     if (!file.exists())
         return true;
@@ -21,114 +34,155 @@ bool IniFile::load() {
         m_error = file.errorString();
         return false;
     }
-    parse(file.readAll());
+    const QByteArray bytes = file.read(kMaxSize + 1);
+    if (bytes.size() > kMaxSize || file.error() != QFileDevice::NoError) {
+        m_error =
+            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("file too large");
+        return false;
+    }
+    parse(bytes);
     return true;
 }
 
-void IniFile::parse(QByteArrayView bytes) {
-    m_sections.clear();
-    const QString text = Cp1252::decode(bytes);
-    Section *current = nullptr;
-    for (QStringView raw : QStringTokenizer(text, u'\n')) {
-        const QString line = Text::trim(raw);
-        if (line.isEmpty() || line.startsWith(u';'))
-            continue;
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            const QString name = line.mid(1, line.size() - 2);
-            current = find(name);
-            if (!current) {
-                m_sections.append(Section{name, {}});
-                current = &m_sections.last();
-            }
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0 || !current)
-            continue;
-        const QString key = Text::trim(QStringView(line).left(eq));
-        const QString value = Text::trim(QStringView(line).mid(eq + 1));
-        bool replaced = false;
-        for (auto &kv : current->keys) {
-            if (sameName(kv.first, key)) {
-                kv.second = value;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
-            current->keys.append({key, value});
+IniFile::Line IniFile::classify(const QByteArray &raw) {
+    Line l;
+    l.raw = raw;
+    const QString line = Text::trim(Cp1252::decode(raw));
+    if (line.isEmpty() || line.startsWith(u';'))
+        return l;
+    if (line.startsWith(u'[') && line.endsWith(u']') && line.size() >= 2) {
+        l.kind = Line::Header;
+        l.name = line.mid(1, line.size() - 2);
+        return l;
+    }
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq <= 0)
+        return l;
+    l.kind = Line::Key;
+    l.name = Text::trim(QStringView(line).left(eq));
+    l.value = Text::trim(QStringView(line).mid(eq + 1));
+    return l;
+}
+
+void IniFile::parse(QByteArrayView input) {
+    m_lines.clear();
+    m_bom.clear();
+    QByteArrayView bytes = input;
+    if (bytes.startsWith(kBom)) {
+        m_bom = kBom;
+        bytes = bytes.sliced(kBom.size());
+    }
+    int section = -1;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        Line l = classify(bytes.sliced(start, (end < 0 ? bytes.size() : end) - start).toByteArray());
+        if (l.kind == Line::Header)
+            section = int(m_lines.size());
+        l.section = l.kind == Line::Header ? -1 : section;
+        m_lines.append(std::move(l));
+        if (end < 0)
+            break;
+        start = end + 1;
     }
 }
 
 QByteArray IniFile::toBytes() const {
-    QString out;
-    bool first = true;
-    for (const Section &s : m_sections) {
-        if (!first)
-            out += QStringLiteral("\r\n");
-        first = false;
-        out += u'[' + s.name + QStringLiteral("]\r\n");
-        for (const auto &kv : s.keys)
-            out += kv.first + u'=' + kv.second + QStringLiteral("\r\n");
+    QByteArray out = m_bom;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (i > 0)
+            out += '\n';
+        out += m_lines[i].raw;
     }
-    return Cp1252::encode(out);
+    return out;
 }
 
 bool IniFile::save() const {
     return saveFile(m_path, toBytes(), &m_error);
 }
 
-IniFile::Section *IniFile::find(const QString &section) {
-    for (Section &s : m_sections) {
-        if (sameName(s.name, section))
-            return &s;
+// The line of the key as it is read: the last one, since a later line wins.
+int IniFile::findKey(const QString &section, const QString &key) const {
+    for (int i = int(m_lines.size()) - 1; i >= 0; --i) {
+        const Line &l = m_lines[i];
+        if (l.kind == Line::Key && l.section >= 0 && sameName(l.name, key) &&
+            sameName(m_lines[l.section].name, section))
+            return i;
     }
-    return nullptr;
-}
-
-const IniFile::Section *IniFile::find(const QString &section) const {
-    return const_cast<IniFile *>(this)->find(section);
+    return -1;
 }
 
 QString IniFile::value(const QString &section, const QString &key, const QString &fallback) const {
-    if (const Section *s = find(section)) {
-        for (const auto &kv : s->keys) {
-            if (sameName(kv.first, key))
-                return kv.second;
-        }
-    }
-    return fallback;
+    const int i = findKey(section, key);
+    return i < 0 ? fallback : m_lines[i].value;
 }
 
 bool IniFile::contains(const QString &section, const QString &key) const {
-    if (const Section *s = find(section)) {
-        for (const auto &kv : s->keys) {
-            if (sameName(kv.first, key))
-                return true;
-        }
-    }
-    return false;
+    return findKey(section, key) >= 0;
 }
 
-void IniFile::setValue(const QString &section, const QString &key, const QString &pasted) {
-    // The file is lines of text: a pasted line break or tab must never start a new key.
-    QString value = pasted;
-    for (QChar &c : value) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = u' ';
+void IniFile::ensureFinalNewline() {
+    if (m_lines.isEmpty() || !m_lines.last().raw.isEmpty() || m_lines.last().kind != Line::Other) {
+        // A last line without its line break gets the file's kind of break.
+        if (!m_lines.isEmpty() && !m_lines.last().raw.endsWith('\r') &&
+            (m_lines.size() == 1 || m_lines[m_lines.size() - 2].raw.endsWith('\r')))
+            m_lines.last().raw += '\r';
+        m_lines.append(Line{});
     }
-    Section *s = find(section);
-    if (!s) {
-        m_sections.append(Section{section, {}});
-        s = &m_sections.last();
+    m_lines.last().section = -1;
+}
+
+void IniFile::setValue(const QString &section, const QString &key, const QString &value) {
+    const QString clean = oneLine(value);
+    const int existing = findKey(section, key);
+    if (existing >= 0) {
+        Line &l = m_lines[existing];
+        const bool cr = l.raw.endsWith('\r');
+        l.raw = Cp1252::encode(l.name + u'=' + clean) + (cr ? "\r" : "");
+        l.value = Text::trim(clean);
+        return;
     }
-    for (auto &kv : s->keys) {
-        if (sameName(kv.first, key)) {
-            kv.second = value;
-            return;
+    ensureFinalNewline();
+    // After the last key (or the header) of the section's last appearance.
+    int header = -1;
+    for (int i = 0; i < int(m_lines.size()); ++i) {
+        if (m_lines[i].kind == Line::Header && sameName(m_lines[i].name, section))
+            header = i;
+    }
+    Line line = classify(Cp1252::encode(key + u'=' + clean) + "\r");
+    line.kind = Line::Key;
+    line.name = key;
+    line.value = Text::trim(clean);
+    if (header >= 0) {
+        int at = header;
+        for (int i = header + 1; i < int(m_lines.size()) && m_lines[i].section == header; ++i) {
+            if (m_lines[i].kind == Line::Key)
+                at = i;
         }
+        line.section = header;
+        m_lines.insert(at + 1, line);
+        // Lines below the insertion point moved by one: so did their headers.
+        for (int i = at + 2; i < int(m_lines.size()); ++i) {
+            if (m_lines[i].section > at)
+                ++m_lines[i].section;
+        }
+        return;
     }
-    s->keys.append({key, value});
+    // A new section at the end, after a blank line when something stands before it.
+    const int end = int(m_lines.size()) - 1; // the empty remainder after the last '\n'
+    bool content = false;
+    for (int i = 0; i < end; ++i)
+        content = content || m_lines[i].kind != Line::Other ||
+                  !Text::trim(Cp1252::decode(m_lines[i].raw)).isEmpty();
+    int at = end;
+    if (content)
+        m_lines.insert(at++, classify("\r"));
+    Line head = classify(Cp1252::encode(u'[' + section + u']') + "\r");
+    head.kind = Line::Header;
+    head.name = section;
+    m_lines.insert(at, head);
+    line.section = at;
+    m_lines.insert(at + 1, line);
 }
 
 QString readIniValue(const QString &path, const QString &section, const QString &key,

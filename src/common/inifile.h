@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
-#include <QPair>
 #include <QString>
 
 // The program's settings and password files: INI text in Windows-1252, section and key
 // names exactly as written (spaces included). Names match without regard to ASCII case,
-// as the files have always been read. Changing one key keeps every other section, key
-// and their order.
+// as the files have always been read. Changing one key rewrites that line only: every
+// other line (comments, blank lines, keys before the first section, a UTF-8 byte-order
+// mark at the start) is written back byte for byte.
 class IniFile {
 public:
+    // Larger files are not settings files; they are refused rather than read whole.
+    static constexpr qint64 kMaxSize = 1 << 20;
+
     IniFile() = default;
     explicit IniFile(QString path) : m_path(std::move(path)) {}
 
@@ -20,6 +24,7 @@ public:
 
     QString value(const QString &section, const QString &key, const QString &fallback = QString()) const;
     bool contains(const QString &section, const QString &key) const;
+    // A value stays on one line: each control character in it is stored as a blank.
     void setValue(const QString &section, const QString &key, const QString &value);
 
     QByteArray toBytes() const;
@@ -29,15 +34,20 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    struct Section {
-        QString name;
-        QList<QPair<QString, QString>> keys;
+    struct Line {
+        enum Kind { Other, Header, Key } kind = Other;
+        QByteArray raw;   // as in the file, without its '\n'
+        int section = -1; // index of the header line above it, -1 before the first
+        QString name;     // of the section or the key
+        QString value;
     };
-    Section *find(const QString &section);
-    const Section *find(const QString &section) const;
+    static Line classify(const QByteArray &raw);
+    int findKey(const QString &section, const QString &key) const;
+    void ensureFinalNewline();
 
     QString m_path;
-    QList<Section> m_sections;
+    QByteArray m_bom;
+    QList<Line> m_lines;
     mutable QString m_error;
 };
 

@@ -1,6 +1,7 @@
 #include "common/archivefile.h"
 #include "common/messages.h"
 #include "common/recordlayout.h"
+#include "durability/faultplan.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(SysIo::Call)
 
 namespace {
 constexpr std::array<FieldDef, 3> kFields{{{"cognome", 10}, {"nome", 5}, {"note", 3}}};
@@ -37,7 +40,35 @@ private slots:
     void unopenableArchiveIsLeftUntouched();
     void storeRefusesPositionPastEnd();
     void saveTwiceGivesOneRecord();
+    void readOnlyMediaCanBeCountedAndRead();
+    void journalOfACrashIsReplayedOrDiscarded_data();
+    void journalOfACrashIsReplayedOrDiscarded();
 };
+
+namespace {
+// Read-only media: every open for writing, creation and removal fails as the system fails it.
+class ReadOnlyMedia : public SysIo::Faults {
+public:
+    int before(SysIo::Call call, const QString &) override {
+        return call == SysIo::Call::OpenWrite || call == SysIo::Call::Remove || call == SysIo::Call::Rename
+                   ? EROFS
+                   : 0;
+    }
+};
+
+void put(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray record(const char *surname, const char *note) {
+    RecordBuffer r(kFields);
+    r.setField("cognome", QString::fromLatin1(surname));
+    r.setField("note", QString::fromLatin1(note));
+    return r.bytes();
+}
+} // namespace
 
 void TestArchiveFile::encodesFieldBytes_data() {
     QTest::addColumn<QString>("text");
@@ -140,12 +171,13 @@ void TestArchiveFile::unopenableArchiveIsLeftUntouched() {
     }
     QCOMPARE(readAll(path), original);
 
-    // A read-only archive is a failure, not a reason to recreate it (root ignores modes).
+    // A read-only archive can be read but not written (root ignores modes).
     if (geteuid() != 0) {
         QFile::setPermissions(path, QFile::ReadOwner);
         ArchiveFile file(path, S);
         QVERIFY(!file.openOrCreate());
-        QVERIFY(!Archive::count(path, S));
+        QCOMPARE(Archive::count(path, S), std::optional<qint64>(1));
+        QVERIFY(!Archive::store(path, QByteArray(S, 'x'), 0));
         QCOMPARE(readAll(path), original);
     }
 
@@ -186,6 +218,85 @@ void TestArchiveFile::saveTwiceGivesOneRecord() {
     });
     QVERIFY(scan.ok);
     QCOMPARE(visited, 1);
+}
+
+void TestArchiveFile::readOnlyMediaCanBeCountedAndRead() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Locatori.pro"));
+    put(path, record("Rossi", "a") + record("Bianchi", "b"));
+    ReadOnlyMedia media;
+    FaultScope scope(&media);
+    QCOMPARE(Archive::count(path, S), std::optional<qint64>(2));
+    QByteArray bytes;
+    QVERIFY(Archive::read(path, S, 2, bytes));
+    QCOMPARE(bytes, record("Bianchi", "b"));
+    int visited = 0;
+    QVERIFY(Archive::scan(path, S, [&](qint64, const QByteArray &) { ++visited; }).ok);
+    QCOMPARE(visited, 2);
+    QVERIFY(!Archive::store(path, record("Verdi", "c"), 0));
+    // A missing archive cannot be created there: a failure, as before.
+    QVERIFY(!Archive::count(dir.filePath(QStringLiteral("Immobili.pro")), S));
+}
+
+void TestArchiveFile::journalOfACrashIsReplayedOrDiscarded_data() {
+    QTest::addColumn<SysIo::Call>("call"); // the program "dies" at this call of the update
+    QTest::addColumn<int>("occurrence");   // (1: the journal's, 2: the archive's)
+    QTest::addColumn<bool>("readOnly");    // the next open finds read-only media
+    QTest::addColumn<bool>("expectNew");   // what the next open must show
+    QTest::newRow("journal cut short: discarded") << SysIo::Call::Write << 1 << false << false;
+    QTest::newRow("journal whole, not flushed: replayed") << SysIo::Call::Flush << 1 << false << true;
+    QTest::newRow("record half written: replayed") << SysIo::Call::Write << 2 << false << true;
+    QTest::newRow("record not flushed: replayed") << SysIo::Call::Flush << 2 << false << true;
+    QTest::newRow("journal not removed: replayed") << SysIo::Call::Remove << 1 << false << true;
+    QTest::newRow("half written, read-only media: read from the journal")
+        << SysIo::Call::Write << 2 << true << true;
+}
+
+void TestArchiveFile::journalOfACrashIsReplayedOrDiscarded() {
+    QFETCH(SysIo::Call, call);
+    QFETCH(int, occurrence);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, expectNew);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Locatori.pro"));
+    const QByteArray first = record("Rossi", "a"), old = record("Bianchi", "b"), third = record("Verdi", "c");
+    const QByteArray fresh = record("Neri", "n");
+
+    put(path, first + old + third);
+    FaultPlan trace;
+    {
+        FaultScope scope(&trace);
+        QVERIFY(Archive::store(path, fresh, 2));
+    }
+    int dieAt = -1;
+    for (int i = 0, seen = 0; i < trace.events.size() && dieAt < 0; ++i) {
+        if (trace.events[i].call == call && ++seen == occurrence)
+            dieAt = i;
+    }
+    QVERIFY(dieAt >= 0);
+
+    put(path, first + old + third);
+    {
+        FaultPlan crash(dieAt, EIO, true);
+        FaultScope scope(&crash);
+        // Only the spent journal's removal comes after the point of no return.
+        QCOMPARE(Archive::store(path, fresh, 2).has_value(), call == SysIo::Call::Remove);
+    }
+    const QByteArray expected = expectNew ? fresh : old;
+    QVERIFY(QFile::exists(ArchiveFile::journalPath(path)));
+    if (readOnly) {
+        const QByteArray before = readAll(path);
+        ReadOnlyMedia media;
+        FaultScope scope(&media);
+        QByteArray bytes;
+        QVERIFY(Archive::read(path, S, 2, bytes));
+        QCOMPARE(bytes, expected);
+        QCOMPARE(readAll(path), before);
+        return;
+    }
+    QCOMPARE(Archive::count(path, S), std::optional<qint64>(3));
+    QVERIFY(!QFile::exists(ArchiveFile::journalPath(path)));
+    QCOMPARE(readAll(path), first + expected + third);
 }
 
 QTEST_APPLESS_MAIN(TestArchiveFile)

@@ -11,7 +11,59 @@ private slots:
     void roundsHalfAwayFromZero();
     void arithmeticIsExact();
     void rejectsWhatIsNotANumber();
+    void overflowIsNotANumber_data();
+    void overflowIsNotANumber();
 };
+
+// Values that parse (up to 30 significant digits) but whose result does not fit: the
+// result is "not a number", never a wrapped value (the sanitizer build catches UB here).
+void TestDecimal::overflowIsNotANumber_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("result"); // "" for not a number
+    const QString big = QString(30, u'9');
+    QTest::newRow("sum across scales") << big << "+"
+                                       << "0,000000000001"
+                                       << "";
+    QTest::newRow("difference across scales") << "-" + big << "-"
+                                              << "0,000000000001"
+                                              << "";
+    QTest::newRow("thirty digits, exact") << big << "+"
+                                          << "0" << big + ",00";
+    QTest::newRow("product") << big << "*" << big << "";
+    QTest::newRow("quotient") << big << "/"
+                              << "0,000000000001"
+                              << "";
+    QTest::newRow("large but exact sum") << big << "+"
+                                         << "1"
+                                         << "1" + QString(30, u'0') + ",00";
+    QTest::newRow("large but exact product") << QString(15, u'9') << "*" << QString(15, u'9')
+                                             << QString(14, u'9') + "8" + QString(14, u'0') + "1,00";
+}
+
+void TestDecimal::overflowIsNotANumber() {
+    QFETCH(QString, a);
+    QFETCH(QString, op);
+    QFETCH(QString, b);
+    QFETCH(QString, result);
+    QVERIFY(Decimal::parse(a) && Decimal::parse(b));
+    const Decimal x = *Decimal::parse(a), y = *Decimal::parse(b);
+    const Decimal r = op == u"+"   ? x + y
+                      : op == u"-" ? x - y
+                      : op == u"*" ? x * y
+                                   : x.dividedBy(y, 2).value();
+    QCOMPARE(r.isValid(), !result.isEmpty());
+    QCOMPARE(r.toString(2), result);
+    // Not a number stays so, and compares with nothing.
+    if (!r.isValid()) {
+        QVERIFY(!(r + Decimal::fromInt(1)).isValid());
+        QVERIFY(!(r == r) && !(r < x) && !(r > x));
+    }
+    // Comparing is exact at any scales, whatever the sizes.
+    QVERIFY(x + Decimal() == x);
+    QVERIFY(*Decimal::parse(u"0,000000000001") < x.abs() || x.isZero());
+}
 
 void TestDecimal::normalizesFieldText_data() {
     QTest::addColumn<QString>("typed");

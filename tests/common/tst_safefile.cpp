@@ -1,25 +1,41 @@
 #include "common/safefile.h"
+#include "durability/faultplan.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestSafeFile : public QObject {
     Q_OBJECT
 private slots:
     void replacesWholeFile();
     void failureKeepsThePreviousFile();
+    void staleTemporariesAreRemovedAtStart();
 };
+
+namespace {
+QByteArray bytesOf(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
 
 void TestSafeFile::replacesWholeFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Locatori.xls"));
     QVERIFY(saveFile(path, "old"));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     QVERIFY(saveFile(path, "new content"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("new content"));
+    QCOMPARE(bytesOf(path), QByteArray("new content"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0640u); // the rights of the file it replaced
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Locatori.xls")});
 }
 
 void TestSafeFile::failureKeepsThePreviousFile() {
@@ -27,21 +43,54 @@ void TestSafeFile::failureKeepsThePreviousFile() {
     const QString path = dir.filePath(QStringLiteral("Logo.bmp"));
     QVERIFY(saveFile(path, "previous"));
 
-    // A writer whose device failed half-way must not commit.
-    SafeFileWriter writer(path);
-    QVERIFY(writer.open());
-    QVERIFY(writer.write("part one"));
-    writer.device().cancelWriting(); // what the device does on a write error
-    QVERIFY(!writer.commit());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("previous"));
+    // The flush fails (a full or failing disk): never a success, and nothing replaced.
+    {
+        FaultPlan plan;
+        FaultScope scope(&plan);
+        SafeFileWriter writer(path);
+        QVERIFY(writer.open());
+        QVERIFY(writer.write("part one"));
+        FaultPlan failFlush(0, EIO);
+        SysIo::setFaults(&failFlush); // the next call is the flush
+        QVERIFY(!writer.commit());
+        QCOMPARE(failFlush.events.first().call, SysIo::Call::Flush);
+        QVERIFY(writer.errorString().startsWith(QStringLiteral("flush: ")));
+    }
+    QCOMPARE(bytesOf(path), QByteArray("previous"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Logo.bmp")});
 
     // A folder that cannot be written to (or does not exist) is reported.
     QString error;
     QVERIFY(!saveFile(dir.filePath(QStringLiteral("missing/sub/file.pdf")), "x", &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Logo.bmp")});
+}
+
+void TestSafeFile::staleTemporariesAreRemovedAtStart() {
+    QTemporaryDir dir;
+    const auto touch = [&](const QString &name) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    };
+    // A pid that surely ended: a child that has been waited for.
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    const QString dead = QString::number(child);
+    const QString alive = QString::number(getppid());
+    touch(QStringLiteral("Casalvo.ini.casalvo-tmp-") + dead + QStringLiteral("-bCjMQn"));
+    touch(QStringLiteral("Locatori.xls.casalvo-tmp-") + dead + QStringLiteral("-Zx81aQ"));
+    touch(QStringLiteral("Logo.bmp.casalvo-tmp-") + alive +
+          QStringLiteral("-aaaaaa")); // a save still running
+    touch(QStringLiteral("Casalvo.ini"));
+    touch(QStringLiteral("Locatori.pro.casalvo-journal")); // replayed by the archive, not removed here
+    touch(QStringLiteral("Appunti.casalvo-tmp-x"));        // not our pattern
+    QCOMPARE(SafeFile::removeStaleTemporaries(dir.path()), 2);
+    QStringList expected{QStringLiteral("Appunti.casalvo-tmp-x"), QStringLiteral("Casalvo.ini"),
+                         QStringLiteral("Locatori.pro.casalvo-journal"),
+                         QStringLiteral("Logo.bmp.casalvo-tmp-") + alive + QStringLiteral("-aaaaaa")};
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
 }
 
 QTEST_APPLESS_MAIN(TestSafeFile)

@@ -22,6 +22,7 @@ private slots:
     void refusedChangesLeaveTheFileAsItWas();
     void missingFileIsNeverCreated();
     void longAndAccentedPasswords();
+    void byteOrderMarkIsSkippedAndKept();
 
 private:
     QString path() const { return m_dir->filePath(Password::kFileName); }
@@ -187,6 +188,19 @@ void TestPasswordFile::longAndAccentedPasswords() {
              Password::ChangeResult::Changed);
     QCOMPARE(Password::checkLogin(path(), QStringLiteral("CITTà€")), Password::LoginResult::Accepted);
     QCOMPARE(Password::checkLogin(path(), QStringLiteral("cittÀ€")), Password::LoginResult::Refused);
+}
+
+// An editor may put a UTF-8 byte-order mark before "[Accesso]": the right password is
+// still accepted, and a change keeps the mark and every other line.
+void TestPasswordFile::byteOrderMarkIsSkippedAndKept() {
+    const QByteArray bom("\xEF\xBB\xBF");
+    write(bom + Password::fileBytes(Password::kFirstAccess) + "; copia\r\n");
+    QCOMPARE(Password::checkLogin(path(), QStringLiteral("girasolebianco")), Password::LoginResult::Accepted);
+    QCOMPARE(Password::change(path(), QStringLiteral("girasolebianco"), QStringLiteral("nuova"),
+                              QStringLiteral("nuova")),
+             Password::ChangeResult::Changed);
+    QCOMPARE(read(), bom + Password::fileBytes(QStringLiteral("nuova")) + "; copia\r\n");
+    QCOMPARE(Password::checkLogin(path(), QStringLiteral("NUOVA")), Password::LoginResult::Accepted);
 }
 
 QTEST_GUILESS_MAIN(TestPasswordFile)

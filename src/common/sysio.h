@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <sys/types.h>
+
+// The few system calls that put our files on the disk, in one place, so that a test can
+// make any one of them fail and prove that the failure reaches the user and that the
+// previous file survives. In the program no call is ever made to fail.
+namespace SysIo {
+
+enum class Call {
+    Open,      // of a file, for reading only
+    OpenWrite, // of a file, for writing or creating it
+    Read,
+    Write, // a failing write lands half its bytes first: the worst case
+    Flush, // fdatasync of a file
+    FlushFolder,
+    Rename,
+    Remove,
+    Truncate,
+    Close,
+};
+
+// Asked before every call; returns the errno to fail it with, or 0 to let it happen.
+class Faults {
+public:
+    virtual ~Faults() = default;
+    virtual int before(Call call, const QString &path) = 0;
+};
+
+// For tests only. Not thread-safe: set it while no file is being written.
+void setFaults(Faults *faults);
+
+// Each returns -1 (or false) with errno set on failure, as the system call does.
+int open(const QString &path, int flags, mode_t mode = 0666);
+int close(int fd, const QString &path);
+// Reads up to `size` bytes at `offset`, going on after short reads; fewer only at the end.
+qint64 readAt(int fd, char *data, qint64 size, qint64 offset, const QString &path);
+// Writes every byte at `offset` (or, when `offset` is -1, at the file position).
+bool writeAll(int fd, QByteArrayView bytes, qint64 offset, const QString &path);
+bool flush(int fd, const QString &path);
+// Makes the names in `folder` durable (a new file, a rename, a removal).
+bool flushFolder(const QString &folder);
+bool rename(const QString &from, const QString &to);
+bool remove(const QString &path);
+bool truncate(int fd, qint64 size, const QString &path);
+// Size of an open file; -1 on failure.
+qint64 size(int fd);
+
+// "open: No space left on device": a failure as the user's file messages show it.
+QString describe(const char *what, int error);
+
+} // namespace SysIo

@@ -1,0 +1,173 @@
+// Every system call of a store and of a document save is failed in turn. Each time the
+// failure must be reported and the previous file must stay byte-identical (no temporary
+// file, no journal left); a save repeated after the failure must land exactly once.
+#include "faultplan.h"
+#include "layouts.h"
+
+#include "common/archivefile.h"
+#include "common/inifile.h"
+#include "common/safefile.h"
+#include "shell/passwordfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+QByteArray bytesOf(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void put(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Names in the folder other than the watched file and what was there before.
+QStringList leftovers(const QString &dir, const QStringList &before) {
+    QStringList extra;
+    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+        if (!before.contains(name))
+            extra << name;
+    return extra;
+}
+
+// One writer: what stands in the folder before it runs, the file it changes and the save.
+struct Writer {
+    QString file;
+    std::function<void(const QString &dir)> prepare;
+    std::function<bool(const QString &path)> save;
+};
+
+QByteArray archiveOf(std::span<const FieldDef> fields, int records, QByteArray tail = {}) {
+    QByteArray all;
+    for (int r = 1; r <= records; ++r)
+        all += sampleRecord(fields, r, 1);
+    return all + tail;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+class TestWriteFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void everyCallFailsInTurn_data();
+    void everyCallFailsInTurn();
+};
+
+void TestWriteFaults::everyCallFailsInTurn_data() {
+    QTest::addColumn<Writer>("writer");
+    for (const ArchiveLayout &layout : archiveLayouts()) {
+        const auto fields = layout.fields;
+        const QString file = QString::fromLatin1(layout.fileName);
+        const auto prepare = [=](const QByteArray &tail) {
+            return [=](const QString &dir) { put(QDir(dir).filePath(file), archiveOf(fields, 3, tail)); };
+        };
+        QTest::addRow("append %s", layout.name)
+            << Writer{file, prepare({}), [=](const QString &p) {
+                          return Archive::store(p, sampleRecord(fields, 4, 1), 0) == 4;
+                      }};
+        QTest::addRow("append %s over a partial tail", layout.name)
+            << Writer{file, prepare(QByteArray(17, 'z')), [=](const QString &p) {
+                          return Archive::store(p, sampleRecord(fields, 4, 1), 0) == 4;
+                      }};
+        QTest::addRow("update %s", layout.name)
+            << Writer{file, prepare({}), [=](const QString &p) {
+                          return Archive::store(p, sampleRecord(fields, 2, 2), 2) == 2;
+                      }};
+    }
+    const auto document = [](const QString &dir) {
+        put(QDir(dir).filePath(QStringLiteral("Locatori.xls")), "previous export");
+    };
+    QTest::newRow("document") << Writer{QStringLiteral("Locatori.xls"), document,
+                                        [](const QString &p) { return saveFile(p, QByteArray(20000, 'n')); }};
+    QTest::newRow("new document") << Writer{QStringLiteral("Stampa.pdf"), [](const QString &) {},
+                                            [](const QString &p) { return saveFile(p, "%PDF-1.4"); }};
+    QTest::newRow("settings") << Writer{QStringLiteral("Casalvo.ini"),
+                                        [](const QString &dir) {
+                                            put(QDir(dir).filePath(QStringLiteral("Casalvo.ini")),
+                                                "\xEF\xBB\xBF[Numerazione Ricevute]\r\nInizio=100\r\n");
+                                        },
+                                        [](const QString &p) {
+                                            return writeIniValue(p, QStringLiteral("Numerazione Ricevute"),
+                                                                 QStringLiteral("Inizio"),
+                                                                 QStringLiteral("200"));
+                                        }};
+    QTest::newRow("password") << Writer{
+        Password::kFileName,
+        [](const QString &dir) {
+            put(QDir(dir).filePath(Password::kFileName), Password::fileBytes(Password::kFirstAccess));
+        },
+        [](const QString &p) {
+            return Password::change(p, Password::kFirstAccess, QStringLiteral("nuova"),
+                                    QStringLiteral("nuova")) == Password::ChangeResult::Changed;
+        }};
+}
+
+void TestWriteFaults::everyCallFailsInTurn() {
+    QFETCH(Writer, writer);
+
+    // A run without faults: the calls to fail, and the file as a good save leaves it.
+    QTemporaryDir clean;
+    writer.prepare(clean.path());
+    const QString cleanPath = QDir(clean.path()).filePath(writer.file);
+    const QStringList names = QDir(clean.path()).entryList(QDir::Files | QDir::Hidden);
+    const QByteArray before = bytesOf(cleanPath);
+    FaultPlan trace;
+    {
+        FaultScope scope(&trace);
+        QVERIFY(writer.save(cleanPath));
+    }
+    const QByteArray after = bytesOf(cleanPath);
+    QVERIFY(after != before);
+    QVERIFY(!trace.events.isEmpty());
+
+    for (int i = 0; i < trace.events.size(); ++i) {
+        const SysIo::Call call = trace.events[i].call;
+        const QString what = QStringLiteral("call %1 (%2 %3)")
+                                 .arg(i)
+                                 .arg(QLatin1String(callName(call)), QDir(trace.events[i].path).dirName());
+        QTemporaryDir dir;
+        writer.prepare(dir.path());
+        const QString path = QDir(dir.path()).filePath(writer.file);
+        FaultPlan plan(i, i % 2 ? ENOSPC : EIO);
+        bool saved;
+        {
+            FaultScope scope(&plan);
+            saved = writer.save(path);
+        }
+        const QByteArray now = bytesOf(path);
+        const bool replaced = !saved && call == SysIo::Call::FlushFolder && now == after;
+        if (saved) {
+            // Only a call after the point of no return may fail unnoticed: removing the
+            // spent journal (the next open discards or repeats it).
+            QVERIFY2(call == SysIo::Call::Remove || call == SysIo::Call::Close, qPrintable(what));
+            QVERIFY2(now == after, qPrintable(what));
+        } else if (replaced) {
+            // The new file is in place but its name may not survive a power cut: reported.
+        } else {
+            QVERIFY2(now == before, qPrintable(what + QStringLiteral(": previous content changed")));
+        }
+        QStringList extra = leftovers(dir.path(), names + QStringList{writer.file});
+        if (saved)
+            extra.removeAll(ArchiveFile::journalPath(writer.file)); // repeats what is there
+        QVERIFY2(extra.isEmpty(), qPrintable(what + QStringLiteral(": left ") + extra.join(u' ')));
+
+        // Saving again, without faults, gives exactly what one good save gives.
+        QVERIFY2(writer.save(path) || saved || replaced, qPrintable(what));
+        if (!saved)
+            QVERIFY2(bytesOf(path) == after, qPrintable(what + QStringLiteral(": second save")));
+        QVERIFY2(leftovers(dir.path(), names + QStringList{writer.file}).isEmpty(), qPrintable(what));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestWriteFaults)
+#include "tst_writefaults.moc"
