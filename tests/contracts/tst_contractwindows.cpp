@@ -5,6 +5,9 @@
 #include "contracts/contractwindow.h"
 #include "contracts/core/contracts.h"
 #include "contracts/windows.h"
+#include "registries/import/propertyimport.h"
+#include "registries/propertyfixture.h"
+#include "registries/search/importapplier.h"
 #include "shell/clickablepicture.h"
 #include "support/recorders.h"
 #include "ui/card/form.h"
@@ -35,6 +38,8 @@ private slots:
     void exportFailureKeepsTheEarlierFile();
     void optionsAreWordedAtExport();
     void importsAndHelp();
+    void propertyImportFillsTheWindow_data();
+    void propertyImportFillsTheWindow();
 };
 
 namespace {
@@ -382,6 +387,64 @@ void TestContractWindows::importsAndHelp() {
     QCOMPARE(w.t.shared.opened[2].window, QStringLiteral("help"));
     QCOMPARE(w.t.shared.opened[2].key, QStringLiteral("Contratti di locazione."));
     QCOMPARE(w.t.shared.opened[2].text, Contracts::helpText());
+}
+
+void TestContractWindows::propertyImportFillsTheWindow_data() {
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<int>("controls");
+    QTest::newRow("non-residential") << "frmCon_Diverso" << 48;
+    QTest::newRow("tourist") << "frmCon_Turistico" << 46;
+    QTest::newRow("cellar") << "frmCon_Cantina" << 48;
+    QTest::newRow("storage") << "frmCon_Deposito" << 48;
+    QTest::newRow("garage") << "frmCon_Autorimessa" << 48;
+    QTest::newRow("termination") << "frmCon_Risoluzione" << 40;
+    QTest::newRow("handover") << "frmCon_Riconsegna" << 41;
+}
+
+// The import tables of the registries write the window's controls by name: every control a
+// contract key's table names exists in its window, and the fields it does not name keep
+// what they held.
+void TestContractWindows::propertyImportFillsTheWindow() {
+    QFETCH(QString, instance);
+    QFETCH(int, controls);
+    Contracts_ w;
+    ContractWindow *win = w.open(instance);
+    const QString key = win->kind().key;
+    const Import::Table *table = PropertyImport::table(key);
+    QVERIFY(table);
+    QCOMPARE(table->window, instance);
+    QStringList written;
+    for (const Import::Rule &r : table->rules)
+        written << r.control;
+    QCOMPARE(written.size(), controls);
+    QHash<QString, QString> kept;
+    for (const Contracts::FieldDef &f : win->kind().fields) {
+        if (!written.contains(f.name) && f.maxLength == 0) {
+            kept.insert(f.name, QStringLiteral("tenuto ") + f.name);
+            win->form().setText(f.name, kept.value(f.name));
+        }
+    }
+    RecordBuffer record(PropertyRecord::kLayout);
+    const auto values = Fixture::propertyValues();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        record.setField(it.key().toStdString(), it.value());
+    record.setField("use", QString()); // an empty stored use replaces the initial text
+    const QList<Import::Value> imported = PropertyImport::values(key, record, 1);
+    QCOMPARE(ImportApplier::apply(win, imported), QStringList());
+    for (const Import::Value &v : imported) {
+        const Contracts::FieldDef *f = nullptr;
+        for (const Contracts::FieldDef &d : win->kind().fields)
+            if (d.name == v.control)
+                f = &d;
+        QVERIFY2(f, qPrintable(v.control));
+        QCOMPARE(win->text(v.control), f->maxLength > 0 ? v.text.left(f->maxLength) : v.text);
+    }
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        QCOMPARE(win->text(it.key()), it.value());
+    if (written.contains(QStringLiteral("txtUtilizzo")))
+        QCOMPARE(win->text(QStringLiteral("txtUtilizzo")), QString());
+    QVERIFY(!written.contains(QStringLiteral("txtLuogo")) &&
+            !written.contains(QStringLiteral("txtDocumento")));
 }
 
 QTEST_MAIN(TestContractWindows)

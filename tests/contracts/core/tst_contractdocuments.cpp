@@ -281,6 +281,12 @@ void TestContractDocuments::documentsReadTheirControls() {
     window.sort();
     QCOMPARE(read, window);
     QCOMPARE(segments.join(QString()).count(QStringLiteral("⟦txtUtilizzo⟧")), useCount);
+    // Every other value is written once.
+    const QString all = segments.join(QString());
+    for (const QString &name : std::as_const(read)) {
+        if (name != u"txtUtilizzo")
+            QVERIFY2(all.count(u'⟦' + name + u'⟧') == 1, qPrintable(name));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestContractDocuments)
