@@ -10,6 +10,7 @@
 #   --key KEY          presses a key (xdotool names: Return, Tab, Escape, alt+F4 ...)
 #   --click TITLE@X,Y  clicks at X,Y inside the window whose title is exactly TITLE
 #                      (for example " Casalvo 2.0@40,40")
+#   --dclick TITLE@X,Y double-clicks there (a list line)
 #   --wait SECONDS     waits (default between steps: 0.7 s)
 #   --window TITLE     saves only the window whose title is exactly TITLE
 #   --folder DIR       program folder to run in (default: a fresh copy of build/bin)
@@ -31,6 +32,7 @@ while (($#)); do
     --type) steps+=("type:$2"); shift 2 ;;
     --key) steps+=("key:$2"); shift 2 ;;
     --click) steps+=("click:$2"); shift 2 ;;
+    --dclick) steps+=("dclick:$2"); shift 2 ;;
     --wait) steps+=("wait:$2"); shift 2 ;;
     --window) window=$2; shift 2 ;;
     --folder) folder=$2; shift 2 ;;
@@ -104,6 +106,12 @@ for step in "${steps[@]}"; do
       xy=${def##*@}
       id=$(find_window "$title")
       xdotool mousemove --window "$id" "${xy%,*}" "${xy#*,}" click 1 ;;
+    dclick:*)
+      def=${step#dclick:}
+      title=${def%@*}
+      xy=${def##*@}
+      id=$(find_window "$title")
+      xdotool mousemove --window "$id" "${xy%,*}" "${xy#*,}" click --repeat 2 --delay 80 1 ;;
     wait:*) sleep "${step#wait:}"; continue ;;
   esac
   sleep 0.7

@@ -23,6 +23,10 @@ inline const QString kExportDocumentFailure =
 inline const QString kSettingsFailure = QStringLiteral(
     "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+// A field whose text is not a number stops a computation instead of being counted as zero.
+inline const QString kUnreadableAmount =
+    QStringLiteral("Attenzione: l'importo indicato non è un numero valido.\n\r\n\r"
+                   "Per poter calcolare il totale è necessario correggerlo.");
 inline const QString kEmptyList =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 

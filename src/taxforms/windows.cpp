@@ -1,29 +1,14 @@
 #include "taxforms/windows.h"
 
+#include "taxforms/f24editor.h"
+#include "taxforms/taxformsmenu.h"
+
 #include "ui/placeholderwindow.h"
 #include "ui/windowcatalog.h"
 
 void addTaxformsWindows(WindowCatalog &catalog) {
-    const QList<PlaceholderChoice> choices{
-        {QStringLiteral("f24"), QStringLiteral("frmModello_F24_Elide"),
-         QStringLiteral("Archivio Modelli F24 ELIDE"), QStringLiteral("btnStatsRicevute")},
-        {QStringLiteral("rli"), QStringLiteral("frmModello_RLI"), QStringLiteral("Archivio Modelli RLI"),
-         QStringLiteral("btnStatsFatture")},
-    };
-    const PlaceholderDef menu{
-        QStringLiteral(" Casalvo 2.0 - Compilazione e stampa Modello F24 ELIDE e Modello RLI"),
-        QStringLiteral("Modello F24 ELIDE e Modello RLI"),
-        QStringLiteral("Premere il pulsante relativo all'archivio da gestire."), QStringLiteral("imgEsci")};
-    // The start window sets the choice before showing this menu: it does not reset itself.
-    catalog.add(QStringLiteral("frmMenuModelli"), [menu, choices](AppContext &c) {
-        return new PlaceholderMenuWindow(c, menu, choices, false);
-    });
-    const PlaceholderDef f24{QStringLiteral(" Casalvo 2.0 - Compilazione e stampa Modello F24 ELIDE"),
-                             QStringLiteral("Modello F24 ELIDE"),
-                             QStringLiteral("Compilazione, archivio, ricerca e stampa dei versamenti con il "
-                                            "Modello F24 ELIDE.")};
-    catalog.add(QStringLiteral("frmModello_F24_Elide"),
-                [f24](AppContext &c) { return new PlaceholderWindow(c, f24); });
+    catalog.add(QStringLiteral("frmMenuModelli"), [](AppContext &c) { return new TaxFormsMenu(c); });
+    catalog.add(QStringLiteral("frmModello_F24_Elide"), [](AppContext &c) { return new F24Editor(c); });
     const PlaceholderDef rli{QStringLiteral(" Casalvo 2.0 - Compilazione e stampa Modello RLI"),
                              QStringLiteral("Modello RLI"),
                              QStringLiteral("Compilazione, archivio, ricerca e stampa delle richieste di "

@@ -6,6 +6,7 @@
 #include "registries/records/landlordrecord.h"
 #include "registries/records/propertyrecord.h"
 #include "registries/records/tenantrecord.h"
+#include "taxforms/core/f24record.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,6 +29,7 @@ inline const std::vector<ArchiveLayout> &archiveLayouts() {
         {"properties", "Immobili.pro", PropertyRecord::kLayout},
         {"receipts", "2026.ric", kReceiptFields},
         {"notices", "2026.avv", kNoticeFields},
+        {"f24", "F24_ELIDE.pro", kF24Layout},
     };
     return layouts;
 }

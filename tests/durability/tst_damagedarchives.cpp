@@ -6,12 +6,14 @@
 
 #include "common/archivefile.h"
 #include "common/recordlayout.h"
+#include "common/safefile.h"
 #include "common/yeararchive.h"
 #include "receipts_notices/core/archives.h"
-#ifdef HARNESS_EXPORT
-#include "common/safefile.h"
-#include "registries/outputs/registryexport.h"
+#include "taxforms/core/f24lists.h"
+#include "taxforms/core/f24record.h"
 #include "ui/list/core/exporttable.h"
+#ifdef HARNESS_EXPORT
+#include "registries/outputs/registryexport.h"
 #endif
 
 #include <QTemporaryDir>
@@ -39,34 +41,40 @@ QList<QStringList> documents(const YearArchive &archive, const QString &path) {
     return rows;
 }
 
+// The rows of an export grid, and with `full` its spreadsheet.
+SubsystemRead exportReader(std::span<const FieldDef> layout, std::span<const ExportTable::Column> columns,
+                           const QString &worksheet) {
+    return [layout, columns, worksheet](const QString &path, const QString &out, bool full) {
+        ExportTable::Rows rows(layout, columns);
+        const bool read = rows.read(path);
+        QList<QStringList> cells;
+        for (int r = 0; r < rows.rowCount(); ++r)
+            cells << rows.cells(r);
+        if (full) {
+            SafeFileWriter file(out);
+            if (!read || !file.open() || !ExportTable::write(file, worksheet, columns, rows) ||
+                !file.commit())
+                cells << QStringList{QStringLiteral("<export failed>")};
+        }
+        return cells;
+    };
+}
+
 SubsystemRead readerOf(const QString &layout) {
 #ifdef HARNESS_EXPORT
     const RegistryExport::Table *table = layout == u"landlords"    ? &RegistryExport::kLandlords
                                          : layout == u"tenants"    ? &RegistryExport::kTenants
                                          : layout == u"properties" ? &RegistryExport::kProperties
                                                                    : nullptr;
-    if (table) {
-        return [table](const QString &path, const QString &out, bool full) {
-            ExportTable::Rows rows(table->layout, table->columns);
-            const bool read = rows.read(path);
-            QList<QStringList> cells;
-            for (int r = 0; r < rows.rowCount(); ++r)
-                cells << rows.cells(r);
-            if (full) {
-                SafeFileWriter file(out);
-                if (!read || !file.open() ||
-                    !ExportTable::write(file, QString::fromUtf8(table->worksheet), table->columns, rows) ||
-                    !file.commit())
-                    cells << QStringList{QStringLiteral("<export failed>")};
-            }
-            return cells;
-        };
-    }
+    if (table)
+        return exportReader(table->layout, table->columns, QString::fromUtf8(table->worksheet));
 #endif
     if (layout == u"receipts")
         return [](const QString &path, const QString &, bool) { return documents(receiptArchive(), path); };
     if (layout == u"notices")
         return [](const QString &path, const QString &, bool) { return documents(noticeArchive(), path); };
+    if (layout == u"f24")
+        return exportReader(kF24Layout, F24Lists::kExportColumns, F24Lists::kWorksheet);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/messages.h"
+
 #include "common/yeararchive.h"
 
 #include <QString>
@@ -65,9 +67,7 @@ inline const QString kInvalidDate = QStringLiteral(
     "Attenzione: la data indicata non esiste.\n\r\n\r"
     "Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
 // A text that is not a number stops the computation instead of being counted as zero.
-inline const QString kUnreadableAmount =
-    QStringLiteral("Attenzione: l'importo indicato non è un numero valido.\n\r\n\r"
-                   "Per poter calcolare il totale è necessario correggerlo.");
+inline const QString &kUnreadableAmount = Msg::kUnreadableAmount;
 // An amount is never stored cut to another number.
 inline const QString kAmountTooLong =
     QStringLiteral("Attenzione: l'importo calcolato è troppo lungo per essere salvato in archivio.\n\r\n\r"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/messages.h"
+
 #include "common/yeararchive.h"
 
 #include <QString>
@@ -29,7 +31,5 @@ inline const QString kIstatMissingRent =
     QStringLiteral("Attenzione: per effettuare l'aggiornamento ISTAT è necessario specificare l'importo del "
                    "canone di locazione.");
 // A field whose text is not a number stops the computation instead of being counted as zero.
-inline const QString kUnreadableAmount =
-    QStringLiteral("Attenzione: l'importo indicato non è un numero valido.\n\r\n\r"
-                   "Per poter calcolare il totale è necessario correggerlo.");
+inline const QString &kUnreadableAmount = Msg::kUnreadableAmount;
 } // namespace ReceiptMsg

@@ -137,10 +137,7 @@ void ListSearchWindow::buildListStage() {
     m_listStage->setObjectName(QStringLiteral("panContainer"));
     auto *layout = new QVBoxLayout(m_listStage);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(
-        textLine(QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in "
-                                "elenco da cercare e premere il pulsante Trova."),
-                 m_listStage));
+    layout->addWidget(textLine(m_def.findInstruction, m_listStage));
     layout->addWidget(
         textLine(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
                                 "ricerca, fare di nuovo clic su Trova."),
@@ -270,7 +267,8 @@ void ListSearchWindow::findNext() {
     lines.reserve(m_list->count());
     for (int i = 0; i < m_list->count(); ++i)
         lines.append(m_list->item(i)->text());
-    const FindBox::Step step = m_find.find(lines, m_list->currentRow(), m_findText->text());
+    FindBox &memory = m_def.keptFind ? *m_def.keptFind : m_find;
+    const FindBox::Step step = memory.find(lines, m_list->currentRow(), m_findText->text());
     if (step.outcome == FindBox::Outcome::EmptyList) {
         if (m_def.emptyListAsInformation)
             m_context.messages.information(this, Msg::kEmptyList);
@@ -309,7 +307,7 @@ void ListSearchWindow::showEvent(QShowEvent *event) {
     if (event->spontaneous())
         return;
     if (m_def.forgetFindOnShow)
-        m_find.forget();
+        (m_def.keptFind ? *m_def.keptFind : m_find).forget();
     m_findText->clear();
     if (const QScreen *screen = this->screen()) {
         QRect frame = frameGeometry();

@@ -36,6 +36,13 @@ struct ListWindowDef {
     bool sorted = true;                  // lines kept in text order, else in archive order
     bool emptyListAsInformation = false; // the find box's empty-list box (plain otherwise)
     bool forgetFindOnShow = true;
+    // A find memory that outlives the window (a window created anew at every opening that
+    // keeps its memory for the whole run); the window's own otherwise.
+    FindBox *keptFind = nullptr;
+    // The first line over the find box.
+    QString findInstruction =
+        QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in "
+                       "elenco da cercare e premere il pulsante Trova.");
 };
 
 // The base of every search, unpaid list and summary window: a criteria stage (`panAvvio`)
@@ -57,7 +64,7 @@ public:
     QList<ListEntry> entries() const;  // in list order
     QListWidget *list() const { return m_list; }
     bool showingList() const;
-    const FindBox &findBox() const { return m_find; }
+    const FindBox &findBox() const { return m_def.keptFind ? *m_def.keptFind : m_find; }
 
     // The font of a list line: "Courier New" 12 (a metric-compatible face where it is missing).
     static QFont lineFont();

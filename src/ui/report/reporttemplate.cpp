@@ -59,18 +59,18 @@ QSizeF ReportTemplate::printableSize() const {
 
 ReportObject *ReportTemplate::find(const QString &objectName) {
     for (ReportObject &o : pageObjects) {
-        if (o.name == objectName)
+        if (o.name.compare(objectName, Qt::CaseInsensitive) == 0)
             return &o;
     }
     for (ReportBand &b : bands) {
         for (ReportObject &o : b.objects) {
-            if (o.name == objectName)
+            if (o.name.compare(objectName, Qt::CaseInsensitive) == 0)
                 return &o;
         }
     }
     for (ReportPage &p : pages) {
         for (ReportObject &o : p.objects) {
-            if (o.name == objectName)
+            if (o.name.compare(objectName, Qt::CaseInsensitive) == 0)
                 return &o;
         }
     }

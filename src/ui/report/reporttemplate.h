@@ -124,7 +124,8 @@ public:
     QSizeF pageSize() const;      // mm, A4 in the template's orientation
     QSizeF printableSize() const; // mm, inside the margins
 
-    // Objects are found by name wherever they are; nullptr when no object has the name.
+    // Objects are found by name wherever they are, whatever the letter case; nullptr when no
+    // object has the name.
     ReportObject *find(const QString &name);
     const ReportObject *find(const QString &name) const;
     ReportBand *band(const QString &name);

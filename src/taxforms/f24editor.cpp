@@ -1,0 +1,545 @@
+#include "taxforms/f24editor.h"
+
+#include "common/archivefile.h"
+#include "common/datetext.h"
+#include "common/messages.h"
+#include "common/recordlayout.h"
+#include "common/text.h"
+#include "taxforms/core/f24amounts.h"
+#include "taxforms/core/f24record.h"
+#include "taxforms/f24print.h"
+#include "taxforms/f24windows.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral(" Casalvo 2.0 - Compilazione e stampa Modello F24 ELIDE");
+
+struct EditDef {
+    const char *name;
+    const char *caption;
+    FormField::Rule rule;
+};
+
+// In the order of the Return chain; the last goes back to the first.
+const EditDef kEdits[] = {
+    {"txtDelegato", "DELEGA IRREVOCABILE A:", FormField::Plain},
+    {"txtAgenzia", "AGENZIA:", FormField::Plain},
+    {"txtProvAg", "PROV.", FormField::UpperOnRelease},
+    {"txtCodFiscCont", "Codice Fiscale:", FormField::UpperOnRelease},
+    {"txtCognomeCont", "Cognome, denominazione o Ragione Sociale:", FormField::Plain},
+    {"txtNomeCont", "Nome:", FormField::Plain},
+    {"txtDataNasc", "Data di nascita (gg/mm/aaaa):", FormField::Plain},
+    {"txtSesso", "Sesso:", FormField::UpperOnRelease},
+    {"txtComuneNasc", "Comune (o Stato estero) di nascita:", FormField::Plain},
+    {"txtProvNasc", "Prov.", FormField::UpperOnRelease},
+    {"txtComuneDom", "Comune di domicilio fiscale:", FormField::Plain},
+    {"txtProvDom", "Prov.", FormField::UpperOnRelease},
+    {"txtViaDom", "Via e numero civico:", FormField::Plain},
+    {"txtCodFiscCoob", "Codice Fiscale del Coobbligato:", FormField::UpperOnRelease},
+    {"txtIdentificativo", "Codice identificativo:", FormField::UpperOnRelease},
+    {"txtTipo01", "Tipo:", FormField::UpperOnRelease},
+    {"txtElementi01", "Elementi identificativi:", FormField::UpperOnRelease},
+    {"txtCodice01", "Codice:", FormField::UpperOnRelease},
+    {"txtAnnoRif01", "Anno riferimento:", FormField::Digits},
+    {"txtImporto01", "Importi a debito versati:", FormField::Quantity},
+    {"txtTipo02", "Tipo (2^ voce):", FormField::UpperOnRelease},
+    {"txtElementi02", "Elementi identificativi (2^ voce):", FormField::UpperOnRelease},
+    {"txtCodice02", "Codice (2^ voce):", FormField::UpperOnRelease},
+    {"txtAnnoRif02", "Anno riferimento (2^ voce):", FormField::Digits},
+    {"txtImporto02", "Importi a debito versati (2^ voce):", FormField::Quantity},
+    {"txtData", "DATA VERSAMENTO:", FormField::Plain},
+    {"txtTotale", "SALDO FINALE IN  EURO:", FormField::Quantity},
+};
+
+int widthOf(const QString &control) {
+    for (const ArchiveField &f : kF24Fields) {
+        if (QLatin1StringView(f.control.data(), qsizetype(f.control.size())) == control)
+            return f.width;
+    }
+    return 0;
+}
+
+QString controlOf(const ArchiveField &f) {
+    return QString::fromLatin1(f.control.data(), qsizetype(f.control.size()));
+}
+
+const QString kAmounts[] = {QStringLiteral("txtImporto01"), QStringLiteral("txtImporto02"),
+                            QStringLiteral("txtTotale")};
+
+// A readable amount is written as its leave rule writes it; an unreadable one is kept for
+// the save to name it.
+QString beforeStoring(QStringView text) {
+    const QString trimmed = text.trimmed().toString();
+    const F24Amounts::Balance b = F24Amounts::forPrint(trimmed, u"", u"");
+    return b.ok() ? F24Amounts::leave(trimmed) : text.toString();
+}
+
+} // namespace
+
+namespace F24Msg {
+QString helpText() {
+    return QStringList{
+        QStringLiteral("Il Modello F24 ELIDE serve a versare le imposte dovute sui contratti di locazione: "
+                       "imposta di registro per la prima registrazione e per le annualità successive, "
+                       "imposta di bollo, sanzioni e interessi."),
+        QStringLiteral("I dati del contribuente, il codice fiscale del conduttore come coobbligato, il "
+                       "codice identificativo del contratto e l'imposta di registro possono essere importati "
+                       "dall'archivio degli immobili con il pulsante Importa."),
+        QStringLiteral("Le icone accanto ai codici tributo aprono la Tabella dei Codici Tributo; quelle "
+                       "accanto ai codici fiscali ne controllano la correttezza (una partita IVA di 11 "
+                       "cifre viene controllata come tale)."),
+        QStringLiteral("Il saldo finale viene calcolato automaticamente al salvataggio della scheda oppure "
+                       "premendo il pulsante Calcola."),
+        QStringLiteral("Nella sezione Contribuente si indicano i dati anagrafici e il domicilio fiscale; "
+                       "nella sezione Erario ed altro, per i contratti di locazione, il tipo \"F\" e i 17 "
+                       "caratteri degli elementi identificativi della registrazione, il codice tributo, "
+                       "l'anno di riferimento e l'importo versato."),
+        QStringLiteral("Le schede archiviate si ritrovano con il pulsante Trova, che permette di cercare per "
+                       "più campi contemporaneamente."),
+        QStringLiteral("Il modello si stampa in tre copie su carta bianca formato A4; prima della stampa è "
+                       "possibile visualizzarne l'anteprima oppure esportarlo in un file PDF."),
+        QStringLiteral("Il Modello RLI serve a richiedere la registrazione dei contratti di locazione e a "
+                       "comunicare gli adempimenti successivi (proroghe, cessioni, risoluzioni, subentri e "
+                       "versamenti delle annualità). Anche i suoi dati possono essere importati "
+                       "dall'archivio degli immobili; il modello si compila per quadri, dal Quadro A dei "
+                       "dati generali al Quadro E dei canoni delle annualità successive, si ritrova con "
+                       "il pulsante Trova e si stampa sul modello ufficiale, con anteprima."),
+    }
+        .join(Msg::kParagraphSeparator);
+}
+} // namespace F24Msg
+
+QList<FormField> F24Editor::fieldTable() {
+    QList<FormField> fields;
+    int order = 1;
+    for (const EditDef &e : kEdits) {
+        FormField f;
+        f.name = QString::fromLatin1(e.name);
+        f.caption = QString::fromUtf8(e.caption);
+        f.width = widthOf(f.name);
+        f.rule = e.rule;
+        f.returnOrder = order++;
+        if (f.rule == FormField::Quantity)
+            f.align = Qt::AlignRight | Qt::AlignVCenter;
+        fields.append(f);
+    }
+    return fields;
+}
+
+F24Editor::F24Editor(AppContext &context, QWidget *parent) : WorkWindow(context, kTitle, parent) {
+    setProperty("className", QStringLiteral("TfrmModello_F24_Elide"));
+    m_form = new Form(this, fieldTable());
+    m_form->setHelp(
+        [this] { m_context.shared.help(m_context, this, F24Msg::kHelpTitle, F24Msg::helpText()); });
+    build();
+    m_form->setAmountNormaliser([](QStringView text) { return F24Amounts::leave(text); }, beforeStoring);
+    m_form->applyRules();
+    // Installed after the rules, so it sees every key first: any key but Return in an amount
+    // line makes the total stale.
+    for (const QString &name : {kAmounts[0], kAmounts[1]})
+        m_form->control(name)->installEventFilter(this);
+    // Pasted text must pass the amount filter too: the key filter never sees it.
+    for (const QString &name : kAmounts)
+        setDigitsOnly(Form::editOf(m_form->control(name)), true);
+    bind();
+    applyAccessibleNames(this);
+    setOpensMaximised(this);
+    clearCard();
+}
+
+void F24Editor::build() {
+    setStyleSheet(QStringLiteral(
+        "F24Editor { background: #DCE3EC; }"
+        "QFrame[section=\"true\"] { background: white; border: 1px solid #C8D2DE; border-radius: 4px; }"
+        "QFrame[section=\"true\"] QLabel { border: none; background: transparent; }"
+        "QLabel[heading=\"true\"] { color: #24476B; font-weight: bold; }"
+        "QFrame#panToolbar { background: #EEF2F7; border: 1px solid #C8D2DE; border-radius: 4px; }"
+        "QLabel#lblPosizione { font-weight: bold; background: white; border: 1px solid #9AA8BA; "
+        "  border-radius: 3px; }"
+        "QFrame#panStato { background: #EEF2F7; border: 1px solid #C8D2DE; border-radius: 4px; }"
+        "QLabel#panInfo { color: #24476B; }"));
+    m_status = new QLabel(F24Msg::kReady, this);
+    m_status->setObjectName(QStringLiteral("panInfo"));
+    m_form->hints(m_status);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 6);
+    layout->setSpacing(6);
+    layout->addWidget(buildToolbar());
+
+    const auto section = [this, layout](const QString &heading) {
+        auto *frame = new QFrame(this);
+        frame->setProperty("section", true);
+        auto *grid = new QGridLayout(frame);
+        grid->setContentsMargins(10, 6, 10, 8);
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(4);
+        auto *title = new QLabel(heading, frame);
+        title->setProperty("heading", true);
+        grid->addWidget(title, 0, 0, 1, -1);
+        layout->addWidget(frame);
+        return grid;
+    };
+    // A field with its caption above it, at (row, column) of a section, spanning `span`.
+    const auto place = [this](QGridLayout *grid, const QString &name, int row, int column, int span = 1,
+                              const QString &caption = {}) {
+        QWidget *parent = grid->parentWidget();
+        QWidget *control = m_form->makeControl(name, parent);
+        auto *label = new QLabel(caption.isEmpty() ? m_form->field(name)->caption : caption, parent);
+        label->setBuddy(control);
+        grid->addWidget(label, row, column, 1, span);
+        grid->addWidget(control, row + 1, column, 1, span);
+        return control;
+    };
+    const auto fieldButton = [this](const QString &name, const QString &hint, const QString &icon,
+                                    QWidget *parent) {
+        auto *button = new QToolButton(parent);
+        button->setObjectName(name);
+        button->setIcon(Icons::icon(icon, 22));
+        button->setIconSize(QSize(22, 22));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        m_form->hints()->add(button, hint);
+        return button;
+    };
+
+    QGridLayout *delega = section(QStringLiteral("Delega"));
+    place(delega, QStringLiteral("txtDelegato"), 1, 0, 3);
+    place(delega, QStringLiteral("txtAgenzia"), 1, 3, 2);
+    place(delega, QStringLiteral("txtProvAg"), 1, 5)->setMaximumWidth(60);
+    delega->setColumnStretch(0, 3);
+    delega->setColumnStretch(3, 2);
+
+    QGridLayout *payer = section(QStringLiteral("Contribuente"));
+    {
+        QWidget *parent = payer->parentWidget();
+        place(payer, QStringLiteral("txtCodFiscCont"), 1, 0);
+        auto *check =
+            fieldButton(QStringLiteral("btnCodFiscCont"), QStringLiteral("Controlla il codice fiscale."),
+                        QStringLiteral("codfisc"), parent);
+        connect(check, &QToolButton::clicked, this, [this] {
+            m_context.shared.checkTaxCode(m_context, this,
+                                          Text::trim(text(QStringLiteral("txtCodFiscCont"))));
+        });
+        payer->addWidget(check, 2, 1);
+        place(payer, QStringLiteral("txtCognomeCont"), 1, 2, 2);
+        place(payer, QStringLiteral("txtNomeCont"), 1, 4, 2);
+        place(payer, QStringLiteral("txtDataNasc"), 3, 0);
+        place(payer, QStringLiteral("txtSesso"), 3, 2)->setMaximumWidth(50);
+        place(payer, QStringLiteral("txtComuneNasc"), 3, 3, 2);
+        place(payer, QStringLiteral("txtProvNasc"), 3, 5)->setMaximumWidth(60);
+        place(payer, QStringLiteral("txtComuneDom"), 5, 0, 2);
+        place(payer, QStringLiteral("txtProvDom"), 5, 2)->setMaximumWidth(60);
+        place(payer, QStringLiteral("txtViaDom"), 5, 3, 3);
+        place(payer, QStringLiteral("txtCodFiscCoob"), 7, 0);
+        auto *coob =
+            fieldButton(QStringLiteral("btnCodFiscCoob"), QStringLiteral("Controlla il codice fiscale."),
+                        QStringLiteral("codfisc"), parent);
+        connect(coob, &QToolButton::clicked, this, [this] {
+            m_context.shared.checkTaxCode(m_context, this,
+                                          Text::trim(text(QStringLiteral("txtCodFiscCoob"))));
+        });
+        payer->addWidget(coob, 8, 1);
+        place(payer, QStringLiteral("txtIdentificativo"), 7, 2)->setMaximumWidth(60);
+        payer->setColumnStretch(0, 2);
+        payer->setColumnStretch(3, 2);
+        payer->setColumnStretch(4, 2);
+    }
+
+    QGridLayout *tax = section(QStringLiteral("Sezione Erario ed altro"));
+    {
+        QWidget *parent = tax->parentWidget();
+        for (int row = 1; row <= 2; ++row) {
+            const QString n = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+            const int r = 1 + (row - 1) * 2;
+            place(tax, QStringLiteral("txtTipo") + n, r, 0, 1, QStringLiteral("Tipo:"))->setMaximumWidth(50);
+            place(tax, QStringLiteral("txtElementi") + n, r, 1, 1,
+                  QStringLiteral("Elementi identificativi:"));
+            place(tax, QStringLiteral("txtCodice") + n, r, 2, 1, QStringLiteral("Codice:"))
+                ->setMaximumWidth(80);
+            auto *codes = fieldButton(QStringLiteral("impCodice") + n,
+                                      QStringLiteral("Importa i dati dalla Tabella dei Codici Tributo."),
+                                      QStringLiteral("importa"), parent);
+            connect(codes, &QToolButton::clicked, this, [this, row] { pickTaxCode(row); });
+            tax->addWidget(codes, r + 1, 3);
+            place(tax, QStringLiteral("txtAnnoRif") + n, r, 4, 1, QStringLiteral("Anno riferimento:"))
+                ->setMaximumWidth(90);
+            place(tax, QStringLiteral("txtImporto") + n, r, 5, 1,
+                  QStringLiteral("Importi a debito versati:"));
+        }
+        tax->setColumnStretch(1, 3);
+        tax->setColumnStretch(5, 2);
+    }
+
+    QGridLayout *end = section(QStringLiteral("Versamento"));
+    {
+        QWidget *parent = end->parentWidget();
+        place(end, QStringLiteral("txtData"), 1, 0);
+        auto *today = fieldButton(QStringLiteral("impData"), QStringLiteral("Inserisci la data corrente."),
+                                  QStringLiteral("nuovo"), parent);
+        connect(today, &QToolButton::clicked, this, &F24Editor::setToday);
+        end->addWidget(today, 2, 1);
+        end->setColumnStretch(2, 1);
+        place(end, QStringLiteral("txtTotale"), 1, 3);
+        auto *compute = new QPushButton(QStringLiteral("Calcola"), parent);
+        compute->setObjectName(QStringLiteral("cmdCalcola"));
+        compute->setAutoDefault(true);
+        connect(compute, &QPushButton::clicked, this, &F24Editor::computeBalance);
+        m_form->hints()->add(compute, QStringLiteral("Calcola il saldo finale."));
+        end->addWidget(compute, 2, 4);
+    }
+    layout->addStretch(1);
+
+    auto *statusBar = new QFrame(this);
+    statusBar->setObjectName(QStringLiteral("panStato"));
+    auto *status = new QHBoxLayout(statusBar);
+    status->setContentsMargins(8, 3, 8, 3);
+    status->addWidget(m_status, 1);
+    layout->addWidget(statusBar);
+}
+
+QWidget *F24Editor::buildToolbar() {
+    auto *bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("panToolbar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 3, 6, 3);
+    row->setSpacing(2);
+    const QList<Form::Tool> tools{
+        {QStringLiteral("cmdNuovo"),
+         QStringLiteral("Predispone la schermata per l'inserimento di una nuova scheda."),
+         QStringLiteral("nuovo")},
+        {QStringLiteral("cmdSalva"), QStringLiteral("Salva o aggiorna la scheda corrente."),
+         QStringLiteral("salva")},
+        {QStringLiteral("cmdTrova"), QStringLiteral("Trova una scheda in archivio."),
+         QStringLiteral("trova")},
+        {},
+        {QStringLiteral("cmdImporta"), QStringLiteral("Importa i dati dall'archivio degli immobili."),
+         QStringLiteral("importa")},
+        {},
+        {QStringLiteral("cmdAnteprima"),
+         QStringLiteral("Visualizza l'anteprima di stampa del documento corrente."),
+         QStringLiteral("anteprima")},
+        {QStringLiteral("cmdStampa"), QStringLiteral("Stampa su carta il documento corrente."),
+         QStringLiteral("stampa")},
+        {QStringLiteral("cmdPDF"), QStringLiteral("Esporta il documento corrente in un file PDF."),
+         QStringLiteral("pdf")},
+        {},
+        {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima scheda in archivio."),
+         QStringLiteral("primo")},
+        {QStringLiteral("cmdIndietro"), QStringLiteral("Visualizza la scheda precedente in archivio."),
+         QStringLiteral("indietro")},
+        {QStringLiteral("lblPosizione"), {}, {}},
+        {QStringLiteral("cmdAvanti"), QStringLiteral("Visualizza la scheda successiva in archivio."),
+         QStringLiteral("avanti")},
+        {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultima scheda in archivio."),
+         QStringLiteral("ultimo")},
+        {},
+        {QStringLiteral("cmdExcel"),
+         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
+         QStringLiteral("excel")},
+        {QStringLiteral("|"), {}, {}},
+        {QStringLiteral("cmdGuida"),
+         QStringLiteral("Visualizza la pagina della guida in linea sensibile al contesto."),
+         QStringLiteral("guida")},
+        {QStringLiteral("cmdEsci"), QStringLiteral("Esci dalla schermata di lavoro corrente."),
+         QStringLiteral("esci")},
+    };
+    using Move = CardNavigation::Move;
+    using Mode = F24OutputWindow::Mode;
+    const QHash<QString, std::function<void()>> actions{
+        {QStringLiteral("cmdNuovo"), [this] { newCard(); }},
+        {QStringLiteral("cmdSalva"), [this] { m_binding->save(); }},
+        {QStringLiteral("cmdTrova"), [this] { findRecords(); }},
+        {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
+        {QStringLiteral("cmdAnteprima"), [this] { output(int(Mode::Preview)); }},
+        {QStringLiteral("cmdStampa"), [this] { output(int(Mode::Print)); }},
+        {QStringLiteral("cmdPDF"), [this] { output(int(Mode::Pdf)); }},
+        {QStringLiteral("cmdPrimo"), [this] { m_binding->navigate(Move::First); }},
+        {QStringLiteral("cmdIndietro"), [this] { m_binding->navigate(Move::Previous); }},
+        {QStringLiteral("cmdAvanti"), [this] { m_binding->navigate(Move::Next); }},
+        {QStringLiteral("cmdUltimo"), [this] { m_binding->navigate(Move::Last); }},
+        {QStringLiteral("cmdExcel"), [this] { exportRecords(); }},
+        {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
+        {QStringLiteral("cmdEsci"), [this] { close(); }},
+    };
+    Form::ToolLook look;
+    look.icon = [](const QString &key) { return Icons::icon(key, 28); };
+    look.iconSize = 26;
+    look.buttonSize = 34;
+    look.focus = Qt::NoFocus;
+    look.gapSpacing = 4;
+    m_form->addTools(row, bar, tools, look, actions, &m_position);
+    m_position->setFixedSize(64, 26);
+    m_position->setAlignment(Qt::AlignCenter);
+    m_position->setAccessibleName(QStringLiteral("Posizione in archivio"));
+    return bar;
+}
+
+void F24Editor::bind() {
+    ArchiveBinding::Def def;
+    def.path = [this] { return archivePath(); };
+    def.recordSize = kF24RecordSize;
+    def.validate = [this] { return validate(); };
+    def.write = [this] {
+        RecordBuffer record(kF24Layout);
+        for (int i = 0; i < int(kF24Fields.size()); ++i)
+            record.setField(i, Text::trim(text(controlOf(kF24Fields[size_t(i)]))));
+        return record.bytes();
+    };
+    def.read = [this](const QByteArray &bytes) {
+        RecordBuffer record(kF24Layout);
+        record.bytes() = bytes;
+        for (int i = 0; i < int(kF24Fields.size()); ++i)
+            setText(controlOf(kF24Fields[size_t(i)]), record.field(i));
+    };
+    m_binding = new ArchiveBinding(this, m_context, *m_form, m_position, def);
+}
+
+bool F24Editor::validate() {
+    // The edit being typed in is left first, so its leave rule applies.
+    m_form->control(QStringLiteral("txtDelegato"))->setFocus();
+    if (!computeBalance())
+        return false;
+    if (Text::trim(text(QStringLiteral("txtCognomeCont"))).isEmpty()) {
+        warnAt(QStringLiteral("txtCognomeCont"), F24Msg::kMissingSurname);
+        return false;
+    }
+    const QString date = Text::trim(text(QStringLiteral("txtData")));
+    if (date.isEmpty()) {
+        warnAt(QStringLiteral("txtData"), F24Msg::kMissingDate);
+        return false;
+    }
+    if (!DateText::isValid(date)) {
+        warnAt(QStringLiteral("txtData"), F24Msg::kInvalidDate);
+        return false;
+    }
+    const QString birth = Text::trim(text(QStringLiteral("txtDataNasc")));
+    if (!birth.isEmpty() && !DateText::isValid(birth)) {
+        warnAt(QStringLiteral("txtDataNasc"), F24Msg::kInvalidBirthDate);
+        return false;
+    }
+    return true;
+}
+
+bool F24Editor::computeBalance() {
+    const F24Amounts::Balance b =
+        F24Amounts::balance(text(QStringLiteral("txtImporto01")), text(QStringLiteral("txtImporto02")));
+    if (!b.ok()) {
+        // No total stands beside lines it was not computed from.
+        setText(QStringLiteral("txtTotale"), QString());
+        warnAt(kAmounts[b.field], Msg::kUnreadableAmount);
+        return false;
+    }
+    setText(QStringLiteral("txtImporto01"), b.line1);
+    setText(QStringLiteral("txtImporto02"), b.line2);
+    setText(QStringLiteral("txtTotale"), b.total);
+    return true;
+}
+
+bool F24Editor::amountsPrintable() {
+    const F24Amounts::Balance b =
+        F24Amounts::forPrint(text(QStringLiteral("txtImporto01")), text(QStringLiteral("txtImporto02")),
+                             text(QStringLiteral("txtTotale")));
+    if (b.ok())
+        return true;
+    setText(QStringLiteral("txtTotale"), QString());
+    warnAt(kAmounts[b.field], Msg::kUnreadableAmount);
+    return false;
+}
+
+void F24Editor::warnAt(const QString &control, const QString &message) {
+    m_context.messages.warning(this, message);
+    if (QWidget *w = m_form->control(control))
+        w->setFocus();
+}
+
+QString F24Editor::text(const QString &control) const {
+    return m_form->text(control);
+}
+
+void F24Editor::setText(const QString &control, const QString &value) {
+    m_form->setText(control, value);
+}
+
+QString F24Editor::archivePath() const {
+    return m_context.file(kF24ArchiveFile);
+}
+
+void F24Editor::showRecord(const QByteArray &bytes, qint64 position) {
+    m_binding->loadRecord(bytes, position);
+}
+
+void F24Editor::clearCard() {
+    for (const ArchiveField &f : kF24Fields)
+        setText(controlOf(f), QString());
+    m_binding->setPosition(0);
+    m_form->control(QStringLiteral("txtDelegato"))->setFocus();
+}
+
+void F24Editor::newCard() {
+    clearCard();
+    setToday();
+    m_form->control(QStringLiteral("txtDelegato"))->setFocus();
+}
+
+void F24Editor::setToday() {
+    setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
+}
+
+void F24Editor::showHelp() {
+    m_form->showHelp();
+}
+
+void F24Editor::findRecords() {
+    F24SearchWindow window(m_context, *this, this);
+    window.setCallerKey(QStringLiteral("f24"));
+    m_context.dialogs.run(window);
+}
+
+void F24Editor::exportRecords() {
+    F24ExportWindow window(m_context, this);
+    m_context.dialogs.run(window);
+}
+
+void F24Editor::pickTaxCode(int row) {
+    F24TaxCodeWindow window(m_context, *this, this);
+    window.setCallerKey(row == 1 ? QStringLiteral("f24_codice01") : QStringLiteral("f24_codice02"));
+    m_context.dialogs.run(window);
+}
+
+void F24Editor::importProperty() {
+    m_context.shared.searchProperty(m_context, this, QStringLiteral("f24"));
+}
+
+void F24Editor::output(int mode) {
+    F24OutputWindow::Editor editor{[this](const QString &control) { return text(control); },
+                                   [this] { return amountsPrintable(); }};
+    F24OutputWindow window(m_context, editor, F24OutputWindow::Mode(mode), this);
+    m_context.dialogs.run(window);
+}
+
+void F24Editor::showEvent(QShowEvent *event) {
+    if (!event->spontaneous())
+        clearCard();
+    WorkWindow::showEvent(event);
+}
+
+bool F24Editor::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            setText(QStringLiteral("txtTotale"), QString());
+    }
+    return WorkWindow::eventFilter(watched, event);
+}
