@@ -27,6 +27,10 @@ inline const QString kSettingsFailure = QStringLiteral(
 inline const QString kUnreadableAmount =
     QStringLiteral("Attenzione: l'importo indicato non è un numero valido.\n\r\n\r"
                    "Per poter calcolare il totale è necessario correggerlo.");
+// The settings file is Windows-1252: a value it cannot hold is refused, never stored changed.
+inline const QString kUnrepresentableSetting = QStringLiteral(
+    "Attenzione: il valore indicato contiene caratteri che non possono essere memorizzati nelle "
+    "impostazioni.\n\r\n\rPer poter salvare le impostazioni è necessario correggerlo.");
 inline const QString kEmptyList =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 

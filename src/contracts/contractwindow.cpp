@@ -1,5 +1,6 @@
 #include "contracts/contractwindow.h"
 
+#include "common/cp1252.h"
 #include "common/datetext.h"
 #include "common/inifile.h"
 #include "common/messages.h"
@@ -325,8 +326,13 @@ void ContractWindow::showEvent(QShowEvent *event) {
 }
 
 void ContractWindow::closingWork() {
-    // Written also when empty; the window closes whatever the write did.
+    // Written also when empty; the window closes whatever the write did. A place the file
+    // cannot hold is refused, never stored changed: the stored one stays.
     const QString place = Text::trim(m_form->text(QStringLiteral("txtLuogo")));
+    if (!Cp1252::canEncode(place)) {
+        m_context.messages.warning(this, Msg::kUnrepresentableSetting);
+        return;
+    }
     if (!writeIniValue(m_context.file(kPlaceFile), kPlaceSection, kPlaceKey, place))
         m_context.messages.warning(this, Msg::kSettingsFailure);
 }

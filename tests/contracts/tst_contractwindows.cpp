@@ -248,6 +248,16 @@ void TestContractWindows::placeIsKeptInTheSettingsFile() {
     QCOMPARE(readIniValue(w.ini(), QStringLiteral("Contratti Locazione"), QStringLiteral("Luogo"), "x"),
              QString());
     QVERIFY(w.t.messages.shown.isEmpty());
+
+    // A place the file cannot hold is refused with a warning; the stored one stays.
+    ContractWindow *c = w.open(QStringLiteral("frmCon_Turistico"));
+    c->form().setText(QStringLiteral("txtLuogo"), QStringLiteral("Łódź"));
+    c->close();
+    QCOMPARE(w.t.messages.texts(), QStringList{Msg::kUnrepresentableSetting});
+    QCOMPARE(w.t.messages.lastKind(), QStringLiteral("warning"));
+    QVERIFY(!c->isVisible());
+    QCOMPARE(readIniValue(w.ini(), QStringLiteral("Contratti Locazione"), QStringLiteral("Luogo"), "x"),
+             QString());
 }
 
 void TestContractWindows::unwritableSettingsWarnAndClose() {

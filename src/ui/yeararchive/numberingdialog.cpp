@@ -19,10 +19,7 @@
 namespace {
 const QString kIniFile = QStringLiteral("Casalvo.ini");
 const QString &kSettingsFailure = Msg::kSettingsFailure;
-// The settings file is Windows-1252: a value it cannot hold is refused, never stored changed.
-const QString kUnrepresentable = QStringLiteral(
-    "Attenzione: il valore indicato contiene caratteri che non possono essere memorizzati nelle "
-    "impostazioni.\n\r\n\rPer poter salvare le impostazioni è necessario correggerlo.");
+const QString &kUnrepresentable = Msg::kUnrepresentableSetting;
 } // namespace
 
 NumberingDialog::NumberingDialog(AppContext &context, const YearArchive &archive, QWidget *parent)
