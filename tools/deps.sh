@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev
   clang-format git
   clang libclang-rt-14-dev
+  lame
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,8 +2,10 @@
 // it pulls in are loaded only when the first sound is played.
 #include "ui/seams.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -17,6 +19,10 @@ public:
         // A missing file stays silent; one the back end cannot play fails inside the player,
         // which reports it only through signals nobody needs to hear.
         if (!QFileInfo(path).isFile())
+            return;
+        // Without an audio device there is nothing to hear, and the FFmpeg back end would
+        // write into an output that does not exist and bring the program down with it.
+        if (QMediaDevices::defaultAudioOutput().isNull())
             return;
         if (!m_player) {
             m_output = std::make_unique<QAudioOutput>();

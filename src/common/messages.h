@@ -31,6 +31,14 @@ inline const QString kUnreadableAmount =
 inline const QString kUnrepresentableSetting = QStringLiteral(
     "Attenzione: il valore indicato contiene caratteri che non possono essere memorizzati nelle "
     "impostazioni.\n\r\n\rPer poter salvare le impostazioni è necessario correggerlo.");
+// The spreadsheet exports: before writing, after writing, and the status line at first.
+inline const QString kExportConfirm =
+    QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi "
+                   "minuti a seconda del numero di schede presenti in "
+                   "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+inline const QString kExportDone = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+inline const QString kExportReady = QStringLiteral("Esportazione archivio in Microsoft Excel.");
 inline const QString kEmptyList =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 

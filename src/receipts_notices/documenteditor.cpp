@@ -6,10 +6,12 @@
 #include "common/text.h"
 #include "receipts_notices/core/amounts.h"
 #include "receipts_notices/core/archives.h"
+#include "receipts_notices/core/doclists.h"
 #include "receipts_notices/core/records.h"
 #include "receipts_notices/printwindow.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/list/documentlistwindows.h"
 #include "ui/yeararchive/editorparts.h"
 #include "ui/yeararchive/numberingdialog.h"
 
@@ -252,6 +254,12 @@ QWidget *DocumentEditor::buildToolbar() {
     const QHash<QString, std::function<void()>> actions{
         {QStringLiteral("cmdNuovo"), [this] { newDocument(); }},
         {QStringLiteral("cmdSalva"), [this] { m_binding->save(); }},
+        {QStringLiteral("cmdTrova"), [this] { openSearch(); }},
+        {QStringLiteral("cmdSospese"), [this] { openUnpaid(); }},
+        {QStringLiteral("cmdRiepMensile"), [this] { openSummary(DocumentList::Span::Month); }},
+        {QStringLiteral("cmdRiepTrimestrale"), [this] { openSummary(DocumentList::Span::Quarter); }},
+        {QStringLiteral("cmdRiepAnnuale"), [this] { openSummary(DocumentList::Span::Year); }},
+        {QStringLiteral("cmdEsporta"), [this] { openExport(); }},
         {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
         {QStringLiteral("cmdAnteprima"), [this] { preview(); }},
         {QStringLiteral("cmdStampa"), [this] { print(); }},
@@ -693,6 +701,39 @@ void DocumentEditor::openNumbering() {
     dialog.setCallerKey(m_archive.callerKey);
     dialog.setWindowTitle(m_archive.numbering.title);
     m_context.dialogs.run(dialog);
+}
+
+DocumentLoader DocumentEditor::loader() {
+    return [this](qint64 position) {
+        const std::optional<Document> stored = DocumentArchive::load(m_archive, archivePath(), position);
+        if (!stored) {
+            m_context.messages.plain(this, Msg::kArchiveFailure);
+            return;
+        }
+        showDocument(*stored, position);
+    };
+}
+
+void DocumentEditor::openSearch() {
+    DocumentSearchWindow window(m_context, listKind(m_archive), archivePath(), loader(), this);
+    window.setCallerKey(m_archive.callerKey);
+    m_context.dialogs.run(window);
+}
+
+void DocumentEditor::openUnpaid() {
+    UnpaidDocumentsWindow window(m_context, listKind(m_archive), archivePath(), loader(), this);
+    m_context.dialogs.run(window);
+}
+
+void DocumentEditor::openSummary(DocumentList::Span span) {
+    DocumentSummaryWindow window(m_context, listKind(m_archive), span, archivePath(), this);
+    window.setYear(Text::trim(text(QStringLiteral("lblAnno"))));
+    m_context.dialogs.run(window);
+}
+
+void DocumentEditor::openExport() {
+    DocumentExportWindow window(m_context, listKind(m_archive), archivePath(), this);
+    m_context.dialogs.run(window);
 }
 
 void DocumentEditor::pickItem(int row) {

@@ -3,8 +3,11 @@
 #include "receipts_notices/core/document.h"
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
+#include "ui/list/core/documentlist.h"
 #include "ui/workwindow.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
+
+#include <functional>
 
 class QLabel;
 
@@ -44,16 +47,20 @@ public:
     qint64 position() const; // 0 for a document not yet stored
 
 public slots:
-    void clearDocument();   // subNuovoRecord
-    void newDocument();     // cmdNuovo
-    bool computeTotals();   // cmdCalcola
-    void computeIstat();    // cmdIstat
-    void importProperty();  // cmdImporta
-    void preview();         // cmdAnteprima
-    void print();           // cmdStampa
-    void openNumbering();   // cmdNumerazione
-    void pickItem(int row); // impMag01..08
-    void editLogo();        // btnLogo
+    void clearDocument();                      // subNuovoRecord
+    void newDocument();                        // cmdNuovo
+    bool computeTotals();                      // cmdCalcola
+    void computeIstat();                       // cmdIstat
+    void importProperty();                     // cmdImporta
+    void preview();                            // cmdAnteprima
+    void print();                              // cmdStampa
+    void openNumbering();                      // cmdNumerazione
+    void openSearch();                         // cmdTrova
+    void openUnpaid();                         // cmdSospese
+    void openExport();                         // cmdEsporta
+    void openSummary(DocumentList::Span span); // cmdRiepAnnuale, cmdRiepMensile, cmdRiepTrimestrale
+    void pickItem(int row);                    // impMag01..08
+    void editLogo();                           // btnLogo
     void checkTaxCode(const QString &control);
     void openIstatPage(); // webIstat
     void showHelp();      // cmdGuida
@@ -69,6 +76,8 @@ private:
     void bind();
     void showValues(const Document &document);
     void blankTotals(bool alsoIstat);
+    // Puts the record at a position of the open archive on screen, for the list windows.
+    std::function<void(qint64)> loader();
     void warnAt(const QString &control, const QString &message);
 
     const YearArchive &m_archive;

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -54,6 +55,15 @@ bool QtMessageService::askInteger(QWidget *parent, const QString &title, const Q
     const int v = QInputDialog::getInt(parent, title, label, value, min, max, 1, &ok);
     if (ok && answer)
         *answer = v;
+    return ok;
+}
+
+bool QtMessageService::askText(QWidget *parent, const QString &title, const QString &label,
+                               const QString &proposed, QString *answer) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, proposed, &ok);
+    if (ok && answer)
+        *answer = text;
     return ok;
 }
 

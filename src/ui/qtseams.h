@@ -12,6 +12,8 @@ public:
     bool question(QWidget *parent, const QString &text) override;
     bool askInteger(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
                     int *answer) override;
+    bool askText(QWidget *parent, const QString &title, const QString &label, const QString &proposed,
+                 QString *answer) override;
 };
 
 class QtFileDialogService final : public FileDialogService {

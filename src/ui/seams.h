@@ -28,6 +28,9 @@ public:
     // A whole-number prompt (copies to print); false when cancelled.
     virtual bool askInteger(QWidget *parent, const QString &title, const QString &label, int value, int min,
                             int max, int *answer) = 0;
+    // A one-line text prompt with a proposed answer; false when cancelled.
+    virtual bool askText(QWidget *parent, const QString &title, const QString &label, const QString &proposed,
+                         QString *answer) = 0;
 };
 
 class FileDialogService {

@@ -6,6 +6,7 @@
 #include "registries/records/landlordrecord.h"
 #include "registries/records/propertyrecord.h"
 #include "registries/records/tenantrecord.h"
+#include "scheduler/core/duedate.h"
 #include "taxforms/core/f24record.h"
 
 #include <QByteArray>
@@ -30,6 +31,7 @@ inline const std::vector<ArchiveLayout> &archiveLayouts() {
         {"receipts", "2026.ric", kReceiptFields},
         {"notices", "2026.avv", kNoticeFields},
         {"f24", "F24_ELIDE.pro", kF24Layout},
+        {"duedates", "2026.sca", DueDate::kLayout},
     };
     return layouts;
 }

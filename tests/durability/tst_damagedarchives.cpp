@@ -75,6 +75,9 @@ SubsystemRead readerOf(const QString &layout) {
         return [](const QString &path, const QString &, bool) { return documents(noticeArchive(), path); };
     if (layout == u"f24")
         return exportReader(kF24Layout, F24Lists::kExportColumns, F24Lists::kWorksheet);
+    if (layout == u"duedates")
+        return exportReader(DueDate::kLayout, DueDate::exportColumns(false),
+                            QStringLiteral("Scadenzario pagamenti"));
     return {};
 }
 

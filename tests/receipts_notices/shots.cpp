@@ -1,6 +1,7 @@
 // Saves pictures of the receipt and notice windows, for looking at them:
 //   receipts_shots <folder>
 // Not a test: run it under Xvfb (or offscreen) and look at the PNG files it writes.
+#include "receipts_notices/core/doclists.h"
 #include "receipts_notices/documenteditor.h"
 #include "receipts_notices/documentprint.h"
 #include "receipts_notices/printwindow.h"
@@ -8,15 +9,18 @@
 #include "shell/picker/logodialog.h"
 #include "shell/picker/logoimage.h"
 #include "support/recorders.h"
+#include "ui/list/documentlistwindows.h"
+#include "ui/list/takingschartwindow.h"
 #include "ui/report/reportoutput.h"
 #include "ui/report/reportrenderer.h"
 #include "ui/yeararchive/numberingdialog.h"
-#include "ui/yeararchive/statisticswindow.h"
 #include "ui/yeararchive/yearwindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -75,11 +79,6 @@ int main(int argc, char *argv[]) {
         year->resize(1280, 900);
         save(year, folder, QStringLiteral("anno_%1.png").arg(tag));
         year->hide();
-        auto *statistics = new StatisticsWindow(t.context, kind);
-        statistics->setWindowState(Qt::WindowNoState);
-        statistics->resize(1280, 900);
-        save(statistics, folder, QStringLiteral("statistiche_%1.png").arg(tag));
-        statistics->hide();
         editor->setWindowState(Qt::WindowNoState);
         editor->resize(1060, 740);
         editor->openYear(t.file(QStringLiteral("2026") + kind.extension), QStringLiteral("2026"));
@@ -87,6 +86,56 @@ int main(int argc, char *argv[]) {
         fill(*editor);
         editor->setText(kind.numberControl, QStringLiteral("12"));
         save(editor, folder, QStringLiteral("editor_compilato_%1.png").arg(tag));
+        // Three stored documents for the lists.
+        const QString archivePath = editor->archivePath();
+        QFile::remove(archivePath);
+        const QStringList tenants{QStringLiteral("Bianchi"), QStringLiteral("Verdi"), QStringLiteral("Neri")};
+        for (int i = 0; i < tenants.size(); ++i) {
+            editor->setText(kind.numberControl, QString::number(i + 1));
+            editor->setText(QStringLiteral("txtCognomeCon01"), tenants[i]);
+            editor->setText(QStringLiteral("txtData"), QStringLiteral("0%1/03/2026").arg(i + 3));
+            Document d = editor->document();
+            d.set(QStringLiteral("chkSaldata"), i == 1 ? kPaidYes : kPaidNo);
+            DocumentArchive::store(d, archivePath, 0);
+        }
+        const DocumentList::Kind &list = listKind(kind);
+        {
+            DocumentSearchWindow search(
+                t.context, list, archivePath, [](qint64) {}, editor);
+            search.show();
+            save(&search, folder, QStringLiteral("trova_criteri_%1.png").arg(tag));
+            search.criterion(6)->setText(QStringLiteral("i"));
+            search.search();
+            save(&search, folder, QStringLiteral("trova_elenco_%1.png").arg(tag));
+        }
+        {
+            UnpaidDocumentsWindow unpaid(
+                t.context, list, archivePath, [](qint64) {}, editor);
+            save(&unpaid, folder, QStringLiteral("sospese_%1.png").arg(tag));
+        }
+        {
+            DocumentSummaryWindow summary(t.context, list, DocumentList::Span::Month, archivePath, editor);
+            summary.setYear(QStringLiteral("2026"));
+            save(&summary, folder, QStringLiteral("riepilogo_scelta_%1.png").arg(tag));
+            summary.choice()->setCurrentIndex(2);
+            summary.showList();
+            save(&summary, folder, QStringLiteral("riepilogo_mensile_%1.png").arg(tag));
+        }
+        {
+            DocumentExportWindow exported(t.context, list, archivePath, editor);
+            save(&exported, folder, QStringLiteral("esporta_%1.png").arg(tag));
+        }
+        {
+            TakingsChartWindow chart(t.context, list, kind.statistics.className);
+            chart.setWindowState(Qt::WindowNoState);
+            chart.resize(1280, 900);
+            save(&chart, folder, QStringLiteral("statistiche_anno_%1.png").arg(tag));
+            chart.openYear();
+            save(&chart, folder, QStringLiteral("statistiche_barre_%1.png").arg(tag));
+            chart.showPie();
+            save(&chart, folder, QStringLiteral("statistiche_torta_%1.png").arg(tag));
+        }
+        editor->setText(kind.numberControl, QStringLiteral("12"));
         NumberingDialog numbering(t.context, kind, editor);
         numbering.setCallerKey(kind.callerKey);
         save(&numbering, folder, QStringLiteral("numerazione_%1.png").arg(tag));

@@ -11,7 +11,6 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/windowcatalog.h"
 #include "ui/yeararchive/numberingdialog.h"
-#include "ui/yeararchive/statisticswindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -214,13 +213,13 @@ void TestDocumentEditor::statisticsAndExitFromTheYearWindow() {
     QVERIFY(stats->isVisible());
     QCOMPARE(stats->windowTitle(), QStringLiteral(" Casalvo 2.0 - Statistiche ricevute emesse"));
     QVERIFY(w.t.messages.shown.isEmpty());
-    // Until the chart is built the window says what it will hold, not a blank screen.
+    // The chart window starts on its year panel, with the current year.
     auto *heading = stats->findChild<QLabel *>(QStringLiteral("lblTitolo"));
     QCOMPARE(heading->text(),
              QStringLiteral("Rappresentazione grafica delle ricevute emesse nell'anno solare."));
-    auto *coming = stats->findChild<QLabel *>(QStringLiteral("lblInformazioni"));
-    QVERIFY(coming->isVisible());
-    QCOMPARE(coming->text(), StatisticsWindow::comingText());
+    auto *year = stats->findChild<QLineEdit *>(QStringLiteral("txtAnno"));
+    QVERIFY(year->isVisible());
+    QCOMPARE(year->text(), QStringLiteral("2026"));
     QVERIFY(controlsWithoutAccessibleName(stats).isEmpty());
     stats->close();
     QVERIFY(w.start->isVisible());

@@ -20,6 +20,17 @@ bool RecordingMessages::askInteger(QWidget *, const QString &, const QString &la
     return true;
 }
 
+bool RecordingMessages::askText(QWidget *, const QString &title, const QString &label,
+                                const QString &proposed, QString *answer) {
+    shown.append({QStringLiteral("text"), title + u'|' + label + u'|' + proposed});
+    if (textAnswers.empty())
+        return false;
+    if (answer)
+        *answer = textAnswers.front();
+    textAnswers.pop_front();
+    return true;
+}
+
 QStringList RecordingMessages::texts() const {
     QStringList out;
     for (const Shown &s : shown)

@@ -18,12 +18,13 @@
 class RecordingMessages final : public MessageService {
 public:
     struct Shown {
-        QString kind; // "information", "warning", "error", "plain", "question", "integer"
+        QString kind; // "information", "warning", "error", "plain", "question", "integer", "text"
         QString text;
     };
     QList<Shown> shown;
-    std::deque<bool> answers;       // next answers to questions; Yes when empty
-    std::deque<int> integerAnswers; // next answers to number prompts; cancelled when empty
+    std::deque<bool> answers;        // next answers to questions; Yes when empty
+    std::deque<int> integerAnswers;  // next answers to number prompts; cancelled when empty
+    std::deque<QString> textAnswers; // next answers to text prompts; cancelled when empty
 
     void information(QWidget *, const QString &text) override {
         shown.append({QStringLiteral("information"), text});
@@ -34,6 +35,8 @@ public:
     bool question(QWidget *, const QString &text) override;
     bool askInteger(QWidget *, const QString &title, const QString &label, int value, int min, int max,
                     int *answer) override;
+    bool askText(QWidget *, const QString &title, const QString &label, const QString &proposed,
+                 QString *answer) override;
 
     QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }
     QString lastKind() const { return shown.isEmpty() ? QString() : shown.last().kind; }

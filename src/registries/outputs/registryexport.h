@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/messages.h"
 #include "common/recordlayout.h"
 #include "ui/exportflow.h"
 #include "ui/list/core/exporttable.h"
@@ -36,12 +37,9 @@ extern const Table kLandlords;  // Locatori.pro -> Locatori.xls
 extern const Table kTenants;    // Conduttori.pro -> Conduttori.xls
 extern const Table kProperties; // Immobili.pro -> Immobili.xls
 
-inline const QString kConfirm = QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi "
-                                               "minuti a seconda del numero di schede presenti in "
-                                               "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-inline const QString kDone = QStringLiteral(
-    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
-inline const QString kReady = QStringLiteral("Esportazione archivio in Microsoft Excel.");
+inline const QString &kConfirm = Msg::kExportConfirm;
+inline const QString &kDone = Msg::kExportDone;
+inline const QString &kReady = Msg::kExportReady;
 
 // The rows of the table's grid, to be read from its archive.
 ExportTable::Rows rows(const Table &table);

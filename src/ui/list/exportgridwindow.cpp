@@ -49,6 +49,7 @@ ExportGridWindow::ExportGridWindow(AppContext &context, ExportGridDef def, QWidg
     toolbar->addWidget(exitButton);
 
     m_model = new ExportGridModel(m_def.layout, m_def.columns, m_def.numberCaption, this);
+    m_model->setRunningNumber(m_def.runningNumber);
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("grdRecords"));
     m_grid->setAccessibleName(m_def.worksheet);
@@ -64,6 +65,8 @@ ExportGridWindow::ExportGridWindow(AppContext &context, ExportGridDef def, QWidg
     m_grid->verticalHeader()->hide();
     // Every row as high as the first: the view never measures ten thousand rows.
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    if (m_def.rowHeight > 0)
+        m_grid->verticalHeader()->setDefaultSectionSize(m_def.rowHeight);
     m_grid->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     // The grid's corner button selects every row.
     if (auto *corner = m_grid->findChild<QAbstractButton *>())
@@ -99,7 +102,7 @@ void ExportGridWindow::showEvent(QShowEvent *event) {
 void ExportGridWindow::fillGrid() {
     const bool ok = m_model->read(m_def.archivePath, m_def.filter, m_def.sortKey);
     fitColumns();
-    if (!ok)
+    if (!ok || (m_def.skipped && m_def.skipped() > 0))
         m_context.messages.error(this, Msg::kArchiveFailure);
 }
 

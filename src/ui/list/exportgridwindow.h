@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QSize>
 
+#include <functional>
+
 class QLabel;
 class QTableView;
 class QToolButton;
@@ -21,14 +23,19 @@ struct ExportGridDef {
     ExportTable::Filter filter;                   // every record when unset
     ExportTable::SortKey sortKey;                 // archive order when unset
     QString numberCaption = QStringLiteral("N."); // the position column; none when empty
-    QString filePath;                             // the spreadsheet written
-    QString worksheet;                            // also the grid's accessible name
-    QString ready;                                // the information line
+    bool runningNumber = false;                   // it counts the rows read instead
+    // Records the filter met but could not judge (a date that cannot be read): when it
+    // gives more than 0 after filling, the archive failure is shown once.
+    std::function<int()> skipped;
+    QString filePath;  // the spreadsheet written
+    QString worksheet; // also the grid's accessible name
+    QString ready;     // the information line
     QString exportHint;
     ExportFlow::Texts texts;
     QString helpTitle;
     QString helpText;
     QSize size{1100, 640};
+    int rowHeight = 0; // in pixels; the style's when 0
 };
 
 // An export window: the records in a grid, filled when the window is shown, and the

@@ -29,7 +29,9 @@ QVariant ExportGridModel::data(const QModelIndex &index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return column < 0 ? QString::number(m_rows.position(index.row())) : m_rows.cell(index.row(), column);
+        if (column >= 0)
+            return m_rows.cell(index.row(), column);
+        return QString::number(m_running ? m_rows.runningNumber(index.row()) : m_rows.position(index.row()));
     case Qt::TextAlignmentRole:
         if (column >= 0 && m_columns[size_t(column)].rightAligned)
             return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -17,6 +17,10 @@ public:
     bool read(const QString &path, const ExportTable::Filter &filter = {},
               const ExportTable::SortKey &sortKey = {});
 
+    // The number column counts the rows read (1, 2, ... in archive order) instead of
+    // showing archive positions.
+    void setRunningNumber(bool running) { m_running = running; }
+
     const ExportTable::Rows &rows() const { return m_rows; }
     // The table column that a grid column shows, -1 for the position column.
     int tableColumn(int gridColumn) const { return gridColumn - m_first; }
@@ -32,5 +36,6 @@ private:
     std::span<const ExportTable::Column> m_columns;
     QString m_numberCaption;
     int m_first; // 1 with the position column
+    bool m_running = false;
     ExportTable::Rows m_rows;
 };

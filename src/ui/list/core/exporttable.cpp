@@ -18,7 +18,8 @@ QList<Spreadsheet::Column> fileColumns(std::span<const Column> columns) {
 Rows::Rows(std::span<const FieldDef> layout, std::span<const Column> columns)
     : m_layout(layout), m_slotOf(layout.size(), -1) {
     for (const Column &c : columns) {
-        m_patterns.append(FieldPattern(layout, QString::fromUtf8(c.pattern)));
+        m_keyColumn.append(c.sortKey);
+        m_patterns.append(FieldPattern(layout, QString::fromUtf8(c.sortKey ? "" : c.pattern)));
         for (int f : m_patterns.last().fields())
             m_slotOf[size_t(f)] = 0;
         QList<ByteRun> runs;
@@ -44,11 +45,12 @@ bool Rows::read(const QString &path, const Filter &filter, const SortKey &sortKe
     m_positions.clear();
     m_order.clear();
     m_edits.clear();
+    m_keys.clear();
 
     std::vector<int> offsets;
     for (int f : m_used)
         offsets.push_back(fieldOffset(m_layout, f));
-    QStringList keys;
+    QStringList &keys = m_keys;
     RecordBuffer record(m_layout);
     const Archive::ScanResult scan =
         Archive::scan(path, record.size(), [&](qint64 position, const QByteArray &bytes) {
@@ -73,8 +75,9 @@ bool Rows::read(const QString &path, const Filter &filter, const SortKey &sortKe
     for (size_t i = 0; i < m_order.size(); ++i)
         m_order[i] = int(i);
     if (sortKey) {
-        std::stable_sort(m_order.begin(), m_order.end(),
-                         [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
+        std::stable_sort(m_order.begin(), m_order.end(), [&keys](int a, int b) {
+            return keys.at(a).compare(keys.at(b), Qt::CaseInsensitive) < 0;
+        });
     }
     return scan.ok && scan.unreadable == 0;
 }
@@ -93,7 +96,8 @@ QByteArrayView Rows::fieldBytes(int stored, int layoutIndex) const {
 
 void Rows::appendFileCell(QByteArray &out, int row, int column) const {
     const QList<ByteRun> &runs = m_byteRuns[column];
-    if ((runs.isEmpty() && !m_patterns[column].runs().isEmpty()) || isEdited(row, column)) {
+    if ((runs.isEmpty() && !m_patterns[column].runs().isEmpty()) || m_keyColumn[column] ||
+        isEdited(row, column)) {
         out += Spreadsheet::cellBytes(Text::trim(cell(row, column)));
         return;
     }
@@ -123,6 +127,8 @@ QString Rows::cell(int row, int column) const {
             return *edit;
     }
     const int stored = m_order[size_t(row)];
+    if (m_keyColumn[column])
+        return m_keys.value(stored);
     return m_patterns[column].fillWith([this, stored](int f) { return field(stored, f); });
 }
 

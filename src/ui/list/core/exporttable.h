@@ -27,6 +27,7 @@ struct Column {
     bool rightAligned = false;
     bool editable = false; // the user may change the cell on the grid before writing
     int screenWidth = 0;   // on the grid, in pixels; 0: fitted to the header and the first rows
+    bool sortKey = false;  // shows the row's sort key (the pattern is not used)
 };
 
 // Which records the grid lists, and the text that orders them (archive order without one).
@@ -51,6 +52,8 @@ public:
     int rowCount() const { return int(m_order.size()); }
     int columnCount() const { return int(m_patterns.size()); }
     qint64 position(int row) const { return m_positions[size_t(m_order[size_t(row)])]; }
+    // 1 for the first record read, 2 for the next, in archive order; it moves with its row.
+    qint64 runningNumber(int row) const { return m_order[size_t(row)] + 1; }
 
     // The cell's text: the edit when there is one, else the column's pattern filled.
     QString cell(int row, int column) const;
@@ -83,6 +86,8 @@ private:
     std::vector<qsizetype> m_fieldStart; // record * used + slot -> offset in m_data
     std::vector<qint64> m_positions;     // per record read
     std::vector<int> m_order;            // grid row -> record read
+    QList<bool> m_keyColumn;             // per column: shows the sort key
+    QStringList m_keys;                  // per record read, when rows are sorted
     QHash<quint64, QString> m_edits;     // (grid row, column) -> text
 };
 

@@ -1,0 +1,382 @@
+#include "ui/list/takingschartwindow.h"
+
+#include "common/messages.h"
+#include "common/text.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
+#include "ui/report/reportoutput.h"
+
+#include <QAbstractAxis>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <array>
+
+namespace {
+
+struct Month {
+    const char *label;
+    QRgb colour;
+};
+
+constexpr std::array<Month, 12> kMonths{{
+    {"Gennaio", 0xFFFF0000},
+    {"Febbraio", 0xFF0000FF},
+    {"Marzo", 0xFFFFE4C4},
+    {"Aprile", 0xFFFF00FF},
+    {"Maggio", 0xFFC0DCC0},
+    {"Giugno", 0xFFFFFF00},
+    {"Luglio", 0xFF00FF00},
+    {"Agosto", 0xFFC0C0C0},
+    {"Settembre", 0xFFF0FBFF},
+    {"Ottobre", 0xFF87CEEB},
+    {"Novembre", 0xFF800000},
+    {"Dicembre", 0xFF008000},
+}};
+
+const QString kPrintQuestion = QStringLiteral("Si vuole stampare il presente grafico statistico?");
+
+QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, const QString &hint) {
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(Icons::icon(icon, 28, Icons::Look::Painted));
+    b->setIconSize(QSize(32, 32));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(hint);
+    b->setAccessibleName(hint);
+    return b;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text) {
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setMinimumWidth(200);
+    return b;
+}
+
+qreal wholeEuros(const Decimal &d) {
+    return qreal(d.rounded(0).toString(0).toLongLong());
+}
+
+} // namespace
+
+TakingsChartWindow::TakingsChartWindow(AppContext &context, const DocumentList::Kind &kind,
+                                       const QString &className, QWidget *parent)
+    : WorkWindow(context, kind.chartTitle, parent), m_kind(kind), m_sums(12) {
+    setProperty("className", className);
+    auto *layout = new QVBoxLayout(this);
+    m_yearPanel = buildYearPanel();
+    m_chartPanel = buildChartPanel();
+    layout->addWidget(m_yearPanel);
+    layout->addWidget(m_chartPanel);
+    m_chartPanel->hide();
+    applyAccessibleNames(this);
+    setOpensMaximised(this);
+}
+
+QWidget *TakingsChartWindow::buildYearPanel() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panAvvio"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->addStretch(1);
+    auto *open = new QLabel(QStringLiteral("Indicare l'anno solare e premere Apri."), panel);
+    open->setObjectName(QStringLiteral("lblApri"));
+    open->setAlignment(Qt::AlignCenter);
+    layout->addWidget(open);
+
+    m_year = new QLineEdit(panel);
+    m_year->setObjectName(QStringLiteral("txtAnno"));
+    m_year->setMaxLength(4);
+    m_year->setAlignment(Qt::AlignCenter);
+    m_year->setFont(QFont(QStringLiteral("Verdana"), 28, QFont::Bold));
+    m_year->setFixedWidth(180);
+    m_year->setAccessibleName(open->text());
+    setDigitsOnly(m_year);
+    auto *openButton = button(panel, QStringLiteral("btnApri"), QStringLiteral("Apri"));
+    setReturnMovesFocusTo(m_year, openButton);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(m_year);
+    row->addWidget(openButton);
+    row->addStretch(1);
+    layout->addLayout(row);
+    layout->addStretch(2);
+
+    auto *icons = new QHBoxLayout;
+    icons->addStretch(1);
+    QToolButton *help =
+        picture(panel, QStringLiteral("imgGuida"), QStringLiteral("guida"), QStringLiteral("Guida"));
+    QToolButton *exit =
+        picture(panel, QStringLiteral("imgEsci"), QStringLiteral("esci"), QStringLiteral("Esci"));
+    icons->addWidget(help);
+    icons->addWidget(exit);
+    layout->addLayout(icons);
+
+    connect(openButton, &QPushButton::clicked, this, &TakingsChartWindow::openYear);
+    connect(help, &QToolButton::clicked, this, &TakingsChartWindow::showHelp);
+    connect(exit, &QToolButton::clicked, this, &QWidget::close);
+    return panel;
+}
+
+QWidget *TakingsChartWindow::buildChartPanel() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    auto *layout = new QVBoxLayout(panel);
+
+    auto *top = new QHBoxLayout;
+    m_heading = new QLabel(m_kind.chartHeading, panel);
+    m_heading->setObjectName(QStringLiteral("lblTitolo"));
+    m_heading->setFont(QFont(QStringLiteral("Verdana"), 20, QFont::Bold));
+    m_heading->setWordWrap(true);
+    top->addWidget(m_heading, 1);
+    QToolButton *help =
+        picture(panel, QStringLiteral("cmdGuida"), QStringLiteral("guida"), QStringLiteral("Guida"));
+    top->addWidget(help);
+    layout->addLayout(top);
+    auto *line4 = new QLabel(m_kind.chartExplanation, panel);
+    line4->setObjectName(QStringLiteral("lblRigo04"));
+    auto *line5 =
+        new QLabel(QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di grafico "
+                                  "desiderato e per mandarlo in stampa."),
+                   panel);
+    line5->setObjectName(QStringLiteral("lblRigo05"));
+    layout->addWidget(line4);
+    layout->addWidget(line5);
+
+    m_chart = new QChart;
+    m_chart->setTitle(QStringLiteral("Statistiche incassi annuali"));
+    m_chart->setTitleFont(QFont(QStringLiteral("Verdana"), 20, QFont::Bold));
+    m_chart->setTitleBrush(QColor(0xD0, 0x44, 0x98));
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_view = new QChartView(m_chart, panel);
+    m_view->setObjectName(QStringLiteral("ChartStats"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setAccessibleName(QStringLiteral("Statistiche incassi annuali"));
+    layout->addWidget(m_view, 1);
+
+    // The chart has no legend title nor foot of its own: both are labels under it.
+    auto *foot = new QHBoxLayout;
+    auto *legendTitle = new QLabel(QStringLiteral("Incassi:"), panel);
+    legendTitle->setObjectName(QStringLiteral("lblLegenda"));
+    legendTitle->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+    auto *footText = new QLabel(QStringLiteral("Tutti gli importi sono arrotondati all'euro"), panel);
+    footText->setObjectName(QStringLiteral("lblPiede"));
+    footText->setFont(QFont(QStringLiteral("Verdana"), 11, QFont::Bold));
+    footText->setStyleSheet(QStringLiteral("color: #7294F9;"));
+    foot->addWidget(legendTitle);
+    foot->addStretch(1);
+    foot->addWidget(footText);
+    foot->addStretch(1);
+    layout->addLayout(foot);
+
+    auto *buttons = new QHBoxLayout;
+    QPushButton *pieButton =
+        button(panel, QStringLiteral("btnTorta"), QStringLiteral("Visualizza grafico a torta"));
+    QPushButton *barsButton =
+        button(panel, QStringLiteral("btnBarre"), QStringLiteral("Visualizza grafico a barre"));
+    QPushButton *print = button(panel, QStringLiteral("btnStampa"), QStringLiteral("Stampa grafico"));
+    QPushButton *exit = button(panel, QStringLiteral("btnEsci"), QStringLiteral("Esci"));
+    buttons->addStretch(1);
+    for (QPushButton *b : {pieButton, barsButton, print, exit})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    m_info = new QLabel(QStringLiteral("Grafico statistico degli incassi annuali."), panel);
+    m_info->setObjectName(QStringLiteral("panInfo"));
+    m_info->setFrameShape(QFrame::Panel);
+    m_info->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(m_info);
+    auto *hints = new StatusHints(this, m_info);
+    hints->add(help, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    hints->add(pieButton, QStringLiteral("Visualizza le statistiche degli affitti percepiti sotto forma di "
+                                         "grafico a torta tridimensionale."));
+    hints->add(barsButton, QStringLiteral("Visualizza le statistiche degli affitti percepiti sotto forma di "
+                                          "grafico a barre tridimensionali."));
+    hints->add(print, QStringLiteral("Stampa il grafico corrente."));
+    hints->add(exit, QStringLiteral("Esci da questo ambiente di lavoro."));
+
+    connect(help, &QToolButton::clicked, this, &TakingsChartWindow::showHelp);
+    connect(pieButton, &QPushButton::clicked, this, &TakingsChartWindow::showPie);
+    connect(barsButton, &QPushButton::clicked, this, &TakingsChartWindow::showBars);
+    connect(print, &QPushButton::clicked, this, &TakingsChartWindow::printChart);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    return panel;
+}
+
+bool TakingsChartWindow::showingChart() const {
+    return !m_chartPanel->isHidden();
+}
+
+void TakingsChartWindow::showEvent(QShowEvent *event) {
+    WorkWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_year->setText(QString::number(m_context.clock.today().year()));
+    m_chart->removeAllSeries();
+    m_chartPanel->hide();
+    m_yearPanel->show();
+    m_year->setFocus(Qt::OtherFocusReason);
+}
+
+void TakingsChartWindow::openYear() {
+    const QString year = m_year->text();
+    if (year.size() != 4 || !Text::isDigits(year)) {
+        m_context.messages.warning(this, Msg::kYearFourDigits);
+        m_year->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString path = m_context.file(Text::trim(year) + m_kind.extension);
+    const DocumentList::MonthSums sums = DocumentList::monthSums(m_kind, path, year);
+    if (!sums.ok) {
+        m_context.messages.plain(this, Msg::kArchiveFailure);
+        return;
+    }
+    m_sums = sums.sums;
+    m_heading->setText(m_kind.chartHeadingPrefix + Text::trim(year) + u'.');
+    rebuildSeries();
+    m_yearPanel->hide();
+    m_chartPanel->show();
+    // Records that could not be read or summed are left out; say so once.
+    if (sums.unreadable > 0)
+        m_context.messages.plain(this, Msg::kArchiveFailure);
+}
+
+void TakingsChartWindow::showBars() {
+    m_pie = false;
+    rebuildSeries();
+}
+
+void TakingsChartWindow::showPie() {
+    m_pie = true;
+    rebuildSeries();
+}
+
+void TakingsChartWindow::rebuildSeries() {
+    m_chart->removeAllSeries();
+    const auto axes = m_chart->axes();
+    for (QAbstractAxis *axis : axes) {
+        m_chart->removeAxis(axis);
+        delete axis;
+    }
+    if (m_pie) {
+        auto *series = new QPieSeries;
+        series->setObjectName(QStringLiteral("Series1"));
+        for (int i = 0; i < 12; ++i) {
+            QPieSlice *slice =
+                series->append(QString::fromLatin1(kMonths[size_t(i)].label), wholeEuros(m_sums[i]));
+            slice->setColor(QColor::fromRgba(kMonths[size_t(i)].colour));
+            slice->setLabelVisible(!m_sums[i].isZero());
+            slice->setLabel(QStringLiteral("%1: %2").arg(slice->label()).arg(qint64(slice->value())));
+        }
+        m_chart->addSeries(series);
+        // The legend names the months, not the marks.
+        const auto markers = m_chart->legend()->markers(series);
+        for (int i = 0; i < markers.size() && i < 12; ++i)
+            markers[i]->setLabel(QString::fromLatin1(kMonths[size_t(i)].label));
+    } else {
+        // One set per month, so each bar keeps its month's colour and legend entry.
+        auto *series = new QBarSeries;
+        series->setObjectName(QStringLiteral("Series1"));
+        for (int i = 0; i < 12; ++i) {
+            auto *set = new QBarSet(QString::fromLatin1(kMonths[size_t(i)].label));
+            set->append(wholeEuros(m_sums[i]));
+            set->setColor(QColor::fromRgba(kMonths[size_t(i)].colour));
+            set->setLabelColor(Qt::black);
+            series->append(set);
+        }
+        series->setLabelsVisible(true);
+        series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        series->setLabelsPrecision(15);
+        m_chart->addSeries(series);
+        // The months are told apart by colour and legend; the axes carry whole euros only.
+        auto *group = new QBarCategoryAxis;
+        group->append(QStringLiteral(" "));
+        auto *euros = new QValueAxis;
+        euros->setLabelFormat(QStringLiteral("%.0f"));
+        m_chart->addAxis(group, Qt::AlignBottom);
+        m_chart->addAxis(euros, Qt::AlignLeft);
+        series->attachAxis(group);
+        series->attachAxis(euros);
+        euros->setMin(qMin<qreal>(0, euros->min()));
+        if (euros->max() <= euros->min())
+            euros->setMax(euros->min() + 100); // a year without takings still shows its scale
+        euros->applyNiceNumbers();
+    }
+}
+
+QList<TakingsChartWindow::Point> TakingsChartWindow::points() const {
+    QList<Point> out;
+    const auto series = m_chart->series();
+    if (series.isEmpty())
+        return out;
+    if (auto *pie = qobject_cast<QPieSeries *>(series.first())) {
+        const auto slices = pie->slices();
+        for (int i = 0; i < slices.size(); ++i)
+            out.append(
+                {QString::fromLatin1(kMonths[size_t(i)].label), slices[i]->value(), slices[i]->color()});
+    } else if (auto *bars = qobject_cast<QBarSeries *>(series.first())) {
+        for (QBarSet *set : bars->barSets())
+            out.append({set->label(), set->at(0), set->color()});
+    }
+    return out;
+}
+
+void TakingsChartWindow::printChart() {
+    if (!m_context.messages.question(this, kPrintQuestion))
+        return;
+    QString answer;
+    if (!m_context.messages.askText(this, QStringLiteral("Numero copie da stampare"),
+                                    QStringLiteral("Copie:"), QStringLiteral("1"), &answer))
+        return;
+    const int asked = DocumentList::copiesToPrint(answer);
+    // The print dialog cannot hold zero copies: nothing to print, nothing to ask.
+    if (asked <= 0)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setCopyCount(asked);
+    if (!m_context.printing.choosePrinter(this, &printer))
+        return;
+    const int copies = printer.copyCount();
+    printer.setCopyCount(1); // each copy is painted here, once
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (copies <= 0)
+        return;
+    QPainter painter;
+    bool ok = painter.begin(&printer);
+    for (int i = 0; ok && i < copies; ++i) {
+        if (i > 0)
+            ok = printer.newPage();
+        if (ok)
+            m_view->render(&painter, painter.viewport(), m_view->viewport()->rect());
+    }
+    if (painter.isActive())
+        ok = painter.end() && ok;
+    if (!ok)
+        m_context.messages.warning(this, ReportOutput::kPrintFailure);
+}
+
+void TakingsChartWindow::showHelp() {
+    m_context.shared.help(m_context, this, DocumentList::kChartHelpTitle, DocumentList::kChartHelpText);
+}

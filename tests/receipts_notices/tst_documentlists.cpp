@@ -1,0 +1,430 @@
+// The search, unpaid list and summaries of receipts and notices, opened from the editor's
+// toolbar as the user opens them, over small archives written here.
+#include "common/archivefile.h"
+#include "common/messages.h"
+#include "receipts_notices/core/archives.h"
+#include "receipts_notices/core/doclists.h"
+#include "receipts_notices/core/records.h"
+#include "receipts_notices/documenteditor.h"
+#include "receipts_notices/windows.h"
+#include "support/filesizelimit.h"
+#include "support/recorders.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/list/documentlistwindows.h"
+#include "ui/list/takingschartwindow.h"
+#include "ui/report/reportoutput.h"
+#include "ui/windowcatalog.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct Receipt {
+    QString number = QStringLiteral("1");
+    QString date = QStringLiteral("05/03/2024");
+    QString surname = QStringLiteral("Rossi");
+    QString total = QStringLiteral("100,00");
+    QString paid = QStringLiteral("No");
+    QString note;
+};
+
+QByteArray receipt(const Receipt &r) {
+    RecordBuffer b(kReceiptFields);
+    b.setField("numRic", r.number);
+    b.setField("data", r.date);
+    b.setField("cognomeCon01", r.surname);
+    b.setField("causale01", QStringLiteral("Canone"));
+    b.setField("totRicevuta", r.total);
+    b.setField("saldata", r.paid);
+    b.setField("note", r.note);
+    return b.bytes();
+}
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList texts(const QListWidget *list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+} // namespace
+
+class TestDocumentLists : public QObject {
+    Q_OBJECT
+
+    // The chart window of the 2024 receipts, charted.
+    static TakingsChartWindow *chart(TestContext &t, const QString &year = QStringLiteral("2024")) {
+        auto *w = t.windows.window<TakingsChartWindow>(QStringLiteral("frmStatisticheRic"));
+        w->show();
+        w->yearEdit()->setText(year);
+        w->openYear();
+        return w;
+    }
+
+    static int pdfPageCount(const QString &path, bool *landscape) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray pdf = f.readAll();
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+                .match(QString::fromLatin1(pdf));
+        *landscape = box.hasMatch() && box.captured(1).toDouble() > box.captured(2).toDouble();
+        return int(pdf.count("/Type /Page\n")) + int(pdf.count("/Type /Page\r")) +
+               int(pdf.count("/Type /Page/")) + int(pdf.count("/Type /Page>"));
+    }
+
+    struct Fixture {
+        TestContext t;
+        DocumentEditor *editor = nullptr;
+        Fixture() {
+            t.windows.add(QStringLiteral("frmAvvio"), new QWidget);
+            WindowCatalog catalog;
+            addReceiptsNoticesWindows(catalog);
+            for (const char *name : {"frmMenuRicevute", "frmRicevute", "frmStatisticheRic"})
+                t.windows.add(QLatin1String(name), catalog.make(QLatin1String(name), t.context));
+            editor = t.windows.window<DocumentEditor>(QStringLiteral("frmRicevute"));
+            editor->openYear(t.file(QStringLiteral("2024.ric")), QStringLiteral("2024"));
+        }
+        void store(const QList<Receipt> &receipts) {
+            for (const Receipt &r : receipts)
+                QVERIFY(Archive::store(t.file(QStringLiteral("2024.ric")), receipt(r), 0));
+        }
+        // Presses a toolbar button of the editor; `drive` gets the window it opens, shown.
+        template <typename Window> void press(const char *tool, const std::function<void(Window &)> &drive) {
+            bool reached = false;
+            t.dialogs.look = [&](QDialog &d) {
+                auto *w = qobject_cast<Window *>(&d);
+                QVERIFY(w);
+                d.show();
+                reached = true;
+                drive(*w);
+                d.close();
+            };
+            editor->findChild<QToolButton *>(QLatin1String(tool))->click();
+            QVERIFY2(reached, tool);
+        }
+    };
+
+private slots:
+    // Two receipts that read alike: the double click loads the record its line came from.
+    void searchLoadsTheLineRecord() {
+        Fixture f;
+        Receipt a, b;
+        a.note = QStringLiteral("first");
+        b.note = QStringLiteral("second");
+        f.store({a, b, Receipt{QStringLiteral("2"), {}, QStringLiteral("Bianchi")}});
+        f.press<DocumentSearchWindow>("cmdTrova", [&](DocumentSearchWindow &w) {
+            QCOMPARE(w.objectName(), QStringLiteral("frmTrovaRicevute"));
+            QCOMPARE(w.windowTitle(), QStringLiteral(" Trova ricevute in archivio"));
+            QCOMPARE(w.callerKey(), QStringLiteral("ricevute"));
+            w.criterion(6)->setText(QStringLiteral("rossi"));
+            w.search();
+            QVERIFY(w.showingList());
+            QCOMPARE(w.list()->count(), 2);
+            QCOMPARE(w.list()->item(0)->text(), w.list()->item(1)->text());
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
+                     QStringLiteral("Il presente riepilogo contiene 2 schede."));
+            w.chooseRow(0);
+        });
+        QCOMPARE(f.editor->position(), 1);
+        QCOMPARE(f.editor->text(QStringLiteral("txtNote")), QStringLiteral("first"));
+    }
+
+    void searchWithAnotherKeyLoadsNothing() {
+        Fixture f;
+        f.store({Receipt{}});
+        DocumentSearchWindow w(
+            f.t.context, receiptList(), f.editor->archivePath(), [](qint64) { QFAIL("loaded"); }, f.editor);
+        w.setCallerKey(QStringLiteral("avvisi"));
+        w.show();
+        w.search();
+        QCOMPARE(w.list()->count(), 1);
+        w.chooseRow(0);
+        QCOMPARE(f.editor->position(), 0);
+        QVERIFY(controlsWithoutAccessibleName(&w).isEmpty());
+    }
+
+    void unpaidListsOnlyNo() {
+        Fixture f;
+        Receipt yes, no, empty;
+        yes.paid = QStringLiteral("Sì");
+        no.number = QStringLiteral("2");
+        no.note = QStringLiteral("unpaid");
+        empty.paid.clear();
+        f.store({yes, no, empty});
+        f.press<UnpaidDocumentsWindow>("cmdSospese", [&](UnpaidDocumentsWindow &w) {
+            QCOMPARE(w.windowTitle(), QStringLiteral(" Riepilogo ricevute non saldate"));
+            QCOMPARE(w.list()->count(), 1);
+            QVERIFY(w.list()->item(0)->text().startsWith(QStringLiteral("Ric. n. 2 del")));
+            w.chooseRow(0);
+        });
+        QCOMPARE(f.editor->position(), 2);
+        QCOMPARE(f.editor->text(QStringLiteral("txtNote")), QStringLiteral("unpaid"));
+        QVERIFY(f.t.messages.shown.isEmpty());
+    }
+
+    void unpaidOnAMissingArchive() {
+        Fixture f;
+        f.press<UnpaidDocumentsWindow>("cmdSospese", [&](UnpaidDocumentsWindow &w) {
+            QCOMPARE(w.list()->count(), 0);
+            w.findNext();
+        });
+        QCOMPARE(f.t.messages.lastKind(), QStringLiteral("plain"));
+        QCOMPARE(f.t.messages.last(), Msg::kEmptyList);
+    }
+
+    void monthlySummary() {
+        Fixture f;
+        Receipt march, other, april;
+        march.total = QStringLiteral("100,10");
+        other.date = QStringLiteral("05/03/2023");
+        april.date = QStringLiteral("05/04/2024");
+        f.store({march, other, april, march});
+        f.editor->setText(QStringLiteral("lblAnno"), QStringLiteral(" 2024 "));
+        f.press<DocumentSummaryWindow>("cmdRiepMensile", [&](DocumentSummaryWindow &w) {
+            QCOMPARE(w.windowTitle(), QStringLiteral(" Casalvo 2.0 - Riepilogo mensile ricevute emesse"));
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblAnno"))->text(), QStringLiteral("2024"));
+            QVERIFY(!w.showingList());
+            QCOMPARE(w.choice()->currentText(), QStringLiteral("GENNAIO"));
+            w.choice()->setCurrentText(QStringLiteral("MARZO"));
+            w.showList();
+            QVERIFY(w.showingList());
+            QCOMPARE(w.list()->count(), 2);
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblTotale"))->text(), QStringLiteral("€ 200,20"));
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("titTipologia"))->text(),
+                     QStringLiteral("Ricevute emesse nel mese di marzo 2024"));
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
+                     QStringLiteral("Il presente riepilogo contiene 2 ricevute."));
+            w.printList();
+            QVERIFY(controlsWithoutAccessibleName(&w).isEmpty());
+        });
+        const RecordingSharedWindows::Opened printed = f.t.shared.opened.last();
+        QCOMPARE(printed.window, QStringLiteral("listPrint"));
+        QCOMPARE(printed.key, QStringLiteral("Tipologia riepilogo: Ricevute emesse nel mese di marzo 2024"));
+        QCOMPARE(printed.lines.size(), 4);
+        QCOMPARE(printed.lines.mid(2), (QStringList{QStringLiteral("--------------------------"),
+                                                    QStringLiteral("TOTALE:       € 200,20")}));
+    }
+
+    void emptyYearlyAndQuarterly() {
+        Fixture f;
+        f.press<DocumentSummaryWindow>("cmdRiepAnnuale", [&](DocumentSummaryWindow &w) {
+            QVERIFY(w.showingList());
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblTotale"))->text(), QStringLiteral("€ 0,00"));
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("titTipologia"))->text(),
+                     QStringLiteral("Ricevute emesse nell'anno solare."));
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
+                     QStringLiteral("Il presente riepilogo contiene 0 ricevute."));
+            w.findNext();
+        });
+        QCOMPARE(f.t.messages.lastKind(), QStringLiteral("information"));
+        QCOMPARE(f.t.messages.last(), Msg::kEmptyList);
+
+        f.press<DocumentSummaryWindow>("cmdRiepTrimestrale", [&](DocumentSummaryWindow &w) {
+            QCOMPARE(w.choice()->count(), 4);
+            w.showList();
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("titTipologia"))->text(),
+                     QStringLiteral("Ricevute emesse nel trimestre."));
+        });
+    }
+
+    // A total that is not a number: the others are listed and totalled, and the archive
+    // failure message is shown once.
+    void unreadableTotalInTheYearly() {
+        Fixture f;
+        Receipt good, bad;
+        bad.total = QStringLiteral("cento");
+        f.store({good, bad, good});
+        f.press<DocumentSummaryWindow>("cmdRiepAnnuale", [&](DocumentSummaryWindow &w) {
+            QCOMPARE(w.list()->count(), 2);
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblTotale"))->text(), QStringLiteral("€ 200,00"));
+        });
+        QCOMPARE(f.t.messages.texts(), QStringList{Msg::kArchiveFailure});
+    }
+
+    void exportOfAnEmptyArchive() {
+        Fixture f;
+        f.press<DocumentExportWindow>("cmdEsporta", [&](DocumentExportWindow &w) {
+            QCOMPARE(w.objectName(), QStringLiteral("frmExpRicevute"));
+            QCOMPARE(w.grid()->model()->rowCount(), 0);
+            QCOMPARE(w.grid()->model()->columnCount(), 26);
+            w.cmdEsportaClick();
+        });
+        const QByteArray file = readAll(f.t.file(QStringLiteral("Ricevute.xls")));
+        QCOMPARE(file.count("<tr>"), 1);
+        QVERIFY(file.contains("<x:Name>Riepilogo annuale ricevute</x:Name>"));
+        QVERIFY(file.contains("width=200>TOTALE RICEVUTA</td>"));
+        QCOMPARE(f.t.messages.texts(), (QStringList{Msg::kExportConfirm, Msg::kExportDone}));
+        // The path goes to the open service, whose quotes it removes; never to a shell.
+        QCOMPARE(f.t.opener.opened, QStringList{u'"' + f.t.file(QStringLiteral("Ricevute.xls")) + u'"'});
+    }
+
+    // Cells are escaped; a notes cell edited on the grid is written edited while the
+    // archive keeps its value; amounts and the total are right-aligned.
+    void exportWritesTheGrid() {
+        Fixture f;
+        Receipt r;
+        r.note = QStringLiteral("a < b & c");
+        f.store({r});
+        f.press<DocumentExportWindow>("cmdEsporta", [&](DocumentExportWindow &w) {
+            QCOMPARE(w.grid()->verticalHeader()->defaultSectionSize(), 21);
+            w.cmdEsportaClick();
+            QVERIFY(readAll(w.filePath()).contains("<td style=\"text-align: left;\">a &lt; b &amp; c</td>"));
+            QAbstractItemModel *model = w.grid()->model();
+            QVERIFY(model->setData(model->index(0, 13), QStringLiteral("edited"), Qt::EditRole));
+            w.cmdEsportaClick();
+        });
+        const QByteArray file = readAll(f.t.file(QStringLiteral("Ricevute.xls")));
+        QVERIFY(file.contains(">edited</td>"));
+        QVERIFY(file.contains(
+            "<td style=\"text-align: right;\">100,00</td><td style=\"text-align: left;\">No</td>"));
+        QCOMPARE(DocumentArchive::load(receiptArchive(), f.editor->archivePath(), 1)
+                     ->value(QStringLiteral("txtNote")),
+                 r.note);
+    }
+
+    // The notices differ from the receipts in data only: file, worksheet and four columns.
+    void noticeExportColumns() {
+        TestContext t;
+        const QString archive = t.file(QStringLiteral("2024.avv"));
+        DocumentExportWindow w(t.context, noticeList(), archive, nullptr);
+        QCOMPARE(w.objectName(), QStringLiteral("frmExpAvvisi"));
+        QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio avvisi di pagamento in Microsoft Excel"));
+        w.show();
+        w.cmdEsportaClick();
+        const QByteArray file = readAll(t.file(QStringLiteral("Avvisi.xls")));
+        QVERIFY(file.contains("<x:Name>Riepilogo annuale avvisi</x:Name>"));
+        for (const char *heading : {"width=160>Avviso n.</td>", "width=180>Scadenza rata</td>",
+                                    "width=200>TOTALE AVVISO</td>", "width=100>Saldato</td>"})
+            QVERIFY2(file.contains(heading), heading);
+        QCOMPARE(w.grid()->horizontalHeader()->sectionSize(7), 180);
+    }
+
+    void exportThatFailsKeepsThePreviousFile() {
+        Fixture f;
+        f.store({Receipt{}});
+        const QString path = f.t.file(QStringLiteral("Ricevute.xls"));
+        {
+            QFile previous(path);
+            QVERIFY(previous.open(QIODevice::WriteOnly));
+            previous.write("previous");
+        }
+        f.press<DocumentExportWindow>("cmdEsporta", [&](DocumentExportWindow &w) {
+            FileSizeLimit full(64);
+            w.cmdEsportaClick();
+        });
+        QCOMPARE(f.t.messages.last(), Msg::kExportSpreadsheetFailure);
+        QCOMPARE(readAll(path), QByteArray("previous"));
+        QVERIFY(f.t.opener.opened.isEmpty());
+    }
+
+    void chartMonths() {
+        Fixture f;
+        const auto add = [&f](const char *date, const char *total) {
+            Receipt r;
+            r.date = QString::fromLatin1(date);
+            r.total = QString::fromLatin1(total);
+            f.store({r});
+        };
+        add("10/01/2024", "100,49");
+        add("10/02/2024", "100,50");
+        add("10/03/2023", "999,00"); // another year in this archive
+        add("10/04/2024", "cento");  // not a number
+        TakingsChartWindow *w = chart(f.t);
+        QVERIFY(w->showingChart());
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(),
+                 QStringLiteral("Rappresentazione grafica delle ricevute emesse nell'anno 2024."));
+        QCOMPARE(f.t.messages.texts(), QStringList{Msg::kArchiveFailure});
+        const QList<TakingsChartWindow::Point> bars = w->points();
+        QCOMPARE(bars.size(), 12);
+        QCOMPARE(bars[0].value, 100);
+        QCOMPARE(bars[1].value, 101);
+        QCOMPARE(bars[2].value, 0);
+        QCOMPARE(bars[2].label, QStringLiteral("Marzo"));
+        QCOMPARE(bars[2].colour, QColor(0xFF, 0xE4, 0xC4));
+        w->showPie();
+        const QList<TakingsChartWindow::Point> pie = w->points();
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(pie[i].label, bars[i].label);
+            QCOMPARE(pie[i].value, bars[i].value);
+            QCOMPARE(pie[i].colour, bars[i].colour);
+        }
+        w->showBars();
+        QCOMPARE(w->points()[1].value, 101);
+        // The kind of chart is kept between showings; each showing starts on the year.
+        w->showPie();
+        w->close();
+        w->show();
+        QVERIFY(!w->showingChart());
+        QCOMPARE(w->yearEdit()->text(), QStringLiteral("2026"));
+        w->openYear();
+        QVERIFY(w->pie());
+        QVERIFY(controlsWithoutAccessibleName(w).isEmpty());
+    }
+
+    void chartYearOfFourDigits() {
+        Fixture f;
+        TakingsChartWindow *w = chart(f.t, QStringLiteral("202"));
+        QVERIFY(!w->showingChart());
+        QCOMPARE(f.t.messages.lastKind(), QStringLiteral("warning"));
+        QCOMPARE(f.t.messages.last(), Msg::kYearFourDigits);
+    }
+
+    void chartCopies_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("two") << "2" << 2;
+        QTest::newRow("trailing blank") << "2 " << 1;
+        QTest::newRow("letter") << "a" << 1;
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("zero") << "0" << 0;
+    }
+    void chartCopies() {
+        QFETCH(QString, answer);
+        QFETCH(int, pages);
+        Fixture f;
+        f.store({Receipt{}});
+        TakingsChartWindow *w = chart(f.t);
+        f.t.printing.outputPdf = f.t.file(QStringLiteral("chart.pdf"));
+        f.t.messages.clear();
+        f.t.messages.textAnswers.push_back(answer);
+        w->printChart();
+        QCOMPARE(f.t.messages.shown.value(0).text,
+                 QStringLiteral("Si vuole stampare il presente grafico statistico?"));
+        QCOMPARE(f.t.messages.shown.value(1).text, QStringLiteral("Numero copie da stampare|Copie:|1"));
+        QCOMPARE(f.t.printing.printAsked, pages > 0 ? 1 : 0);
+        bool landscape = false;
+        QCOMPARE(pdfPageCount(f.t.printing.outputPdf, &landscape), pages);
+        if (pages > 0)
+            QVERIFY(landscape);
+        QCOMPARE(f.t.messages.shown.size(), 2); // no failure
+    }
+
+    void chartPrintThatFails() {
+        Fixture f;
+        TakingsChartWindow *w = chart(f.t);
+        f.t.printing.outputPdf = f.t.file(QStringLiteral("missing/chart.pdf")); // a folder that is not there
+        f.t.messages.textAnswers.push_back(QStringLiteral("1"));
+        w->printChart();
+        QCOMPARE(f.t.messages.lastKind(), QStringLiteral("warning"));
+        QCOMPARE(f.t.messages.last(), ReportOutput::kPrintFailure);
+    }
+};
+
+QTEST_MAIN(TestDocumentLists)
+#include "tst_documentlists.moc"
