@@ -20,10 +20,17 @@ inline const QString kExportSpreadsheetFailure =
 inline const QString kExportDocumentFailure =
     QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                    "Accertarsi che il documento non sia già aperto.");
+inline const QString kSettingsFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 // A field whose text is not a number stops a computation instead of being counted as zero.
 inline const QString kUnreadableAmount =
     QStringLiteral("Attenzione: l'importo indicato non è un numero valido.\n\r\n\r"
                    "Per poter calcolare il totale è necessario correggerlo.");
+// The settings file is Windows-1252: a value it cannot hold is refused, never stored changed.
+inline const QString kUnrepresentableSetting = QStringLiteral(
+    "Attenzione: il valore indicato contiene caratteri che non possono essere memorizzati nelle "
+    "impostazioni.\n\r\n\rPer poter salvare le impostazioni è necessario correggerlo.");
 // The spreadsheet exports: before writing, after writing, and the status line at first.
 inline const QString kExportConfirm =
     QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi "

@@ -3,6 +3,7 @@
 #include "common/composition.h"
 #include "common/cp1252.h"
 #include "common/safefile.h"
+#include "common/text.h"
 
 namespace Rtf {
 
@@ -40,7 +41,7 @@ void Document::addSegment(QStringView pattern, const Lookup &lookup) {
     QByteArray segment;
     for (const Composition::Run &run : Composition::parse(pattern, Composition::kDocument)) {
         if (run.isName)
-            segment.append(escapeValue(lookup(run.text).trimmed()));
+            segment.append(escapeValue(Text::trim(lookup(run.text))));
         else
             segment.append(run.text.toLatin1());
     }

@@ -1,5 +1,9 @@
 #include "contracts/windows.h"
 
+#include "contracts/contractmenu.h"
+#include "contracts/contractwindow.h"
+#include "contracts/core/contracts.h"
+
 #include "ui/placeholderwindow.h"
 #include "ui/windowcatalog.h"
 
@@ -58,20 +62,26 @@ const Kind kKinds[] = {
 } // namespace
 
 void addContractsWindows(WindowCatalog &catalog) {
-    QList<PlaceholderChoice> choices;
+    QList<LinkMenuWindow::Entry> entries;
     for (const Kind &k : kKinds) {
-        choices.append({QString::fromLatin1(k.menuKey), QString::fromLatin1(k.window),
-                        QString::fromUtf8(k.linkText), QString::fromLatin1(k.link)});
+        const QString link = QString::fromLatin1(k.link);
+        entries.append({QString::fromLatin1(k.menuKey), QString::fromLatin1(k.window), link,
+                        QStringLiteral("cmd") + link.mid(3), QString::fromUtf8(k.linkText)});
         const PlaceholderDef def{kTitle, QString::fromUtf8(k.heading),
                                  QStringLiteral("I dati delle parti, dell'immobile e delle condizioni del "
                                                 "contratto, da importare dall'archivio Immobili ed esportare "
                                                 "in un documento in formato RTF.")};
-        catalog.add(QString::fromLatin1(k.window),
-                    [def](AppContext &c) { return new PlaceholderWindow(c, def); });
+        // The kinds of the table have their windows; the others keep a placeholder for now.
+        if (const Contracts::KindDef *kind =
+                Contracts::findKind(QStringLiteral("con_") + QLatin1String(k.menuKey)))
+            catalog.add(kind->instance, [kind](AppContext &c) { return new ContractWindow(c, *kind); });
+        else
+            catalog.add(QString::fromLatin1(k.window),
+                        [def](AppContext &c) { return new PlaceholderWindow(c, def); });
     }
-    const PlaceholderDef menu{kTitle, QStringLiteral("Contratti di locazione"),
-                              QStringLiteral("Scegliere il documento da compilare."),
-                              QStringLiteral("imgEsci")};
+    // Created at start-up like every window, never shown: each export makes its own.
+    catalog.add(QStringLiteral("frmStampaContratto"),
+                [](AppContext &c) { return new TfrmStampaContratto(c, nullptr); });
     catalog.add(QStringLiteral("frmContratti"),
-                [menu, choices](AppContext &c) { return new PlaceholderMenuWindow(c, menu, choices, true); });
+                [entries](AppContext &c) { return new TfrmContratti(c, entries); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/messages.h"
 #include "correspondence/core/letters.h"
 #include "ui/workwindow.h"
 
@@ -53,9 +54,7 @@ namespace LetterPlace {
 inline const QString kFile = QStringLiteral("Casalvo.ini");
 inline const QString kSection = QStringLiteral("Corrispondenza Locatore");
 inline const QString kKey = QStringLiteral("Luogo");
-inline const QString kUnrepresentable = QStringLiteral(
-    "Attenzione: il valore indicato contiene caratteri che non possono essere memorizzati nelle "
-    "impostazioni.\n\r\n\rPer poter salvare le impostazioni è necessario correggerlo.");
+inline const QString &kUnrepresentable = Msg::kUnrepresentableSetting;
 } // namespace LetterPlace
 
 // The help of the letters, shared by the menu and the seventeen windows.

@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/decimal.h"
 #include "common/inifile.h"
+#include "common/messages.h"
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 
@@ -17,13 +18,8 @@
 
 namespace {
 const QString kIniFile = QStringLiteral("Casalvo.ini");
-const QString kSettingsFailure = QStringLiteral(
-    "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-// The settings file is Windows-1252: a value it cannot hold is refused, never stored changed.
-const QString kUnrepresentable = QStringLiteral(
-    "Attenzione: il valore indicato contiene caratteri che non possono essere memorizzati nelle "
-    "impostazioni.\n\r\n\rPer poter salvare le impostazioni è necessario correggerlo.");
+const QString &kSettingsFailure = Msg::kSettingsFailure;
+const QString &kUnrepresentable = Msg::kUnrepresentableSetting;
 } // namespace
 
 NumberingDialog::NumberingDialog(AppContext &context, const YearArchive &archive, QWidget *parent)

@@ -1,0 +1,471 @@
+#include "contracts/contractwindow.h"
+
+#include "common/cp1252.h"
+#include "common/datetext.h"
+#include "common/inifile.h"
+#include "common/messages.h"
+#include "common/text.h"
+#include "shell/shellwindowstyle.h"
+#include "ui/card/form.h"
+#include "ui/exportflow.h"
+#include "ui/icons.h"
+#include "ui/windowregistry.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Contracts;
+
+namespace {
+
+const QString kNavy = QStringLiteral("#000080");
+
+QFont labelFont(bool bold = false) {
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSize(9);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *label(const QString &text, QWidget *parent, bool bold = false) {
+    auto *l = new QLabel(text, parent);
+    l->setFont(labelFont(bold));
+    return l;
+}
+
+QToolButton *pictureButton(const char *name, const QString &hint, const QString &icon, QWidget *parent) {
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(Icons::icon(icon, 20));
+    b->setAccessibleName(hint);
+    b->setToolTip(hint);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// The house of the window's corner: our own drawing.
+QPixmap housePicture() {
+    QPixmap pm(88, 88);
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(kNavy), 2));
+    p.setBrush(QColor(0xFF, 0xF8, 0xE1));
+    p.drawPolygon(QPolygonF({QPointF(6, 22), QPointF(22, 6), QPointF(38, 22)}));
+    p.drawRect(QRectF(10, 22, 24, 18));
+    p.setBrush(QColor(0xDC, 0x14, 0x3C));
+    p.drawRect(QRectF(19, 30, 6, 10));
+    return pm;
+}
+
+} // namespace
+
+ContractWindow::ContractWindow(AppContext &context, const KindDef &kind, QWidget *parent)
+    : WorkWindow(context, kWindowTitle, parent), m_kind(kind) {
+    setObjectName(kind.instance);
+    setOpensMaximised(this);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    QLinearGradient gradient(0, 0, 0, 900);
+    gradient.setColorAt(0, QColor(0xC6, 0xDB, 0xF0));
+    gradient.setColorAt(1, Qt::white);
+    pal.setBrush(QPalette::Window, gradient);
+    setPalette(pal);
+
+    // The form's table: the fields in Return order, then the options and their labels.
+    QList<FormField> formFields;
+    int order = 0;
+    for (const FieldDef &f : kind.fields) {
+        FormField ff;
+        ff.name = f.name;
+        ff.caption = f.caption;
+        // Only the limits the kind gives; any other field keeps the edit's own limit.
+        ff.width = f.maxLength > 0 ? f.maxLength : 32767;
+        ff.kind = f.kind == FieldKind::Province ? FormField::DropDown : FormField::Edit;
+        if (f.kind == FieldKind::Province)
+            ff.items = provinces();
+        ff.rule = f.upper ? FormField::UpperOnRelease : FormField::Plain;
+        ff.returnOrder = ++order;
+        ff.stored = false;
+        formFields.append(ff);
+    }
+    for (const OptionDef &o : kind.options) {
+        FormField check;
+        check.name = o.check;
+        check.caption = o.caption;
+        check.kind = FormField::Check;
+        check.stored = false;
+        FormField hidden;
+        hidden.name = o.label;
+        hidden.kind = FormField::Hidden;
+        hidden.stored = false;
+        formFields += {check, hidden};
+    }
+    m_form = new Form(this, formFields);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 8);
+    layout->setSpacing(6);
+    auto *top = new QHBoxLayout;
+    auto *house = new QLabel(this);
+    house->setObjectName(QStringLiteral("icoCasa"));
+    house->setPixmap(housePicture());
+    top->addWidget(buildToolbar(), 1);
+    top->addWidget(house);
+    layout->addLayout(top);
+    auto *heading = new QLabel(kind.heading, this);
+    heading->setObjectName(QStringLiteral("lblTitolo"));
+    heading->setAlignment(Qt::AlignCenter);
+    QFont hf(QStringLiteral("Verdana"));
+    hf.setPointSize(13);
+    hf.setBold(true);
+    heading->setFont(hf);
+    heading->setStyleSheet(QStringLiteral("color: %1;").arg(kNavy));
+    heading->setWordWrap(true);
+    layout->addWidget(heading);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *body = new QWidget;
+    body->setAutoFillBackground(false);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *partiesRow = new QHBoxLayout;
+    partiesRow->addWidget(buildSection(QStringLiteral("Locatore"), QStringLiteral("locatore"), 1, body), 1);
+    partiesRow->addWidget(buildSection(QStringLiteral("Conduttore"), QStringLiteral("conduttore"), 1, body),
+                          1);
+    column->addLayout(partiesRow);
+    bool hasUse = false;
+    for (const FieldDef &f : kind.fields)
+        hasUse = hasUse || f.section == u"utilizzo";
+    if (hasUse)
+        column->addWidget(buildSection(QString(), QStringLiteral("utilizzo"), 1, body));
+    column->addWidget(buildSection(QStringLiteral("Immobile"), QStringLiteral("immobile"), 2, body));
+    column->addWidget(buildSection(QStringLiteral("Contratto"), QStringLiteral("contratto"), 2, body));
+    column->addWidget(buildSection(QString(), QStringLiteral("firma"), 2, body));
+    if (!kind.options.isEmpty()) {
+        auto *options = new QHBoxLayout;
+        for (const OptionDef &o : kind.options) {
+            QWidget *box = m_form->makeControl(o.check, body);
+            box->setFont(labelFont());
+            box->setAccessibleName(o.caption);
+            options->addWidget(box);
+            QWidget *hidden = m_form->makeControl(o.label, body);
+            hidden->hide();
+        }
+        options->addStretch(1);
+        column->addLayout(options);
+    }
+    column->addStretch(1);
+    scroll->setWidget(body);
+    layout->addWidget(scroll, 1);
+    m_form->applyRules();
+    clearContract();
+}
+
+QWidget *ContractWindow::buildSection(const QString &title, const QString &section, int columns,
+                                      QWidget *parent) {
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("panel"));
+    frame->setStyleSheet(QStringLiteral("QFrame#panel { background: rgba(255,255,255,150); border: 1px solid "
+                                        "#8FA4BC; border-radius: 6px; }"));
+    auto *grid = new QGridLayout(frame);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    int row = 0;
+    if (!title.isEmpty()) {
+        grid->addWidget(label(title, frame, true), row++, 0, 1, columns * 2);
+    }
+    int cell = 0;
+    QHBoxLayout *line = nullptr;
+    for (const FieldDef &f : m_kind.fields) {
+        if (f.section != section)
+            continue;
+        QWidget *w = m_form->makeControl(f.name, frame);
+        w->setFont(labelFont(true));
+        if (f.kind == FieldKind::Province) {
+            // Beside its town, which takes its caption as spoken name.
+            w->setFixedWidth(64);
+            w->setAccessibleName(QStringLiteral("Prov."));
+            if (line) {
+                line->addWidget(label(QStringLiteral("Prov."), frame));
+                line->addWidget(w);
+                continue;
+            }
+        }
+        line = new QHBoxLayout;
+        line->setSpacing(4);
+        w->setAccessibleName(f.caption);
+        if (f.maxLength > 0 && f.maxLength <= 16)
+            w->setFixedWidth(f.maxLength * 11 + 24);
+        line->addWidget(w, f.maxLength > 0 && f.maxLength <= 16 ? 0 : 1);
+        if (!f.after.isEmpty())
+            line->addWidget(label(f.after, frame));
+        if (f.name == u"txtUtilizzo" && !m_kind.useHint.isEmpty())
+            line->addWidget(label(m_kind.useHint, frame));
+        if (f.name == u"txtData") {
+            QToolButton *today =
+                pictureButton("impOggi", QStringLiteral("Data odierna"), QStringLiteral("nuovo"), frame);
+            connect(today, &QToolButton::clicked, this, &ContractWindow::setToday);
+            line->addWidget(today);
+        }
+        if (f.name == u"txtDocumento" && m_kind.documentImport) {
+            QToolButton *doc =
+                pictureButton("impDocumento", QStringLiteral("Importa documento del Conduttore"),
+                              QStringLiteral("importa"), frame);
+            connect(doc, &QToolButton::clicked, this, &ContractWindow::importDocument);
+            line->addWidget(doc);
+        }
+        if (f.maxLength > 0 && f.maxLength <= 16)
+            line->addStretch(1);
+        const int r = row + cell / columns;
+        const int c = (cell % columns) * 2;
+        grid->addWidget(label(f.caption, frame), r, c, Qt::AlignRight);
+        grid->addLayout(line, r, c + 1);
+        ++cell;
+    }
+    for (int c = 0; c < columns; ++c)
+        grid->setColumnStretch(c * 2 + 1, 1);
+    if (section == u"contratto" && !m_kind.termsFootnote.isEmpty())
+        grid->addWidget(label(m_kind.termsFootnote, frame), row + (cell + columns - 1) / columns, 0, 1,
+                        columns * 2);
+    return frame;
+}
+
+QWidget *ContractWindow::buildToolbar() {
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    struct Named {
+        const char *name;
+        const char *caption;
+        const char *icon;
+    };
+    const Named named[] = {
+        {"cmdNuovo", "Nuovo", "nuovo"},     {"cmdImporta", "Importa", "importa"},
+        {"cmdEsporta", "Esporta", "salva"}, {"cmdGuida", "Guida", "guida"},
+        {"cmdEsci", "Esci", "esci"},
+    };
+    QList<Form::Tool> tools;
+    for (const Named &n : named) {
+        if (QLatin1String(n.name) == QLatin1String("cmdGuida"))
+            tools.append({QStringLiteral("|"), {}, {}});
+        tools.append({QLatin1String(n.name), QLatin1String(n.caption), QLatin1String(n.icon)});
+    }
+    const QHash<QString, std::function<void()>> actions{
+        {QStringLiteral("cmdNuovo"), [this] { newContract(); }},
+        {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
+        {QStringLiteral("cmdEsporta"), [this] { exportContract(); }},
+        {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
+        {QStringLiteral("cmdEsci"), [this] { close(); }},
+    };
+    Form::ToolLook look;
+    look.icon = [](const QString &key) { return Icons::icon(key, 28); };
+    look.iconSize = 28;
+    look.focus = Qt::NoFocus;
+    m_form->addTools(row, bar, tools, look, actions, nullptr);
+    for (const Named &n : named) {
+        auto *b = bar->findChild<QToolButton *>(QLatin1String(n.name));
+        b->setText(QLatin1String(n.caption));
+        b->setAccessibleName(QLatin1String(n.caption));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setMinimumWidth(72);
+    }
+    return bar;
+}
+
+QString ContractWindow::text(const QString &name) const {
+    return m_form->text(name);
+}
+
+void ContractWindow::clearContract() {
+    for (const FieldDef &f : m_kind.fields) {
+        if (f.name != u"txtLuogo")
+            m_form->setText(f.name, f.initial);
+    }
+    for (const OptionDef &o : m_kind.options) {
+        m_form->setChecked(o.check, false);
+        m_form->setText(o.label, o.unticked);
+    }
+    setToday();
+}
+
+void ContractWindow::newContract() {
+    clearContract();
+    if (QWidget *w = m_form->control(QStringLiteral("txtLocatore01")))
+        w->setFocus();
+}
+
+void ContractWindow::setToday() {
+    m_form->setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
+}
+
+void ContractWindow::showEvent(QShowEvent *event) {
+    if (!event->spontaneous()) {
+        m_form->setText(QStringLiteral("txtLuogo"),
+                        readIniValue(m_context.file(kPlaceFile), kPlaceSection, kPlaceKey));
+        newContract();
+    }
+    WorkWindow::showEvent(event);
+}
+
+void ContractWindow::closingWork() {
+    // Written also when empty; the window closes whatever the write did. A place the file
+    // cannot hold is refused, never stored changed: the stored one stays.
+    const QString place = Text::trim(m_form->text(QStringLiteral("txtLuogo")));
+    if (!Cp1252::canEncode(place)) {
+        m_context.messages.warning(this, Msg::kUnrepresentableSetting);
+        return;
+    }
+    if (!writeIniValue(m_context.file(kPlaceFile), kPlaceSection, kPlaceKey, place))
+        m_context.messages.warning(this, Msg::kSettingsFailure);
+}
+
+void ContractWindow::importProperty() {
+    m_context.shared.searchProperty(m_context, this, m_kind.key);
+}
+
+void ContractWindow::importDocument() {
+    m_context.shared.searchTenant(m_context, this, m_kind.key);
+}
+
+void ContractWindow::exportContract() {
+    // The options' wording is computed only now, so ticking a box alone changes nothing.
+    for (const OptionDef &o : m_kind.options)
+        m_form->setText(o.label, m_form->isChecked(o.check) ? o.ticked : o.unticked);
+    TfrmStampaContratto writer(m_context, this);
+    writer.setKey(m_kind.key);
+    m_context.dialogs.run(writer);
+}
+
+void ContractWindow::showHelp() {
+    m_context.shared.help(m_context, this, helpTitle(), helpText());
+}
+
+// The export window.
+
+namespace {
+
+QPixmap documentPicture(int kind) {
+    QPixmap pm(96, 96);
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colours[] = {QColor(0x2E, 0x5C, 0x8A), QColor(0xDC, 0x14, 0x3C), QColor(0x3C, 0x8A, 0x4E)};
+    p.setPen(QPen(colours[kind], 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 4, 30, 40));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(QPointF(13, 12 + i * 6), QPointF(33, 12 + i * 6));
+    return pm;
+}
+
+QPushButton *dialogButton(const char *name, const QString &text, QWidget *parent) {
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAccessibleName(text);
+    b->setCursor(Qt::PointingHandCursor);
+    // The dialogs' button style with room for "Esporta e stampa" in 145 units.
+    b->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 2px; font-size: 12px; }"));
+    return b;
+}
+
+} // namespace
+
+TfrmStampaContratto::TfrmStampaContratto(AppContext &context, QWidget *owner)
+    : QDialog(owner, ShellStyle::fixedWindowFlags()), m_context(context) {
+    setObjectName(QStringLiteral("frmStampaContratto"));
+    setWindowTitle(QStringLiteral(" Esporta e stampa contratto di locazione"));
+    ShellStyle::applyDialogBackground(this, QColor(0x46, 0x82, 0xB4));
+    setFixedSize(388, 292);
+    QFrame *panel = ShellStyle::makePanel(this, QRect(18, 18, 351, 207));
+    panel->setObjectName(QStringLiteral("shpSfondo"));
+    const QRect pictures[] = {QRect(32, 30, 48, 48), QRect(310, 118, 48, 48), QRect(310, 170, 48, 48)};
+    for (int i = 0; i < 3; ++i) {
+        auto *img = new QLabel(this);
+        img->setObjectName(QStringLiteral("imgEsporta0%1").arg(i + 1));
+        img->setPixmap(documentPicture(i));
+        img->setGeometry(pictures[i]);
+    }
+    const char *names[] = {"lblInfo02", "lblInfo01", "lblInfo03", "lblInfo04", "lblInfo05", "lblInfo06"};
+    const QString texts[] = {QStringLiteral("Fare clic sul pulsante in calce"),
+                             QStringLiteral("per esportare il documento"),
+                             QStringLiteral("in formato RTF."),
+                             QStringLiteral("Il testo del documento potrà quindi"),
+                             QStringLiteral("essere personalizzato prima di"),
+                             QStringLiteral("procedere alla stampa su carta.")};
+    for (int i = 0; i < 6; ++i) {
+        auto *l = new QLabel(texts[i], this);
+        l->setObjectName(QLatin1String(names[i]));
+        QFont f(QStringLiteral("Verdana"));
+        f.setPixelSize(12);
+        l->setFont(f);
+        if (i < 3)
+            l->setGeometry(92, 32 + i * 20, 270, 18);
+        else
+            l->setGeometry(36, 126 + (i - 3) * 20, 268, 18);
+    }
+    auto *separator = new QFrame(this);
+    separator->setObjectName(QStringLiteral("shpSepara"));
+    separator->setStyleSheet(QStringLiteral("background: #708090;"));
+    separator->setGeometry(66, 104, 255, 4);
+
+    m_memory = new QLabel(this);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+
+    QPushButton *cancel = dialogButton("btnAnnulla", QStringLiteral("Annulla"), this);
+    cancel->setGeometry(18, 246, 145, 28);
+    QPushButton *write = dialogButton("btnStampa", QStringLiteral("Esporta e stampa"), this);
+    write->setGeometry(224, 246, 145, 28);
+    setTabOrder(cancel, write);
+    cancel->setFocus();
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(write, &QPushButton::clicked, this, &TfrmStampaContratto::exportContract);
+    if (owner)
+        ShellStyle::centreOn(this, owner);
+}
+
+void TfrmStampaContratto::setKey(const QString &key) {
+    m_memory->setText(key);
+}
+
+QString TfrmStampaContratto::key() const {
+    return m_memory->text();
+}
+
+void TfrmStampaContratto::exportContract() {
+    const Dispatch *entry = dispatchFor(m_memory->text());
+    if (!entry)
+        return;
+    // The document shows what is on its window's screen now, through the window's instance.
+    const KindDef *kind = findKind(entry->key);
+    auto *window = kind ? m_context.windows.window<ContractWindow>(kind->instance) : nullptr;
+    if (window) {
+        ExportFlow::run(m_context, this, m_context.file(entry->file),
+                        {entry->confirm, Msg::kExportDocumentFailure, ExportFlow::Box::Plain, entry->done},
+                        [&](SafeFileWriter &file) {
+                            return compose(*entry->segments,
+                                           [window](const QString &name) { return window->text(name); })
+                                .write(file);
+                        });
+    }
+    accept();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "contracts/core/contracts.h"
+#include "ui/workwindow.h"
+
+#include <QDialog>
+
+class Form;
+
+// One contract window, built from its row of the kind table: toolbar, heading, the parties,
+// the premises, the terms, place and date, and the options. Nothing is archived: the
+// contract lives in its controls; only the place of signing is kept, in the settings file,
+// shared by every contract window.
+class ContractWindow : public WorkWindow {
+    Q_OBJECT
+public:
+    ContractWindow(AppContext &context, const Contracts::KindDef &kind, QWidget *parent = nullptr);
+
+    const Contracts::KindDef &kind() const { return m_kind; }
+    Form &form() const { return *m_form; }
+    QString text(const QString &name) const;
+
+    // subNuovoRecord: every field but the place emptied or at its initial text, today's
+    // date, options unticked with their unticked wording.
+    void clearContract();
+
+public slots:
+    void newContract();
+    void setToday();
+    void importProperty();
+    void importDocument();
+    void exportContract();
+    void showHelp();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closingWork() override;
+
+private:
+    QWidget *buildToolbar();
+    QWidget *buildSection(const QString &title, const QString &section, int columns, QWidget *parent);
+
+    const Contracts::KindDef &m_kind;
+    Form *m_form = nullptr;
+};
+
+// The contract export window: recognises the caller key of its hidden label and writes the
+// document of the calling kind through the one composer frame.
+class TfrmStampaContratto : public QDialog {
+    Q_OBJECT
+public:
+    TfrmStampaContratto(AppContext &context, QWidget *owner);
+
+    void setKey(const QString &key);
+    QString key() const;
+
+public slots:
+    // btnStampaClick: an unknown key does nothing and leaves the window open.
+    void exportContract();
+
+private:
+    AppContext &m_context;
+    QLabel *m_memory;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "common/rtfdocument.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The contract windows and their documents as data. A kind row says everything that makes
+// one contract window different (names, heading, fields in Return order, options); one
+// window engine builds any of them. A document is a template: segments written one after the
+// other, fixed RTF text with the window's controls named between the document marks
+// (⟦txtLuogo⟧); one RTF engine fills it with the trimmed, escaped values.
+namespace Contracts {
+
+inline const QString kWindowTitle = QStringLiteral(" Casalvo 2.0 - Contratti di locazione");
+inline const QString kPlaceFile = QStringLiteral("Casalvo.ini");
+inline const QString kPlaceSection = QStringLiteral("Contratti Locazione");
+inline const QString kPlaceKey = QStringLiteral("Luogo");
+
+// One row of the export window's dispatch, in the order the keys are tried.
+struct Dispatch {
+    QString key;  // "con_diverso"
+    QString file; // in the program's folder, replaced at every export
+    QString confirm;
+    QString done;
+    const QStringList *segments = nullptr; // the document; none yet: the key selects nothing
+};
+const QList<Dispatch> &dispatchTable();
+// The first row whose key equals the trimmed caller key (case-sensitive) that has a
+// document, or null.
+const Dispatch *dispatchFor(QStringView callerKey);
+
+enum class FieldKind { Edit, Province };
+
+struct FieldDef {
+    QString name;
+    QString caption;   // beside or above the field; empty: it stands beside the one before
+    int maxLength = 0; // 0: the edit's default limit
+    FieldKind kind = FieldKind::Edit;
+    QString section;    // "locatore", "conduttore", "utilizzo", "immobile", "contratto", "firma"
+    QString after;      // words after the field ("giorni.")
+    QString initial;    // text after clearing
+    bool upper = false; // trimmed and upper-cased after every key release
+};
+
+// A check box whose wording reaches the document through a hidden label.
+struct OptionDef {
+    QString check;
+    QString caption;
+    QString label;
+    QString ticked;
+    QString unticked;
+};
+
+struct KindDef {
+    QString key;     // "con_diverso": export, property and tenant searches
+    QString menuKey; // "diverso"
+    QString windowClass;
+    QString instance;
+    QString heading;
+    bool documentImport = false; // impDocumento beside txtDocumento
+    QString useHint;             // beside txtUtilizzo
+    QString termsFootnote;       // at the foot of the terms
+    QList<OptionDef> options;
+    QList<FieldDef> fields; // in Return order; txtData returns to the first
+};
+
+// The contract kinds that have their windows, in the menu's order.
+const QList<KindDef> &kinds();
+const KindDef *findKind(QStringView key);
+
+// The province codes the drop-downs propose.
+const QStringList &provinces();
+
+using Lookup = Rtf::Lookup;
+
+// The bytes of a document: each segment one segment, values trimmed and escaped.
+Rtf::Document compose(const QStringList &segments, const Lookup &value);
+// The controls a template reads, in order of first use, each once.
+QStringList controlsRead(const QStringList &segments);
+
+// The help of the contracts, for the menu and every window.
+QString helpTitle();
+QString helpText();
+
+} // namespace Contracts

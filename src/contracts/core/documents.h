@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+// The document templates, one per document (the cellar and the storage leases share one).
+namespace Contracts::Documents {
+const QStringList &nonResidential();
+const QStringList &tourist();
+const QStringList &cellarOrStorage();
+const QStringList &garage();
+const QStringList &termination();
+const QStringList &handover();
+} // namespace Contracts::Documents
