@@ -5,10 +5,13 @@
 #include "contracts/contractwindow.h"
 #include "contracts/core/contracts.h"
 #include "contracts/windows.h"
+#include "registries/import/personimport.h"
 #include "registries/import/propertyimport.h"
 #include "registries/propertyfixture.h"
+#include "registries/records/tenantrecord.h"
 #include "registries/search/importapplier.h"
 #include "shell/clickablepicture.h"
+#include "support/filesizelimit.h"
 #include "support/recorders.h"
 #include "ui/card/form.h"
 #include "ui/windowcatalog.h"
@@ -24,6 +27,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 // The contract windows and the export window as the user meets them.
 class TestContractWindows : public QObject {
     Q_OBJECT
@@ -35,6 +40,7 @@ private slots:
     void placeIsKeptInTheSettingsFile();
     void unwritableSettingsWarnAndClose();
     void exportOutcomes();
+    void exportFailureKeepsTheEarlierFile_data();
     void exportFailureKeepsTheEarlierFile();
     void optionsAreWordedAtExport();
     void importsAndHelp();
@@ -43,6 +49,10 @@ private slots:
 };
 
 namespace {
+
+const QByteArray kSettings =
+    "[Numerazione Ricevute]\r\nInizio=100\r\n[Contratti Locazione]\r\nLuogo=Bologna\r\n"
+    "[Stampa]\r\nMargine=5\r\n";
 
 struct Contracts_ {
     TestContext t;
@@ -55,8 +65,7 @@ struct Contracts_ {
             t.windows.add(k.instance, catalog.make(k.instance, t.context));
         t.windows.add(QStringLiteral("frmContratti"),
                       catalog.make(QStringLiteral("frmContratti"), t.context));
-        QVERIFY(saveFile(
-            ini(), "[Numerazione Ricevute]\r\nInizio=100\r\n[Contratti Locazione]\r\nLuogo=Bologna\r\n"));
+        QVERIFY(saveFile(ini(), kSettings));
     }
     ContractWindow *open(const QString &instance) {
         auto *w = t.windows.window<ContractWindow>(instance);
@@ -94,6 +103,9 @@ void TestContractWindows::menuShowsTheChosenWindow() {
     QCOMPARE(names.first(), QStringLiteral("lnkAbitativo"));
     QCOMPARE(names.last(), QStringLiteral("lnkStraniero"));
     QCOMPARE(menu->entries().last()->text(), QStringLiteral("Verbale di riconsegna dell'immobile locato."));
+    QCOMPARE(menu->entries().at(12)->text(),
+             QStringLiteral("Risoluzione consensuale del contratto di locazione tra Locatore e Conduttore."));
+    QCOMPARE(menu->entries().at(12)->objectName(), QStringLiteral("lnkRisoluzione"));
     for (const char *name : {"panContainer", "imgLogo", "shpLettere", "cmdStraniero", "cmdAbitativo"})
         QVERIFY2(menu->findChild<QWidget *>(QLatin1String(name)), name);
 
@@ -215,11 +227,10 @@ void TestContractWindows::fieldBehaviour() {
     QCOMPARE(terms->text().size(), 500);
     QVERIFY(win->findChild<QWidget *>(QStringLiteral("effModoRiconsegna")));
 
-    ContractWindow *garage = w.open(QStringLiteral("frmCon_Autorimessa"));
-    garage->form().setText(QStringLiteral("txtUtilizzo"), QStringLiteral("box"));
+    ContractWindow *garage = w.open(QStringLiteral("frmCon_Cantina"));
+    garage->form().setText(QStringLiteral("txtUtilizzo"), QStringLiteral("cantina"));
     garage->findChild<QToolButton *>(QStringLiteral("cmdNuovo"))->click();
-    QCOMPARE(garage->text(QStringLiteral("txtUtilizzo")),
-             QStringLiteral("autorimessa privata/box/posto auto"));
+    QCOMPARE(garage->text(QStringLiteral("txtUtilizzo")), QStringLiteral("cantina/soffitta"));
     garage->form().setText(QStringLiteral("txtData"), QString());
     garage->findChild<QToolButton *>(QStringLiteral("impOggi"))->click();
     QCOMPARE(garage->text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
@@ -227,6 +238,13 @@ void TestContractWindows::fieldBehaviour() {
 
 void TestContractWindows::placeIsKeptInTheSettingsFile() {
     Contracts_ w;
+    ContractWindow *first = w.open(QStringLiteral("frmCon_Diverso"));
+    first->form().setText(QStringLiteral("txtLuogo"), QStringLiteral("  Ferrara "));
+    first->close();
+    QCOMPARE(read(w.ini()), QByteArray(kSettings).replace("Bologna", "Ferrara"));
+    QCOMPARE(w.open(QStringLiteral("frmCon_Risoluzione"))->text(QStringLiteral("txtLuogo")),
+             QStringLiteral("Ferrara"));
+
     ContractWindow *a = w.open(QStringLiteral("frmCon_Cantina"));
     a->form().setText(QStringLiteral("txtLuogo"),
                       QStringLiteral("  Roma\r\n[Numerazione Ricevute]\r\nInizio=500 "));
@@ -272,6 +290,20 @@ void TestContractWindows::unwritableSettingsWarnAndClose() {
     QCOMPARE(w.t.messages.lastKind(), QStringLiteral("warning"));
     QVERIFY(!win->isVisible());
     QVERIFY(w.start->isVisible());
+
+    // A settings file that is there but cannot be rewritten stays as it was.
+    QVERIFY(QDir(w.t.dir.path()).rmdir(QStringLiteral("Casalvo.ini")));
+    QVERIFY(saveFile(w.ini(), kSettings));
+    w.t.messages.clear();
+    win = w.open(QStringLiteral("frmCon_Riconsegna"));
+    win->form().setText(QStringLiteral("txtLuogo"), QStringLiteral("Ferrara"));
+    {
+        FileSizeLimit full(16);
+        win->close();
+    }
+    QCOMPARE(w.t.messages.texts(), QStringList{Msg::kSettingsFailure});
+    QVERIFY(!win->isVisible());
+    QCOMPARE(read(w.ini()), kSettings);
 }
 
 void TestContractWindows::exportOutcomes() {
@@ -315,7 +347,7 @@ void TestContractWindows::exportOutcomes() {
     QCOMPARE(w.t.opener.opened, QStringList{u'"' + path + u'"'});
 
     // A key with no document, or none at all, does nothing and leaves the window open.
-    for (const char *key : {"Con_riconsegna", "con_azienda", "con_abitativo", ""}) {
+    for (const char *key : {"Con_diverso", "con_azienda", "con_abitativo", ""}) {
         TfrmStampaContratto writer(w.t.context, win);
         writer.setKey(QLatin1String(key));
         w.t.messages.clear();
@@ -325,25 +357,44 @@ void TestContractWindows::exportOutcomes() {
     }
     // The key is trimmed; cancel writes nothing.
     TfrmStampaContratto writer(w.t.context, win);
-    writer.setKey(QStringLiteral(" con_riconsegna "));
+    writer.setKey(QStringLiteral(" con_diverso "));
     w.t.messages.answers = {false};
     writer.exportContract();
-    QCOMPARE(w.t.messages.texts(), QStringList{entry->confirm});
+    QCOMPARE(w.t.messages.texts(), QStringList{Contracts::dispatchFor(u"con_diverso")->confirm});
     QCOMPARE(writer.result(), int(QDialog::Accepted));
     w.t.messages.clear();
     TfrmStampaContratto cancelled(w.t.context, win);
     cancelled.setKey(QStringLiteral("con_riconsegna"));
+    QVERIFY(QFile::remove(path));
     cancelled.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
     QVERIFY(w.t.messages.shown.isEmpty());
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestContractWindows::exportFailureKeepsTheEarlierFile_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("disk full") << "full";
+    QTest::newRow("program folder gone") << "gone";
+    QTest::newRow("document path is a folder") << "folder";
 }
 
 void TestContractWindows::exportFailureKeepsTheEarlierFile() {
+    QFETCH(QString, failure);
     Contracts_ w;
     ContractWindow *win = w.open(QStringLiteral("frmCon_Risoluzione"));
-    const QString path = w.t.file(QStringLiteral("Risoluzione_consensuale_contratto_locazione.rtf"));
-    QVERIFY(QDir(w.t.dir.path()).mkdir(QStringLiteral("Risoluzione_consensuale_contratto_locazione.rtf")));
+    const QString name = QStringLiteral("Risoluzione_consensuale_contratto_locazione.rtf");
+    const QString path = w.t.file(name);
+    if (failure == u"folder")
+        QVERIFY(QDir(w.t.dir.path()).mkdir(name));
+    else
+        QVERIFY(saveFile(path, "earlier"));
+    if (failure == u"gone")
+        w.t.context.folder = ProgramFolder(w.t.dir.path() + QStringLiteral("/rimossa"));
     w.t.messages.answers = {true, true};
-    w.t.dialogs.look = [](QDialog &dialog) {
+    w.t.dialogs.look = [&failure](QDialog &dialog) {
+        std::optional<FileSizeLimit> full;
+        if (failure == u"full")
+            full.emplace(100);
         dialog.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     };
@@ -352,7 +403,11 @@ void TestContractWindows::exportFailureKeepsTheEarlierFile() {
     QCOMPARE(w.t.messages.texts(), QStringList({entry->confirm, Msg::kExportDocumentFailure}));
     QCOMPARE(w.t.messages.lastKind(), QStringLiteral("plain"));
     QVERIFY(w.t.opener.opened.isEmpty());
-    QVERIFY(QFileInfo(path).isDir());
+    if (failure == u"folder")
+        QVERIFY(QFileInfo(path).isDir());
+    else
+        QCOMPARE(read(path), QByteArray("earlier"));
+    QCOMPARE(QDir(w.t.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), failure == u"folder" ? 1 : 2);
 }
 
 void TestContractWindows::optionsAreWordedAtExport() {
@@ -397,6 +452,14 @@ void TestContractWindows::importsAndHelp() {
     QCOMPARE(w.t.shared.opened[2].window, QStringLiteral("help"));
     QCOMPARE(w.t.shared.opened[2].key, QStringLiteral("Contratti di locazione."));
     QCOMPARE(w.t.shared.opened[2].text, Contracts::helpText());
+
+    // A tenant without identity data still gives the whole line.
+    const Import::Table *tenant = PersonImport::tenantTable(QStringLiteral("con_deposito"));
+    QVERIFY(tenant);
+    QCOMPARE(ImportApplier::apply(win, Import::evaluate(*tenant, RecordBuffer(TenantRecord::kLayout), 1)),
+             QStringList());
+    QCOMPARE(win->text(QStringLiteral("txtDocumento")),
+             QStringLiteral("tipo: , numero: , ente di rilascio: , data di rilascio: , data di scadenza: "));
 }
 
 void TestContractWindows::propertyImportFillsTheWindow_data() {
@@ -429,9 +492,12 @@ void TestContractWindows::propertyImportFillsTheWindow() {
     QCOMPARE(written.size(), controls);
     QHash<QString, QString> kept;
     for (const Contracts::FieldDef &f : win->kind().fields) {
-        if (!written.contains(f.name) && f.maxLength == 0) {
-            kept.insert(f.name, QStringLiteral("tenuto ") + f.name);
-            win->form().setText(f.name, kept.value(f.name));
+        if (!written.contains(f.name)) {
+            QString typed = QStringLiteral("tenuto ") + f.name;
+            if (f.maxLength > 0)
+                typed.truncate(f.maxLength);
+            kept.insert(f.name, typed);
+            win->form().setText(f.name, typed);
         }
     }
     RecordBuffer record(PropertyRecord::kLayout);
@@ -439,6 +505,13 @@ void TestContractWindows::propertyImportFillsTheWindow() {
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         record.setField(it.key().toStdString(), it.value());
     record.setField("use", QString()); // an empty stored use replaces the initial text
+    // Empty parts of a composed value leave their separators.
+    record.setField("streetKind", QStringLiteral("Via"));
+    record.setField("streetName", QStringLiteral("Irnerio"));
+    record.setField("parcel", QStringLiteral("55"));
+    for (const char *empty :
+         {"houseNumber", "parcelSuffix", "depositUnits", "depositCents", "instalmentCents"})
+        record.setField(empty, QString());
     const QList<Import::Value> imported = PropertyImport::values(key, record, 1);
     QCOMPARE(ImportApplier::apply(win, imported), QStringList());
     for (const Import::Value &v : imported) {
@@ -453,6 +526,11 @@ void TestContractWindows::propertyImportFillsTheWindow() {
         QCOMPARE(win->text(it.key()), it.value());
     if (written.contains(QStringLiteral("txtUtilizzo")))
         QCOMPARE(win->text(QStringLiteral("txtUtilizzo")), QString());
+    QCOMPARE(win->text(QStringLiteral("txtViaImm")), QStringLiteral("Via Irnerio "));
+    if (written.contains(QStringLiteral("txtParticella")))
+        QCOMPARE(win->text(QStringLiteral("txtParticella")), QStringLiteral("55/"));
+    if (written.contains(QStringLiteral("txtImpCauzione")))
+        QCOMPARE(win->text(QStringLiteral("txtImpCauzione")), QStringLiteral(","));
     QVERIFY(!written.contains(QStringLiteral("txtLuogo")) &&
             !written.contains(QStringLiteral("txtDocumento")));
 }

@@ -40,6 +40,23 @@ QStringList articleNumbers(const QByteArray &doc) {
     return numbers;
 }
 
+// What a word processor shows: control words and their delimiting blank dropped, escapes read.
+QString visible(const QByteArray &doc) {
+    QString text = QString::fromLatin1(doc);
+    static const QRegularExpression hex(QStringLiteral("\\\\'([0-9a-f]{2})"));
+    QString out;
+    qsizetype at = 0;
+    auto it = hex.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += text.mid(at, m.capturedStart() - at) + QChar(m.captured(1).toInt(nullptr, 16));
+        at = m.capturedEnd();
+    }
+    out += text.mid(at);
+    static const QRegularExpression word(QStringLiteral("\\\\[a-z]+-?\\d* ?"));
+    return out.remove(word);
+}
+
 } // namespace
 
 class TestContractDocuments : public QObject {
@@ -53,6 +70,7 @@ private slots:
     void cellarAndStorageAreTheSameDocument();
     void articlesAndApproval_data();
     void articlesAndApproval();
+    void optionsAndFootnotes();
     void documentsReadTheirControls_data();
     void documentsReadTheirControls();
 };
@@ -105,7 +123,10 @@ void TestContractDocuments::clearedWindowsGiveCompleteDocuments_data() {
                                  << ""
                                  << formA + "Risoluzione consensuale di contratto di locazione" + civilCode +
                                         rule
-                                 << tenantSigns + "\\par \\b0\\f0\\par }";
+                                 << "\\par \\b Bologna, 12/12/2026.\\par\\par \\b0 Letto, confermato e "
+                                    "sottoscritto.\\par\\par \\b\\par IL LOCATORE:\\par\\par " +
+                                        QByteArray(37, '_') + "\\par FIRMA\\par\\par" + tenantSigns +
+                                        "\\par \\b0\\f0\\par }";
     QTest::newRow("handover") << "con_riconsegna"
                               << ""
                               << formB + "Verbale di riconsegna dell'immobile locato\\f1" + civilCode + rule
@@ -191,6 +212,8 @@ void TestContractDocuments::handoverClosingBytes() {
     QVERIFY(doc.endsWith(tail));
     QVERIFY(doc.contains("deposito cauzionale di euro \\b 1.000,00\\b0 , comprensivo"));
     QVERIFY(!doc.contains("9.999,99")); // the yearly rent is not in the report
+    typed.insert(QStringLiteral("txtImpCanone"), QStringLiteral("1,00"));
+    QCOMPARE(bytesOf("con_riconsegna", values(typed)), doc);
 }
 
 void TestContractDocuments::valuesAreTrimmedAndEscaped() {
@@ -199,7 +222,8 @@ void TestContractDocuments::valuesAreTrimmedAndEscaped() {
                                   {"txtComuneLoc01", "Forlì"},
                                   {"txtViaDom", "Via Roma\t3"},
                                   {"txtCapLoc01", "40100 \u2192 BO"},
-                                  {"txtLuogo", "Bologna"},
+                                  {"txtComuneDom", "Łódź"},
+                                  {"txtLuogo", "  Bologna "},
                                   {"txtData", "12/12/2026"}};
     for (const char *key : {"con_risoluzione", "con_autorimessa", "con_cantina"}) {
         const QByteArray doc = bytesOf(key, values(typed));
@@ -207,6 +231,9 @@ void TestContractDocuments::valuesAreTrimmedAndEscaped() {
         QVERIFY(doc.contains("Sig.\\b  Rossi Mario\\b0 , nato a\\b  Forl\xec\\b0 "));
         QVERIFY(doc.contains("in\\b  Via Roma 3\\b0 "));
         QVERIFY(doc.contains("CAP:\\b  40100 \\u8594? BO\\b0 "));
+        QVERIFY(doc.contains("\\b  \\u321?\xf3"
+                             "d\\u378?\\b0 "));
+        QVERIFY(doc.contains("unit\\'e0"));
         QVERIFY(doc.contains("\\par \\b Bologna, 12/12/2026."));
         QCOMPARE(doc.count('{') - doc.count("\\{"), doc.count('}') - doc.count("\\}"));
         QVERIFY(!doc.contains('\n'));
@@ -250,6 +277,19 @@ void TestContractDocuments::articlesAndApproval() {
     QVERIFY(doc.contains("e, specificatamente, gli artt. " + expected.join(QStringLiteral(", ")).toLatin1() +
                          ".\\par \\b\\par\\par IL CONDUTTORE:"));
     QCOMPARE(doc.count("CONCEDE IN LOCAZIONE"), 1);
+}
+
+// The ticked options read as sentences; the tourist footnote marks stand at their value and
+// again at their note.
+void TestContractDocuments::optionsAndFootnotes() {
+    const QHash<QString, QString> ticked{
+        {"memPubblico", "comportano"}, {"memPrelaVendita", "concede"}, {"memPrelaLocazione", "concede"}};
+    const QString text = visible(bytesOf("con_diverso", values(ticked)));
+    QVERIFY(text.contains(QStringLiteral("attività che comportano contatti diretti con il pubblico")));
+    QCOMPARE(text.count(QStringLiteral("Il Locatore concede il diritto di prelazione")), 2);
+    const QByteArray tourist = bytesOf("con_turistico", cleared());
+    QCOMPARE(tourist.count("\\'b9"), 2);
+    QCOMPARE(tourist.count("\\'b2"), 2);
 }
 
 void TestContractDocuments::documentsReadTheirControls_data() {
