@@ -6,10 +6,12 @@
 #include "common/text.h"
 #include "invoices/contractdialog.h"
 #include "invoices/core/invoicearchive.h"
+#include "invoices/core/invoicelists.h"
 #include "invoices/outputwindow.h"
 #include "registries/records/provinces.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/list/documentlistwindows.h"
 #include "ui/yeararchive/editorparts.h"
 #include "ui/yeararchive/numberingdialog.h"
 
@@ -222,6 +224,12 @@ QWidget *InvoiceEditor::buildToolbar() {
                                     {QStringLiteral("cmdStampa"), [this] { output(int(Mode::Print)); }},
                                     {QStringLiteral("cmdPDF"), [this] { output(int(Mode::Pdf)); }},
                                     {QStringLiteral("cmdNumerazione"), [this] { openNumbering(); }},
+                                    {QStringLiteral("cmdTrova"), [this] { openSearch(); }},
+                                    {QStringLiteral("cmdSospese"), [this] { openUnpaid(); }},
+                                    {QStringLiteral("cmdRiepMensile"), [this] { openSummary(1); }},
+                                    {QStringLiteral("cmdRiepTrimestrale"), [this] { openSummary(2); }},
+                                    {QStringLiteral("cmdRiepAnnuale"), [this] { openSummary(0); }},
+                                    {QStringLiteral("cmdEsporta"), [this] { openExport(); }},
                                     {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
                                 },
                                 m_binding, m_position);
@@ -508,6 +516,33 @@ void InvoiceEditor::openYear(const QString &archivePath, const QString &year) {
 
 QString InvoiceEditor::archivePath() const {
     return Text::trim(text(QStringLiteral("lblFile")));
+}
+
+// The lists put a chosen invoice on screen through the editor's own binding.
+std::function<void(qint64)> InvoiceEditor::loader() {
+    return [this](qint64 position) { m_binding->showRecord(position); };
+}
+
+void InvoiceEditor::openSearch() {
+    DocumentSearchWindow window(m_context, invoiceList(), archivePath(), loader(), this);
+    window.setCallerKey(invoiceArchive().callerKey);
+    m_context.dialogs.run(window);
+}
+
+void InvoiceEditor::openUnpaid() {
+    UnpaidDocumentsWindow window(m_context, invoiceList(), archivePath(), loader(), this);
+    m_context.dialogs.run(window);
+}
+
+void InvoiceEditor::openSummary(int span) {
+    DocumentSummaryWindow window(m_context, invoiceList(), DocumentList::Span(span), archivePath(), this);
+    window.setYear(Text::trim(text(QStringLiteral("lblAnno"))));
+    m_context.dialogs.run(window);
+}
+
+void InvoiceEditor::openExport() {
+    DocumentExportWindow window(m_context, invoiceList(), archivePath(), this);
+    m_context.dialogs.run(window);
 }
 
 int InvoiceEditor::visiblePage() const {

@@ -48,10 +48,15 @@ public slots:
     void editContractData(); // cmdDatiComputer
     void importProperty();   // cmdImporta
     void openNumbering();    // cmdNumerazione
-    void pickItem(int row);  // impMag01..30
-    void editLogo();         // btnLogo
-    void setToday();         // impOggi
-    void showHelp();         // cmdGuida
+    void openSearch();       // cmdTrova
+    void openUnpaid();       // cmdSospese
+    // cmdRiepAnnuale, cmdRiepMensile, cmdRiepTrimestrale: a DocumentList::Span.
+    void openSummary(int span);
+    void openExport();      // cmdEsporta
+    void pickItem(int row); // impMag01..30
+    void editLogo();        // btnLogo
+    void setToday();        // impOggi
+    void showHelp();        // cmdGuida
     // cmdStampa, cmdAnteprima, cmdPDF: an InvoiceOutputWindow::Mode.
     void output(int mode);
 
@@ -72,6 +77,7 @@ private:
     void blankTotals();
     void warnAt(const QString &control, const QString &message);
     InvoiceComputation::Rows rows() const;
+    std::function<void(qint64)> loader();
 
     Form *m_form = nullptr;
     ArchiveBinding *m_binding = nullptr;

@@ -153,7 +153,7 @@ QString summaryCount(const Kind &kind, int count) {
 QStringList totalLines(const Kind &kind, const QStringList &totalTexts) {
     QStringList out{QString(26, u'-')};
     for (qsizetype i = 0; i < qsizetype(kind.summed.size()); ++i)
-        out.append(QString::fromUtf8(kind.summed[size_t(i)].caption) + QString(7, u' ') +
+        out.append(QString::fromUtf8(kind.summed[size_t(i)].caption).leftJustified(14, u' ') +
                    Text::trim(totalTexts.value(i)));
     return out;
 }

@@ -128,7 +128,7 @@ QString totalText(const Decimal &total);
 // "Il presente riepilogo contiene 3 ricevute."
 QString summaryCount(const Kind &kind, int count);
 // What the printout adds after the summary's lines: the hyphens, then each summed
-// field's caption, seven blanks and its total as the window shows it.
+// field's caption padded with blanks to 14 characters and its total as the window shows it.
 QStringList totalLines(const Kind &kind, const QStringList &totalTexts);
 
 // The twelve month sums of the charted field in `year`, each rounded to whole euros

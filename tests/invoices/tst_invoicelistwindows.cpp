@@ -1,0 +1,158 @@
+// The invoice lists opened from the editor's toolbar as the user opens them: the loader
+// through the editor's binding, the four totals and the chart in place of the placeholder.
+#include "common/archivefile.h"
+#include "invoices/core/record.h"
+#include "invoices/invoiceeditor.h"
+#include "invoices/windows.h"
+#include "support/recorders.h"
+#include "ui/list/documentlistwindows.h"
+#include "ui/list/takingschartwindow.h"
+#include "ui/windowcatalog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QByteArray invoice(const char *number, const char *total, const char *paid, const char *note) {
+    RecordBuffer b(kInvoiceFields);
+    b.setField("numFatt", QString::fromLatin1(number));
+    b.setField("data", QStringLiteral("05/03/2024"));
+    b.setField("cliente", QStringLiteral("Rossi Mario"));
+    b.setField("totImponibile", QStringLiteral("100,00"));
+    b.setField("totImposta", QStringLiteral("22,00"));
+    b.setField("totEsente", QStringLiteral("0,00"));
+    b.setField("totFattura", QString::fromLatin1(total));
+    b.setField("saldata", QString::fromUtf8(paid));
+    b.setField("note", QString::fromLatin1(note));
+    b.setField("leaseEnd", QStringLiteral("31/12/2025"));
+    return b.bytes();
+}
+
+} // namespace
+
+class TestInvoiceListWindows : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        TestContext t;
+        InvoiceEditor *editor = nullptr;
+        Fixture() {
+            t.windows.add(QStringLiteral("frmAvvio"), new QWidget);
+            WindowCatalog catalog;
+            addInvoicesWindows(catalog);
+            for (const char *name : {"frmMenuFatture", "frmFatture", "frmStatistiche"})
+                t.windows.add(QLatin1String(name), catalog.make(QLatin1String(name), t.context));
+            editor = t.windows.window<InvoiceEditor>(QStringLiteral("frmFatture"));
+            editor->openYear(t.file(QStringLiteral("2024.fat")), QStringLiteral("2024"));
+        }
+        void store(const QByteArray &record) {
+            QVERIFY(Archive::store(t.file(QStringLiteral("2024.fat")), record, 0));
+        }
+        template <typename Window> void press(const char *tool, const std::function<void(Window &)> &drive) {
+            bool reached = false;
+            t.dialogs.look = [&](QDialog &d) {
+                auto *w = qobject_cast<Window *>(&d);
+                QVERIFY(w);
+                d.show();
+                reached = true;
+                drive(*w);
+                d.close();
+            };
+            editor->findChild<QToolButton *>(QLatin1String(tool))->click();
+            QVERIFY2(reached, tool);
+        }
+    };
+
+private slots:
+    // A paid invoice later in the file reads alike: the unpaid line loads its own record,
+    // contract data and paid box included.
+    void unpaidLoadsItsOwnInvoice() {
+        Fixture f;
+        f.store(invoice("1/2024", "122,00", "No", "unpaid"));
+        f.store(invoice("1/2024", "122,00", "Sì", "paid"));
+        f.press<UnpaidDocumentsWindow>("cmdSospese", [&](UnpaidDocumentsWindow &w) {
+            QCOMPARE(w.windowTitle(), QStringLiteral(" Riepilogo fatture non saldate"));
+            QCOMPARE(w.list()->count(), 1);
+            w.chooseRow(0);
+        });
+        QCOMPARE(f.editor->binding().position(), 1);
+        QCOMPARE(f.editor->text(QStringLiteral("txtNote")), QStringLiteral("unpaid"));
+        QCOMPARE(f.editor->text(QStringLiteral("memTarga")), QStringLiteral("31/12/2025"));
+        QVERIFY(!f.editor->findChild<QCheckBox *>(QStringLiteral("chkSaldata"))->isChecked());
+
+        f.press<DocumentSearchWindow>("cmdTrova", [&](DocumentSearchWindow &w) {
+            QCOMPARE(w.windowTitle(), QStringLiteral(" Trova fatture in archivio"));
+            QCOMPARE(w.callerKey(), QStringLiteral("fatture"));
+            w.search();
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
+                     QStringLiteral("Il presente elenco contiene 2 schede."));
+            w.chooseRow(1);
+        });
+        QCOMPARE(f.editor->binding().position(), 2);
+        QVERIFY(f.editor->findChild<QCheckBox *>(QStringLiteral("chkSaldata"))->isChecked());
+    }
+
+    void quarterlyTotals() {
+        Fixture f;
+        f.store(invoice("1/2024", "122,00", "No", ""));
+        f.store(invoice("2/2024", "71,61", "No", ""));
+        f.editor->setText(QStringLiteral("lblAnno"), QStringLiteral(" 2024 "));
+        f.press<DocumentSummaryWindow>("cmdRiepTrimestrale", [&](DocumentSummaryWindow &w) {
+            QCOMPARE(w.windowTitle(), QStringLiteral(" Casalvo 2.0 - Riepilogo trimestrale fatture emesse"));
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblAnno"))->text(), QStringLiteral("2024"));
+            w.showList();
+            QCOMPARE(w.list()->count(), 2);
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblTotImponibile"))->text(),
+                     QStringLiteral("€ 200,00"));
+            QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblTotale"))->text(), QStringLiteral("€ 193,61"));
+            w.printList();
+        });
+        QCOMPARE(
+            f.t.shared.opened.last().lines.mid(2),
+            (QStringList{QStringLiteral("--------------------------"),
+                         QStringLiteral("Imponibile:   € 200,00"), QStringLiteral("Imposta:      € 44,00"),
+                         QStringLiteral("Esente:       € 0,00"), QStringLiteral("TOTALE:       € 193,61")}));
+    }
+
+    void exportFromTheEditor() {
+        Fixture f;
+        f.store(invoice("12/2024", "122,00", "No", ""));
+        f.press<DocumentExportWindow>("cmdEsporta", [&](DocumentExportWindow &w) {
+            QCOMPARE(w.windowTitle(),
+                     QStringLiteral(" Esporta archivio fatture d'affitto in Microsoft Excel"));
+            QCOMPARE(w.grid()->model()->columnCount(), 26);
+            w.cmdEsportaClick();
+        });
+        QFile file(f.t.file(QStringLiteral("Fatture.xls")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(">12/2024</td>"));
+    }
+
+    void chartOfTheInvoiceTotals() {
+        Fixture f;
+        f.store(invoice("1/2024", "122,00", "No", ""));
+        f.store(invoice("2/2024", "71,61", "No", ""));
+        auto *w = f.t.windows.window<TakingsChartWindow>(QStringLiteral("frmStatistiche"));
+        QVERIFY(w);
+        w->show();
+        QCOMPARE(w->windowTitle(), QStringLiteral(" Casalvo 2.0 - Statistiche fatture emesse"));
+        w->yearEdit()->setText(QStringLiteral("2024"));
+        w->openYear();
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(),
+                 QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno 2024."));
+        QCOMPARE(w->points().value(2).label, QStringLiteral("Marzo"));
+        QCOMPARE(w->points().value(2).value, 194);
+        w->close();
+    }
+};
+
+QTEST_MAIN(TestInvoiceListWindows)
+#include "tst_invoicelistwindows.moc"
