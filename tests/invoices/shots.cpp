@@ -1,20 +1,27 @@
 // Saves pictures of the invoice windows, for looking at them:
 //   invoices_shots <folder>
 // Not a test: run it under Xvfb (or offscreen) and look at the PNG files it writes.
+#include "common/archivefile.h"
 #include "invoices/contractdialog.h"
 #include "invoices/core/invoicearchive.h"
+#include "invoices/core/invoicelists.h"
+#include "invoices/core/record.h"
 #include "invoices/invoiceeditor.h"
 #include "invoices/invoiceprint.h"
 #include "invoices/outputwindow.h"
 #include "invoices/windows.h"
 #include "shell/picker/logoimage.h"
 #include "support/recorders.h"
+#include "ui/list/documentlistwindows.h"
+#include "ui/list/takingschartwindow.h"
 #include "ui/report/reportoutput.h"
 #include "ui/windowcatalog.h"
 #include "ui/yeararchive/numberingdialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -101,5 +108,58 @@ int main(int argc, char *argv[]) {
     NumberingDialog numbering(t.context, invoiceArchive(), editor);
     numbering.setCallerKey(QStringLiteral("fatture"));
     save(&numbering, folder, QStringLiteral("numerazione_fatture.png"));
+    numbering.hide();
+
+    // The lists over three invoices of 2024.
+    const QString path = t.file(QStringLiteral("2024.fat"));
+    const char *stored[3][6] = {
+        {"1/2024", "15/01/2024", "Bianchi Luca", "500,00", "110,00", "No"},
+        {"2/2024", "05/03/2024", "Immobiliare Tramontana Settentrionale Sr", "100,00", "22,00", "Sì"},
+        {"3/2024", "20/03/2024", "Verdi Anna", "50,50", "11,11", "No"},
+    };
+    for (const auto &v : stored) {
+        RecordBuffer b(kInvoiceFields);
+        b.setField("numFatt", QString::fromUtf8(v[0]));
+        b.setField("data", QString::fromUtf8(v[1]));
+        b.setField("cliente", QString::fromUtf8(v[2]));
+        b.setField("ivaCliente", QStringLiteral("01234567890"));
+        b.setField("riferimenti", QStringLiteral("Canone di locazione"));
+        b.setField("totImponibile", QString::fromUtf8(v[3]));
+        b.setField("totImposta", QString::fromUtf8(v[4]));
+        b.setField("totEsente", QStringLiteral("0,00"));
+        b.setField("totFattura", Decimal::parse(QString::fromUtf8(v[3]))
+                                     ->
+                                     operator+(*Decimal::parse(QString::fromUtf8(v[4])))
+                                     .toPlainString());
+        b.setField("saldata", QString::fromUtf8(v[5]));
+        Archive::store(path, b.bytes(), 0);
+    }
+    DocumentSearchWindow search(
+        t.context, invoiceList(), path, [](qint64) {}, editor);
+    search.setCallerKey(QStringLiteral("fatture"));
+    search.show();
+    search.search();
+    save(&search, folder, QStringLiteral("trova_fatture.png"));
+    search.hide();
+    UnpaidDocumentsWindow unpaid(
+        t.context, invoiceList(), path, [](qint64) {}, editor);
+    save(&unpaid, folder, QStringLiteral("fatture_sospese.png"));
+    unpaid.hide();
+    DocumentSummaryWindow quarter(t.context, invoiceList(), DocumentList::Span::Quarter, path, editor);
+    quarter.setYear(QStringLiteral("2024"));
+    quarter.show();
+    quarter.showList();
+    save(&quarter, folder, QStringLiteral("riepilogo_trimestrale_fatture.png"));
+    quarter.hide();
+    DocumentExportWindow grid(t.context, invoiceList(), path, editor);
+    save(&grid, folder, QStringLiteral("esporta_fatture.png"));
+    grid.hide();
+    TakingsChartWindow chart(t.context, invoiceList(), QStringLiteral("TfrmStatistiche"));
+    chart.setWindowState(Qt::WindowNoState);
+    chart.resize(1280, 900);
+    chart.show();
+    chart.yearEdit()->setText(QStringLiteral("2024"));
+    chart.openYear();
+    save(&chart, folder, QStringLiteral("statistiche_fatture.png"));
     return 0;
 }
