@@ -237,27 +237,6 @@ QWidget *LetterWindow::field(const QString &name, QWidget *parent) {
 }
 
 QWidget *LetterWindow::buildToolbar() {
-    auto *bar = new QWidget(this);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    struct Named {
-        const char *name;
-        const char *caption;
-        const char *icon;
-    };
-    const Named named[] = {
-        {"cmdNuovo", "Nuovo", "nuovo"},     {"cmdImporta", "Importa", "importa"},
-        {"cmdEsporta", "Esporta", "salva"}, {"cmdAnteprima", "Anteprima", "anteprima"},
-        {"cmdStampa", "Stampa", "stampa"},  {"cmdGuida", "Guida", "guida"},
-        {"cmdEsci", "Esci", "esci"},
-    };
-    QList<Form::Tool> tools;
-    for (const Named &n : named) {
-        if (QLatin1String(n.name) == QLatin1String("cmdGuida"))
-            tools.append({QStringLiteral("|"), {}, {}});
-        tools.append({QLatin1String(n.name), QLatin1String(n.caption), QLatin1String(n.icon)});
-    }
     const QHash<QString, std::function<void()>> actions{
         {QStringLiteral("cmdNuovo"), [this] { newLetter(); }},
         {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
@@ -267,20 +246,16 @@ QWidget *LetterWindow::buildToolbar() {
         {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
         {QStringLiteral("cmdEsci"), [this] { close(); }},
     };
-    Form::ToolLook look;
-    look.icon = [](const QString &key) { return Icons::icon(key, 28); };
-    look.iconSize = 28;
-    look.focus = Qt::NoFocus;
-    m_form->addTools(row, bar, tools, look, actions, nullptr);
-    for (const Named &n : named) {
-        auto *b = bar->findChild<QToolButton *>(QLatin1String(n.name));
-        b->setText(QLatin1String(n.caption));
-        b->setAccessibleName(QLatin1String(n.caption));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setMinimumWidth(72);
-    }
-    return bar;
+    return m_form->captionedToolbar(
+        this,
+        {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStringLiteral("nuovo")},
+         {QStringLiteral("cmdImporta"), QStringLiteral("Importa"), QStringLiteral("importa")},
+         {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStringLiteral("salva")},
+         {QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"), QStringLiteral("anteprima")},
+         {QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStringLiteral("stampa")},
+         {QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStringLiteral("guida")},
+         {QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStringLiteral("esci")}},
+        actions);
 }
 
 QWidget *LetterWindow::buildHead() {

@@ -1,5 +1,7 @@
 #include "ui/card/form.h"
 
+#include "ui/icons.h"
+
 #include "common/text.h"
 #include "ui/controltext.h"
 #include "ui/fieldbehaviour.h"
@@ -394,4 +396,32 @@ QString Form::overlongField() const {
 void Form::showHelp() const {
     if (m_help)
         m_help();
+}
+
+QWidget *Form::captionedToolbar(QWidget *parent, const QList<Tool> &tools,
+                                const QHash<QString, std::function<void()>> &actions) {
+    auto *bar = new QWidget(parent);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    QList<Tool> laid;
+    for (const Tool &tool : tools) {
+        if (tool.name == QLatin1String("cmdGuida"))
+            laid.append({QStringLiteral("|"), {}, {}});
+        laid.append(tool);
+    }
+    ToolLook look;
+    look.icon = [](const QString &key) { return Icons::icon(key, 28); };
+    look.iconSize = 28;
+    look.focus = Qt::NoFocus;
+    addTools(row, bar, laid, look, actions, nullptr);
+    for (const Tool &tool : tools) {
+        auto *button = bar->findChild<QToolButton *>(tool.name);
+        button->setText(tool.hint);
+        button->setAccessibleName(tool.hint);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setMinimumWidth(72);
+    }
+    return bar;
 }

@@ -118,6 +118,10 @@ public:
     // runs its handler. The position label is returned through `position`.
     void addTools(QHBoxLayout *row, QWidget *bar, const QList<Tool> &tools, const ToolLook &look,
                   const QHash<QString, std::function<void()>> &actions, QLabel **position);
+    // The toolbar of the document windows without an archive (contracts, letters): picture
+    // buttons captioned under the picture (`hint` is the caption), help and exit set apart.
+    QWidget *captionedToolbar(QWidget *parent, const QList<Tool> &tools,
+                              const QHash<QString, std::function<void()>> &actions);
 
     // Status hints over `status`, and the hints of a table by control name.
     StatusHints *hints(QLabel *status);
