@@ -144,16 +144,15 @@ ContractWindow::ContractWindow(AppContext &context, const KindDef &kind, QWidget
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     auto *partiesRow = new QHBoxLayout;
-    partiesRow->addWidget(buildSection(QStringLiteral("Locatore"), QStringLiteral("locatore"), 1, body), 1);
-    partiesRow->addWidget(buildSection(QStringLiteral("Conduttore"), QStringLiteral("conduttore"), 1, body),
-                          1);
+    partiesRow->addWidget(buildSection(kind.landlordTitle, QStringLiteral("locatore"), 1, body), 1);
+    partiesRow->addWidget(buildSection(kind.tenantTitle, QStringLiteral("conduttore"), 1, body), 1);
     column->addLayout(partiesRow);
     bool hasUse = false;
     for (const FieldDef &f : kind.fields)
         hasUse = hasUse || f.section == u"utilizzo";
     if (hasUse)
         column->addWidget(buildSection(QString(), QStringLiteral("utilizzo"), 1, body));
-    column->addWidget(buildSection(QStringLiteral("Immobile"), QStringLiteral("immobile"), 2, body));
+    column->addWidget(buildSection(kind.premisesTitle, QStringLiteral("immobile"), 2, body));
     column->addWidget(buildSection(QStringLiteral("Contratto"), QStringLiteral("contratto"), 2, body));
     column->addWidget(buildSection(QString(), QStringLiteral("firma"), 2, body));
     if (!kind.options.isEmpty()) {
@@ -192,6 +191,7 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
     }
     int cell = 0;
     QHBoxLayout *line = nullptr;
+    QString spokenBefore;
     for (const FieldDef &f : m_kind.fields) {
         if (f.section != section)
             continue;
@@ -207,6 +207,19 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
                 continue;
             }
         }
+        if (f.beside && line) {
+            // On the line of the field before ("mesi: dal" .. "al" ..); without a caption of
+            // its own it is spoken with the words that lead to it.
+            if (!f.caption.isEmpty())
+                line->addWidget(label(f.caption, frame));
+            w->setAccessibleName(f.caption.isEmpty() ? spokenBefore : f.caption);
+            line->addWidget(w, 1);
+            if (!f.after.isEmpty())
+                line->addWidget(label(f.after, frame));
+            spokenBefore = f.after;
+            continue;
+        }
+        spokenBefore = f.after;
         line = new QHBoxLayout;
         line->setSpacing(4);
         w->setAccessibleName(f.caption);

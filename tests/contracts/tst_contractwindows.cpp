@@ -34,16 +34,25 @@ class TestContractWindows : public QObject {
     Q_OBJECT
 private slots:
     void menuShowsTheChosenWindow();
+    void menuOpensEveryKind();
     void clearedOnShow_data();
     void clearedOnShow();
     void fieldBehaviour();
+    void returnCycle_data();
+    void returnCycle();
+    void transitoryWindow();
     void placeIsKeptInTheSettingsFile();
     void unwritableSettingsWarnAndClose();
     void exportOutcomes();
     void exportFailureKeepsTheEarlierFile_data();
     void exportFailureKeepsTheEarlierFile();
+    void optionsAreWordedAtExport_data();
     void optionsAreWordedAtExport();
     void importsAndHelp();
+    void identityDocumentOnly_data();
+    void identityDocumentOnly();
+    void residentialDurationIsJoined_data();
+    void residentialDurationIsJoined();
     void propertyImportFillsTheWindow_data();
     void propertyImportFillsTheWindow();
 };
@@ -236,6 +245,104 @@ void TestContractWindows::fieldBehaviour() {
     QCOMPARE(garage->text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
 }
 
+void TestContractWindows::menuOpensEveryKind() {
+    Contracts_ w;
+    auto *menu = w.t.windows.window<TfrmContratti>(QStringLiteral("frmContratti"));
+    QStringList opened;
+    for (int i = 0; i < menu->entries().size(); ++i) {
+        menu->show();
+        menu->entries().at(i)->click();
+        ContractWindow *shown = nullptr;
+        for (const Contracts::KindDef &k : Contracts::kinds()) {
+            auto *win = w.t.windows.window<ContractWindow>(k.instance);
+            if (win->isVisible()) {
+                QVERIFY(!shown);
+                shown = win;
+            }
+        }
+        QVERIFY(shown);
+        opened << shown->kind().menuKey;
+        shown->close();
+        w.start->hide();
+    }
+    QCOMPARE(opened, QStringList({"abitativo", "transitorio", "cedolare", "concordato", "comodato",
+                                  "studenti", "azienda", "turistico", "diverso", "cantina", "deposito",
+                                  "autorimessa", "risoluzione", "riconsegna"}));
+}
+
+void TestContractWindows::returnCycle_data() {
+    QTest::addColumn<QString>("instance");
+    for (const char *instance : {"frmCon_Abitativo", "frmCon_Concordato", "frmCon_Transitorio",
+                                 "frmCon_Cedolare", "frmCon_Comodato", "frmCon_Studenti", "frmCon_Azienda"})
+        QTest::newRow(instance) << instance;
+}
+
+// Return walks the kind's fields in their order and comes back to the landlord's name;
+// the check boxes are not in the chain.
+void TestContractWindows::returnCycle() {
+    QFETCH(QString, instance);
+    Contracts_ w;
+    ContractWindow *win = w.open(instance);
+    QApplication::setActiveWindow(win);
+    QStringList expected;
+    for (const Contracts::FieldDef &f : win->kind().fields)
+        expected << f.name;
+    expected << QStringLiteral("txtLocatore01");
+    QStringList walked{focusedName()};
+    for (qsizetype i = 0; i < win->kind().fields.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        walked << focusedName();
+    }
+    QCOMPARE(walked, expected);
+}
+
+void TestContractWindows::transitoryWindow() {
+    Contracts_ w;
+    ContractWindow *win = w.open(QStringLiteral("frmCon_Transitorio"));
+    QApplication::setActiveWindow(win);
+    QCOMPARE(focusedName(), QStringLiteral("txtLocatore01"));
+    QCOMPARE(win->text(QStringLiteral("txtLuogo")), QStringLiteral("Bologna"));
+    QCOMPARE(win->text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
+    QVERIFY(win->findChild<QToolButton *>(QStringLiteral("impDocumento")));
+    QVERIFY(!win->findChild<QCheckBox *>());
+
+    // Upper case and two letters in a province; sixteen in a tax code; the others unlimited.
+    QWidget *province = win->form().control(QStringLiteral("txtProvImm"));
+    province->setFocus();
+    QTest::keyClicks(province, QStringLiteral("mix"));
+    QCOMPARE(win->text(QStringLiteral("txtProvImm")), QStringLiteral("MI"));
+    QLineEdit *code = Form::editOf(win->form().control(QStringLiteral("txtCodFiscCon01")));
+    QTest::keyClicks(code, QStringLiteral("rssmra80a01h501uxx "));
+    QCOMPARE(code->text(), QStringLiteral("RSSMRA80A01H501U"));
+    QLineEdit *reasons = Form::editOf(win->form().control(QStringLiteral("txtEsigenze")));
+    QTest::keyClicks(reasons, QString(300, u'x'));
+    QCOMPARE(reasons->text().size(), 300);
+    QVERIFY(win->findChild<QWidget *>(QStringLiteral("effEsigenze")));
+
+    // The new button keeps the place and gives today's date back.
+    win->form().setText(QStringLiteral("txtLuogo"), QStringLiteral("Ferrara"));
+    win->form().setText(QStringLiteral("txtData"), QStringLiteral("01/01/2020"));
+    win->findChild<QToolButton *>(QStringLiteral("cmdNuovo"))->click();
+    QCOMPARE(win->text(QStringLiteral("txtLuogo")), QStringLiteral("Ferrara"));
+    QCOMPARE(win->text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
+    QCOMPARE(win->text(QStringLiteral("txtEsigenze")), QString());
+    QCOMPARE(win->text(QStringLiteral("txtProvImm")), QString());
+    QCOMPARE(focusedName(), QStringLiteral("txtLocatore01"));
+
+    // Return in the date goes back to the landlord.
+    win->form().control(QStringLiteral("txtData"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(focusedName(), QStringLiteral("txtLocatore01"));
+
+    // Showing again empties everything but the stored place.
+    win->form().setText(QStringLiteral("txtEsigenze"), QStringLiteral("lavoro"));
+    win->close();
+    w.start->hide();
+    win = w.open(QStringLiteral("frmCon_Transitorio"));
+    QCOMPARE(win->text(QStringLiteral("txtEsigenze")), QString());
+    QCOMPARE(win->text(QStringLiteral("txtLuogo")), QStringLiteral("Ferrara"));
+}
+
 void TestContractWindows::placeIsKeptInTheSettingsFile() {
     Contracts_ w;
     ContractWindow *first = w.open(QStringLiteral("frmCon_Diverso"));
@@ -410,31 +517,60 @@ void TestContractWindows::exportFailureKeepsTheEarlierFile() {
     QCOMPARE(QDir(w.t.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), failure == u"folder" ? 1 : 2);
 }
 
+void TestContractWindows::optionsAreWordedAtExport_data() {
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("residential") << "frmCon_Abitativo"
+                                 << "con_abitativo";
+    QTest::newRow("flat-rate tax") << "frmCon_Cedolare"
+                                   << "con_cedolare";
+    QTest::newRow("non-residential") << "frmCon_Diverso"
+                                     << "con_diverso";
+}
+
+// The wording of each option is fixed only by an export: ticking or unticking a box alone
+// changes nothing; the new button unticks the boxes and restores the unticked wording.
 void TestContractWindows::optionsAreWordedAtExport() {
+    QFETCH(QString, instance);
+    QFETCH(QString, key);
     Contracts_ w;
-    ContractWindow *win = w.open(QStringLiteral("frmCon_Diverso"));
-    const auto labels = [win] {
-        return QStringList{win->text(QStringLiteral("memPubblico")),
-                           win->text(QStringLiteral("memPrelaVendita")),
-                           win->text(QStringLiteral("memPrelaLocazione"))};
+    ContractWindow *win = w.open(instance);
+    const QList<Contracts::OptionDef> &options = win->kind().options;
+    const auto labels = [win, &options] {
+        QStringList texts;
+        for (const Contracts::OptionDef &o : options)
+            texts << win->text(o.label);
+        return texts;
     };
-    QCOMPARE(labels(), QStringList({"non comportano", "non concede", "non concede"}));
-    for (const char *box : {"chkPubblico", "chkPrelaVendita", "chkPrelaLocazione"})
-        win->form().setChecked(QLatin1String(box), true);
-    QCOMPARE(labels(),
-             QStringList({"non comportano", "non concede", "non concede"})); // not before the export
-    QString key;
-    w.t.dialogs.look = [&key](QDialog &dialog) { key = qobject_cast<TfrmStampaContratto *>(&dialog)->key(); };
+    QStringList ticked, unticked;
+    for (const Contracts::OptionDef &o : options) {
+        ticked << o.ticked;
+        unticked << o.unticked;
+        QCOMPARE(win->findChild<QCheckBox *>(o.check)->text(), o.caption);
+        QCOMPARE(win->findChild<QCheckBox *>(o.check)->accessibleName(), o.caption);
+        QVERIFY(!win->form().control(o.label)->isVisible());
+    }
+    QCOMPARE(labels(), unticked);
+    for (const Contracts::OptionDef &o : options)
+        win->form().setChecked(o.check, true);
+    QCOMPARE(labels(), unticked); // not before the export
+    QString exportedKey;
+    w.t.dialogs.look = [&exportedKey](QDialog &dialog) {
+        exportedKey = qobject_cast<TfrmStampaContratto *>(&dialog)->key();
+    };
     win->findChild<QToolButton *>(QStringLiteral("cmdEsporta"))->click();
-    QCOMPARE(key, QStringLiteral("con_diverso"));
-    QCOMPARE(labels(), QStringList({"comportano", "concede", "concede"}));
-    QVERIFY(win->form().isChecked(QStringLiteral("chkPubblico")));
+    QCOMPARE(exportedKey, key);
+    QCOMPARE(labels(), ticked);
+    // Unticking after an export changes nothing until the next export.
+    win->form().setChecked(options.first().check, false);
+    QCOMPARE(labels(), ticked);
+    win->findChild<QToolButton *>(QStringLiteral("cmdEsporta"))->click();
+    QCOMPARE(labels().first(), unticked.first());
+    QCOMPARE(labels().mid(1), ticked.mid(1));
     win->findChild<QToolButton *>(QStringLiteral("cmdNuovo"))->click();
-    QCOMPARE(labels(), QStringList({"non comportano", "non concede", "non concede"}));
-    QVERIFY(!win->form().isChecked(QStringLiteral("chkPrelaVendita")));
-    QVERIFY(!win->form().control(QStringLiteral("memPubblico"))->isVisible());
-    QCOMPARE(win->findChild<QCheckBox *>(QStringLiteral("chkPubblico"))->text(),
-             QStringLiteral("Contatti diretti con il pubblico"));
+    QCOMPARE(labels(), unticked);
+    for (const Contracts::OptionDef &o : options)
+        QVERIFY(!win->form().isChecked(o.check));
 }
 
 void TestContractWindows::importsAndHelp() {
@@ -462,9 +598,136 @@ void TestContractWindows::importsAndHelp() {
              QStringLiteral("tipo: , numero: , ente di rilascio: , data di rilascio: , data di scadenza: "));
 }
 
+void TestContractWindows::identityDocumentOnly_data() {
+    QTest::addColumn<QString>("instance");
+    for (const Contracts::KindDef &k : Contracts::kinds())
+        QTest::newRow(qPrintable(k.instance)) << k.instance;
+}
+
+// The tenant search writes the identity document and nothing else, into the windows that
+// have the document button; the others have neither the button nor a table.
+void TestContractWindows::identityDocumentOnly() {
+    QFETCH(QString, instance);
+    Contracts_ w;
+    ContractWindow *win = w.open(instance);
+    const Import::Table *tenant = PersonImport::tenantTable(win->kind().key);
+    QCOMPARE(tenant != nullptr, win->kind().documentImport);
+    if (!tenant)
+        return;
+    QCOMPARE(tenant->window, instance);
+    // Two letters fit every field, provinces included.
+    for (const Contracts::FieldDef &f : win->kind().fields)
+        win->form().setText(f.name, QStringLiteral("TE"));
+    RecordBuffer record(TenantRecord::kLayout);
+    record.setField("idDocType", QStringLiteral(" Carta d'identità "));
+    record.setField("idDocNumber", QStringLiteral("AB123"));
+    record.setField("idDocIssuer", QStringLiteral("Comune di Bologna"));
+    record.setField("idDocIssueDate", QStringLiteral("01/02/2020"));
+    record.setField("idDocExpiryDate", QStringLiteral("01/02/2030"));
+    record.setField("surname", QStringLiteral("Verdi"));
+    QCOMPARE(ImportApplier::apply(win, Import::evaluate(*tenant, record, 1)), QStringList());
+    for (const Contracts::FieldDef &f : win->kind().fields) {
+        if (f.name == u"txtDocumento")
+            QCOMPARE(win->text(f.name),
+                     QStringLiteral("tipo: Carta d'identità, numero: AB123, ente di rilascio: "
+                                    "Comune di Bologna, data di rilascio: 01/02/2020, data "
+                                    "di scadenza: 01/02/2030"));
+        else
+            QCOMPARE(win->text(f.name), QStringLiteral("TE"));
+    }
+}
+
+void TestContractWindows::residentialDurationIsJoined_data() {
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<QString>("inizio"); // "-": the window has no such field
+    QTest::newRow("residential") << "frmCon_Abitativo"
+                                 << "4 anni"
+                                 << "01/01/2026"
+                                 << "31/12/2029"
+                                 << "4 anni, dal 01/01/2026 al 31/12/2029,"
+                                 << "-";
+    QTest::newRow("residential, nothing stored") << "frmCon_Abitativo"
+                                                 << ""
+                                                 << ""
+                                                 << ""
+                                                 << ", dal  al ,"
+                                                 << "-";
+    QTest::newRow("agreed rent") << "frmCon_Concordato"
+                                 << "3 anni"
+                                 << "01/03/2026"
+                                 << "28/02/2029"
+                                 << "3 anni, dal 01/03/2026 al 28/02/2029,"
+                                 << "-";
+    QTest::newRow("flat-rate tax") << "frmCon_Cedolare"
+                                   << " 4 anni "
+                                   << "01/01/2026"
+                                   << ""
+                                   << "4 anni, dal 01/01/2026 al ,"
+                                   << "-";
+    QTest::newRow("transitory") << "frmCon_Transitorio"
+                                << "12"
+                                << "01/01/2026"
+                                << "31/12/2026"
+                                << "12"
+                                << "01/01/2026";
+    QTest::newRow("business") << "frmCon_Azienda"
+                              << "6 anni"
+                              << "01/01/2026"
+                              << "31/12/2031"
+                              << "6 anni"
+                              << "01/01/2026";
+}
+
+// The three residential kinds take the duration joined in one field and the renewal in
+// another; the others take it split. The import touches neither the instalment count,
+// the deposit in rents, the place nor the date.
+void TestContractWindows::residentialDurationIsJoined() {
+    QFETCH(QString, instance);
+    QFETCH(QString, term);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, duration);
+    QFETCH(QString, inizio);
+    Contracts_ w;
+    ContractWindow *win = w.open(instance);
+    for (const char *kept : {"txtNumRate", "txtRateCauzione", "txtLuogo", "txtData"})
+        win->form().setText(QLatin1String(kept), QStringLiteral("01/01/2000"));
+    for (const Contracts::OptionDef &o : win->kind().options)
+        win->form().setChecked(o.check, true);
+    RecordBuffer record(PropertyRecord::kLayout);
+    record.setField("leaseTerm", term);
+    record.setField("leaseStart", start);
+    record.setField("leaseEnd", end);
+    record.setField("renewalTerm", QStringLiteral("4 anni"));
+    QCOMPARE(ImportApplier::apply(win, PropertyImport::values(win->kind().key, record, 1)), QStringList());
+    QCOMPARE(win->text(QStringLiteral("txtDurataCon")), duration);
+    const bool joined = inizio == u"-";
+    QCOMPARE(win->form().control(QStringLiteral("txtInizioCon")) == nullptr, joined);
+    QCOMPARE(win->form().control(QStringLiteral("txtDurataPro")) != nullptr, joined);
+    if (joined)
+        QCOMPARE(win->text(QStringLiteral("txtDurataPro")), QStringLiteral("4 anni"));
+    else
+        QCOMPARE(win->text(QStringLiteral("txtInizioCon")), inizio);
+    for (const char *kept : {"txtNumRate", "txtRateCauzione", "txtLuogo", "txtData"})
+        QCOMPARE(win->text(QLatin1String(kept)), QStringLiteral("01/01/2000"));
+    for (const Contracts::OptionDef &o : win->kind().options)
+        QVERIFY(win->form().isChecked(o.check));
+}
+
 void TestContractWindows::propertyImportFillsTheWindow_data() {
     QTest::addColumn<QString>("instance");
     QTest::addColumn<int>("controls");
+    QTest::newRow("residential") << "frmCon_Abitativo" << 48;
+    QTest::newRow("agreed rent") << "frmCon_Concordato" << 48;
+    QTest::newRow("transitory") << "frmCon_Transitorio" << 49;
+    QTest::newRow("flat-rate tax") << "frmCon_Cedolare" << 48;
+    QTest::newRow("free loan") << "frmCon_Comodato" << 43;
+    QTest::newRow("students") << "frmCon_Studenti" << 48;
+    QTest::newRow("business") << "frmCon_Azienda" << 43;
     QTest::newRow("non-residential") << "frmCon_Diverso" << 48;
     QTest::newRow("tourist") << "frmCon_Turistico" << 46;
     QTest::newRow("cellar") << "frmCon_Cantina" << 48;

@@ -73,9 +73,19 @@ FieldDef withAfter(FieldDef f, const char *after) {
     return f;
 }
 
-QList<FieldDef> parties() {
+FieldDef besides(FieldDef f) {
+    f.beside = true;
+    return f;
+}
+FieldDef unread(FieldDef f) {
+    f.read = false;
+    return f;
+}
+
+QList<FieldDef> parties(const char *landlord = "Cognome e nome Locatore:",
+                        const char *tenant = "Cognome e nome Conduttore:") {
     return {
-        edit("txtLocatore01", "Cognome e nome Locatore:", "locatore"),
+        edit("txtLocatore01", landlord, "locatore"),
         edit("txtComuneLoc01", "Luogo di nascita:", "locatore"),
         province("txtProvLoc01", "locatore"),
         edit("txtDataNascLoc01", "Data di nascita:", "locatore"),
@@ -84,7 +94,7 @@ QList<FieldDef> parties() {
         province("txtProvDom", "locatore"),
         edit("txtViaDom", "Via e numero civico:", "locatore"),
         edit("txtCapLoc01", "CAP:", "locatore"),
-        edit("txtConduttore01", "Cognome e nome Conduttore:", "conduttore"),
+        edit("txtConduttore01", tenant, "conduttore"),
         edit("txtComuneCon01", "Luogo di nascita:", "conduttore"),
         province("txtProvCon01", "conduttore"),
         edit("txtDataNascCon01", "Data di nascita:", "conduttore"),
@@ -125,6 +135,141 @@ QList<FieldDef> property(bool full) {
 
 QList<FieldDef> signing() {
     return {edit("txtLuogo", "Luogo:", "firma", 50), edit("txtData", "Data:", "firma", 10)};
+}
+
+FieldDef cohabitants() {
+    return edit("txtConviventi", "Persone conviventi:", "utilizzo");
+}
+
+// Rent, instalments and deposit, as every lease but the free loan asks for them.
+QList<FieldDef> rentAndDeposit() {
+    return {
+        edit("txtImpCanone", "Importo intero canone:", "contratto"),
+        edit("txtNumRate", "N. rate:", "contratto"),
+        edit("txtImpRata", "Importo rata canone:", "contratto"),
+        edit("txtScadeRata", "Scadenza rata:", "contratto"),
+        edit("txtCriteri", "Criteri per calcolo canone:", "contratto"),
+        edit("txtPagamento", "Modalità di pagamento:", "contratto"),
+        edit("txtImpCauzione", "Importo cauzione:", "contratto"),
+        withAfter(edit("txtRateCauzione", "pari a n.", "contratto"), "rate canone."),
+    };
+}
+
+QList<FieldDef> viewingStateAgreements() {
+    return {
+        edit("txtVisitaImm", "Modalità di visita all'immobile:", "contratto"),
+        edit("txtStatoImm", "Stato dell'immobile:", "contratto"),
+        edit("txtPattuizioni", "Altre pattuizioni:", "contratto"),
+    };
+}
+
+// The residential lease's fields; the flat-rate-tax lease has the same, the agreed-rent
+// lease adds the local agreement after the deposit.
+QList<FieldDef> residentialFields(const QList<FieldDef> &agreement = {}) {
+    return parties() + QList<FieldDef>{cohabitants()} + property(true) +
+           QList<FieldDef>{
+               edit("txtDurataCon", "Durata contratto:", "contratto"),
+               edit("txtDurataPro", "Durata proroga:", "contratto"),
+           } +
+           rentAndDeposit() + agreement + viewingStateAgreements() + signing();
+}
+
+QList<FieldDef> agreedRentFields() {
+    return residentialFields({
+        edit("txtDataAccordo", "Data Accordo territoriale:", "contratto"),
+        edit("txtDepositario", "Comune depositario:", "contratto"),
+        edit("txtAssoc", "Assoc. di categoria:", "contratto"),
+    });
+}
+
+// The duration in months on one line: "mesi: dal" start "al" end.
+QList<FieldDef> monthsFromTo(const char *afterTerm, const char *beforeStart) {
+    return {
+        withAfter(edit("txtDurataCon", "Durata contratto:", "contratto"), afterTerm),
+        besides(edit("txtInizioCon", beforeStart, "contratto")),
+        besides(edit("txtFineCon", "al", "contratto")),
+    };
+}
+
+QList<FieldDef> transitoryFields() {
+    return parties() + QList<FieldDef>{cohabitants()} + property(true) + monthsFromTo("mesi: dal", "") +
+           rentAndDeposit() +
+           QList<FieldDef>{
+               edit("txtDocumento", "Estremi documento Conduttore:", "contratto"),
+               edit("txtEsigenze", "Esigenze per transitorietà:", "contratto"),
+           } +
+           viewingStateAgreements() + signing();
+}
+
+QList<FieldDef> freeLoanFields() {
+    QList<FieldDef> premises = property(true);
+    premises.last().caption = QStringLiteral("Certificato collaudo e certificazione energetica:");
+    return parties("Cognome e nome Comodante:", "Cognome e nome Comodatario:") +
+           QList<FieldDef>{cohabitants()} + premises +
+           QList<FieldDef>{
+               edit("txtDurataCon", "Durata contratto:", "contratto"),
+               edit("txtInizioCon", "Data inizio:", "contratto"),
+               edit("txtFineCon", "Data fine:", "contratto"),
+               edit("txtImpPenale", "Importo penale giornaliera:", "contratto"),
+               edit("txtDocumento", "Estremi documento Comodatario:", "contratto"),
+           } +
+           viewingStateAgreements() + signing();
+}
+
+QList<FieldDef> studentFields() {
+    // The thousandths tables follow the town in this window.
+    QList<FieldDef> premises = property(true);
+    const auto at = [&premises](const char *name) {
+        for (qsizetype i = 0; i < premises.size(); ++i) {
+            if (premises[i].name == QLatin1String(name))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    premises.move(at("txtTabelle"), at("txtProvImm") + 1);
+    return parties() + premises + monthsFromTo("", "mesi: dal") + rentAndDeposit() +
+           QList<FieldDef>{
+               edit("txtDocumento", "Estremi documento Conduttore:", "contratto"),
+               edit("txtUniversita", "Università:", "contratto"),
+               edit("txtCorso", "Corso:", "contratto"),
+           } +
+           viewingStateAgreements() + signing();
+}
+
+QList<FieldDef> businessFields() {
+    QList<FieldDef> terms = viewingStateAgreements();
+    // Filled by the import and cleared like the others; the business lease does not speak of them.
+    terms[0] = unread(terms[0]);
+    terms[1] = unread(terms[1]);
+    return parties() +
+           QList<FieldDef>{
+               edit("txtAttivita", "Attività imprenditoriale:", "immobile"),
+               edit("txtComuneImm", "Comune ubicazione azienda:", "immobile"),
+               province("txtProvImm", "immobile"),
+               edit("txtViaImm", "Via e numero civico:", "immobile"),
+               edit("txtCapImm", "CAP:", "immobile"),
+               edit("txtPartitaIvaLoc01", "Partita IVA:", "immobile"),
+               edit("txtRegistro", "Registro imprese n.", "immobile"),
+               edit("txtCamera", "Camera di commercio:", "immobile"),
+               edit("txtZona", "Zona attività:", "immobile"),
+               edit("txtCodComune", "Codice Comune:", "immobile"),
+               edit("txtSezUrb", "Sez. urbana:", "immobile"),
+               edit("txtFoglio", "Foglio:", "immobile"),
+               edit("txtParticella", "Particella:", "immobile"),
+               edit("txtSubalterno", "Subalterno:", "immobile"),
+               edit("txtSuperficie", "Superficie:", "immobile"),
+               edit("txtImpianti", "Documentazione impianti:", "immobile"),
+               edit("txtCollaudo", "Collaudo e cert. energetica:", "immobile"),
+               edit("txtDurataCon", "Durata contratto:", "contratto"),
+               edit("txtInizioCon", "Dal", "contratto"),
+               edit("txtFineCon", "al", "contratto"),
+           } +
+           rentAndDeposit() +
+           QList<FieldDef>{
+               edit("txtDocumento", "Estremi documento Conduttore:", "contratto"),
+               edit("txtContratti", "Contratti esclusi:", "contratto"),
+           } +
+           terms + signing();
 }
 
 // The non-residential window's fields; the minor premises share them.
@@ -195,7 +340,10 @@ QList<FieldDef> terminationFields() {
 }
 
 QList<FieldDef> handoverFields() {
-    return parties() + property(false) + registeredLease() +
+    // The report recites the registered lease but not its rent.
+    QList<FieldDef> lease = registeredLease();
+    lease.last() = unread(lease.last());
+    return parties() + property(false) + lease +
            QList<FieldDef>{
                edit("txtChiavi", "Chiavi riconsegnate:", "contratto"),
                edit("txtImpCauzione", "Importo cauzione:", "contratto"),
@@ -218,17 +366,51 @@ KindDef kind(const char *key, const char *menuKey, const char *cls, const char *
     return k;
 }
 
-QList<KindDef> makeKinds() {
-    KindDef diverso = kind("con_diverso", "diverso", "TfrmCon_Diverso", "frmCon_Diverso",
-                           "CONTRATTO DI LOCAZIONE AD USO DIVERSO DALL'ABITATIVO", true, otherUseFields({}));
-    diverso.options = {
-        {QStringLiteral("chkPubblico"), QStringLiteral("Contatti diretti con il pubblico"),
-         QStringLiteral("memPubblico"), QStringLiteral("comportano"), QStringLiteral("non comportano")},
+// The tenant's pre-emption rights, on sale and on a new lease.
+QList<OptionDef> preemption() {
+    return {
         {QStringLiteral("chkPrelaVendita"), QStringLiteral("Prelazione al Conduttore per vendita"),
          QStringLiteral("memPrelaVendita"), QStringLiteral("concede"), QStringLiteral("non concede")},
         {QStringLiteral("chkPrelaLocazione"), QStringLiteral("Prelazione al Conduttore per locazione"),
          QStringLiteral("memPrelaLocazione"), QStringLiteral("concede"), QStringLiteral("non concede")},
     };
+}
+
+QList<KindDef> makeKinds() {
+    KindDef abitativo = kind("con_abitativo", "abitativo", "TfrmCon_Abitativo", "frmCon_Abitativo",
+                             "CONTRATTO DI LOCAZIONE AD USO ABITATIVO", false, residentialFields());
+    abitativo.options =
+        QList<OptionDef>{
+            {QStringLiteral("chkIstat"), QStringLiteral("Adeguamento canone a indice Istat"),
+             QStringLiteral("memIstat"),
+             QStringLiteral(". Il canone sarà aggiornato annualmente nella misura "
+                            "contrattata, che comunque non potrà superare il 75% della "
+                            "variazione Istat."),
+             QStringLiteral(".")},
+        } +
+        preemption();
+    KindDef cedolare =
+        kind("con_cedolare", "cedolare", "TfrmCon_Cedolare", "frmCon_Cedolare",
+             "CONTRATTO DI LOCAZIONE AD USO ABITATIVO CON L'ESERCIZIO DELL'OPZIONE PER LA CEDOLARE SECCA",
+             false, residentialFields());
+    cedolare.options = preemption();
+    KindDef comodato =
+        kind("con_comodato", "comodato", "TfrmCon_Comodato", "frmCon_Comodato",
+             "CONTRATTO DI COMODATO GRATUITO DI IMMOBILE AD USO ABITATIVO", true, freeLoanFields());
+    comodato.landlordTitle = QStringLiteral("Comodante");
+    comodato.tenantTitle = QStringLiteral("Comodatario");
+    KindDef azienda = kind("con_azienda", "azienda", "TfrmCon_Azienda", "frmCon_Azienda",
+                           "CONTRATTO DI LOCAZIONE DI AZIENDA", true, businessFields());
+    azienda.premisesTitle = QStringLiteral("Azienda");
+
+    KindDef diverso = kind("con_diverso", "diverso", "TfrmCon_Diverso", "frmCon_Diverso",
+                           "CONTRATTO DI LOCAZIONE AD USO DIVERSO DALL'ABITATIVO", true, otherUseFields({}));
+    diverso.options =
+        QList<OptionDef>{
+            {QStringLiteral("chkPubblico"), QStringLiteral("Contatti diretti con il pubblico"),
+             QStringLiteral("memPubblico"), QStringLiteral("comportano"), QStringLiteral("non comportano")},
+        } +
+        preemption();
     KindDef cantina = kind("con_cantina", "cantina", "TfrmCon_Cantina", "frmCon_Cantina",
                            "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO CANTINA/SOFFITTA", true,
                            otherUseFields(QStringLiteral("cantina/soffitta")));
@@ -243,6 +425,17 @@ QList<KindDef> makeKinds() {
     autorimessa.useHint = QStringLiteral("(*)");
     autorimessa.termsFootnote = QStringLiteral("(*) Cancellare le voci che non interessano.");
     return {
+        abitativo,
+        kind("con_transitorio", "transitorio", "TfrmCon_Transitorio", "frmCon_Transitorio",
+             "CONTRATTO DI LOCAZIONE AD USO ABITATIVO DI NATURA TRANSITORIA", true, transitoryFields()),
+        cedolare,
+        kind("con_concordato", "concordato", "TfrmCon_Concordato", "frmCon_Concordato",
+             "CONTRATTO DI LOCAZIONE AD USO ABITATIVO A CANONE CONCORDATO", false, agreedRentFields()),
+        comodato,
+        kind("con_studenti", "studenti", "TfrmCon_Studenti", "frmCon_Studenti",
+             "CONTRATTO DI LOCAZIONE PER LE ESIGENZE ABITATIVE DEGLI STUDENTI UNIVERSITARI", true,
+             studentFields()),
+        azienda,
         kind("con_turistico", "turistico", "TfrmCon_Turistico", "frmCon_Turistico",
              "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO TURISTICO", true, touristFields()),
         diverso,

@@ -35,13 +35,15 @@ enum class FieldKind { Edit, Province };
 
 struct FieldDef {
     QString name;
-    QString caption;   // beside or above the field; empty: it stands beside the one before
+    QString caption;   // in front of the field
     int maxLength = 0; // 0: the edit's default limit
     FieldKind kind = FieldKind::Edit;
-    QString section;    // "locatore", "conduttore", "utilizzo", "immobile", "contratto", "firma"
-    QString after;      // words after the field ("giorni.")
-    QString initial;    // text after clearing
-    bool upper = false; // trimmed and upper-cased after every key release
+    QString section;     // "locatore", "conduttore", "utilizzo", "immobile", "contratto", "firma"
+    QString after;       // words after the field ("giorni.")
+    QString initial;     // text after clearing
+    bool upper = false;  // trimmed and upper-cased after every key release
+    bool beside = false; // on the line of the field before, its caption (if any) in front
+    bool read = true;    // false: filled and cleared like the others, but no document reads it
 };
 
 // A check box whose wording reaches the document through a hidden label.
@@ -62,6 +64,11 @@ struct KindDef {
     bool documentImport = false; // impDocumento beside txtDocumento
     QString useHint;             // beside txtUtilizzo
     QString termsFootnote;       // at the foot of the terms
+    // The frames' titles: the free loan names its parties otherwise, the business lease
+    // its premises.
+    QString landlordTitle = QStringLiteral("Locatore");
+    QString tenantTitle = QStringLiteral("Conduttore");
+    QString premisesTitle = QStringLiteral("Immobile");
     QList<OptionDef> options;
     QList<FieldDef> fields; // in Return order; txtData returns to the first
 };

@@ -14,6 +14,12 @@ private slots:
     void kinds();
     void returnOrder_data();
     void returnOrder();
+    void wholeReturnOrder_data();
+    void wholeReturnOrder();
+    void captions_data();
+    void captions();
+    void options_data();
+    void options();
     void limitsAndUpperCase();
     void helpHasFourteenParagraphs();
 };
@@ -85,6 +91,34 @@ void TestContractTables::kinds_data() {
     QTest::addColumn<bool>("documentImport");
     QTest::addColumn<QString>("use");
     QTest::addColumn<int>("options");
+    QTest::newRow("residential") << "con_abitativo"
+                                 << "frmCon_Abitativo"
+                                 << "CONTRATTO DI LOCAZIONE AD USO ABITATIVO" << 52 << false << "" << 3;
+    QTest::newRow("agreed rent") << "con_concordato"
+                                 << "frmCon_Concordato"
+                                 << "CONTRATTO DI LOCAZIONE AD USO ABITATIVO A CANONE CONCORDATO" << 55
+                                 << false << "" << 0;
+    QTest::newRow("transitory") << "con_transitorio"
+                                << "frmCon_Transitorio"
+                                << "CONTRATTO DI LOCAZIONE AD USO ABITATIVO DI NATURA TRANSITORIA" << 55
+                                << true << "" << 0;
+    QTest::newRow("flat-rate tax")
+        << "con_cedolare"
+        << "frmCon_Cedolare"
+        << "CONTRATTO DI LOCAZIONE AD USO ABITATIVO CON L'ESERCIZIO DELL'OPZIONE PER LA CEDOLARE SECCA" << 52
+        << false << "" << 2;
+    QTest::newRow("free loan") << "con_comodato"
+                               << "frmCon_Comodato"
+                               << "CONTRATTO DI COMODATO GRATUITO DI IMMOBILE AD USO ABITATIVO" << 47 << true
+                               << "" << 0;
+    QTest::newRow("students")
+        << "con_studenti"
+        << "frmCon_Studenti"
+        << "CONTRATTO DI LOCAZIONE PER LE ESIGENZE ABITATIVE DEGLI STUDENTI UNIVERSITARI" << 55 << true << ""
+        << 0;
+    QTest::newRow("business") << "con_azienda"
+                              << "frmCon_Azienda"
+                              << "CONTRATTO DI LOCAZIONE DI AZIENDA" << 53 << true << "" << 0;
     QTest::newRow("tourist") << "con_turistico"
                              << "frmCon_Turistico"
                              << "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO TURISTICO" << 50 << true << ""
@@ -144,14 +178,23 @@ void TestContractTables::kinds() {
     QCOMPARE(initialUse, use);
     QCOMPARE(names.first(), QStringLiteral("txtLocatore01"));
     QCOMPARE(names.last(), QStringLiteral("txtData"));
-    QCOMPARE(names.contains(QStringLiteral("txtDocumento")),
-             key != u"con_risoluzione" && key != u"con_riconsegna");
-    // A document reads only controls its window has: fields and the options' wording.
+    QCOMPARE(names.contains(QStringLiteral("txtDocumento")), documentImport);
+    // A document reads exactly what its window holds for it: every field but those marked
+    // unread, and the options' wording.
+    QStringList spoken;
+    QStringList unread;
+    for (const FieldDef &f : k->fields)
+        (f.read ? spoken : unread).append(f.name);
     for (const OptionDef &o : k->options)
-        names.append(o.label);
+        spoken.append(o.label);
+    QCOMPARE(unread, key == u"con_azienda"      ? QStringList{"txtVisitaImm", "txtStatoImm"}
+                     : key == u"con_riconsegna" ? QStringList{"txtImpCanone"}
+                                                : QStringList());
     if (const Dispatch *d = dispatchFor(key)) {
-        for (const QString &name : controlsRead(*d->segments))
-            QVERIFY2(names.contains(name), qPrintable(name));
+        QStringList read = controlsRead(*d->segments);
+        read.sort();
+        spoken.sort();
+        QCOMPARE(read, spoken);
     }
 }
 
@@ -192,6 +235,51 @@ void TestContractTables::returnOrder_data() {
     QTest::newRow("handover code") << "con_riconsegna"
                                    << "txtCodContratto"
                                    << "txtTestimoni";
+    QTest::newRow("residential cohabitants") << "con_abitativo"
+                                             << "txtCapCon01"
+                                             << "txtConviventi";
+    QTest::newRow("residential renewal") << "con_abitativo"
+                                         << "txtDurataCon"
+                                         << "txtDurataPro";
+    QTest::newRow("agreement after the deposit") << "con_concordato"
+                                                 << "txtRateCauzione"
+                                                 << "txtDataAccordo";
+    QTest::newRow("agreement to viewing") << "con_concordato"
+                                          << "txtAssoc"
+                                          << "txtVisitaImm";
+    QTest::newRow("flat-rate deposit") << "con_cedolare"
+                                       << "txtRateCauzione"
+                                       << "txtVisitaImm";
+    QTest::newRow("free loan end to penalty") << "con_comodato"
+                                              << "txtFineCon"
+                                              << "txtImpPenale";
+    QTest::newRow("free loan penalty to document") << "con_comodato"
+                                                   << "txtImpPenale"
+                                                   << "txtDocumento";
+    QTest::newRow("students tables after the province") << "con_studenti"
+                                                        << "txtProvImm"
+                                                        << "txtTabelle";
+    QTest::newRow("students tables to street") << "con_studenti"
+                                               << "txtTabelle"
+                                               << "txtViaImm";
+    QTest::newRow("students accessories to cadastre") << "con_studenti"
+                                                      << "txtAccessori"
+                                                      << "txtCodComune";
+    QTest::newRow("students course") << "con_studenti"
+                                     << "txtUniversita"
+                                     << "txtCorso";
+    QTest::newRow("business activity") << "con_azienda"
+                                       << "txtCapCon01"
+                                       << "txtAttivita";
+    QTest::newRow("business VAT number") << "con_azienda"
+                                         << "txtCapImm"
+                                         << "txtPartitaIvaLoc01";
+    QTest::newRow("business area to cadastre") << "con_azienda"
+                                               << "txtZona"
+                                               << "txtCodComune";
+    QTest::newRow("business excluded contracts") << "con_azienda"
+                                                 << "txtDocumento"
+                                                 << "txtContratti";
     QTest::newRow("date closes the chain") << "con_turistico"
                                            << "txtData"
                                            << "txtLocatore01";
@@ -212,6 +300,243 @@ void TestContractTables::returnOrder() {
         }
     }
     QFAIL("field not in the chain");
+}
+
+void TestContractTables::wholeReturnOrder_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("order");
+    const QString parties = QStringLiteral(
+        "txtLocatore01 txtComuneLoc01 txtProvLoc01 txtDataNascLoc01 txtCodFiscLoc01 txtComuneDom txtProvDom "
+        "txtViaDom txtCapLoc01 txtConduttore01 txtComuneCon01 txtProvCon01 txtDataNascCon01 txtCodFiscCon01 "
+        "txtComuneRes txtProvRes txtViaRes txtCapCon01 ");
+    const QString dwelling = QStringLiteral(
+        "txtConviventi txtComuneImm txtProvImm txtViaImm txtCapImm txtScala txtInterno txtPiano txtVani "
+        "txtAccessori txtTabelle txtCodComune txtSezUrb txtFoglio txtParticella txtSubalterno txtSuperficie "
+        "txtImpianti txtCollaudo ");
+    const QString rent =
+        QStringLiteral("txtImpCanone txtNumRate txtImpRata txtScadeRata txtCriteri txtPagamento "
+                       "txtImpCauzione txtRateCauzione ");
+    const QString closing = QStringLiteral("txtVisitaImm txtStatoImm txtPattuizioni txtLuogo txtData");
+    const QString residential = parties + dwelling + "txtDurataCon txtDurataPro " + rent + closing;
+    QTest::newRow("residential") << "con_abitativo" << residential;
+    QTest::newRow("flat-rate tax") << "con_cedolare" << residential;
+    QTest::newRow("agreed rent") << "con_concordato"
+                                 << parties + dwelling + "txtDurataCon txtDurataPro " + rent +
+                                        "txtDataAccordo txtDepositario txtAssoc " + closing;
+    // The transitory window's table, 0 to 54.
+    QTest::newRow("transitory") << "con_transitorio"
+                                << parties + dwelling + "txtDurataCon txtInizioCon txtFineCon " + rent +
+                                       "txtDocumento txtEsigenze " + closing;
+    QTest::newRow("free loan") << "con_comodato"
+                               << parties + dwelling +
+                                      "txtDurataCon txtInizioCon txtFineCon txtImpPenale txtDocumento " +
+                                      closing;
+    QTest::newRow("students")
+        << "con_studenti"
+        << parties +
+               "txtComuneImm txtProvImm txtTabelle txtViaImm txtCapImm txtScala txtInterno "
+               "txtPiano txtVani txtAccessori txtCodComune txtSezUrb txtFoglio "
+               "txtParticella txtSubalterno txtSuperficie txtImpianti txtCollaudo "
+               "txtDurataCon txtInizioCon txtFineCon " +
+               rent + "txtDocumento txtUniversita txtCorso " + closing;
+    QTest::newRow("business")
+        << "con_azienda"
+        << parties +
+               "txtAttivita txtComuneImm txtProvImm txtViaImm txtCapImm txtPartitaIvaLoc01 "
+               "txtRegistro txtCamera txtZona txtCodComune txtSezUrb txtFoglio "
+               "txtParticella txtSubalterno txtSuperficie txtImpianti txtCollaudo "
+               "txtDurataCon txtInizioCon txtFineCon " +
+               rent + "txtDocumento txtContratti " + closing;
+}
+
+void TestContractTables::wholeReturnOrder() {
+    QFETCH(QString, key);
+    QFETCH(QString, order);
+    QStringList names;
+    for (const FieldDef &f : findKind(key)->fields)
+        names.append(f.name);
+    QCOMPARE(names, order.split(u' '));
+}
+
+void TestContractTables::captions_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("term") << "con_abitativo"
+                          << "txtDurataCon"
+                          << "Durata contratto:"
+                          << "";
+    QTest::newRow("renewal") << "con_cedolare"
+                             << "txtDurataPro"
+                             << "Durata proroga:"
+                             << "";
+    QTest::newRow("deposit in rents") << "con_abitativo"
+                                      << "txtRateCauzione"
+                                      << "pari a n."
+                                      << "rate canone.";
+    QTest::newRow("agreement date") << "con_concordato"
+                                    << "txtDataAccordo"
+                                    << "Data Accordo territoriale:"
+                                    << "";
+    QTest::newRow("agreement town") << "con_concordato"
+                                    << "txtDepositario"
+                                    << "Comune depositario:"
+                                    << "";
+    QTest::newRow("associations") << "con_concordato"
+                                  << "txtAssoc"
+                                  << "Assoc. di categoria:"
+                                  << "";
+    QTest::newRow("transitory months") << "con_transitorio"
+                                       << "txtDurataCon"
+                                       << "Durata contratto:"
+                                       << "mesi: dal";
+    QTest::newRow("transitory start") << "con_transitorio"
+                                      << "txtInizioCon"
+                                      << ""
+                                      << "";
+    QTest::newRow("transitory end") << "con_transitorio"
+                                    << "txtFineCon"
+                                    << "al"
+                                    << "";
+    QTest::newRow("reasons") << "con_transitorio"
+                             << "txtEsigenze"
+                             << "Esigenze per transitorietà:"
+                             << "";
+    QTest::newRow("lender") << "con_comodato"
+                            << "txtLocatore01"
+                            << "Cognome e nome Comodante:"
+                            << "";
+    QTest::newRow("borrower") << "con_comodato"
+                              << "txtConduttore01"
+                              << "Cognome e nome Comodatario:"
+                              << "";
+    QTest::newRow("loan start") << "con_comodato"
+                                << "txtInizioCon"
+                                << "Data inizio:"
+                                << "";
+    QTest::newRow("loan end") << "con_comodato"
+                              << "txtFineCon"
+                              << "Data fine:"
+                              << "";
+    QTest::newRow("penalty") << "con_comodato"
+                             << "txtImpPenale"
+                             << "Importo penale giornaliera:"
+                             << "";
+    QTest::newRow("borrower's document") << "con_comodato"
+                                         << "txtDocumento"
+                                         << "Estremi documento Comodatario:"
+                                         << "";
+    QTest::newRow("loan certificates") << "con_comodato"
+                                       << "txtCollaudo"
+                                       << "Certificato collaudo e certificazione energetica:"
+                                       << "";
+    QTest::newRow("students months") << "con_studenti"
+                                     << "txtInizioCon"
+                                     << "mesi: dal"
+                                     << "";
+    QTest::newRow("university") << "con_studenti"
+                                << "txtUniversita"
+                                << "Università:"
+                                << "";
+    QTest::newRow("course") << "con_studenti"
+                            << "txtCorso"
+                            << "Corso:"
+                            << "";
+    QTest::newRow("activity") << "con_azienda"
+                              << "txtAttivita"
+                              << "Attività imprenditoriale:"
+                              << "";
+    QTest::newRow("business town") << "con_azienda"
+                                   << "txtComuneImm"
+                                   << "Comune ubicazione azienda:"
+                                   << "";
+    QTest::newRow("VAT number") << "con_azienda"
+                                << "txtPartitaIvaLoc01"
+                                << "Partita IVA:"
+                                << "";
+    QTest::newRow("register") << "con_azienda"
+                              << "txtRegistro"
+                              << "Registro imprese n."
+                              << "";
+    QTest::newRow("chamber") << "con_azienda"
+                             << "txtCamera"
+                             << "Camera di commercio:"
+                             << "";
+    QTest::newRow("area") << "con_azienda"
+                          << "txtZona"
+                          << "Zona attività:"
+                          << "";
+    QTest::newRow("excluded contracts") << "con_azienda"
+                                        << "txtContratti"
+                                        << "Contratti esclusi:"
+                                        << "";
+    QTest::newRow("business start") << "con_azienda"
+                                    << "txtInizioCon"
+                                    << "Dal"
+                                    << "";
+}
+
+void TestContractTables::captions() {
+    QFETCH(QString, key);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QString, after);
+    for (const FieldDef &f : findKind(key)->fields) {
+        if (f.name == control) {
+            QCOMPARE(f.caption, caption);
+            QCOMPARE(f.after, after);
+            return;
+        }
+    }
+    QFAIL("no such field");
+}
+
+void TestContractTables::options_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("checks");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QStringList>("unticked");
+    const QString istat =
+        QStringLiteral(". Il canone sarà aggiornato annualmente nella misura contrattata, che "
+                       "comunque non potrà superare il 75% della variazione Istat.");
+    QTest::newRow("residential") << "con_abitativo"
+                                 << QStringList{"chkIstat", "chkPrelaVendita", "chkPrelaLocazione"}
+                                 << QStringList{"memIstat", "memPrelaVendita", "memPrelaLocazione"}
+                                 << QStringList{istat, "concede", "concede"}
+                                 << QStringList{".", "non concede", "non concede"};
+    QTest::newRow("flat-rate tax") << "con_cedolare" << QStringList{"chkPrelaVendita", "chkPrelaLocazione"}
+                                   << QStringList{"memPrelaVendita", "memPrelaLocazione"}
+                                   << QStringList{"concede", "concede"}
+                                   << QStringList{"non concede", "non concede"};
+    QTest::newRow("non-residential") << "con_diverso"
+                                     << QStringList{"chkPubblico", "chkPrelaVendita", "chkPrelaLocazione"}
+                                     << QStringList{"memPubblico", "memPrelaVendita", "memPrelaLocazione"}
+                                     << QStringList{"comportano", "concede", "concede"}
+                                     << QStringList{"non comportano", "non concede", "non concede"};
+}
+
+void TestContractTables::options() {
+    QFETCH(QString, key);
+    QFETCH(QStringList, checks);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, ticked);
+    QFETCH(QStringList, unticked);
+    QStringList c, l, t, u;
+    for (const OptionDef &o : findKind(key)->options) {
+        c << o.check;
+        l << o.label;
+        t << o.ticked;
+        u << o.unticked;
+    }
+    QCOMPARE(c, checks);
+    QCOMPARE(l, labels);
+    QCOMPARE(t, ticked);
+    QCOMPARE(u, unticked);
+    QCOMPARE(findKind(key)->options.first().caption.isEmpty(), false);
+    if (key == u"con_abitativo")
+        QCOMPARE(findKind(key)->options.first().caption, QStringLiteral("Adeguamento canone a indice Istat"));
 }
 
 void TestContractTables::limitsAndUpperCase() {
