@@ -187,9 +187,12 @@ void TestContractTables::kinds() {
         (f.read ? spoken : unread).append(f.name);
     for (const OptionDef &o : k->options)
         spoken.append(o.label);
-    QCOMPARE(unread, key == u"con_azienda"      ? QStringList{"txtVisitaImm", "txtStatoImm"}
-                     : key == u"con_riconsegna" ? QStringList{"txtImpCanone"}
-                                                : QStringList());
+    QStringList expectedUnread;
+    if (key == u"con_azienda")
+        expectedUnread = QStringList{"txtVisitaImm", "txtStatoImm"};
+    else if (key == u"con_riconsegna")
+        expectedUnread = QStringList{"txtImpCanone"};
+    QCOMPARE(unread, expectedUnread);
     if (const Dispatch *d = dispatchFor(key)) {
         QStringList read = controlsRead(*d->segments);
         read.sort();
