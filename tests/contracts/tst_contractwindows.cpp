@@ -186,6 +186,7 @@ void TestContractWindows::clearedOnShow() {
         else if (f.name == u"txtData")
             expected = QStringLiteral("12/12/2026");
         QCOMPARE(win->text(f.name), expected);
+        QVERIFY2(!win->form().control(f.name)->accessibleName().isEmpty(), qPrintable(f.name));
         if (auto *combo = qobject_cast<QComboBox *>(win->form().control(f.name))) {
             QCOMPARE(combo->count(), 112);
             QCOMPARE(combo->currentIndex(), -1);
