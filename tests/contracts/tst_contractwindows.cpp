@@ -46,6 +46,8 @@ private slots:
     void exportOutcomes();
     void exportFailureKeepsTheEarlierFile_data();
     void exportFailureKeepsTheEarlierFile();
+    void exportsWhatTheWindowShows_data();
+    void exportsWhatTheWindowShows();
     void optionsAreWordedAtExport_data();
     void optionsAreWordedAtExport();
     void importsAndHelp();
@@ -516,6 +518,68 @@ void TestContractWindows::exportFailureKeepsTheEarlierFile() {
     else
         QCOMPARE(read(path), QByteArray("earlier"));
     QCOMPARE(QDir(w.t.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), failure == u"folder" ? 1 : 2);
+}
+
+void TestContractWindows::exportsWhatTheWindowShows_data() {
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<QString>("file");
+    for (const Contracts::KindDef &k : Contracts::kinds()) {
+        if (k.menuKey == u"turistico")
+            break; // the seven newest kinds, at the head of the menu
+        for (const Contracts::Dispatch &d : Contracts::dispatchTable()) {
+            if (d.key == k.key)
+                QTest::newRow(qPrintable(k.instance)) << k.instance << d.file;
+        }
+    }
+}
+
+// From the window's export button to the file: the document holds what is on the screen
+// now (the residential lease's ISTAT wording as Windows-1252 bytes), a cleared window
+// still gives a whole document, and nothing is written before the confirmation.
+void TestContractWindows::exportsWhatTheWindowShows() {
+    QFETCH(QString, instance);
+    QFETCH(QString, file);
+    Contracts_ w;
+    ContractWindow *win = w.open(instance);
+    const Contracts::Dispatch *entry = Contracts::dispatchFor(win->kind().key);
+    if (!entry)
+        QSKIP("no document yet");
+    const QString path = w.t.file(file);
+    w.t.dialogs.look = [](QDialog &dialog) {
+        dialog.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
+    };
+    w.t.messages.answers = {false};
+    win->findChild<QToolButton *>(QStringLiteral("cmdEsporta"))->click();
+    QVERIFY(!QFile::exists(path));
+
+    w.t.messages.answers = {true, false};
+    win->findChild<QToolButton *>(QStringLiteral("cmdEsporta"))->click();
+    const QByteArray empty = read(path);
+    QVERIFY(empty.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+    QVERIFY(empty.endsWith("\\par }"));
+    QVERIFY(!empty.contains('\n') && !empty.contains('\r'));
+    QCOMPARE(empty.count('{') - empty.count("\\{"), empty.count('}') - empty.count("\\}"));
+    QVERIFY(empty.contains("Bologna"));
+    QVERIFY(empty.contains("12/12/2026"));
+
+    win->form().setText(QStringLiteral("txtLuogo"), QStringLiteral("  Ferrara "));
+    win->form().setText(QStringLiteral("txtLocatore01"), QStringLiteral("Rossi {Mario}"));
+    win->form().setText(QStringLiteral("txtCriteri"), QStringLiteral("accordo"));
+    const bool istat = win->form().control(QStringLiteral("chkIstat")) != nullptr;
+    if (istat)
+        win->form().setChecked(QStringLiteral("chkIstat"), true);
+    w.t.messages.clear();
+    w.t.messages.answers = {true, false};
+    win->findChild<QToolButton *>(QStringLiteral("cmdEsporta"))->click();
+    QCOMPARE(w.t.messages.texts(), QStringList({entry->confirm, entry->done}));
+    const QByteArray filled = read(path);
+    QVERIFY(filled.contains("Ferrara"));
+    QVERIFY(!filled.contains("  Ferrara"));
+    QVERIFY(filled.contains("Rossi \\{Mario\\}"));
+    if (istat)
+        QVERIFY(
+            filled.contains("accordo. Il canone sar\xe0 aggiornato annualmente nella misura contrattata, che "
+                            "comunque non potr\xe0 superare il 75% della variazione Istat.\\f2"));
 }
 
 void TestContractWindows::optionsAreWordedAtExport_data() {

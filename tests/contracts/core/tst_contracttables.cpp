@@ -12,6 +12,8 @@ private slots:
     void callerKeyIsTrimmedAndCaseSensitive();
     void kinds_data();
     void kinds();
+    void documentReadsItsWindow_data();
+    void documentReadsItsWindow();
     void returnOrder_data();
     void returnOrder();
     void wholeReturnOrder_data();
@@ -179,26 +181,42 @@ void TestContractTables::kinds() {
     QCOMPARE(names.first(), QStringLiteral("txtLocatore01"));
     QCOMPARE(names.last(), QStringLiteral("txtData"));
     QCOMPARE(names.contains(QStringLiteral("txtDocumento")), documentImport);
-    // A document reads exactly what its window holds for it: every field but those marked
-    // unread, and the options' wording.
+}
+
+void TestContractTables::documentReadsItsWindow_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("unread");
+    for (const KindDef &k : Contracts::kinds()) {
+        QStringList unread;
+        if (k.key == u"con_azienda")
+            unread = QStringList{"txtVisitaImm", "txtStatoImm"};
+        else if (k.key == u"con_riconsegna")
+            unread = QStringList{"txtImpCanone"};
+        QTest::newRow(qPrintable(k.key)) << k.key << unread;
+    }
+}
+
+// Each document reads exactly what its window holds for it: every field but those the kind
+// marks unread, and the options' wording. A control the window lacks would be read empty; a
+// field it forgets would be typed in vain.
+void TestContractTables::documentReadsItsWindow() {
+    QFETCH(QString, key);
+    QFETCH(QStringList, unread);
+    const KindDef *k = findKind(key);
     QStringList spoken;
-    QStringList unread;
+    QStringList notRead;
     for (const FieldDef &f : k->fields)
-        (f.read ? spoken : unread).append(f.name);
+        (f.read ? spoken : notRead).append(f.name);
     for (const OptionDef &o : k->options)
         spoken.append(o.label);
-    QStringList expectedUnread;
-    if (key == u"con_azienda")
-        expectedUnread = QStringList{"txtVisitaImm", "txtStatoImm"};
-    else if (key == u"con_riconsegna")
-        expectedUnread = QStringList{"txtImpCanone"};
-    QCOMPARE(unread, expectedUnread);
-    if (const Dispatch *d = dispatchFor(key)) {
-        QStringList read = controlsRead(*d->segments);
-        read.sort();
-        spoken.sort();
-        QCOMPARE(read, spoken);
-    }
+    QCOMPARE(notRead, unread);
+    const Dispatch *d = dispatchFor(key);
+    if (!d)
+        QSKIP("no document yet");
+    QStringList read = controlsRead(*d->segments);
+    read.sort();
+    spoken.sort();
+    QCOMPARE(read, spoken);
 }
 
 void TestContractTables::returnOrder_data() {
