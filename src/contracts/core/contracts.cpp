@@ -19,10 +19,12 @@ QList<Dispatch> makeDispatch() {
         return Dispatch{QLatin1String(key), QLatin1String(file), kContractConfirm, kContractDone, segments};
     };
     return {
-        contract("con_abitativo", "Contratto_locazione_uso_abitativo.rtf"),
-        contract("con_concordato", "Contratto_locazione_uso_abitativo_canone_concordato.rtf"),
+        contract("con_abitativo", "Contratto_locazione_uso_abitativo.rtf", &Documents::residential()),
+        contract("con_concordato", "Contratto_locazione_uso_abitativo_canone_concordato.rtf",
+                 &Documents::agreedRent()),
         contract("con_transitorio", "Contratto_locazione_uso_abitativo_transitorio.rtf"),
-        contract("con_cedolare", "Contratto_locazione_abitativo_con_cedolare_secca.rtf"),
+        contract("con_cedolare", "Contratto_locazione_abitativo_con_cedolare_secca.rtf",
+                 &Documents::flatRateTax()),
         contract("con_comodato", "Contratto_comodato_gratuito_immobile_uso_abitativo.rtf"),
         contract("con_studenti", "Contratto_locazione_studenti_universitari.rtf"),
         contract("con_azienda", "Contratto_locazione_azienda.rtf"),

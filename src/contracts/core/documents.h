@@ -10,4 +10,8 @@ const QStringList &cellarOrStorage();
 const QStringList &garage();
 const QStringList &termination();
 const QStringList &handover();
+// The dwelling leases (documents_residential.cpp).
+const QStringList &residential();
+const QStringList &agreedRent();
+const QStringList &flatRateTax();
 } // namespace Contracts::Documents
