@@ -169,6 +169,7 @@ void TestResidentialDocuments::frame() {
     QCOMPARE(doc.count('}'), 7);
     QCOMPARE(bytesOf(key, typed), doc);
 
+    QCOMPARE(words(kResidentialEdits).size(), 52);
     QStringList read = controlsRead(*dispatchFor(key)->segments);
     read.sort();
     controls.sort();
