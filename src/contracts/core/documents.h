@@ -14,4 +14,9 @@ const QStringList &handover();
 const QStringList &residential();
 const QStringList &agreedRent();
 const QStringList &flatRateTax();
+// The transitory, free-loan, student and business leases (documents_other.cpp).
+const QStringList &transitory();
+const QStringList &freeLoan();
+const QStringList &students();
+const QStringList &business();
 } // namespace Contracts::Documents

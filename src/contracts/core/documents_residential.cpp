@@ -64,7 +64,7 @@ const Text kWithdrawal =
 const Text kUse =
     u8R"RTF(L'immobile dovr\'e0 essere destinato esclusivamente ad uso di civile abitazione del Conduttore e delle seguenti persone attualmente con lui conviventi:)RTF";
 const Text kSuccession =
-    u8R"RTF(Per la successione nel contratto si applica l'art. 6 della legge 27 luglio 1978, n. 392, come modificato dalla sentenza della Corte costituzionale n. 404.)RTF";
+    u8R"RTF(Per la successione nel contratto si applica l'art. 6 della legge 27 luglio 1978, n. 392, come modificato dalla sentenza della Corte costituzionale n. 404 del 7 aprile 1988.)RTF";
 const Text kRent =
     u8R"RTF(Il canone annuo di locazione \'e8 convenuto in euro\b  ⟦txtImpCanone⟧\b0  che il Conduttore si obbliga a corrispondere al Locatore con le seguenti modalit\'e0 di pagamento:\b  ⟦txtPagamento⟧ \b0 in n.\b  ⟦txtNumRate⟧\b0  rate eguali anticipate di euro\b  ⟦txtImpRata⟧\b0  ciascuna scadente il giorno\b  ⟦txtScadeRata⟧\b0 . )RTF";
 const Text kCriteria =
