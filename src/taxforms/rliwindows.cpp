@@ -39,7 +39,7 @@ ExportGridDef exportDef(const AppContext &context) {
     ExportGridDef def;
     def.title = QStringLiteral(" Esporta archivio Modelli RLI in Microsoft Excel");
     def.archivePath = context.file(Rli::kArchiveFile);
-    def.layout = RliLists::layout();
+    def.layout = Rli::layout();
     def.columns = RliLists::kExportColumns;
     def.runningNumber = true;
     def.filePath = context.file(RliLists::kExportFile);
@@ -67,10 +67,9 @@ RliSearchWindow::RliSearchWindow(AppContext &context, QWidget *owner, Load load)
 }
 
 ListSearchWindow::Collected RliSearchWindow::collect(const QStringList &criteria) {
-    const ArchiveSearch::Matcher matcher(RliLists::layout(), ArchiveSearch::fields(RliLists::kCriteria),
-                                         criteria);
+    const ArchiveSearch::Matcher matcher(Rli::layout(), ArchiveSearch::fields(RliLists::kCriteria), criteria);
     ArchiveSearch::Result found =
-        ArchiveSearch::run(m_context.file(Rli::kArchiveFile), RliLists::layout(), matcher,
+        ArchiveSearch::run(m_context.file(Rli::kArchiveFile), Rli::layout(), matcher,
                            [](const RecordBuffer &r) { return RliLists::resultLine(r); });
     return {found.ok, found.unreadable, std::move(found.entries)};
 }

@@ -60,7 +60,7 @@ int main(int argc, char *argv[]) {
         {{"data", "30/06/2016"}},
     };
     for (const auto &fields : records) {
-        RecordBuffer r(RliLists::layout());
+        RecordBuffer r(Rli::layout());
         for (const auto &[name, text] : fields)
             r.setField(name, QString::fromUtf8(text));
         Archive::store(t.file(Rli::kArchiveFile), r.bytes(), 0);

@@ -27,7 +27,7 @@ private slots:
 
 private:
     static void store(const QString &path, const QList<std::pair<const char *, QString>> &fields) {
-        RecordBuffer r(RliLists::layout());
+        RecordBuffer r(Rli::layout());
         for (const auto &[name, text] : fields)
             QVERIFY(r.setField(name, text));
         QVERIFY(Archive::store(path, r.bytes(), 0).has_value());
@@ -88,7 +88,7 @@ void TestRliWindows::searchLoadsTheClickedLineWithItsPosition() {
     search.chooseRow(2);
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded.first().second, 3);
-    RecordBuffer record(RliLists::layout());
+    RecordBuffer record(Rli::layout());
     record.bytes() = loaded.first().first;
     QCOMPARE(record.size(), Rli::kRecordSize);
     QCOMPARE(record.field("nomeLoc01"), QStringLiteral("LUCA"));

@@ -4,10 +4,6 @@
 
 namespace RliLists {
 
-std::span<const FieldDef> layout() {
-    return Rli::layout();
-}
-
 const std::array<ArchiveSearch::Criterion, 10> kCriteria{{
     {"txtData", "Data presentazione (gg/mm/aaaa):", "data", "effCampo01"},
     {"txtCodFiscContr", "Codice Fiscale Contribuente:", "codFiscContr", "effCampo02"},
@@ -32,7 +28,7 @@ const std::array<LineTable::Column, 6> kResultLine{{
 }};
 
 QString resultLine(const RecordBuffer &record) {
-    static const LineTable::Line line(layout(), kResultLine);
+    static const LineTable::Line line(Rli::layout(), kResultLine);
     return line(record);
 }
 

@@ -9,14 +9,10 @@
 #include <QStringList>
 
 #include <array>
-#include <span>
 
 // The lists of the RLI model: the search's criteria and result line, the export grid's
 // columns and the contract-type code table.
 namespace RliLists {
-
-// The RLI record's fields, as the archive lays them out.
-std::span<const FieldDef> layout();
 
 // Ten criteria, in their Return order, each with its frame effCampo01..effCampo10.
 extern const std::array<ArchiveSearch::Criterion, 10> kCriteria;

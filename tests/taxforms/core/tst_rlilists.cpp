@@ -26,7 +26,7 @@ private slots:
 private:
     using Fields = QList<std::pair<const char *, QString>>;
     static void store(const QString &path, const Fields &fields) {
-        RecordBuffer r(RliLists::layout());
+        RecordBuffer r(Rli::layout());
         for (const auto &[name, text] : fields)
             QVERIFY(r.setField(name, text));
         QVERIFY(Archive::store(path, r.bytes(), 0).has_value());
@@ -34,15 +34,15 @@ private:
 };
 
 void TestRliLists::everyNameIsARecordField() {
-    QCOMPARE(recordSize(RliLists::layout()), Rli::kRecordSize);
+    QCOMPARE(recordSize(Rli::layout()), Rli::kRecordSize);
     for (const ArchiveSearch::Criterion &c : RliLists::kCriteria)
-        QVERIFY2(fieldIndex(RliLists::layout(), c.field) >= 0, c.field);
+        QVERIFY2(fieldIndex(Rli::layout(), c.field) >= 0, c.field);
     const auto countNames = [](const char *pattern) { return int(QByteArray(pattern).count('{')); };
     for (const LineTable::Column &c : RliLists::kResultLine)
-        QCOMPARE(FieldPattern(RliLists::layout(), QString::fromUtf8(c.pattern)).fields().size(),
+        QCOMPARE(FieldPattern(Rli::layout(), QString::fromUtf8(c.pattern)).fields().size(),
                  countNames(c.pattern));
     for (const ExportTable::Column &c : RliLists::kExportColumns)
-        QCOMPARE(FieldPattern(RliLists::layout(), QString::fromUtf8(c.pattern)).fields().size(),
+        QCOMPARE(FieldPattern(Rli::layout(), QString::fromUtf8(c.pattern)).fields().size(),
                  countNames(c.pattern));
 }
 
@@ -76,10 +76,9 @@ void TestRliLists::searchListsRecordsMatchingEveryFilledCriterion() {
     store(path, {{"cognomeLoc01", "Bianchi"}, {"comune01", "Milano"}});
     while (criteria.size() < 10)
         criteria.append(QString());
-    const ArchiveSearch::Matcher matcher(RliLists::layout(), ArchiveSearch::fields(RliLists::kCriteria),
-                                         criteria);
+    const ArchiveSearch::Matcher matcher(Rli::layout(), ArchiveSearch::fields(RliLists::kCriteria), criteria);
     const ArchiveSearch::Result found = ArchiveSearch::run(
-        path, RliLists::layout(), matcher, [](const RecordBuffer &r) { return RliLists::resultLine(r); });
+        path, Rli::layout(), matcher, [](const RecordBuffer &r) { return RliLists::resultLine(r); });
     QVERIFY(found.ok);
     QList<qint64> listed;
     for (const ListEntry &e : found.entries)
@@ -88,7 +87,7 @@ void TestRliLists::searchListsRecordsMatchingEveryFilledCriterion() {
 }
 
 void TestRliLists::resultLineHasFixedColumnsAndSortsByDayFirst() {
-    RecordBuffer r(RliLists::layout());
+    RecordBuffer r(Rli::layout());
     r.setField("data", u"12/03/2014");
     r.setField("codContratto", u"TXX14T000123000AB");
     r.setField("codFiscContr", u"RSSMRA70A01H501U");
@@ -103,7 +102,7 @@ void TestRliLists::resultLineHasFixedColumnsAndSortsByDayFirst() {
              QStringLiteral("Data: 12/03/2014  ID: TXX14T000123000AB  C.F. RSSMRA70A01H501U  "
                             "Loc. ROSSI               Con. DELLA VALLE BIANCH  ROMA VIA APPIA NUOVA 12"));
     // Empty parts keep their place; the place parts are not padded.
-    RecordBuffer empty(RliLists::layout());
+    RecordBuffer empty(Rli::layout());
     empty.setField("data", u"05/01/2015");
     const QString emptyLine = RliLists::resultLine(empty);
     QCOMPARE(emptyLine, QStringLiteral("Data: 05/01/2015  ID: %1  C.F. %2  Loc. %3  Con. %3     ")
@@ -145,7 +144,7 @@ void TestRliLists::exportCells() {
     QTemporaryDir dir;
     const QString path = dir.filePath(Rli::kArchiveFile);
     store(path, fields);
-    ExportTable::Rows rows(RliLists::layout(), RliLists::kExportColumns);
+    ExportTable::Rows rows(Rli::layout(), RliLists::kExportColumns);
     QVERIFY(rows.read(path));
     QCOMPARE(rows.rowCount(), 1);
     QByteArray bytes;
@@ -171,7 +170,7 @@ void TestRliLists::fileHeadersDifferFromTheGridsInThreeColumns() {
 
     // An empty archive gives the header row alone.
     QTemporaryDir dir;
-    ExportTable::Rows rows(RliLists::layout(), RliLists::kExportColumns);
+    ExportTable::Rows rows(Rli::layout(), RliLists::kExportColumns);
     QVERIFY(rows.read(dir.filePath(Rli::kArchiveFile)));
     QCOMPARE(rows.rowCount(), 0);
     const QString out = dir.filePath(RliLists::kExportFile);
