@@ -154,6 +154,10 @@ void TestRliWindows::exportWritesTheGridAndReportsALockedFile() {
         QVERIFY(bytes.contains("Codice fiscale 1\xb0 Locatore"));
         QVERIFY(!bytes.contains("<td style=\"text-align: left;\">"));
         QCOMPARE(t.opener.opened, QStringList{u'"' + out + u'"'});
+        window.cmdGuidaClick();
+        QCOMPARE(t.shared.opened.last().window, QStringLiteral("help"));
+        QCOMPARE(t.shared.opened.last().key,
+                 QStringLiteral("Esportazione archivio Modelli RLI in Microsoft Excel."));
     }
     const QString path = t.file(Rli::kArchiveFile);
     store(path, {{"data", "12/03/2014"}, {"cognomeLoc01", "ROSSI"}, {"codFiscLoc01", "RSSMRA70A01H501U"}});
