@@ -85,13 +85,14 @@ void TestRliWindows::searchLoadsTheClickedLineWithItsPosition() {
     QCOMPARE(t.shared.opened.last().key, QStringLiteral("Riepilogo Modelli RLI"));
     QCOMPARE(t.shared.opened.last().lines.size(), 3);
 
-    search.chooseRow(2);
+    // The earlier of the two is clicked, and it is the one loaded.
+    search.chooseRow(1);
     QCOMPARE(loaded.size(), 1);
-    QCOMPARE(loaded.first().second, 3);
+    QCOMPARE(loaded.first().second, 1);
     RecordBuffer record(Rli::layout());
     record.bytes() = loaded.first().first;
     QCOMPARE(record.size(), Rli::kRecordSize);
-    QCOMPARE(record.field("nomeLoc01"), QStringLiteral("LUCA"));
+    QCOMPARE(record.field("nomeLoc01"), QStringLiteral("MARIO"));
     QCOMPARE(search.result(), int(QDialog::Accepted));
 
     // Another caller key loads nothing; the window still closes.
