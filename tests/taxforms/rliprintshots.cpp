@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 int main(int argc, char *argv[]) {
@@ -43,6 +44,10 @@ int main(int argc, char *argv[]) {
         window.show();
         QTest::qWait(150);
         window.grab().save(folder.filePath(window.objectName() + QStringLiteral(".png")));
+        // And as it looks while the pages are made.
+        window.findChild<QLabel *>(QStringLiteral("lblAttendere"))->show();
+        QTest::qWait(50);
+        window.grab().save(folder.filePath(window.objectName() + QStringLiteral("-wait.png")));
     }
     return 0;
 }

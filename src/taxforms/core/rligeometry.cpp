@@ -94,7 +94,7 @@ const Place kPage1[] = {
     {"txtCognomeRap", 10, 141.5, 90, "cognome del rappresentante legale"},
     {"txtNomeRap", 106, 141.5, 90, "nome"},
     {"txtCodFiscRap", 10, 150.5, 0, "codice fiscale del rappresentante"},
-    {"txtCodCarica", 98, 150.5, 5, "codice carica"},
+    {"txtCodCarica", 98, 150.5, 6, "codice carica"},
     {"txtCodFiscDel", 118, 150.5, 0, "codice fiscale del delegato"},
     {"txtCodFiscInt", 10, 159.5, 45, "codice fiscale dell'intermediario"},
     {"txtTelematica", 62, 159.5, 4.8, "impegno alla presentazione telematica", 4.4},
@@ -121,7 +121,7 @@ const Place kHeader2[] = {
     {"txtModNum", kSheetLeft, kHeaderTop, 3.9, "mod. n.", 0, "B"},
 };
 const Place kLandlord[] = {
-    {"txtLocNum%1", 10, 29, 5, "n. locatore"},
+    {"txtLocNum%1", 10, 29, 6, "n. locatore"},
     {"txtCodFiscLoc%1", 24, 29, 0, "codice fiscale"},
     {"txtSessoLoc%1", 110, 29, 0, "sesso"},
     {"txtDataNascLoc%1", 122, 29, 0, "data di nascita"},
@@ -135,7 +135,7 @@ const Place kLandlord[] = {
     {"chkCesLoc%1", 175, 46, 0, "cessionario"},
 };
 const Place kTenant[] = {
-    {"txtConNum%1", 10, 127, 5, "n. conduttore"},
+    {"txtConNum%1", 10, 127, 6, "n. conduttore"},
     {"txtCodFiscCon%1", 24, 127, 0, "codice fiscale"},
     {"txtSessoCon%1", 110, 127, 0, "sesso"},
     {"txtDataNascCon%1", 122, 127, 0, "data di nascita"},
@@ -173,10 +173,10 @@ const Place kPage3[] = {
     {"txtCodFiscSecca04", 110, 155, 0, "codice fiscale del 4° locatore"},
 };
 const Place kProperty[] = {
-    {"txtImmNum%1", 10, 29, 6, "n. immobile"},
+    {"txtImmNum%1", 10, 29, 8, "n. immobile"},
     {"txtTU%1", 22, 29, 7.0, "T/U"},
     {"txtIP%1", 32, 29, 7.0, "I/P"},
-    {"txtPert%1", 42, 29, 5, "pert."},
+    {"txtPert%1", 42, 29, 6, "pert."},
     {"chkAccatasta%1", 52, 29, 0, "in via di accatast."},
     {"txtCodComune%1", 74, 29, 0, "codice comune"},
     {"txtSezUrb%1", 104, 29, 0, "sez. urbana"},
@@ -185,19 +185,19 @@ const Place kProperty[] = {
     {"txtParticellaB%1", 177, 29, 0, "/"},
     {"txtSubalterno%1", 10, 37.5, 0, "subalterno"},
     {"txtCategoria%1", 34, 37.5, 0, "categoria"},
-    {"txtImpRend%1", 54, 37.5, 20, "rendita catastale"},
-    {"txtComune%1", 86, 37.5, 60, "comune"},
+    {"txtImpRend%1", 54, 37.5, 24, "rendita catastale"},
+    {"txtComune%1", 90, 37.5, 56, "comune"},
     {"txtProv%1", 150, 37.5, 7.0, "prov."},
     {"txtCivico%1", 162, 37.5, 13.8, "n. civico"},
-    {"txtVia%1", 10, 46, 40, "tipologia (via, piazza, ecc.)"},
-    {"txtIndirizzo%1", 54, 46, 105.6, "indirizzo"},
+    {"txtVia%1", 10, 46, 44, "tipologia (via, piazza, ecc.)"},
+    {"txtIndirizzo%1", 58, 46, 105.6, "indirizzo"},
 };
 const Place kFlatTaxRow[] = {
     {"txtImmSecca%1", 10, 128, 8, "n. immobile"},
     {"txtLocSecca%1", 24, 128, 8, "n. locatore"},
-    {"txtImpPoss%1", 38, 128, 16, "% di possesso"},
-    {"chkCedSi%1", 66, 128, 0, "sì"},
-    {"chkCedNo%1", 78, 128, 0, "no"},
+    {"txtImpPoss%1", 38, 128, 24, "% di possesso"},
+    {"chkCedSi%1", 76, 128, 0, "sì"},
+    {"chkCedNo%1", 88, 128, 0, "no"},
 };
 const Repeat kRepeats3[] = {
     {kProperty, 1, 3, kBlockStep, false},
@@ -277,8 +277,6 @@ KindLook lookOf(const Rli::FieldDef &field) {
     return {Fill::Text, 0, 0, 0, 10, Align::Left};
 }
 
-// Rows of the form are 4.8 mm high; lower objects sit in their middle.
-constexpr double kRowHeight = 4.8;
 // Between an amount's euro part and its cents.
 constexpr double kCentsGap = 0.5;
 
@@ -362,7 +360,8 @@ const Built &built() {
                 g.pointSize = look.pointSize;
                 g.align = look.align;
                 g.height = at.place.height > 0 ? at.place.height : look.height;
-                g.top = at.place.top + (kRowHeight - g.height) / 2;
+                // Lower objects hang from the row's top, so that the captions of a row line up.
+                g.top = at.place.top;
                 if (cents) {
                     const double euroWidth = at.place.width > 0 ? at.place.width : kEuroWidth;
                     g.left = at.place.left + euroWidth + kCentsGap;
