@@ -1,9 +1,11 @@
 #include "support/pdftext.h"
 #include "support/recorders.h"
 #include "taxforms/core/rlifields.h"
+#include "taxforms/core/rligeometry.h"
 #include "taxforms/rliprint.h"
 #include "ui/report/reportrenderer.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -22,6 +24,7 @@ private slots:
     void valuesLandInTheirObjects_data();
     void valuesLandInTheirObjects();
     void filingDateIsPrintedNowhere();
+    void captionsKeepClearOfOtherBoxes();
 
 private:
     using Texts = QHash<QString, QString>;
@@ -261,6 +264,38 @@ void TestRliPrint::filingDateIsPrintedNowhere() {
     // 1250 euro at the right of its part, 5 cents at the left of theirs.
     QVERIFY(report.find(QStringLiteral("txtImpCanone"))->alignment & Qt::AlignRight);
     QVERIFY(report.find(QStringLiteral("txtCentCanone"))->alignment & Qt::AlignLeft);
+}
+
+void TestRliPrint::captionsKeepClearOfOtherBoxes() {
+    // Each caption, as wide as the drawing's font makes it, stays inside its frame of the
+    // form and touches no other box and no other caption: the places leave room for the words.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(100);
+    const QFontMetricsF metrics(font);
+    const double mmPerPixel = 5 * 25.4 / 72 / 100; // the captions print at 5 pt
+    for (int p = 0; p < RliGeometry::kPageCount; ++p) {
+        const FormGeometry::Page &page = RliGeometry::page(p);
+        QList<QRectF> taken;
+        for (const FormGeometry::Group &g : page.groups)
+            taken.append(FormGeometry::frameRect(g));
+        for (const FormGeometry::Group &g : page.groups) {
+            const QString caption = QString::fromUtf8(g.caption);
+            if (caption.isEmpty())
+                continue;
+            const QRectF frame = FormGeometry::frameRect(g);
+            const double baseline = frame.top() - FormGeometry::kCaptionGap;
+            const QRectF words(frame.left(), baseline - metrics.ascent() * mmPerPixel,
+                               metrics.horizontalAdvance(caption) * mmPerPixel,
+                               (metrics.ascent() + metrics.descent()) * mmPerPixel);
+            for (const QRectF &other : taken)
+                QVERIFY2(!words.intersects(other), g.name);
+            bool inside = false;
+            for (const FormGeometry::Section &s : page.sections)
+                inside = inside || QRectF(s.left, s.top, s.width, s.height).contains(words);
+            QVERIFY2(inside, g.name);
+            taken.append(words);
+        }
+    }
 }
 
 QTEST_MAIN(TestRliPrint)
