@@ -309,8 +309,13 @@ QList<Placed> placedRows() {
     return out;
 }
 
-// The generated pages own the texts their groups point at.
+// The generated pages own the texts their groups point at, and the pages point at their
+// groups: built in place once, never copied.
 struct Built {
+    Built();
+    Built(const Built &) = delete;
+    Built &operator=(const Built &) = delete;
+
     std::deque<QByteArray> texts;
     std::array<std::vector<FormGeometry::Group>, kPageCount> groups;
     std::array<FormGeometry::Page, kPageCount> pages;
@@ -322,71 +327,69 @@ struct Built {
     }
 };
 
-const Built &built() {
-    static const Built b = [] {
-        Built out;
-        const QList<Placed> rows = placedRows();
-        QHash<QString, QList<int>> byControl; // control -> rows, in page order
-        for (int i = 0; i < rows.size(); ++i)
-            byControl[rows.at(i).control].append(i);
+Built::Built() {
+    Built &out = *this;
+    const QList<Placed> rows = placedRows();
+    QHash<QString, QList<int>> byControl; // control -> rows, in page order
+    for (int i = 0; i < rows.size(); ++i)
+        byControl[rows.at(i).control].append(i);
 
-        for (const Rli::FieldDef &f : Rli::fields()) {
-            if (f.print == Rli::PrintKind::None) {
-                if (byControl.contains(f.control))
-                    out.problems.append(f.control + QStringLiteral(": placed but not printed"));
-                continue;
-            }
-            const KindLook look = lookOf(f);
-            const bool cents = f.print == Rli::PrintKind::Cents;
-            // A cents part has no place of its own: it follows its euro part.
-            const QString placeKey = cents ? QStringLiteral("txtImp") + f.control.mid(7) : f.control;
-            const QList<int> found = byControl.value(placeKey);
-            if (found.isEmpty()) {
-                out.problems.append(f.control + QStringLiteral(": no place"));
-                continue;
-            }
-            if (rows.at(found.first()).page != f.page)
-                out.problems.append(f.control + QStringLiteral(": first page %1, the table says %2")
-                                                    .arg(rows.at(found.first()).page)
-                                                    .arg(f.page));
-            for (const int i : found) {
-                const Placed &at = rows.at(i);
-                const int boxes =
-                    f.print == Rli::PrintKind::Boxes || f.print == Rli::PrintKind::DateBoxes ? f.boxes : 1;
-                FormGeometry::Group g{};
-                g.fill = look.fill;
-                g.count = boxes;
-                g.pitch = look.pitch;
-                g.pointSize = look.pointSize;
-                g.align = look.align;
-                g.height = at.place.height > 0 ? at.place.height : look.height;
-                // Lower objects hang from the row's top, so that the captions of a row line up.
-                g.top = at.place.top;
-                if (cents) {
-                    const double euroWidth = at.place.width > 0 ? at.place.width : kEuroWidth;
-                    g.left = at.place.left + euroWidth + kCentsGap;
-                    // The wide amounts of the form keep room for both cents.
-                    g.width = euroWidth >= 24 ? 6.8 : look.width;
-                    g.caption = "";
-                } else {
-                    g.left = at.place.left;
-                    g.width = at.place.width > 0 ? at.place.width : look.width;
-                    g.caption = out.keep(at.caption);
-                }
-                g.name = out.keep(groupName(f.control, QString::fromUtf8(at.place.letter), boxes).toUtf8());
-                g.source = out.keep(f.control.toUtf8());
-                out.groups.at(at.page - 1).push_back(g);
-            }
+    for (const Rli::FieldDef &f : Rli::fields()) {
+        if (f.print == Rli::PrintKind::None)
+            continue;
+        const KindLook look = lookOf(f);
+        const bool cents = f.print == Rli::PrintKind::Cents;
+        // A cents part has no place of its own: it follows its euro part.
+        const QString placeKey = cents ? QStringLiteral("txtImp") + f.control.mid(7) : f.control;
+        const QList<int> found = byControl.value(placeKey);
+        if (found.isEmpty()) {
+            out.problems.append(f.control + QStringLiteral(": no place"));
+            continue;
         }
-        for (const Placed &row : rows) {
-            const int index = Rli::indexOf(row.control);
-            if (index < 0 || Rli::fields().at(index).print == Rli::PrintKind::None)
-                out.problems.append(row.control + QStringLiteral(": placed but no printed field"));
+        if (rows.at(found.first()).page != f.page)
+            out.problems.append(f.control + QStringLiteral(": first page %1, the table says %2")
+                                                .arg(rows.at(found.first()).page)
+                                                .arg(f.page));
+        for (const int i : found) {
+            const Placed &at = rows.at(i);
+            const int boxes =
+                f.print == Rli::PrintKind::Boxes || f.print == Rli::PrintKind::DateBoxes ? f.boxes : 1;
+            FormGeometry::Group g{};
+            g.fill = look.fill;
+            g.count = boxes;
+            g.pitch = look.pitch;
+            g.pointSize = look.pointSize;
+            g.align = look.align;
+            g.height = at.place.height > 0 ? at.place.height : look.height;
+            // Lower objects hang from the row's top, so that the captions of a row line up.
+            g.top = at.place.top;
+            if (cents) {
+                const double euroWidth = at.place.width > 0 ? at.place.width : kEuroWidth;
+                g.left = at.place.left + euroWidth + kCentsGap;
+                // The wide amounts of the form keep room for both cents.
+                g.width = euroWidth >= 24 ? 6.8 : look.width;
+                g.caption = "";
+            } else {
+                g.left = at.place.left;
+                g.width = at.place.width > 0 ? at.place.width : look.width;
+                g.caption = out.keep(at.caption);
+            }
+            g.name = out.keep(groupName(f.control, QString::fromUtf8(at.place.letter), boxes).toUtf8());
+            g.source = out.keep(f.control.toUtf8());
+            out.groups.at(at.page - 1).push_back(g);
         }
-        for (int p = 0; p < kPageCount; ++p)
-            out.pages.at(p) = FormGeometry::Page{out.groups.at(p), kPageRows.at(p).sections};
-        return out;
-    }();
+    }
+    for (const Placed &row : rows) {
+        const int index = Rli::indexOf(row.control);
+        if (index < 0 || Rli::fields().at(index).print == Rli::PrintKind::None)
+            out.problems.append(row.control + QStringLiteral(": placed but no printed field"));
+    }
+    for (int p = 0; p < kPageCount; ++p)
+        out.pages.at(p) = FormGeometry::Page{out.groups.at(p), kPageRows.at(p).sections};
+}
+
+const Built &built() {
+    static const Built b;
     return b;
 }
 
