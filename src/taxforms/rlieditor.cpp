@@ -106,8 +106,10 @@ int spanOf(const Rli::FieldDef &f, bool withPicture) {
 }
 
 void sizeEdit(QWidget *control, int width) {
+    // Codes fill their boxes with capitals; names and streets are seldom typed to their width.
     const int chars = qMax(2, width);
-    const int w = control->fontMetrics().horizontalAdvance(QLatin1Char('W')) * chars * 4 / 5 + 14;
+    const int per = control->fontMetrics().horizontalAdvance(QLatin1Char('W'));
+    const int w = (width <= 17 ? per * chars : per * chars * 3 / 5) + 14;
     control->setMaximumWidth(qMax(34, w));
 }
 
@@ -415,7 +417,7 @@ QFrame *RliEditor::sectionPanel(char quadro, int section, QWidget *parent) {
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(12, 8, 12, 10);
     grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(3);
+    grid->setVerticalSpacing(5);
     for (int c = 0; c < kColumns; ++c)
         grid->setColumnStretch(c, 1);
 
@@ -471,7 +473,7 @@ QFrame *RliEditor::sectionPanel(char quadro, int section, QWidget *parent) {
             grid->addWidget(label, row, column, 1, span, Qt::AlignBottom);
             auto *box = new QHBoxLayout;
             box->setSpacing(4);
-            box->addWidget(control);
+            box->addWidget(control, 1);
             if (picture)
                 box->addWidget(picture);
             box->addStretch(1);
