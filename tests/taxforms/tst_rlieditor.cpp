@@ -172,29 +172,37 @@ void TestRliEditor::theArchiveGrowsByWholeRecords() {
 void TestRliEditor::saveChecksInTheirOrder_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("other"); // a text for txtComuneCon02
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
+    const QString code = QStringLiteral("RSSMRA70A01H501U");
     QTest::newRow("tax code before date") << "  "
+                                          << ""
                                           << "" << RliMsg::kMissingTaxCode << "txtCodFiscContr";
-    QTest::newRow("no date") << "RSSMRA70A01H501U"
-                             << " " << RliMsg::kMissingDate << "txtData";
-    QTest::newRow("31 February") << "RSSMRA70A01H501U"
-                                 << "31/02/2014" << RliMsg::kInvalidDate << "txtData";
-    QTest::newRow("short form") << "RSSMRA70A01H501U"
-                                << "1/2/2016" << RliMsg::kInvalidDate << "txtData";
-    QTest::newRow("29 February of a leap year") << "RSSMRA70A01H501U"
-                                                << "29/02/2016" << Msg::kAppended << "";
+    QTest::newRow("no date") << code << " "
+                             << "" << RliMsg::kMissingDate << "txtData";
+    QTest::newRow("31 February") << code << "31/02/2014"
+                                 << "" << RliMsg::kInvalidDate << "txtData";
+    QTest::newRow("short form") << code << "1/2/2016"
+                                << "" << RliMsg::kInvalidDate << "txtData";
+    // A letter the archive cannot hold is refused; its quadro and section come on screen.
+    QTest::newRow("not Windows-1252")
+        << code << "29/02/2016"
+        << "Łódź" << ArchiveBinding::unstorableMessage(QStringLiteral("Ł")) << "txtComuneCon02";
+    QTest::newRow("29 February of a leap year") << code << "29/02/2016"
+                                                << "Lodz" << Msg::kAppended << "";
 }
 
 void TestRliEditor::saveChecksInTheirOrder() {
     QFETCH(QString, code);
     QFETCH(QString, date);
+    QFETCH(QString, other);
     QFETCH(QString, message);
     QFETCH(QString, focus);
     Windows w;
     RliEditor *e = w.open();
-    e->showQuadro('C');
     fill(e, code, date);
+    e->setText(QStringLiteral("txtComuneCon02"), other);
     reach(e, QStringLiteral("txtComune01"));
     QCOMPARE(e->binding().save(), focus.isEmpty());
     QCOMPARE(w.t.messages.texts(), QStringList{message});
@@ -204,7 +212,7 @@ void TestRliEditor::saveChecksInTheirOrder() {
         QCOMPARE(QFileInfo(w.archive()).size(), 0);
     } else {
         QCOMPARE(e->binding().position(), 1);
-        QCOMPARE(e->quadro(), 'C');
+        QCOMPARE(e->quadro(), 'C'); // saving leaves the view as it was
     }
 }
 
