@@ -79,6 +79,10 @@ int chainOf(const Rli::FieldDef &f) {
 // The repeated block a field belongs to (a landlord, a tenant, a property, a Quadro D row):
 // each block starts a line of its own.
 QString blockOf(const Rli::FieldDef &f) {
+    // The registration tax and the stamp duty, each with its penalties and interest.
+    if (f.quadro == 'A' && f.section == 3 && f.digits)
+        return f.name.endsWith(u"Reg") || f.name.endsWith(u"Registro") ? QStringLiteral("registration")
+                                                                       : QStringLiteral("stamp");
     if (f.quadro != 'B' && f.quadro != 'C' && f.quadro != 'D')
         return QString();
     if (f.control.startsWith(u"txtCodFiscSecca"))
@@ -89,17 +93,21 @@ QString blockOf(const Rli::FieldDef &f) {
 
 // Grid columns a field takes: room for its width and for its caption.
 constexpr int kColumns = 24;
-int spanOf(const Rli::FieldDef &f, bool withPicture) {
+bool attached(const Rli::FieldDef &f) {
+    return !f.flag && (f.caption == u"," || f.caption == u"/");
+}
+
+int widthSpan(int width) {
+    return width <= 2 ? 1 : width <= 3 ? 2 : width <= 6 ? 3 : width <= 10 ? 4 : width <= 30 ? 6 : 8;
+}
+
+// `next`: the field after it in the section, which may sit in the same cell.
+int spanOf(const Rli::FieldDef &f, const Rli::FieldDef *next, bool withPicture) {
     if (f.flag)
         return qBound(2, int(std::ceil((f.caption.size() + 4) / 7.0)), kColumns);
-    int span = f.width <= 3    ? 2
-               : f.width <= 6  ? 3
-               : f.width <= 10 ? 4
-               : f.width <= 18 ? 6
-               : f.width <= 30 ? 7
-                               : 9;
-    if (f.print == Rli::PrintKind::Euro)
-        span = 5;
+    int span = qMax(2, widthSpan(f.width));
+    if (next && attached(*next))
+        span += widthSpan(next->width);
     if (withPicture)
         ++span;
     return qBound(span, int(std::ceil(f.caption.size() / 7.0)), kColumns);
@@ -433,12 +441,14 @@ QFrame *RliEditor::sectionPanel(char quadro, int section, QWidget *parent) {
             column = 0;
         }
     };
-    for (const Rli::FieldDef &f : Rli::sectionFields(quadro, section)) {
+    const QList<Rli::FieldDef> fields = Rli::sectionFields(quadro, section);
+    for (int i = 0; i < fields.size(); ++i) {
+        const Rli::FieldDef &f = fields[i];
         QWidget *control = m_form->makeControl(f.control, panel);
         if (!f.standingFrame.isEmpty())
             standing[f.standingFrame].append(control);
         // Cents, and a parcel's suffix, sit right after their first part.
-        if (!f.flag && (f.caption == u"," || f.caption == u"/") && lastBox) {
+        if (attached(f) && lastBox) {
             lastBox->insertWidget(lastBox->count() - 1, new QLabel(f.caption, panel));
             lastBox->insertWidget(lastBox->count() - 1, control);
             sizeEdit(control, f.width);
@@ -448,20 +458,19 @@ QFrame *RliEditor::sectionPanel(char quadro, int section, QWidget *parent) {
         }
         const QString key = blockOf(f);
         if (key != block) {
-            if (!block.isEmpty()) {
-                newLine();
-                if (quadro == 'B' || quadro == 'C') {
-                    auto *line = new QFrame(panel);
-                    line->setFrameShape(QFrame::HLine);
-                    line->setStyleSheet(QStringLiteral("color: #C8D2DE;"));
-                    grid->addWidget(line, row, 0, 1, kColumns);
-                    ++row;
-                }
+            newLine();
+            // A rule between two landlords, tenants or properties.
+            if (!block.isEmpty() && (quadro == 'B' || quadro == 'C')) {
+                auto *line = new QFrame(panel);
+                line->setFrameShape(QFrame::HLine);
+                line->setStyleSheet(QStringLiteral("color: #C8D2DE;"));
+                grid->addWidget(line, row, 0, 1, kColumns);
+                ++row;
             }
             block = key;
         }
         QWidget *picture = f.flag ? nullptr : fieldButton(f.control, panel);
-        const int span = spanOf(f, picture);
+        const int span = spanOf(f, i + 1 < fields.size() ? &fields[i + 1] : nullptr, picture);
         if (column + span > kColumns)
             newLine();
         if (f.flag) {
