@@ -460,9 +460,10 @@ void TestRliEditor::fieldBehaviour() {
     QCOMPARE(QApplication::focusWidget(), e->form().control(focus));
     // The frame follows the focus; a field on a standing frame has none of its own.
     const auto *frame = e->findChild<HighlightFrame *>(QStringLiteral("eff") + focus.mid(3));
-    if (Rli::fields()[Rli::indexOf(focus)].hasHighlight())
+    if (Rli::fields()[Rli::indexOf(focus)].hasHighlight()) {
         QVERIFY(frame && frame->isVisible());
-    else
+        QCOMPARE(frame->geometry(), e->form().control(focus)->geometry().adjusted(-4, -4, 4, 4));
+    } else
         QVERIFY(!frame);
     if (focus != field)
         QVERIFY(!e->findChild<HighlightFrame *>(QStringLiteral("eff") + field.mid(3))->isVisible());
