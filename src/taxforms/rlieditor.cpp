@@ -91,8 +91,10 @@ QString blockOf(const Rli::FieldDef &f) {
     return Text::isDigits(tail) ? tail : QString();
 }
 
-// Grid columns a field takes: room for its width and for its caption.
+// Columns of a section's grid.
 constexpr int kColumns = 24;
+
+// Cents, and a parcel's suffix, share the cell of the field before them.
 bool attached(const Rli::FieldDef &f) {
     return !f.flag && (f.caption == u"," || f.caption == u"/");
 }
@@ -101,7 +103,8 @@ int widthSpan(int width) {
     return width <= 2 ? 1 : width <= 3 ? 2 : width <= 6 ? 3 : width <= 10 ? 4 : width <= 30 ? 6 : 8;
 }
 
-// `next`: the field after it in the section, which may sit in the same cell.
+// Grid columns a field takes: room for its width and its caption. `next`: the field after
+// it in the section, which may share its cell.
 int spanOf(const Rli::FieldDef &f, const Rli::FieldDef *next, bool withPicture) {
     if (f.flag)
         return qBound(2, int(std::ceil((f.caption.size() + 4) / 7.0)), kColumns);
@@ -447,13 +450,13 @@ QFrame *RliEditor::sectionPanel(char quadro, int section, QWidget *parent) {
         QWidget *control = m_form->makeControl(f.control, panel);
         if (!f.standingFrame.isEmpty())
             standing[f.standingFrame].append(control);
-        // Cents, and a parcel's suffix, sit right after their first part.
         if (attached(f) && lastBox) {
             lastBox->insertWidget(lastBox->count() - 1, new QLabel(f.caption, panel));
             lastBox->insertWidget(lastBox->count() - 1, control);
             sizeEdit(control, f.width);
-            control->setAccessibleName(lastCaption + (f.caption == u"," ? QStringLiteral(" (decimali)")
-                                                                        : QStringLiteral(" (barra)")));
+            control->setAccessibleName(lastCaption + (f.caption == u","
+                                                          ? QStringLiteral(" (decimali)")
+                                                          : QStringLiteral(" (dopo la barra)")));
             continue;
         }
         const QString key = blockOf(f);
