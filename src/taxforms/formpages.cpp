@@ -42,8 +42,7 @@ void draw(QPainter &painter, const FormGeometry::Page &page, const Look &look) {
 
     if (!look.heading.isEmpty()) {
         painter.setFont(scaledFont(painter, 9, true));
-        painter.drawText(QRectF(8, 10, 104, 18), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                         look.heading);
+        painter.drawText(look.headingRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, look.heading);
     }
     for (const FormGeometry::Section &s : page.sections) {
         const QRectF frame(s.left, s.top, s.width, s.height);

@@ -3,6 +3,7 @@
 #include "taxforms/core/formgeometry.h"
 #include "ui/report/reporttemplate.h"
 
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -15,8 +16,9 @@ class QPainter;
 namespace FormPages {
 
 struct Look {
-    QString heading;  // at the top of the page
-    QString copyLine; // at the foot: which copy this is; "" for none
+    QString heading;                    // at the top of the page
+    QRectF headingRect{8, 10, 104, 18}; // mm; wrapped inside it
+    QString copyLine;                   // at the foot: which copy this is; "" for none
     double copyLineTop = 286.0;
 };
 
