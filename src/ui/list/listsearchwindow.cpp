@@ -163,6 +163,7 @@ void ListSearchWindow::buildListStage() {
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setUniformItemSizes(true);
+    m_list->setAlternatingRowColors(m_def.alternatingRows);
     m_list->setFont(lineFont());
     layout->addWidget(m_list, 1);
     connect(m_list, &QListWidget::itemDoubleClicked, this,

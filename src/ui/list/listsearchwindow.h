@@ -34,6 +34,7 @@ struct ListWindowDef {
     QString countNoun = QStringLiteral("riepilogo");
     bool showCount = true;
     bool sorted = true;                  // lines kept in text order, else in archive order
+    bool alternatingRows = false;        // the list alternates its row background
     bool emptyListAsInformation = false; // the find box's empty-list box (plain otherwise)
     bool forgetFindOnShow = true;
     // A find memory that outlives the window (a window created anew at every opening that
