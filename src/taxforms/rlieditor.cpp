@@ -5,6 +5,8 @@
 #include "taxforms/core/rlifields.h"
 #include "taxforms/core/rlirecord.h"
 #include "taxforms/f24editor.h"
+#include "taxforms/rliprint.h"
+#include "taxforms/rliwindows.h"
 #include "ui/card/cardwindow.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
@@ -659,14 +661,31 @@ void RliEditor::showHelp() {
     m_form->showHelp();
 }
 
-void RliEditor::findRecords() {}
+void RliEditor::findRecords() {
+    RliSearchWindow window(
+        m_context, this, [this](const QByteArray &record, qint64 position) { showRecord(record, position); });
+    window.setCallerKey(QStringLiteral("rli"));
+    m_context.dialogs.run(window);
+}
 
-void RliEditor::exportRecords() {}
+void RliEditor::exportRecords() {
+    RliExportWindow window(m_context, this);
+    m_context.dialogs.run(window);
+}
 
-void RliEditor::pickContractType() {}
+void RliEditor::pickContractType() {
+    RliContractCodeWindow window(
+        m_context, this, [this](const QString &code) { setText(QStringLiteral("txtTipoContratto"), code); });
+    window.setCallerKey(QStringLiteral("rli_tipocontratto"));
+    m_context.dialogs.run(window);
+}
 
 void RliEditor::output(bool preview) {
-    Q_UNUSED(preview);
+    RliOutputWindow window(
+        m_context, this, preview ? RliOutputWindow::Mode::Preview : RliOutputWindow::Mode::Print,
+        [this](const QString &control) { return text(control); },
+        [this](const QString &control) { return isChecked(control); });
+    m_context.dialogs.run(window);
 }
 
 void RliEditor::importProperty() {

@@ -8,6 +8,7 @@
 #include "taxforms/core/rlifields.h"
 #include "taxforms/core/rlirecord.h"
 #include "taxforms/rlieditor.h"
+#include "taxforms/rliwindows.h"
 #include "taxforms/windows.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/windowcatalog.h"
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -44,6 +46,8 @@ private slots:
     void taxCodeChecks_data();
     void taxCodeChecks();
     void propertyImport();
+    void secondaryWindows_data();
+    void secondaryWindows();
 
 private:
     struct Windows {
@@ -618,6 +622,54 @@ void TestRliEditor::propertyImport() {
     QVERIFY(e->binding().save());
     QCOMPARE(w.record(1).value(QStringLiteral("txtTipoContratto")), QStringLiteral("L1"));
     QCOMPARE(w.record(1).value(QStringLiteral("chkAccatasta01")), Rli::kYes);
+}
+
+void TestRliEditor::secondaryWindows_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("search") << "cmdTrova"
+                            << "TfrmTrovaRLI";
+    QTest::newRow("code table") << "impTipoContratto"
+                                << "TfrmCodici_Contratto";
+    QTest::newRow("export") << "cmdExcel"
+                            << "TfrmExpRLI";
+    QTest::newRow("print") << "cmdStampa"
+                           << "TfrmStampaRLI";
+    QTest::newRow("preview") << "cmdAnteprima"
+                             << "TfrmAnteprimaRLI";
+}
+
+void TestRliEditor::secondaryWindows() {
+    QFETCH(QString, picture);
+    QFETCH(QString, window);
+    Windows w;
+    w.store({"UNO", "DUE"});
+    RliEditor *e = w.open();
+    reach(e, QStringLiteral("txtTipoContratto"));
+    QString opened;
+    w.t.dialogs.look = [&](QDialog &d) {
+        opened = d.objectName();
+        QCOMPARE(d.parentWidget(), e);
+        // The search and the code table hand their choice to the editor.
+        if (auto *search = qobject_cast<RliSearchWindow *>(&d)) {
+            search->show();
+            search->search();
+            QCOMPARE(search->list()->count(), 2);
+            search->chooseRow(1);
+        } else if (auto *table = qobject_cast<RliContractCodeWindow *>(&d)) {
+            table->show();
+            table->chooseRow(5);
+        }
+    };
+    click(e, picture);
+    QCOMPARE(opened, window);
+    if (picture == u"cmdTrova") {
+        QCOMPARE(e->binding().position(), 1 + int(e->text(QStringLiteral("txtCognomeLoc01")) == u"DUE"));
+        QVERIFY(!e->text(QStringLiteral("txtCognomeLoc01")).isEmpty());
+        QCOMPARE(e->quadro(), 'A');
+    }
+    if (picture == u"impTipoContratto")
+        QCOMPARE(e->text(QStringLiteral("txtTipoContratto")), QStringLiteral("S2"));
 }
 
 QTEST_MAIN(TestRliEditor)
