@@ -635,6 +635,8 @@ void TestRliEditor::secondaryWindows_data() {
                             << "TfrmExpRLI";
     QTest::newRow("print") << "cmdStampa"
                            << "TfrmStampaRLI";
+    QTest::newRow("help") << "cmdGuida"
+                          << "Gestione Modello F24 ELIDE e Modello RLI.";
     QTest::newRow("preview") << "cmdAnteprima"
                              << "TfrmAnteprimaRLI";
 }
@@ -662,6 +664,10 @@ void TestRliEditor::secondaryWindows() {
         }
     };
     click(e, picture);
+    if (picture == u"cmdGuida") {
+        QCOMPARE(w.t.shared.opened.last().window, QStringLiteral("help"));
+        opened = w.t.shared.opened.last().key;
+    }
     QCOMPARE(opened, window);
     if (picture == u"cmdTrova") {
         QCOMPARE(e->binding().position(), 1 + int(e->text(QStringLiteral("txtCognomeLoc01")) == u"DUE"));
