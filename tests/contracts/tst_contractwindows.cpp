@@ -347,7 +347,7 @@ void TestContractWindows::exportOutcomes() {
     QCOMPARE(w.t.opener.opened, QStringList{u'"' + path + u'"'});
 
     // A key with no document, or none at all, does nothing and leaves the window open.
-    for (const char *key : {"Con_diverso", "con_azienda", "con_abitativo", ""}) {
+    for (const char *key : {"Con_diverso", "con_ignoto", "abitativo", ""}) {
         TfrmStampaContratto writer(w.t.context, win);
         writer.setKey(QLatin1String(key));
         w.t.messages.clear();

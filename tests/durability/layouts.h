@@ -8,6 +8,7 @@
 #include "registries/records/tenantrecord.h"
 #include "scheduler/core/duedate.h"
 #include "taxforms/core/f24record.h"
+#include "taxforms/core/rlifields.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +32,7 @@ inline const std::vector<ArchiveLayout> &archiveLayouts() {
         {"receipts", "2026.ric", kReceiptFields},
         {"notices", "2026.avv", kNoticeFields},
         {"f24", "F24_ELIDE.pro", kF24Layout},
+        {"rli", "RLI.pro", Rli::layout()},
         {"duedates", "2026.sca", DueDate::kLayout},
     };
     return layouts;

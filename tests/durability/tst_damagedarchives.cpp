@@ -11,6 +11,7 @@
 #include "receipts_notices/core/archives.h"
 #include "taxforms/core/f24lists.h"
 #include "taxforms/core/f24record.h"
+#include "taxforms/core/rlilists.h"
 #include "ui/list/core/exporttable.h"
 #ifdef HARNESS_EXPORT
 #include "registries/outputs/registryexport.h"
@@ -75,6 +76,8 @@ SubsystemRead readerOf(const QString &layout) {
         return [](const QString &path, const QString &, bool) { return documents(noticeArchive(), path); };
     if (layout == u"f24")
         return exportReader(kF24Layout, F24Lists::kExportColumns, F24Lists::kWorksheet);
+    if (layout == u"rli")
+        return exportReader(Rli::layout(), RliLists::kExportColumns, RliLists::kWorksheet);
     if (layout == u"duedates")
         return exportReader(DueDate::kLayout, DueDate::exportColumns(false),
                             QStringLiteral("Scadenzario pagamenti"));

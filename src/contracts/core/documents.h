@@ -10,4 +10,13 @@ const QStringList &cellarOrStorage();
 const QStringList &garage();
 const QStringList &termination();
 const QStringList &handover();
+// The dwelling leases (documents_residential.cpp).
+const QStringList &residential();
+const QStringList &agreedRent();
+const QStringList &flatRateTax();
+// The transitory, free-loan, student and business leases (documents_other.cpp).
+const QStringList &transitory();
+const QStringList &freeLoan();
+const QStringList &students();
+const QStringList &business();
 } // namespace Contracts::Documents

@@ -26,9 +26,9 @@ void TestContractTables::dispatch_data() {
     QTest::addColumn<bool>("hasDocument");
     const QString contract = QStringLiteral("Questa procedura esporterà il contratto di locazione");
     QTest::newRow("residential") << 0 << "con_abitativo"
-                                 << "Contratto_locazione_uso_abitativo.rtf" << contract << false;
+                                 << "Contratto_locazione_uso_abitativo.rtf" << contract << true;
     QTest::newRow("business") << 6 << "con_azienda"
-                              << "Contratto_locazione_azienda.rtf" << contract << false;
+                              << "Contratto_locazione_azienda.rtf" << contract << true;
     QTest::newRow("non-residential") << 7 << "con_diverso"
                                      << "Contratto_locazione_non_abitativo.rtf" << contract << true;
     QTest::newRow("tourist") << 8 << "con_turistico"
