@@ -15,8 +15,8 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-HighlightFrame::HighlightFrame(QWidget *field, const QString &objectName)
-    : QFrame(field->parentWidget()), m_field(field) {
+HighlightFrame::HighlightFrame(QWidget *field, const QString &objectName, int margin)
+    : QFrame(field->parentWidget()), m_field(field), m_margin(margin) {
     setObjectName(objectName);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -30,7 +30,7 @@ HighlightFrame::HighlightFrame(QWidget *field, const QString &objectName)
 void HighlightFrame::follow() {
     if (!m_field)
         return;
-    setGeometry(m_field->geometry().adjusted(-3, -3, 3, 3));
+    setGeometry(m_field->geometry().adjusted(-m_margin, -m_margin, m_margin, m_margin));
     raise();
 }
 

@@ -13,7 +13,8 @@ class QLineEdit;
 class HighlightFrame : public QFrame {
     Q_OBJECT
 public:
-    HighlightFrame(QWidget *field, const QString &objectName);
+    // `margin`: how far it stands out of the field on every side.
+    HighlightFrame(QWidget *field, const QString &objectName, int margin = 3);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -21,6 +22,7 @@ protected:
 private:
     void follow();
     QPointer<QWidget> m_field;
+    int m_margin;
 };
 
 // Return (and Enter) moves the focus to the next field of the list; the last one

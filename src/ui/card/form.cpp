@@ -45,7 +45,7 @@ bool isAmountKey(const QKeyEvent *key, bool sign) {
 }
 
 bool hasFrame(const FormField &f) {
-    return f.name.startsWith(QStringLiteral("txt")) &&
+    return f.highlight && f.name.startsWith(QStringLiteral("txt")) &&
            (f.kind == FormField::Edit || f.kind == FormField::DropDown || f.kind == FormField::ReadOnly);
 }
 
@@ -211,7 +211,7 @@ void Form::applyRules(std::function<void(QLineEdit *)> amountKey) {
         if (!w)
             continue;
         if (hasFrame(f))
-            new HighlightFrame(w, QStringLiteral("eff") + f.name.mid(3));
+            new HighlightFrame(w, QStringLiteral("eff") + f.name.mid(3), m_frameMargin);
         if (auto *label = qobject_cast<QLabel *>(w); label && f.align)
             label->setAlignment(f.align);
         QLineEdit *edit = editOf(w);

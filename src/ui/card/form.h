@@ -52,6 +52,7 @@ struct FormField {
     QString fedBy{};     // a computed field: the first field it is computed from
     // An amount or quantity normalised its own way (the form's normaliser otherwise).
     std::function<QString(QStringView)> normalise{};
+    bool highlight = true; // a yellow frame while it has the focus (edits only)
 };
 
 // N item rows from one row description: "txtCausale%1" with %1 the two-digit row
@@ -132,6 +133,9 @@ public:
     // `amountKey` runs on every key pressed in an amount field (before it is filtered).
     void applyRules(std::function<void(QLineEdit *)> amountKey = {});
 
+    // How far the highlight frames stand out of their fields (before applyRules).
+    void setFrameMargin(int margin) { m_frameMargin = margin; }
+
     // The controls of a Return chain, in order.
     QList<QWidget *> returnChain(int chain = 0) const;
 
@@ -178,4 +182,5 @@ private:
     Normaliser m_normalise;
     Normaliser m_normaliseStored;
     std::function<void()> m_help;
+    int m_frameMargin = 3;
 };

@@ -1,10 +1,13 @@
 #include "common/recordlayout.h"
 #include "taxforms/core/rlifields.h"
+#include "taxforms/core/rlirecord.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
-// The RLI field table: the record it lays out and the editor and print facts it carries.
+// The RLI field table: the record it lays out and the editor and print facts it carries;
+// the two copies between a record and the editor's controls.
 class TestRliFields : public QObject {
     Q_OBJECT
 private slots:
@@ -13,6 +16,10 @@ private slots:
     void offsets();
     void sectionsHoldEveryFieldOnce();
     void printObjectsPerPage();
+    void editorToRecord_data();
+    void editorToRecord();
+    void recordToEditorFlags_data();
+    void recordToEditorFlags();
 };
 
 void TestRliFields::countsComeOutOfTheTable() {
@@ -114,6 +121,77 @@ void TestRliFields::printObjectsPerPage() {
     QCOMPARE(objects[2], 223);
     QCOMPARE(objects[3], 251);
     QCOMPARE(objects[4], 32);
+}
+
+void TestRliFields::editorToRecord_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    const QString name31 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZàèìòù");
+    QTest::newRow("31 characters into 30") << "txtCognomeLoc01" << name31 << name31.left(30);
+    QTest::newRow("blanks and control characters around") << "txtNomeRic"
+                                                          << " \tMario Rossi \r\n"
+                                                          << "Mario Rossi";
+    QTest::newRow("euro without cents") << "txtImpCanone"
+                                        << "1250"
+                                        << "1250";
+    QTest::newRow("empty cents stay empty") << "txtCentCanone"
+                                            << ""
+                                            << "";
+    QTest::newRow("contract type cut to 2") << "txtTipoContratto"
+                                            << "L1X"
+                                            << "L1";
+    QTest::newRow("last field") << "txtCentCanone09"
+                                << "05"
+                                << "05";
+}
+
+void TestRliFields::editorToRecord() {
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const QSet<QString> ticked{"chkCedSi01", "chkCedNo01", "chkNpLoc03"};
+    const RliRecord record =
+        RliRecord::fromEditor([&](const QString &c) { return c == control ? typed : QString(); },
+                              [&](const QString &c) { return ticked.contains(c); });
+    QCOMPARE(record.bytes().size(), 2330);
+    QCOMPARE(record.value(control), stored);
+    RecordBuffer raw(Rli::layout());
+    raw.bytes() = record.bytes();
+    for (const Rli::FieldDef &f : Rli::fields()) {
+        if (f.flag)
+            QCOMPARE(raw.field(Rli::indexOf(f.control)), ticked.contains(f.control) ? Rli::kYes : Rli::kNo);
+        else if (f.control != control)
+            QCOMPARE(raw.field(Rli::indexOf(f.control)), QString());
+    }
+}
+
+void TestRliFields::recordToEditorFlags_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("Sì ticks") << "Sì" << false << true;
+    QTest::newRow("No clears") << "No" << true << false;
+    QTest::newRow("empty leaves a ticked box") << "" << true << true;
+    QTest::newRow("empty leaves a clear box") << "" << false << false;
+    QTest::newRow("other text leaves it") << "SI" << true << true;
+}
+
+void TestRliFields::recordToEditorFlags() {
+    QFETCH(QString, stored);
+    QFETCH(bool, before);
+    QFETCH(bool, after);
+    RliRecord record;
+    record.setValue(QStringLiteral("chkContrIva"), stored);
+    record.setValue(QStringLiteral("txtCognomeCon02"), QStringLiteral(" Bianchi "));
+    QHash<QString, bool> boxes{{"chkContrIva", before}};
+    QHash<QString, QString> texts;
+    record.toEditor([&](const QString &c, const QString &t) { texts.insert(c, t); },
+                    [&](const QString &c, bool on) { boxes.insert(c, on); });
+    QCOMPARE(boxes.value(QStringLiteral("chkContrIva")), after);
+    QCOMPARE(texts.size(), 219); // every edit is written, the empty ones too
+    QCOMPARE(texts.value(QStringLiteral("txtCognomeCon02")), QStringLiteral("Bianchi"));
+    QVERIFY(boxes.size() == 1); // the other flags are empty in a fresh record: left alone
 }
 
 QTEST_MAIN(TestRliFields)
