@@ -542,8 +542,7 @@ void TestContractWindows::exportsWhatTheWindowShows() {
     Contracts_ w;
     ContractWindow *win = w.open(instance);
     const Contracts::Dispatch *entry = Contracts::dispatchFor(win->kind().key);
-    if (!entry)
-        QSKIP("no document yet");
+    QVERIFY(entry);
     const QString path = w.t.file(file);
     w.t.dialogs.look = [](QDialog &dialog) {
         dialog.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();

@@ -35,6 +35,19 @@ void TestContractTables::dispatch_data() {
     const QString contract = QStringLiteral("Questa procedura esporterà il contratto di locazione");
     QTest::newRow("residential") << 0 << "con_abitativo"
                                  << "Contratto_locazione_uso_abitativo.rtf" << contract << true;
+    QTest::newRow("agreed rent") << 1 << "con_concordato"
+                                 << "Contratto_locazione_uso_abitativo_canone_concordato.rtf" << contract
+                                 << true;
+    QTest::newRow("transitory") << 2 << "con_transitorio"
+                                << "Contratto_locazione_uso_abitativo_transitorio.rtf" << contract << true;
+    QTest::newRow("flat-rate tax") << 3 << "con_cedolare"
+                                   << "Contratto_locazione_abitativo_con_cedolare_secca.rtf" << contract
+                                   << true;
+    QTest::newRow("free loan") << 4 << "con_comodato"
+                               << "Contratto_comodato_gratuito_immobile_uso_abitativo.rtf" << contract
+                               << true;
+    QTest::newRow("students") << 5 << "con_studenti"
+                              << "Contratto_locazione_studenti_universitari.rtf" << contract << true;
     QTest::newRow("business") << 6 << "con_azienda"
                               << "Contratto_locazione_azienda.rtf" << contract << true;
     QTest::newRow("non-residential") << 7 << "con_diverso"
@@ -211,8 +224,7 @@ void TestContractTables::documentReadsItsWindow() {
         spoken.append(o.label);
     QCOMPARE(notRead, unread);
     const Dispatch *d = dispatchFor(key);
-    if (!d)
-        QSKIP("no document yet");
+    QVERIFY(d);
     QStringList read = controlsRead(*d->segments);
     read.sort();
     spoken.sort();
