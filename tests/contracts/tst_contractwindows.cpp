@@ -483,16 +483,26 @@ void TestContractWindows::exportOutcomes() {
 
 void TestContractWindows::exportFailureKeepsTheEarlierFile_data() {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("disk full") << "full";
-    QTest::newRow("program folder gone") << "gone";
-    QTest::newRow("document path is a folder") << "folder";
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<QString>("key");
+    const char *termination = "frmCon_Risoluzione";
+    const char *transitory = "frmCon_Transitorio";
+    QTest::newRow("disk full") << "full" << termination << "con_risoluzione";
+    QTest::newRow("program folder gone") << "gone" << termination << "con_risoluzione";
+    QTest::newRow("document path is a folder") << "folder" << termination << "con_risoluzione";
+    QTest::newRow("transitory lease, disk full") << "full" << transitory << "con_transitorio";
+    QTest::newRow("transitory lease, path is a folder") << "folder" << transitory << "con_transitorio";
 }
 
 void TestContractWindows::exportFailureKeepsTheEarlierFile() {
     QFETCH(QString, failure);
+    QFETCH(QString, instance);
+    QFETCH(QString, key);
     Contracts_ w;
-    ContractWindow *win = w.open(QStringLiteral("frmCon_Risoluzione"));
-    const QString name = QStringLiteral("Risoluzione_consensuale_contratto_locazione.rtf");
+    ContractWindow *win = w.open(instance);
+    const Contracts::Dispatch *entry = Contracts::dispatchFor(key);
+    QVERIFY(entry);
+    const QString name = entry->file;
     const QString path = w.t.file(name);
     if (failure == u"folder")
         QVERIFY(QDir(w.t.dir.path()).mkdir(name));
@@ -509,7 +519,6 @@ void TestContractWindows::exportFailureKeepsTheEarlierFile() {
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     };
     win->findChild<QToolButton *>(QStringLiteral("cmdEsporta"))->click();
-    const Contracts::Dispatch *entry = Contracts::dispatchFor(u"con_risoluzione");
     QCOMPARE(w.t.messages.texts(), QStringList({entry->confirm, Msg::kExportDocumentFailure}));
     QCOMPARE(w.t.messages.lastKind(), QStringLiteral("plain"));
     QVERIFY(w.t.opener.opened.isEmpty());
