@@ -6,16 +6,12 @@
 
 namespace Contracts::Documents {
 
-namespace {
-
-QStringList fromUtf8(std::initializer_list<const char8_t *> segments) {
+QStringList fromUtf8(std::initializer_list<std::u8string_view> segments) {
     QStringList out;
-    for (const char8_t *p : segments)
-        out.append(QString::fromUtf8(reinterpret_cast<const char *>(p)));
+    for (std::u8string_view s : segments)
+        out.append(QString::fromUtf8(reinterpret_cast<const char *>(s.data()), qsizetype(s.size())));
     return out;
 }
-
-} // namespace
 
 // Premises for a use other than dwelling.
 const QStringList &nonResidential() {

@@ -2,8 +2,14 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+#include <string_view>
+
 // The document templates, one per document (the cellar and the storage leases share one).
 namespace Contracts::Documents {
+// Segments written in the source as UTF-8 literals (the field marks are not 7-bit).
+QStringList fromUtf8(std::initializer_list<std::u8string_view> segments);
+
 const QStringList &nonResidential();
 const QStringList &tourist();
 const QStringList &cellarOrStorage();

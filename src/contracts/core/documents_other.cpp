@@ -6,17 +6,6 @@
 
 namespace Contracts::Documents {
 
-namespace {
-
-QStringList fromUtf8(std::initializer_list<const char8_t *> segments) {
-    QStringList out;
-    for (const char8_t *p : segments)
-        out.append(QString::fromUtf8(reinterpret_cast<const char *>(p)));
-    return out;
-}
-
-} // namespace
-
 // A dwelling let for one to eighteen months for a stated need.
 const QStringList &transitory() {
     static const QStringList segments =

@@ -13,13 +13,6 @@ namespace {
 
 using Text = std::u8string;
 
-QStringList fromUtf8(std::initializer_list<Text> segments) {
-    QStringList out;
-    for (const Text &s : segments)
-        out.append(QString::fromUtf8(reinterpret_cast<const char *>(s.data()), qsizetype(s.size())));
-    return out;
-}
-
 QStringList frameStart() {
     return fromUtf8({
         u8R"RTF({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\fnil Verdana;}{\f1\fswiss\fprq2\fcharset0 Verdana;}{\f2\fnil\fcharset0 Verdana;}{\f3\fnil Tahoma;}})RTF",
