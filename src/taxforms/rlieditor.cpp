@@ -239,11 +239,6 @@ void RliEditor::build() {
 }
 
 QWidget *RliEditor::buildToolbar() {
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("panToolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(6, 3, 6, 3);
-    row->setSpacing(2);
     using Tool = Form::Tool;
     const QList<Tool> browse = CardWindow::browseTools();
     const QList<Tool> tools =
@@ -264,33 +259,19 @@ QWidget *RliEditor::buildToolbar() {
              QStringLiteral("anteprima")},
         } +
         browse.mid(5) + QList<Tool>{{QStringLiteral("|"), {}, {}}} + CardWindow::closingTools();
-    using Move = CardNavigation::Move;
-    const QHash<QString, std::function<void()>> actions{
+    const EditorParts::Actions actions{
         {QStringLiteral("cmdNuovo"), [this] { newCard(); }},
-        {QStringLiteral("cmdSalva"), [this] { m_binding->save(); }},
         {QStringLiteral("cmdTrova"), [this] { findRecords(); }},
         {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
         {QStringLiteral("cmdDuplica"), [this] { duplicate(); }},
         {QStringLiteral("cmdStampa"), [this] { output(false); }},
         {QStringLiteral("cmdAnteprima"), [this] { output(true); }},
-        {QStringLiteral("cmdPrimo"), [this] { m_binding->navigate(Move::First); }},
-        {QStringLiteral("cmdIndietro"), [this] { m_binding->navigate(Move::Previous); }},
-        {QStringLiteral("cmdAvanti"), [this] { m_binding->navigate(Move::Next); }},
-        {QStringLiteral("cmdUltimo"), [this] { m_binding->navigate(Move::Last); }},
         {QStringLiteral("cmdExcel"), [this] { exportRecords(); }},
         {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
-        {QStringLiteral("cmdEsci"), [this] { close(); }},
     };
-    Form::ToolLook look;
-    look.icon = [](const QString &key) { return Icons::icon(key, 28); };
-    look.iconSize = 26;
-    look.buttonSize = 34;
-    look.focus = Qt::NoFocus;
-    look.gapSpacing = 4;
-    m_form->addTools(row, bar, tools, look, actions, &m_position);
-    m_position->setFixedSize(64, 26);
+    QFrame *bar =
+        EditorParts::toolbar(this, *m_form, tools, actions, m_binding, m_position, Icons::Look::Flat);
     m_position->setAlignment(Qt::AlignCenter);
-    m_position->setAccessibleName(QStringLiteral("Posizione in archivio"));
     return bar;
 }
 

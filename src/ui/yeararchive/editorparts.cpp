@@ -104,7 +104,7 @@ QList<Form::Tool> toolbarTools(bool withPdf) {
 }
 
 QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Actions actions,
-                ArchiveBinding *const &binding, QLabel *&position) {
+                ArchiveBinding *const &binding, QLabel *&position, Icons::Look iconLook) {
     auto *bar = new QFrame(window);
     bar->setObjectName(QStringLiteral("panToolbar"));
     auto *row = new QHBoxLayout(bar);
@@ -118,7 +118,7 @@ QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Act
     actions.insert(QStringLiteral("cmdUltimo"), [&binding] { binding->navigate(Move::Last); });
     actions.insert(QStringLiteral("cmdEsci"), [window] { window->close(); });
     Form::ToolLook look;
-    look.icon = [](const QString &key) { return Icons::icon(key, 28, Icons::Look::Painted); };
+    look.icon = [iconLook](const QString &key) { return Icons::icon(key, 28, iconLook); };
     look.iconSize = 26;
     look.buttonSize = 34;
     look.focus = Qt::NoFocus;

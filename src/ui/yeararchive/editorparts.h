@@ -2,6 +2,7 @@
 
 #include "common/yeararchive.h"
 #include "ui/card/form.h"
+#include "ui/icons.h"
 
 #include <QHash>
 #include <QString>
@@ -47,8 +48,10 @@ QList<Form::Tool> toolbarTools(bool withPdf);
 using Actions = QHash<QString, std::function<void()>>;
 // The toolbar in the editors' look. `actions` are the editor's own; saving and browsing go
 // to `binding`, read at the click because it is made after the toolbar; "Esci" closes `window`.
+// The tax-form editors keep the flat pictures they have always shown.
 QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Actions actions,
-                ArchiveBinding *const &binding, QLabel *&position);
+                ArchiveBinding *const &binding, QLabel *&position,
+                Icons::Look iconLook = Icons::Look::Painted);
 
 // The archive's fields as the form shows them: a box as "Sì"/"No", every other one as text.
 Document documentOf(const Form &form, const YearArchive &archive);
