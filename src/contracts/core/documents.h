@@ -9,6 +9,9 @@
 namespace Contracts::Documents {
 // Segments written in the source as UTF-8 literals (the field marks are not 7-bit).
 QStringList fromUtf8(std::initializer_list<std::u8string_view> segments);
+// The unit's thousandths, its cadastral data and its installations' documents, from the
+// thousandths paragraph to the installations' one: worded alike in five documents.
+QStringList cadastralData();
 
 const QStringList &nonResidential();
 const QStringList &tourist();

@@ -27,21 +27,17 @@ const Text kSubtitle =
 // From the landlord to the safety documents of the installations: the same in all three.
 QStringList opening() {
     return fromUtf8({
-        u8R"RTF(\par \pard\b0\f1\fs20 Con il presente contratto, redatto in duplice originale oltre all'esemplare per il registro, il Locatore,\b  \b0 Sig.\b  ⟦txtLocatore01⟧\b0 , nato a\b  ⟦txtComuneLoc01⟧\b0 , prov. \b ⟦txtProvLoc01⟧\b0 , il\b  ⟦txtDataNascLoc01⟧\b0 , Codice Fiscale:\b  ⟦txtCodFiscLoc01⟧\b0 , residente a\b  ⟦txtComuneDom⟧\b0 , prov.\b  ⟦txtProvDom⟧\b0 , CAP:\b  ⟦txtCapLoc01⟧\b0 , in\b  ⟦txtViaDom⟧\b0 ,\b\f0)RTF",
-        u8R"RTF(\par)RTF",
-        u8R"RTF(\par \pard\qc\fs24 CONCEDE IN LOCAZIONE)RTF",
-        u8R"RTF(\par)RTF",
-        u8R"RTF(\par \pard\nowidctlpar\b0\f1\fs20 al Conduttore,\b  \b0 Sig.\b  ⟦txtConduttore01⟧\b0 , nato a\b  ⟦txtComuneCon01⟧\b0 , prov. \b ⟦txtProvCon01⟧\b0 ,\b  \b0 il\b  ⟦txtDataNascCon01⟧\b0 , Codice Fiscale:\b  ⟦txtCodFiscCon01⟧\b0 ,\b  \b0 residente a\b  ⟦txtComuneRes⟧\b0 , prov.\b  ⟦txtProvRes⟧\b0 , CAP:\b  ⟦txtCapCon01⟧\b0 , in\b  ⟦txtViaRes⟧\b0 , l'unit\'e0 immobiliare sita in\b  ⟦txtComuneImm⟧\b0 , prov.\b  ⟦txtProvImm⟧\b0 , CAP:\b  ⟦txtCapImm⟧\b0 , in\b  ⟦txtViaImm⟧\b0 , piano:\b  ⟦txtPiano⟧\b0 , scala:\b  ⟦txtScala⟧\b0 , interno:\b  ⟦txtInterno⟧\b0 , costituita da n.\b  ⟦txtVani⟧ \b0 vani, oltre a cucina e servizi, e dotata altres\'ec dei seguenti elementi accessori:\b  ⟦txtAccessori⟧)RTF",
-        u8R"RTF(\par)RTF",
-        u8R"RTF(\par \b0 L'unit\'e0 immobiliare presenta i seguenti dati nelle tabelle millesimali:\b  ⟦txtTabelle⟧)RTF",
-        u8R"RTF(\par)RTF",
-        u8R"RTF(\par \b0 Come previsto dall'ex art. 8, comma 3, del decreto-legge 11 luglio 1992, n. 333, convertito dalla legge 8 agosto 1992, n. 359, si comunica quanto segue:)RTF",
-        u8R"RTF(\par)RTF",
-        u8R"RTF(\par a) Estremi catastali identificativi dell'unit\'e0 immobiliare: codice Comune:\b  ⟦txtCodComune⟧\b0 , sezione urbana: \b ⟦txtSezUrb⟧\b0 ,  foglio:\b  ⟦txtFoglio⟧\b0 , particella:\b  ⟦txtParticella⟧\b0 , subalterno:\b  ⟦txtSubalterno⟧\b0 , superficie: \b ⟦txtSuperficie⟧)RTF",
-        u8R"RTF(\par)RTF",
-        u8R"RTF(\par \b0 b) Documentazione amministrativa e tecnica per la sicurezza degli impianti:\b  ⟦txtImpianti⟧)RTF",
-        u8R"RTF(\par)RTF",
-    });
+               u8R"RTF(\par \pard\b0\f1\fs20 Con il presente contratto, redatto in duplice originale oltre all'esemplare per il registro, il Locatore,\b  \b0 Sig.\b  ⟦txtLocatore01⟧\b0 , nato a\b  ⟦txtComuneLoc01⟧\b0 , prov. \b ⟦txtProvLoc01⟧\b0 , il\b  ⟦txtDataNascLoc01⟧\b0 , Codice Fiscale:\b  ⟦txtCodFiscLoc01⟧\b0 , residente a\b  ⟦txtComuneDom⟧\b0 , prov.\b  ⟦txtProvDom⟧\b0 , CAP:\b  ⟦txtCapLoc01⟧\b0 , in\b  ⟦txtViaDom⟧\b0 ,\b\f0)RTF",
+               u8R"RTF(\par)RTF",
+               u8R"RTF(\par \pard\qc\fs24 CONCEDE IN LOCAZIONE)RTF",
+               u8R"RTF(\par)RTF",
+               u8R"RTF(\par \pard\nowidctlpar\b0\f1\fs20 al Conduttore,\b  \b0 Sig.\b  ⟦txtConduttore01⟧\b0 , nato a\b  ⟦txtComuneCon01⟧\b0 , prov. \b ⟦txtProvCon01⟧\b0 ,\b  \b0 il\b  ⟦txtDataNascCon01⟧\b0 , Codice Fiscale:\b  ⟦txtCodFiscCon01⟧\b0 ,\b  \b0 residente a\b  ⟦txtComuneRes⟧\b0 , prov.\b  ⟦txtProvRes⟧\b0 , CAP:\b  ⟦txtCapCon01⟧\b0 , in\b  ⟦txtViaRes⟧\b0 , l'unit\'e0 immobiliare sita in\b  ⟦txtComuneImm⟧\b0 , prov.\b  ⟦txtProvImm⟧\b0 , CAP:\b  ⟦txtCapImm⟧\b0 , in\b  ⟦txtViaImm⟧\b0 , piano:\b  ⟦txtPiano⟧\b0 , scala:\b  ⟦txtScala⟧\b0 , interno:\b  ⟦txtInterno⟧\b0 , costituita da n.\b  ⟦txtVani⟧ \b0 vani, oltre a cucina e servizi, e dotata altres\'ec dei seguenti elementi accessori:\b  ⟦txtAccessori⟧)RTF",
+               u8R"RTF(\par)RTF",
+           }) +
+           cadastralData() +
+           fromUtf8({
+               u8R"RTF(\par)RTF",
+           });
 }
 
 const Text kEnergy =
