@@ -127,7 +127,11 @@ private slots:
         Receipt a, b;
         a.note = QStringLiteral("first");
         b.note = QStringLiteral("second");
-        f.store({a, b, Receipt{QStringLiteral("2"), {}, QStringLiteral("Bianchi")}});
+        Receipt other;
+        other.number = QStringLiteral("2");
+        other.date.clear();
+        other.surname = QStringLiteral("Bianchi");
+        f.store({a, b, other});
         f.press<DocumentSearchWindow>("cmdTrova", [&](DocumentSearchWindow &w) {
             QCOMPARE(w.objectName(), QStringLiteral("frmTrovaRicevute"));
             QCOMPARE(w.windowTitle(), QStringLiteral(" Trova ricevute in archivio"));
