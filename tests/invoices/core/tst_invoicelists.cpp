@@ -144,7 +144,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(int, count);
         QFETCH(int, unreadable);
-        const Period march{Span::Month, choices(Span::Month).indexOf(QStringLiteral("MARZO")),
+        const Period march{Span::Month, int(choices(Span::Month).indexOf(QStringLiteral("MARZO"))),
                            QStringLiteral("2024")};
         const Summary s = summarise(invoiceList(), archive(invoices), march);
         QVERIFY(s.ok);

@@ -32,13 +32,6 @@ QByteArray receipt(const Receipt &r) {
     return b.bytes();
 }
 
-QStringList lines(const QList<ListEntry> &entries) {
-    QStringList out;
-    for (const ListEntry &e : entries)
-        out.append(e.line);
-    return out;
-}
-
 } // namespace
 
 class TestDocLists : public QObject {
