@@ -18,4 +18,10 @@ if git grep -nIE "$pattern" -- src tests bench tools ':!tools/check-tree.sh'; th
     echo "Use plain names (Def, Run, ...) instead of the words above."
     status=1
 fi
+# One include style: a project header is named from src/ ("common/text.h"), also inside its
+# own folder, so a file reads the same wherever it is moved.
+if git grep -nE '^#include "[A-Za-z0-9_]+\.h"' -- src; then
+    echo "Name project headers from src/ (\"common/text.h\"), not bare."
+    status=1
+fi
 exit $status

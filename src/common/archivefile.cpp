@@ -1,6 +1,6 @@
-#include "archivefile.h"
+#include "common/archivefile.h"
 
-#include "sysio.h"
+#include "common/sysio.h"
 
 #include <QFileInfo>
 

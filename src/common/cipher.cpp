@@ -1,6 +1,6 @@
-#include "cipher.h"
+#include "common/cipher.h"
 
-#include "cp1252.h"
+#include "common/cp1252.h"
 
 namespace Cipher {
 

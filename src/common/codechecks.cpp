@@ -1,6 +1,6 @@
-#include "codechecks.h"
+#include "common/codechecks.h"
 
-#include "text.h"
+#include "common/text.h"
 
 #include <array>
 

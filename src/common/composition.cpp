@@ -1,4 +1,4 @@
-#include "composition.h"
+#include "common/composition.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "datetext.h"
+#include "common/datetext.h"
 
-#include "text.h"
+#include "common/text.h"
 
 namespace DateText {
 

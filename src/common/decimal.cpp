@@ -1,6 +1,6 @@
-#include "decimal.h"
+#include "common/decimal.h"
 
-#include "text.h"
+#include "common/text.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
-#include "inifile.h"
+#include "common/inifile.h"
 
-#include "cp1252.h"
-#include "safefile.h"
-#include "text.h"
+#include "common/cp1252.h"
+#include "common/safefile.h"
+#include "common/text.h"
 
 #include <QFile>
 

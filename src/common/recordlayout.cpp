@@ -1,7 +1,7 @@
-#include "recordlayout.h"
+#include "common/recordlayout.h"
 
-#include "cp1252.h"
-#include "text.h"
+#include "common/cp1252.h"
+#include "common/text.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "safefile.h"
+#include "common/safefile.h"
 
-#include "sysio.h"
+#include "common/sysio.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "spreadsheet.h"
+#include "common/spreadsheet.h"
 
-#include "cp1252.h"
-#include "safefile.h"
-#include "text.h"
+#include "common/cp1252.h"
+#include "common/safefile.h"
+#include "common/text.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "sysio.h"
+#include "common/sysio.h"
 
 #include <QFile>
 
