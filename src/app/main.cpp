@@ -41,8 +41,8 @@ int main(int argc, char *argv[]) {
     // A save killed before its rename leaves its temporary file behind.
     SafeFile::removeStaleTemporaries(context.folder.path());
 
-    // The login window is built and shown first; the other windows follow, in their fixed
-    // order, while the user types.
+    // The login window is built and shown first; every other window is built when it is
+    // first opened.
     const WindowCatalog catalog = programCatalog();
     Startup::WindowBuilder builder(context, catalog);
     Startup::connectProgramEnd(builder, [] { QCoreApplication::exit(0); });
@@ -50,6 +50,5 @@ int main(int argc, char *argv[]) {
     if (!login)
         return 1;
     login->show();
-    builder.buildWhileIdle(login);
     return app.exec();
 }

@@ -55,7 +55,7 @@ void addContractsWindows(WindowCatalog &catalog) {
         Q_ASSERT(kind && kind->instance == QLatin1String(k.window));
         catalog.add(kind->instance, [kind](AppContext &c) { return new ContractWindow(c, *kind); });
     }
-    // Created at start-up like every window, never shown: each export makes its own.
+    // Catalogued like every window, never shown: each export makes its own.
     catalog.add(QStringLiteral("frmStampaContratto"),
                 [](AppContext &c) { return new TfrmStampaContratto(c, nullptr); });
     catalog.add(QStringLiteral("frmContratti"),

@@ -4,7 +4,6 @@
 #include "shell/passwordwindow.h"
 #include "ui/windowregistry.h"
 
-#include <QEvent>
 #include <QWidget>
 
 namespace Startup {
@@ -141,104 +140,51 @@ const QString kStart = QStringLiteral("frmAvvio");
 
 WindowBuilder::WindowBuilder(AppContext &context, const WindowCatalog &catalog, QObject *parent)
     : QObject(parent), m_context(context), m_catalog(catalog) {
-    for (const QString &name : creationOrder()) {
-        if (catalog.contains(name))
-            m_names << name;
-    }
-    QStringList extra;
-    for (const QString &name : catalog.names()) {
-        if (!creationOrder().contains(name))
-            extra << name;
-    }
-    extra.sort();
-    m_names << extra;
-
-    m_idle.setInterval(0);
-    connect(&m_idle, &QTimer::timeout, this, &WindowBuilder::buildNext);
-    m_context.windows.setCompletion([this] {
-        // A window being built that looks up a later one finds it missing, as it would
-        // if every window were built at once.
-        if (!m_building)
-            buildAll();
+    m_context.windows.setMaker([this](const QString &name) -> QWidget * {
+        QWidget *window = m_catalog.make(name, m_context);
+        if (window) {
+            window->hide();
+            emit built(name, window);
+        }
+        return window;
     });
 }
 
 WindowBuilder::~WindowBuilder() {
-    if (!isFinished())
-        m_context.windows.setCompletion({});
-}
-
-void WindowBuilder::buildNext() {
-    if (isFinished()) {
-        m_idle.stop();
-        return;
-    }
-    const QString name = m_names.at(m_next++);
-    m_building = true;
-    QWidget *window = m_catalog.make(name, m_context);
-    m_building = false;
-    if (window) {
-        window->hide();
-        m_context.windows.add(name, window);
-        emit built(name, window);
-    }
-    if (isFinished()) {
-        m_idle.stop();
-        m_context.windows.setCompletion({});
-        emit finished();
-    }
+    m_context.windows.setMaker({});
 }
 
 QWidget *WindowBuilder::buildLogin() {
-    const qsizetype login = m_names.indexOf(kLogin);
-    if (login < 0) {
-        buildAll();
-        return nullptr;
-    }
-    while (m_next <= login)
-        buildNext();
     return m_context.windows.window(kLogin);
 }
 
 void WindowBuilder::buildAll() {
-    while (!isFinished())
-        buildNext();
-}
-
-void WindowBuilder::buildWhileIdle(QWidget *first) {
-    if (isFinished())
-        return;
-    if (first && first->isVisible()) {
-        first->installEventFilter(this);
-        // A window the platform never paints (minimised, say) must not hold the rest back.
-        QTimer::singleShot(1000, this, [this] {
-            if (!isFinished())
-                m_idle.start();
-        });
-    } else {
-        m_idle.start();
+    // A catalogued name missing from the order comes last, so nothing is left out.
+    QStringList names;
+    for (const QString &name : creationOrder()) {
+        if (m_catalog.contains(name))
+            names << name;
     }
-}
-
-bool WindowBuilder::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::Paint) {
-        // Starts after this paint: the zero timer fires once the pass that paints is over.
-        watched->removeEventFilter(this);
-        m_idle.start();
+    QStringList extra;
+    for (const QString &name : m_catalog.names()) {
+        if (!creationOrder().contains(name))
+            extra << name;
     }
-    return QObject::eventFilter(watched, event);
+    extra.sort();
+    for (const QString &name : names + extra)
+        m_context.windows.window(name);
 }
 
 QWidget *createApplicationWindows(AppContext &context, const WindowCatalog &catalog) {
     WindowBuilder builder(context, catalog);
     builder.buildAll();
-    return context.windows.window(kLogin);
+    return context.windows.existing(kLogin);
 }
 
 void connectProgramEnd(const WindowRegistry &windows, const std::function<void()> &end) {
-    if (auto *login = windows.window<TfrmPassword>(kLogin))
+    if (auto *login = qobject_cast<TfrmPassword *>(windows.existing(kLogin)))
         QObject::connect(login, &TfrmPassword::programEndRequested, login, end);
-    if (auto *start = windows.window<TfrmAvvio>(kStart))
+    if (auto *start = qobject_cast<TfrmAvvio *>(windows.existing(kStart)))
         QObject::connect(start, &TfrmAvvio::programEndRequested, start, end);
 }
 

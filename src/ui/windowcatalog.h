@@ -9,7 +9,7 @@
 #include <functional>
 
 // How the application-wide windows come into being. Each subsystem adds a maker for every
-// main or menu window it owns; start-up then creates them in the program's fixed order.
+// main or menu window it owns; each window is made from it the first time it is opened.
 class WindowCatalog {
 public:
     using Maker = std::function<QWidget *(AppContext &)>;

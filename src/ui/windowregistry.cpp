@@ -21,7 +21,9 @@ public:
 } // namespace
 
 WindowRegistry::~WindowRegistry() {
-    // Destroy in reverse creation order; windows may look up earlier ones while closing.
+    // Destroy in reverse creation order; windows may look up earlier ones while closing,
+    // and nothing new is made then.
+    m_closing = true;
     for (qsizetype i = m_order.size() - 1; i >= 0; --i)
         delete m_order[i].data();
 }
@@ -34,13 +36,18 @@ void WindowRegistry::add(const QString &name, QWidget *window) {
     m_byName.insert(name, window);
 }
 
-QWidget *WindowRegistry::window(const QString &name) const {
-    QWidget *found = m_byName.value(name).data();
-    if (!found && m_finish) {
-        m_finish();
-        found = m_byName.value(name).data();
-    }
-    return found;
+QWidget *WindowRegistry::window(const QString &name) {
+    // A name made once is never made again, even if its window has gone.
+    if (const auto it = m_byName.constFind(name); it != m_byName.constEnd())
+        return it->data();
+    if (!m_maker || m_closing || m_making.contains(name))
+        return nullptr;
+    m_making.insert(name);
+    QWidget *made = m_maker(name);
+    m_making.remove(name);
+    if (made)
+        add(name, made);
+    return made;
 }
 
 QStringList WindowRegistry::names() const {

@@ -3,16 +3,21 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
-// The application-wide windows, created once at start-up in a fixed order and found by
-// their instance name ("frmAvvio", "frmLocatori", ...). Only main and menu windows are
-// shown through these instances; secondary windows are created fresh for every use.
+// The application-wide windows, found by their instance name ("frmAvvio", "frmLocatori", ...).
+// Each is made the first time anybody asks for it (by the maker the program sets, its window
+// catalog) and then lives on, hidden or shown, keeping its state until the program ends.
+// Only main and menu windows are shown through these instances; secondary windows are
+// created fresh for every use.
 class WindowRegistry {
 public:
+    using Maker = std::function<QWidget *(const QString &name)>;
+
     ~WindowRegistry();
 
     // Takes ownership; the window's objectName becomes `name`. A window gives back its
@@ -20,13 +25,18 @@ public:
     // it again paints it afresh.
     void add(const QString &name, QWidget *window);
 
-    // While the windows are still being built after start-up, a look-up of one not yet
-    // built first finishes the building (see Startup::WindowBuilder).
-    void setCompletion(std::function<void()> finish) { m_finish = std::move(finish); }
+    // How a window not made yet comes into being; it returns nullptr for a name it does not
+    // know. Without a maker only the windows added are found.
+    void setMaker(Maker make) { m_maker = std::move(make); }
 
-    QWidget *window(const QString &name) const;
-    template <typename T> T *window(const QString &name) const { return qobject_cast<T *>(window(name)); }
+    // The window, made now if this is the first time it is asked for. A window whose making
+    // asks for itself again (directly or through another window) finds it missing.
+    QWidget *window(const QString &name);
+    template <typename T> T *window(const QString &name) { return qobject_cast<T *>(window(name)); }
+    // The window only if it has been made already.
+    QWidget *existing(const QString &name) const { return m_byName.value(name).data(); }
 
+    // The windows made so far, in the order they were made.
     QStringList names() const;
 
     // One working window at a time: show the target first, then hide the opener.
@@ -35,5 +45,7 @@ public:
 private:
     QList<QPointer<QWidget>> m_order;
     QHash<QString, QPointer<QWidget>> m_byName;
-    std::function<void()> m_finish;
+    Maker m_maker;
+    QSet<QString> m_making;
+    bool m_closing = false;
 };

@@ -1,16 +1,20 @@
 #include "app/programcatalog.h"
+#include "shell/avviowindow.h"
+#include "shell/passwordfile.h"
 #include "shell/passwordwindow.h"
 #include "shell/startup.h"
 #include "support/recorders.h"
 #include "ui/workwindow.h"
 
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
-// Start-up: the fixed creation order, the windows the program has from the start, and
-// the login window as the only one shown.
+// Start-up: the login window first and alone; every other window made when it is first
+// opened, and the fixed creation order when all are made at once.
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -18,9 +22,10 @@ private slots:
     void windowsAreCreatedInOrderAndHidden();
     void programHasEveryMainAndMenuWindow();
     void loginExitEndsTheProgram();
-    void loginFirstTheRestWhileIdle();
-    void lookUpFinishesTheBuilding();
+    void loginFirstTheRestWhenOpened();
+    void lookUpMakesThatWindowAndWhatItsMakingAsks();
     void programEndsFromWindowsBuiltLater();
+    void invoiceEditorMakesNoUnrelatedWindow();
 };
 
 namespace {
@@ -133,40 +138,63 @@ void TestStartup::loginExitEndsTheProgram() {
     QCOMPARE(ended, 1);
 }
 
-void TestStartup::loginFirstTheRestWhileIdle() {
+void TestStartup::loginFirstTheRestWhenOpened() {
     TestContext t;
     QStringList made;
     const WindowCatalog catalog = recordingCatalog(made);
     Startup::WindowBuilder builder(t.context, catalog);
-    QSignalSpy finished(&builder, &Startup::WindowBuilder::finished);
     QWidget *login = builder.buildLogin();
     QCOMPARE(made, QStringList{QStringLiteral("frmPassword")});
     QCOMPARE(login, t.windows.window(QStringLiteral("frmPassword")));
     login->show();
-    builder.buildWhileIdle(login);
-    QCOMPARE(made.size(), 1); // nothing more before the event loop runs and paints the login
-    QVERIFY(finished.wait());
-    QCOMPARE(made, kRecordedOrder);
-    QCOMPARE(t.windows.names(), kRecordedOrder);
-    for (const QString &name : made)
-        QCOMPARE(t.windows.window(name)->isVisible(), name == QStringLiteral("frmPassword"));
+    QVERIFY(QTest::qWaitForWindowExposed(login));
+    QTest::qWait(50);
+    QCOMPARE(made.size(), 1); // nothing is made while the program waits
+
+    QWidget *scheduler = t.windows.window(QStringLiteral("frmScadenzario"));
+    QVERIFY(scheduler);
+    QVERIFY(!scheduler->isVisible());
+    QCOMPARE(t.windows.window(QStringLiteral("frmScadenzario")), scheduler); // made once
+    QVERIFY(!t.windows.window(QStringLiteral("frmGuida")));                  // not catalogued
+    QCOMPARE(made, (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmScadenzario")}));
+    QCOMPARE(t.windows.names(), made);
+    QVERIFY(login->isVisible());
 }
 
-void TestStartup::lookUpFinishesTheBuilding() {
+void TestStartup::lookUpMakesThatWindowAndWhatItsMakingAsks() {
     TestContext t;
     QStringList made;
-    QStringList seenByAvvio;
-    // While frmAvvio is made, a later window does not exist yet, as when all are built at once.
-    const WindowCatalog catalog = recordingCatalog(made, [&seenByAvvio](AppContext &c) {
-        seenByAvvio << QString::number(c.windows.window(QStringLiteral("frmScadenzario")) != nullptr);
-        return new QWidget;
-    });
-    Startup::WindowBuilder builder(t.context, catalog);
-    builder.buildLogin();
-    QVERIFY(t.windows.window(QStringLiteral("frmScadenzario")));
-    QVERIFY(builder.isFinished());
-    QCOMPARE(made, kRecordedOrder);
-    QCOMPARE(seenByAvvio, QStringList{QStringLiteral("0")});
+    QStringList seen;
+    // frmA's making asks for frmB, whose making asks for frmA again: frmB finds it missing,
+    // as a window under construction does not exist yet, and nothing loops.
+    WindowCatalog catalog;
+    for (const char *name : {"frmA", "frmB", "frmC"}) {
+        const QString n = QString::fromLatin1(name);
+        catalog.add(n, [n, &made, &seen](AppContext &c) {
+            made << n;
+            const QString other = n == QStringLiteral("frmA")   ? QStringLiteral("frmB")
+                                  : n == QStringLiteral("frmB") ? QStringLiteral("frmA")
+                                                                : QString();
+            if (!other.isEmpty())
+                seen << n + u':' + QString::number(c.windows.window(other) != nullptr);
+            return new QWidget;
+        });
+    }
+    {
+        Startup::WindowBuilder builder(t.context, catalog);
+        QVERIFY(!builder.buildLogin());
+        QVERIFY(made.isEmpty());
+        QWidget *a = t.windows.window(QStringLiteral("frmA"));
+        QVERIFY(a);
+        QCOMPARE(made, (QStringList{QStringLiteral("frmA"), QStringLiteral("frmB")}));
+        QCOMPARE(seen, (QStringList{QStringLiteral("frmB:0"), QStringLiteral("frmA:1")}));
+        // Finished first, so destroyed after the window that asked for it.
+        QCOMPARE(t.windows.names(), (QStringList{QStringLiteral("frmB"), QStringLiteral("frmA")}));
+        QCOMPARE(t.windows.window(QStringLiteral("frmA")), a);
+    }
+    // Without its builder the registry makes nothing more.
+    QVERIFY(!t.windows.window(QStringLiteral("frmC")));
+    QCOMPARE(made.size(), 2);
 }
 
 void TestStartup::programEndsFromWindowsBuiltLater() {
@@ -185,6 +213,38 @@ void TestStartup::programEndsFromWindowsBuiltLater() {
     start->show();
     start->close();
     QCOMPARE(ended, 2);
+}
+
+// After the login only the start window exists; the invoice editor, opened from its tile and
+// its year window, brings only the invoice windows with it.
+void TestStartup::invoiceEditorMakesNoUnrelatedWindow() {
+    TestContext t;
+    {
+        QFile f(t.file(Password::kFileName));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Password::fileBytes(Password::kFirstAccess));
+    }
+    const WindowCatalog catalog = programCatalog();
+    Startup::WindowBuilder builder(t.context, catalog);
+    auto *login = qobject_cast<TfrmPassword *>(builder.buildLogin());
+    QVERIFY(login);
+    login->show();
+    QTest::keyClicks(login->passwordField(), QStringLiteral("girasolebianco"));
+    login->okButton()->click();
+    auto *start = t.windows.window<TfrmAvvio>(QStringLiteral("frmAvvio"));
+    QVERIFY(start && start->isVisible());
+    QCOMPARE(t.windows.names(), (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio")}));
+
+    start->openTile(QStringLiteral("frmMenuFatture"));
+    QWidget *menu = t.windows.existing(QStringLiteral("frmMenuFatture"));
+    QVERIFY(menu && menu->isVisible());
+    menu->findChild<QLineEdit *>(QStringLiteral("txtAnnoFatture"))->setText(QStringLiteral("2026"));
+    menu->findChild<QPushButton *>(QStringLiteral("btnApriFatture"))->click();
+    QWidget *editor = t.windows.existing(QStringLiteral("frmFatture"));
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(t.windows.names(),
+             (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio"),
+                          QStringLiteral("frmMenuFatture"), QStringLiteral("frmFatture")}));
 }
 
 QTEST_MAIN(TestStartup)
