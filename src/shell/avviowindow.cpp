@@ -3,6 +3,7 @@
 #include "shell/artwork.h"
 #include "shell/clickablepicture.h"
 #include "shell/secondarywindows.h"
+#include "shell/shellwindowstyle.h"
 #include "shell/starthelp.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/windowregistry.h"
@@ -14,7 +15,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QLocale>
 #include <QScreen>
 
@@ -59,14 +59,7 @@ TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent) : QWidget(parent, Qt:
     setMinimumSize(kPanelWidth + 16, kPanelHeight + 16);
     setOpensMaximised(this);
 
-    QLinearGradient background(0, 0, 0, 1);
-    background.setCoordinateMode(QGradient::ObjectMode);
-    background.setColorAt(0, QColor(0xC9, 0xD9, 0xEA));
-    background.setColorAt(1, QColor(0xF4, 0xF7, 0xFA));
-    QPalette palette = this->palette();
-    palette.setBrush(QPalette::Window, QBrush(background));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    ShellStyle::setGradientBackground(this, QColor(0xC9, 0xD9, 0xEA), QColor(0xF4, 0xF7, 0xFA));
 
     auto *outer = new QGridLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

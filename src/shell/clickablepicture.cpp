@@ -27,8 +27,10 @@ const QPixmap &ClickablePicture::picture(bool highlighted) {
 }
 
 void ClickablePicture::resizeEvent(QResizeEvent *event) {
-    m_normal = QPixmap();
+    // Drawn once for each size it takes, so that painting only copies it; the lit picture
+    // waits for the first time it is needed.
     m_lit = QPixmap();
+    m_normal = size().isEmpty() ? QPixmap() : m_painter(size(), false);
     QAbstractButton::resizeEvent(event);
 }
 

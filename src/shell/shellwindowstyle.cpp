@@ -4,24 +4,85 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
 namespace ShellStyle {
+
+namespace {
+
+QLinearGradient topToBottom(QColor top, QColor bottom) {
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    return gradient;
+}
+
+// Paints a window's top-to-bottom gradient from a narrow strip of it, drawn once for each
+// window height and repeated across the window. Working the gradient out for every pixel
+// at every paint cost more than all the rest of a maximised window's painting. Every row
+// of such a gradient is one colour, so the strip holds exactly the pixels the whole
+// window would get.
+class GradientBackground : public QObject {
+public:
+    GradientBackground(QWidget *window, QColor top, QColor bottom)
+        : QObject(window), m_gradient(topToBottom(top, bottom)) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            auto *window = static_cast<QWidget *>(watched);
+            const QPixmap &strip = stripFor(window);
+            QPainter p(window);
+            const QRect area = static_cast<QPaintEvent *>(event)->rect();
+            p.drawTiledPixmap(area, strip, area.topLeft());
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kStripWidth = 64;
+
+    const QPixmap &stripFor(const QWidget *window) {
+        const qreal ratio = window->devicePixelRatioF();
+        const int height = window->height();
+        if (m_strip.isNull() || m_height != height || m_strip.devicePixelRatio() != ratio) {
+            m_strip = QPixmap(QSize(kStripWidth, height) * ratio);
+            m_strip.setDevicePixelRatio(ratio);
+            QPainter p(&m_strip);
+            p.fillRect(QRect(0, 0, kStripWidth, height), QBrush(m_gradient));
+            m_height = height;
+        }
+        return m_strip;
+    }
+
+    QLinearGradient m_gradient;
+    QPixmap m_strip;
+    int m_height = -1;
+};
+
+} // namespace
+
+void setGradientBackground(QWidget *window, QColor top, QColor bottom) {
+    // The palette keeps the gradient, for whatever asks the window's background brush;
+    // the painting is the strip's.
+    QPalette palette = window->palette();
+    palette.setBrush(QPalette::Window, QBrush(topToBottom(top, bottom)));
+    window->setPalette(palette);
+    window->setAutoFillBackground(false);
+    window->setAttribute(Qt::WA_OpaquePaintEvent);
+    window->installEventFilter(new GradientBackground(window, top, bottom));
+}
 
 Qt::WindowFlags fixedWindowFlags() {
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 void applyDialogBackground(QWidget *window, QColor top) {
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, Qt::white);
-    QPalette palette = window->palette();
-    palette.setBrush(QPalette::Window, QBrush(gradient));
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
+    setGradientBackground(window, top, Qt::white);
     window->setFont(labelFont());
     window->setStyleSheet(QStringLiteral(
         "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #E3EAF2);"

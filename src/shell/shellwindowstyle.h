@@ -16,6 +16,8 @@ namespace ShellStyle {
 
 // A fixed window with a title but no close box.
 Qt::WindowFlags fixedWindowFlags();
+// A gradient from `top` to `bottom` behind the whole window, from the top edge to the bottom.
+void setGradientBackground(QWidget *window, QColor top, QColor bottom);
 // A light gradient behind the whole window (from `top` to white) and the buttons' and
 // fields' look.
 void applyDialogBackground(QWidget *window, QColor top = QColor(0xDD, 0xE8, 0xF3));

@@ -3,6 +3,7 @@
 #include "shell/avviowindow.h"
 #include "shell/clickablepicture.h"
 #include "shell/secondarywindows.h"
+#include "shell/shellwindowstyle.h"
 #include "shell/starthelp.h"
 #include "shell/startup.h"
 #include "support/recorders.h"
@@ -10,7 +11,9 @@
 #include "ui/workwindow.h"
 
 #include <QDialog>
+#include <QLinearGradient>
 #include <QLocale>
+#include <QPainter>
 #include <QTest>
 
 // The start window: its tiles, icons and banner, and the way back to it.
@@ -28,6 +31,7 @@ private slots:
     void exitIconAndCloseBoxEndTheProgram();
     void startHelpText();
     void italianConventionsAndNames();
+    void backgroundIsTheGradientAtEverySize();
 
 private:
     ProgramSharedWindows m_program;
@@ -214,6 +218,31 @@ void TestStartWindow::italianConventionsAndNames() {
              QStringLiteral("Esci dal programma"));
     QCOMPARE(m_start->findChild<ClickablePicture *>(QStringLiteral("btnModelli"))->accessibleName(),
              QStringLiteral("MOD. ELIDE E RLI"));
+}
+
+// The background is painted from a strip drawn once per height: it must give exactly the
+// pixels of the gradient over the whole window, after every change of height too.
+void TestStartWindow::backgroundIsTheGradientAtEverySize() {
+    const QColor top(0xC9, 0xD9, 0xEA);
+    const QColor bottom(0xF4, 0xF7, 0xFA);
+    QWidget window;
+    ShellStyle::setGradientBackground(&window, top, bottom);
+    for (const QSize size : {QSize(560, 400), QSize(1280, 1024), QSize(300, 1080), QSize(1920, 200)}) {
+        window.resize(size);
+        QImage expected(size, QImage::Format_RGB32);
+        {
+            QLinearGradient gradient(0, 0, 0, 1);
+            gradient.setCoordinateMode(QGradient::ObjectMode);
+            gradient.setColorAt(0, top);
+            gradient.setColorAt(1, bottom);
+            QPainter p(&expected);
+            p.fillRect(expected.rect(), QBrush(gradient));
+        }
+        const QImage painted = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted.size(), size);
+        QVERIFY2(painted == expected,
+                 qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+    }
 }
 
 QTEST_MAIN(TestStartWindow)
