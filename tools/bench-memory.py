@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """The program's peak memory (VmHWM, the most resident memory it ever held) on a virtual X
-screen of 1920x1080 (Xvfb), driven with xdotool as a user would: log in, open and close
-the window of every tile of the start window, search 10,000 properties for a word every
-one of them holds, and open and close the export of 10,000 landlords. The goal is under
-120 MB.
+screen (Xvfb, 1920x1080 unless --size says otherwise), driven with xdotool as a user would:
+log in, open and close the window of every tile of the start window, search 10,000
+properties for a word every one of them holds, and open and close the export of 10,000
+landlords. The goals: the start window, three seconds after the password, at most 80 MiB
+peak; the whole tour at most 120 MiB peak.
 
-    tools/bench-memory.py [--program PATH] [--shots DIR]
+    tools/bench-memory.py [--size WxH] [--program PATH] [--shots DIR]
 
 --program measures another build of the program (say, an older one); --shots saves a
 picture of the screen at each step, to see that the steps did what they say.
@@ -23,12 +24,18 @@ import xsession  # noqa: E402
 
 START = " Casalvo 2.0"
 LOGIN = " Casalvo 2.0 - Accesso"
-# The start window's ten tiles at 1920x1080 (the panel is centred on the maximised window),
-# row by row.
-TILES = [(x, y) for y in (402, 616) for x in (564, 761, 959, 1155, 1352)]
+START_GOAL = 80 * 2**20
+TOUR_GOAL = 120 * 2**20
 SEARCH_BUTTON = (112, 22)  # the card's toolbar
 EXPORT_BUTTON = (622, 22)
-SEARCH_GO = (1319, 796)  # "Cerca" of the property search
+SEARCH_GO = (790, 536)  # "Cerca" of the property search, from the search window's corner
+
+
+def tiles(width, height):
+    """The middle of the start window's ten tiles, row by row: the window fills the screen
+    and its 995x692 panel is centred on it."""
+    left, top = (width - 995) // 2, (height - 692) // 2
+    return [(left + 102 + column * 197, top + row) for row in (208, 422) for column in range(5)]
 
 
 def memory(pid):
@@ -47,6 +54,7 @@ def mb(n):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--size", default="1920x1080", help="the screen's size (default 1920x1080)")
     parser.add_argument("--program", help="another casalvo executable to measure")
     parser.add_argument("--shots", help="folder for a picture of each step")
     args = parser.parse_args()
@@ -57,7 +65,9 @@ def main():
                     os.path.join(folder, "Immobili.pro"), "10000"], check=True)
     subprocess.run([os.path.join(xsession.BUILD, "bench", "make_landlords"),
                     os.path.join(folder, "Locatori.pro"), "10000"], check=True)
-    screen = xsession.Screen("1920x1080")
+    width, height = (int(n) for n in args.size.split("x"))
+    tile_centres = tiles(width, height)
+    screen = xsession.Screen(args.size)
     app = subprocess.Popen(["./casalvo"], cwd=folder, env=screen.env, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)
     step = [0]
@@ -79,11 +89,13 @@ def main():
         screen.type("girasolebianco")
         screen.key("Return")
         start = screen.find(START)
-        settle()
+        time.sleep(3)
         shot("start")
-        print(f"start window: {mb(memory(app.pid)['VmRSS'])} resident")
+        now = memory(app.pid)
+        print(f"start window, three seconds after the password: {mb(now['VmRSS'])} resident, "
+              f"peak {mb(now['VmHWM'])} (goal: at most {mb(START_GOAL)})")
 
-        for number, (x, y) in enumerate(TILES, 1):
+        for number, (x, y) in enumerate(tile_centres, 1):
             before = screen.visible()
             screen.click(x, y)
             window = screen.wait_for_new(before)
@@ -96,7 +108,7 @@ def main():
 
         # The property search over 10,000 properties, every one of them a hit.
         before = screen.visible()
-        screen.click(*TILES[0])
+        screen.click(*tile_centres[0])
         card = screen.wait_for_new(before)
         settle()
         before = screen.visible()
@@ -104,7 +116,9 @@ def main():
         search = screen.wait_for_new(before)
         settle()
         screen.type("cantina")
-        screen.click(*SEARCH_GO)
+        corner = screen.xdotool("getwindowgeometry", "--shell", search)
+        place = dict(item.split("=") for item in corner if "=" in item)
+        screen.click(int(place["X"]) + SEARCH_GO[0], int(place["Y"]) + SEARCH_GO[1])
         time.sleep(3)
         shot("search")
         screen.close_window(search)
@@ -117,7 +131,7 @@ def main():
 
         # The export of 10,000 landlords.
         before = screen.visible()
-        screen.click(*TILES[1])
+        screen.click(*tile_centres[1])
         card = screen.wait_for_new(before)
         settle()
         before = screen.visible()
@@ -134,7 +148,7 @@ def main():
         shot("end")
         final = memory(app.pid)
         print(f"at the end: {mb(final['VmRSS'])} resident")
-        print(f"peak: {mb(final['VmHWM'])} (goal: under 120 MB)")
+        print(f"peak: {mb(final['VmHWM'])} (goal: at most {mb(TOUR_GOAL)})")
     finally:
         app.kill()
         app.wait()

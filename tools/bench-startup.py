@@ -1,13 +1,23 @@
 #!/usr/bin/python3
-"""The login window's first paint beside a bare Qt window's, in one run on one virtual X
-screen (Xvfb): the two programs are started in turn, RUNS times each, and each run is
-timed from starting the process to its window's first drawing reaching the screen (a
-small preloaded library, bench/firstpaint.cpp, stamps the first image put on the screen
-on the monotonic clock). Prints the medians and their ratio; the goal is at most 1.5.
+"""How soon the program's windows show their content, on one virtual X screen (Xvfb):
+
+  - launch -> login window shown, beside a plain Qt window with the same kind of content
+    (bench/bare_window.cpp: a label, an edit and two buttons); goal: at most 1.5 times;
+  - password -> start window shown: from Return on the login window until the start
+    window shows its tiles, beside the same run's launch -> login shown; goal: at most 2
+    times. (A window's mapping reaches the X server with its first image, so the time
+    from mapping to content cannot be told apart from outside.)
+
+The two programs are started in turn, RUNS times each, so every figure has its pair. A
+window counts as shown when its pixels, read back from the X server every millisecond or
+so, show its content: more than one colour for the login and the plain window (a window
+mapped but not painted yet is one colour), the tiles' many colours across their row for
+the start window. The first image a program puts on the screen can come well before
+that, so it is not what is timed. Prints the medians and their ratios.
 
     tools/bench-startup.py [--runs N] [--program PATH]
 
---program measures another build of the program (say, an older one) beside the same bare
+--program measures another build of the program (say, an older one) beside the same plain
 window.
 """
 
@@ -22,24 +32,88 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xsession  # noqa: E402
 
+PASSWORD = "girasolebianco"
+# The start window's panel, centred in the window, and the middle of its first row of tiles.
+PANEL = (995, 692)
+TILE_ROW = 132 + 78
+# Across that row the plain background and the panel give a handful of colours; the tiles'
+# pictures give far more.
+TILE_COLOURS = 40
 
-SHIM = os.path.join(xsession.BUILD, "bench", "firstpaint.so")
+
+def distinct(data):
+    return len(set(memoryview(data).cast("I")))
 
 
-def first_paint_ms(screen, command, folder):
-    """Milliseconds from starting `command` to its first drawing on the screen."""
-    env = dict(screen.env, LD_PRELOAD=SHIM)
+def one_colour(data):
+    return data == data[:4] * (len(data) // 4)
+
+
+def wait_shown(screen, before, start, content, timeout=30.0):
+    """Milliseconds from `start` until a window not among `before` shows its content
+    (`content(window, width, height)` is true); returns (ms, window)."""
+    end = start + timeout
+    while time.monotonic() < end:
+        for window, (width, height) in screen.shown().items():
+            if window not in before and content(window, width, height):
+                return (time.monotonic() - start) * 1000.0, window
+        time.sleep(0.0005)
+    raise RuntimeError("no window showed its content")
+
+
+def has_content(screen):
+    def content(window, width, height):
+        data = screen.pixels(window, 0, 0, width, height)
+        return data is not None and not one_colour(data)
+    return content
+
+
+def shows_tiles(screen):
+    def content(window, width, height):
+        y = max(0, (height - PANEL[1]) // 2) + TILE_ROW
+        if y >= height:
+            return False
+        data = screen.pixels(window, 0, y, width, 1)
+        return data is not None and distinct(data) >= TILE_COLOURS
+    return content
+
+
+def launch(screen, command, folder):
+    before = set(screen.shown())
     start = time.monotonic()
-    process = subprocess.Popen(command, cwd=folder, env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE, text=True)
+    process = subprocess.Popen(command, cwd=folder, env=screen.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
     try:
-        for line in process.stderr:
-            if line.startswith("first-put "):
-                return (float(line.split()[1]) - start) * 1000.0
-        raise RuntimeError(f"{command[0]} ended without painting")
+        ms, window = wait_shown(screen, before, start, has_content(screen))
+    except BaseException:
+        process.kill()
+        process.wait()
+        raise
+    return process, ms, window
+
+
+def bare_run(screen, bare, folder):
+    process, ms, _ = launch(screen, [bare], folder)
+    process.kill()
+    process.wait()
+    return ms
+
+
+def program_run(screen, program, folder):
+    """(launch -> login shown, Return -> start window shown), in milliseconds."""
+    process, login_ms, login = launch(screen, [program], folder)
+    try:
+        screen.xdotool("windowfocus", "--sync", str(login))
+        screen.type(PASSWORD)
+        time.sleep(0.3)  # the last key handled, as a user pauses before Return
+        before = set(screen.shown())
+        start = time.monotonic()
+        screen.press_return()
+        start_ms, _ = wait_shown(screen, before, start, shows_tiles(screen))
     finally:
         process.kill()
         process.wait()
+    return login_ms, start_ms
 
 
 def main():
@@ -48,26 +122,32 @@ def main():
     parser.add_argument("--program", help="another casalvo executable to measure")
     args = parser.parse_args()
 
-    xsession.build("bench_barewindow", "firstpaint")
+    xsession.build("bench_barewindow")
     scratch, folder = xsession.program_folder(args.program)
     bare = os.path.join(xsession.BUILD, "bench", "bench_barewindow")
     screen = xsession.Screen("1280x1024")
     try:
         # One start of each first, unmeasured, so both find the libraries in the page cache.
-        first_paint_ms(screen, [bare], folder)
-        first_paint_ms(screen, ["./casalvo"], folder)
-        bare_ms, login_ms = [], []
+        bare_run(screen, bare, folder)
+        program_run(screen, "./casalvo", folder)
+        bare_ms, login_ms, start_ms = [], [], []
         for run in range(1, args.runs + 1):
-            bare_ms.append(first_paint_ms(screen, [bare], folder))
-            login_ms.append(first_paint_ms(screen, ["./casalvo"], folder))
-            print(f"run {run}: bare window {bare_ms[-1]:.1f} ms, login window {login_ms[-1]:.1f} ms")
+            bare_ms.append(bare_run(screen, bare, folder))
+            login, start = program_run(screen, "./casalvo", folder)
+            login_ms.append(login)
+            start_ms.append(start)
+            print(f"run {run}: plain window {bare_ms[-1]:.1f} ms, login window {login:.1f} ms, "
+                  f"start window {start:.1f} ms after Return")
     finally:
         screen.close()
         shutil.rmtree(scratch, ignore_errors=True)
     bare_median = statistics.median(bare_ms)
     login_median = statistics.median(login_ms)
-    print(f"median: bare Qt window {bare_median:.1f} ms, login window {login_median:.1f} ms")
-    print(f"ratio login / bare: {login_median / bare_median:.2f} (goal: at most 1.5)")
+    start_median = statistics.median(start_ms)
+    print(f"median: plain Qt window {bare_median:.1f} ms, login window {login_median:.1f} ms, "
+          f"start window {start_median:.1f} ms after Return")
+    print(f"ratio login / plain: {login_median / bare_median:.2f} (goal: at most 1.5)")
+    print(f"ratio start / login: {start_median / login_median:.2f} (goal: at most 2)")
 
 
 if __name__ == "__main__":

@@ -36,13 +36,38 @@ def program_folder(program=None):
     return scratch, folder
 
 
+class _WindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+                ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class _Image(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+# A failed request (a window gone between two calls) must not end the benchmark: Xlib's
+# default handler exits the process.
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, event: 0)
+
+
 class Screen:
     def __init__(self, size="1920x1080"):
         number = 99
         while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
             number += 1
         self.display = f":{number}"
-        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
+        # A black root (-br): a window not painted yet shows one colour, not the root's weave.
+        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-br", "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env = dict(os.environ, DISPLAY=self.display)
         self.bus = None
@@ -62,6 +87,25 @@ class Screen:
         self.x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
         self.x11.XFlush.argtypes = [ctypes.c_void_p]
         self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                        ctypes.POINTER(ctypes.c_ulong),
+                                        ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                        ctypes.POINTER(ctypes.c_uint)]
+        self.x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                                  ctypes.POINTER(_WindowAttributes)]
+        self.x11.XGetImage.restype = ctypes.POINTER(_Image)
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                       ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x11.XDestroyImage.argtypes = [ctypes.POINTER(_Image)]
+        self.x11.XFree.argtypes = [ctypes.c_void_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XSetErrorHandler(_ERROR_HANDLER)
+        self.xtst = ctypes.cdll.LoadLibrary("libXtst.so.6")
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.dpy = self.x11.XOpenDisplay(self.display.encode())
 
     def close(self):
@@ -139,6 +183,47 @@ class Screen:
         event.xclient.format = 32
         event.xclient.l[0] = self.x11.XInternAtom(self.dpy, b"WM_DELETE_WINDOW", 0)
         self.x11.XSendEvent(self.dpy, int(window), 0, 0, ctypes.byref(event))
+        self.x11.XFlush(self.dpy)
+
+    def shown(self):
+        """The top-level windows now on the screen (mapped and viewable), as {id: (width, height)},
+        asked of the X server directly: fast enough to poll every millisecond."""
+        root_out, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        root = self.x11.XDefaultRootWindow(self.dpy)
+        if not self.x11.XQueryTree(self.dpy, root, ctypes.byref(root_out), ctypes.byref(parent),
+                                   ctypes.byref(children), ctypes.byref(count)):
+            return {}
+        ids = [children[i] for i in range(count.value)]
+        if children:
+            self.x11.XFree(children)
+        found = {}
+        for window in ids:
+            attributes = _WindowAttributes()
+            if self.x11.XGetWindowAttributes(self.dpy, window, ctypes.byref(attributes)) and \
+                    attributes.map_state == 2:  # IsViewable
+                found[window] = (attributes.width, attributes.height)
+        return found
+
+    def pixels(self, window, x, y, width, height):
+        """The window's pixels in that rectangle as bytes (four per pixel), or None."""
+        image = self.x11.XGetImage(self.dpy, window, x, y, width, height, 0xFFFFFFFF, 2)  # ZPixmap
+        if not image:
+            return None
+        try:
+            data = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * image.contents.height)
+            if image.contents.bits_per_pixel != 32:
+                return None
+            stride, row = image.contents.bytes_per_line, width * 4
+            return b"".join(data[i * stride:i * stride + row] for i in range(height)) if stride != row else data
+        finally:
+            self.x11.XDestroyImage(image)
+
+    def press_return(self):
+        """Return, pressed and released through the XTest extension; returns at once."""
+        code = self.x11.XKeysymToKeycode(self.dpy, 0xFF0D)
+        self.xtst.XTestFakeKeyEvent(self.dpy, code, 1, 0)
+        self.xtst.XTestFakeKeyEvent(self.dpy, code, 0, 0)
         self.x11.XFlush(self.dpy)
 
     def shot(self, path):
