@@ -181,6 +181,7 @@ LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter
 
     // The form's table: every field with its limit, rule, alignment and place in the Return order.
     QList<FormField> formFields;
+    const QStringList returnOrder = Letters::returnOrder(letter);
     for (const Letters::FieldDef &f : m_fields) {
         FormField ff;
         ff.name = f.name;
@@ -189,7 +190,7 @@ LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter
         ff.items = f.items;
         ff.align = f.centred ? Qt::AlignHCenter : Qt::Alignment{};
         ff.rule = f.upper ? FormField::UpperOnRelease : FormField::Plain;
-        ff.returnOrder = int(letter.returnOrder.indexOf(f.name)) + 1;
+        ff.returnOrder = int(returnOrder.indexOf(f.name)) + 1;
         ff.stored = false;
         formFields.append(ff);
     }
