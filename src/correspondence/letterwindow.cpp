@@ -452,13 +452,19 @@ void LetterWindow::showEvent(QShowEvent *event) {
     WorkWindow::showEvent(event);
 }
 
+bool LetterWindow::mayClose() {
+    // A place the settings file cannot hold is refused: the window stays open on the place,
+    // for the user to correct or clear it, and the stored one stays.
+    if (Cp1252::canEncode(Text::trim(m_form->text(QStringLiteral("txtLuogo")))))
+        return true;
+    m_context.messages.warning(this, LetterPlace::kUnrepresentable);
+    if (QWidget *place = m_form->control(QStringLiteral("txtLuogo")))
+        place->setFocus();
+    return false;
+}
+
 void LetterWindow::closingWork() {
     const QString place = Text::trim(m_form->text(QStringLiteral("txtLuogo")));
-    // A place the settings file cannot hold is not stored changed: the stored one stays.
-    if (!Cp1252::canEncode(place)) {
-        m_context.messages.warning(this, LetterPlace::kUnrepresentable);
-        return;
-    }
     writeIniValue(m_context.file(LetterPlace::kFile), LetterPlace::kSection, LetterPlace::kKey, place);
 }
 
