@@ -281,7 +281,9 @@ QWidget *LetterWindow::buildHead() {
                         0, 2, 1, Qt::AlignTop);
         int r = 0;
         for (const QStringList &row : rows) {
+            // A caption stands apart from its field as on the other forms.
             auto *line = new QHBoxLayout;
+            line->setSpacing(4);
             for (const QString &name : row) {
                 line->addWidget(label(headCaption(name, m_letter), frame));
                 QWidget *w = field(name, frame);
@@ -292,7 +294,7 @@ QWidget *LetterWindow::buildHead() {
                 if (def && def->kind == Letters::FieldKind::Province)
                     w->setFixedWidth(70);
                 else if (def && def->maxLength > 0 && def->maxLength <= 10)
-                    w->setFixedWidth(90);
+                    w->setFixedWidth(72);
                 line->addWidget(w, def && def->maxLength > 10 ? 1 : 0);
                 if (name == u"txtDestinatario" && m_letter.key == u"locazione") {
                     auto *info = new QToolButton(frame);
