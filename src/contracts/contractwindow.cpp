@@ -312,14 +312,20 @@ void ContractWindow::showEvent(QShowEvent *event) {
     WorkWindow::showEvent(event);
 }
 
+bool ContractWindow::mayClose() {
+    // A place the settings file cannot hold is refused: the window stays open on the place,
+    // for the user to correct or clear it, and the stored one stays.
+    if (Cp1252::canEncode(Text::trim(m_form->text(QStringLiteral("txtLuogo")))))
+        return true;
+    m_context.messages.warning(this, Msg::kUnrepresentableSetting);
+    if (QWidget *place = m_form->control(QStringLiteral("txtLuogo")))
+        place->setFocus();
+    return false;
+}
+
 void ContractWindow::closingWork() {
-    // Written also when empty; the window closes whatever the write did. A place the file
-    // cannot hold is refused, never stored changed: the stored one stays.
+    // Written also when empty; the window closes whatever the write did.
     const QString place = Text::trim(m_form->text(QStringLiteral("txtLuogo")));
-    if (!Cp1252::canEncode(place)) {
-        m_context.messages.warning(this, Msg::kUnrepresentableSetting);
-        return;
-    }
     if (!writeIniValue(m_context.file(kPlaceFile), kPlaceSection, kPlaceKey, place))
         m_context.messages.warning(this, Msg::kSettingsFailure);
 }

@@ -34,6 +34,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool mayClose() override;
     void closingWork() override;
 
 private:

@@ -181,6 +181,7 @@ LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter
 
     // The form's table: every field with its limit, rule, alignment and place in the Return order.
     QList<FormField> formFields;
+    const QStringList returnOrder = Letters::returnOrder(letter);
     for (const Letters::FieldDef &f : m_fields) {
         FormField ff;
         ff.name = f.name;
@@ -189,7 +190,7 @@ LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter
         ff.items = f.items;
         ff.align = f.centred ? Qt::AlignHCenter : Qt::Alignment{};
         ff.rule = f.upper ? FormField::UpperOnRelease : FormField::Plain;
-        ff.returnOrder = int(letter.returnOrder.indexOf(f.name)) + 1;
+        ff.returnOrder = int(returnOrder.indexOf(f.name)) + 1;
         ff.stored = false;
         formFields.append(ff);
     }
@@ -280,7 +281,9 @@ QWidget *LetterWindow::buildHead() {
                         0, 2, 1, Qt::AlignTop);
         int r = 0;
         for (const QStringList &row : rows) {
+            // A caption stands apart from its field as on the other forms.
             auto *line = new QHBoxLayout;
+            line->setSpacing(4);
             for (const QString &name : row) {
                 line->addWidget(label(headCaption(name, m_letter), frame));
                 QWidget *w = field(name, frame);
@@ -291,7 +294,7 @@ QWidget *LetterWindow::buildHead() {
                 if (def && def->kind == Letters::FieldKind::Province)
                     w->setFixedWidth(70);
                 else if (def && def->maxLength > 0 && def->maxLength <= 10)
-                    w->setFixedWidth(90);
+                    w->setFixedWidth(72);
                 line->addWidget(w, def && def->maxLength > 10 ? 1 : 0);
                 if (name == u"txtDestinatario" && m_letter.key == u"locazione") {
                     auto *info = new QToolButton(frame);
@@ -451,13 +454,19 @@ void LetterWindow::showEvent(QShowEvent *event) {
     WorkWindow::showEvent(event);
 }
 
+bool LetterWindow::mayClose() {
+    // A place the settings file cannot hold is refused: the window stays open on the place,
+    // for the user to correct or clear it, and the stored one stays.
+    if (Cp1252::canEncode(Text::trim(m_form->text(QStringLiteral("txtLuogo")))))
+        return true;
+    m_context.messages.warning(this, LetterPlace::kUnrepresentable);
+    if (QWidget *place = m_form->control(QStringLiteral("txtLuogo")))
+        place->setFocus();
+    return false;
+}
+
 void LetterWindow::closingWork() {
     const QString place = Text::trim(m_form->text(QStringLiteral("txtLuogo")));
-    // A place the settings file cannot hold is not stored changed: the stored one stays.
-    if (!Cp1252::canEncode(place)) {
-        m_context.messages.warning(this, LetterPlace::kUnrepresentable);
-        return;
-    }
     writeIniValue(m_context.file(LetterPlace::kFile), LetterPlace::kSection, LetterPlace::kKey, place);
 }
 

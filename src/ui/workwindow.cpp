@@ -23,6 +23,10 @@ WorkWindow::WorkWindow(AppContext &context, const QString &title, QWidget *paren
 }
 
 void WorkWindow::closeEvent(QCloseEvent *event) {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     closingWork();
     m_context.windows.showInstead(nullptr, kStartWindow);
     event->accept(); // closing hides the window; the instance lives on

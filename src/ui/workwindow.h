@@ -20,6 +20,9 @@ public:
     AppContext &context() const { return m_context; }
 
 protected:
+    // Asked first when the window is closed: false keeps it open (having said why and put
+    // the focus where the user is to correct), and nothing of the closing work runs.
+    virtual bool mayClose() { return true; }
     // Runs before the start window is shown again (settings to store and the like).
     virtual void closingWork() {}
     void closeEvent(QCloseEvent *event) override;

@@ -377,15 +377,24 @@ void TestContractWindows::placeIsKeptInTheSettingsFile() {
              QString());
     QVERIFY(w.t.messages.shown.isEmpty());
 
-    // A place the file cannot hold is refused with a warning; the stored one stays.
+    // A place the file cannot hold is refused with a warning; the stored one stays, and the
+    // window stays open on the place as typed until it is corrected.
     ContractWindow *c = w.open(QStringLiteral("frmCon_Turistico"));
     c->form().setText(QStringLiteral("txtLuogo"), QStringLiteral("Łódź"));
-    c->close();
+    QVERIFY(!c->close());
     QCOMPARE(w.t.messages.texts(), QStringList{Msg::kUnrepresentableSetting});
     QCOMPARE(w.t.messages.lastKind(), QStringLiteral("warning"));
-    QVERIFY(!c->isVisible());
+    QVERIFY(c->isVisible());
+    QCOMPARE(c->focusWidget(), c->form().control(QStringLiteral("txtLuogo")));
+    QCOMPARE(c->text(QStringLiteral("txtLuogo")), QStringLiteral("Łódź"));
     QCOMPARE(readIniValue(w.ini(), QStringLiteral("Contratti Locazione"), QStringLiteral("Luogo"), "x"),
              QString());
+    c->form().setText(QStringLiteral("txtLuogo"), QStringLiteral("Lodz"));
+    QVERIFY(c->close());
+    QVERIFY(!c->isVisible());
+    QCOMPARE(w.t.messages.texts(), QStringList{Msg::kUnrepresentableSetting});
+    QCOMPARE(readIniValue(w.ini(), QStringLiteral("Contratti Locazione"), QStringLiteral("Luogo"), "x"),
+             QStringLiteral("Lodz"));
 }
 
 void TestContractWindows::unwritableSettingsWarnAndClose() {

@@ -83,6 +83,17 @@ int main(int argc, char **argv) {
         Rtf::Document doc = Letters::rtfDocument(w->letter(), [w](const QString &n) { return w->text(n); });
         doc.save(QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".rtf")));
     }
+    // The head of a tenant letter and of a named one at the two screen sizes the windows are
+    // drawn for.
+    for (const char *name : {"frmVisita", "frmDifetti"}) {
+        auto *w = t.windows.window<LetterWindow>(QLatin1String(name));
+        for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
+            w->resize(size);
+            save(
+                w, folder,
+                QStringLiteral("%1-%2x%3.png").arg(QLatin1String(name)).arg(size.width()).arg(size.height()));
+        }
+    }
     auto *repairs = t.windows.window<LetterWindow>(QStringLiteral("frmRiparazioni"));
     repairs->show();
     fill(repairs);

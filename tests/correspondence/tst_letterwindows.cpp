@@ -184,13 +184,22 @@ void TestLetterWindows::placeIsKeptInTheSettingsFile() {
     QCOMPARE(b->text(QStringLiteral("txtLuogo")), QStringLiteral("Roma"));
     QCOMPARE(b->text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
 
-    // A place the file cannot hold is refused, never stored changed.
+    // A place the file cannot hold is refused, never stored changed: the window stays open
+    // on the place as typed, and closes once the place is cleared.
     b->setText(QStringLiteral("txtLuogo"), QStringLiteral("Łódź"));
-    b->close();
+    QVERIFY(!b->close());
     QCOMPARE(w.t.messages.lastKind(), QStringLiteral("warning"));
     QCOMPARE(w.t.messages.last(), LetterPlace::kUnrepresentable);
+    QVERIFY(b->isVisible());
+    QCOMPARE(b->focusWidget(), b->form().control(QStringLiteral("txtLuogo")));
+    QCOMPARE(b->text(QStringLiteral("txtLuogo")), QStringLiteral("Łódź"));
     QCOMPARE(readIniValue(w.ini(), QStringLiteral("Corrispondenza Locatore"), QStringLiteral("Luogo")),
              QStringLiteral("Roma"));
+    b->setText(QStringLiteral("txtLuogo"), QString());
+    QVERIFY(b->close());
+    QVERIFY(!b->isVisible());
+    QCOMPARE(readIniValue(w.ini(), QStringLiteral("Corrispondenza Locatore"), QStringLiteral("Luogo"), "x"),
+             QString());
 }
 
 void TestLetterWindows::importFillsWhatTheKeyNames_data() {

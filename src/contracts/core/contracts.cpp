@@ -15,40 +15,36 @@ const QString kContractDone = QStringLiteral(
     "Il file del contratto di locazione è stato creato con successo.\r\n\r\nSi vuole aprire il documento?");
 
 QList<Dispatch> makeDispatch() {
-    const auto contract = [](const char *key, const char *file, const QStringList *segments = nullptr) {
-        return Dispatch{QLatin1String(key), QLatin1String(file), kContractConfirm, kContractDone, segments};
+    // A row names its template file in the templates folder.
+    const auto contract = [](const char *key, const char *file, const char *templateName) {
+        return Dispatch{QLatin1String(key), QLatin1String(file), kContractConfirm, kContractDone,
+                        &Documents::segments(QLatin1String(templateName))};
     };
     return {
-        contract("con_abitativo", "Contratto_locazione_uso_abitativo.rtf", &Documents::residential()),
-        contract("con_concordato", "Contratto_locazione_uso_abitativo_canone_concordato.rtf",
-                 &Documents::agreedRent()),
-        contract("con_transitorio", "Contratto_locazione_uso_abitativo_transitorio.rtf",
-                 &Documents::transitory()),
-        contract("con_cedolare", "Contratto_locazione_abitativo_con_cedolare_secca.rtf",
-                 &Documents::flatRateTax()),
-        contract("con_comodato", "Contratto_comodato_gratuito_immobile_uso_abitativo.rtf",
-                 &Documents::freeLoan()),
-        contract("con_studenti", "Contratto_locazione_studenti_universitari.rtf", &Documents::students()),
-        contract("con_azienda", "Contratto_locazione_azienda.rtf", &Documents::business()),
-        contract("con_diverso", "Contratto_locazione_non_abitativo.rtf", &Documents::nonResidential()),
-        contract("con_turistico", "Contratto_locazione_uso_turistico.rtf", &Documents::tourist()),
-        contract("con_cantina", "Contratto_locazione_cantina_o_soffitta.rtf", &Documents::cellarOrStorage()),
-        contract("con_deposito", "Contratto_locazione_deposito_o_magazzino.rtf",
-                 &Documents::cellarOrStorage()),
-        contract("con_autorimessa", "Contratto_locazione_autorimessa_privata_box_o_posto_auto.rtf",
-                 &Documents::garage()),
+        contract("con_abitativo", "Contratto_locazione_uso_abitativo.rtf", "residential"),
+        contract("con_concordato", "Contratto_locazione_uso_abitativo_canone_concordato.rtf", "agreed-rent"),
+        contract("con_transitorio", "Contratto_locazione_uso_abitativo_transitorio.rtf", "transitory"),
+        contract("con_cedolare", "Contratto_locazione_abitativo_con_cedolare_secca.rtf", "flat-rate-tax"),
+        contract("con_comodato", "Contratto_comodato_gratuito_immobile_uso_abitativo.rtf", "free-loan"),
+        contract("con_studenti", "Contratto_locazione_studenti_universitari.rtf", "students"),
+        contract("con_azienda", "Contratto_locazione_azienda.rtf", "business"),
+        contract("con_diverso", "Contratto_locazione_non_abitativo.rtf", "nonresidential"),
+        contract("con_turistico", "Contratto_locazione_uso_turistico.rtf", "tourist"),
+        contract("con_cantina", "Contratto_locazione_cantina_o_soffitta.rtf", "cellar-or-storage"),
+        contract("con_deposito", "Contratto_locazione_deposito_o_magazzino.rtf", "cellar-or-storage"),
+        contract("con_autorimessa", "Contratto_locazione_autorimessa_privata_box_o_posto_auto.rtf", "garage"),
         {QStringLiteral("con_risoluzione"), QStringLiteral("Risoluzione_consensuale_contratto_locazione.rtf"),
          QStringLiteral("Questa procedura esporterà la risoluzione consensuale del contratto di locazione in "
                         "un documento in formato RTF.\r\n\r\nSi conferma la creazione del file?"),
          QStringLiteral("Il file della risoluzione consensuale del contratto di locazione è stato creato con "
                         "successo.\r\n\r\nSi vuole aprire il documento?"),
-         &Documents::termination()},
+         &Documents::segments(QStringLiteral("termination"))},
         {QStringLiteral("con_riconsegna"), QStringLiteral("Verbale_riconsegna_immobile_locato.rtf"),
          QStringLiteral("Questa procedura esporterà il verbale di riconsegna dell'immobile locato in un "
                         "documento in formato RTF.\r\n\r\nSi conferma la creazione del file?"),
          QStringLiteral("Il file del verbale di riconsegna dell'immobile locato è stato creato con "
                         "successo.\r\n\r\nSi vuole aprire il documento?"),
-         &Documents::handover()},
+         &Documents::segments(QStringLiteral("handover"))},
     };
 }
 

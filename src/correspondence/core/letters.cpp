@@ -2,9 +2,22 @@
 
 #include "common/composition.h"
 #include "common/markup.h"
+#include "common/templatetext.h"
 #include "registries/records/provinces.h"
 
+#include <QDebug>
+
 #include <algorithm>
+#include <map>
+
+// The templates are compiled into a static library; their resource is registered by hand.
+static void registerTemplates() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(lettertemplates);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
 
 namespace Letters {
 
@@ -89,13 +102,6 @@ QList<FieldDef> propertyBlock() {
             edit("txtPiano01", 0)};
 }
 
-QString m(const char *name) {
-    return fieldMark(QString::fromLatin1(name));
-}
-
-const QString kTabs = QStringLiteral("\\tab\\tab\\tab\\tab\\tab\\tab ");
-const QString kRule = QString(42, QChar(u'_'));
-
 } // namespace
 
 const LetterDef *find(QAnyStringView key) {
@@ -129,60 +135,58 @@ QList<FieldDef> windowFields(const LetterDef &letter) {
     return out;
 }
 
-Rtf::Document rtfDocument(const LetterDef &letter, const Lookup &value) {
-    const bool named = letter.addressee == Addressee::Named;
-    const QString townLine = letter.bareProvince ? QStringLiteral("%1 %2 %3") : QStringLiteral("%1 %2 (%3)");
-    Rtf::Document doc;
-    auto segment = [&](const QString &pattern) { doc.addSegment(pattern, value); };
-
-    doc.addText(u"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fnil Verdana;}"
-                u"{\\f1\\fnil\\fcharset0 Verdana;}{\\f2\\fnil Tahoma;}}");
-    doc.addText(u"{\\colortbl ;\\red0\\green0\\blue0;}");
-    segment(QStringLiteral("\\viewkind4\\uc1\\pard\\cf1\\f0\\fs20 ") + m("txtLocatore01"));
-    segment(QStringLiteral("\\par ") + m("txtViaDom"));
-    segment(QStringLiteral("\\par ") + townLine.arg(m("txtCapLoc01"), m("txtComuneDom"), m("txtProvDom")));
-    doc.addText(u"\\par");
-    segment(QStringLiteral("\\par \\fs16 Tel. casa: \\tab ") + m("txtTelCasaLoc01"));
-    segment(QStringLiteral("\\par Tel. ufficio: \\tab ") + m("txtTelUffLoc01"));
-    segment(QStringLiteral("\\par Tel. cellulare: \\tab ") + m("txtTelCelLoc01"));
-    doc.addText(u"\\par");
-
-    doc.addText(QStringLiteral("\\par \\fs20") + kTabs + letter.heading);
-    segment(QStringLiteral("\\par ") + kTabs + (named ? m("txtDestinatario") : m("txtConduttore01")));
-    segment(QStringLiteral("\\par ") + kTabs + (named ? m("txtViaDest") : m("txtViaRes")));
-    segment(QStringLiteral("\\par ") + kTabs +
-            (named ? townLine.arg(m("txtCapDest"), m("txtComuneDest"), m("txtProvDest"))
-                   : townLine.arg(m("txtCapCon01"), m("txtComuneRes"), m("txtProvRes"))));
-    doc.addText(u"\\par");
-
-    if (letter.variant == Variant::V)
-        segment(QStringLiteral("\\par ") + kTabs.trimmed() + QStringLiteral("\\f1 ") + m("txtLuogo") +
-                QStringLiteral("\\f0 , \\f1 ") + m("txtData") + QStringLiteral("\\f0 ."));
-    else
-        segment(QStringLiteral("\\par ") + kTabs + m("txtLuogo") + QStringLiteral(", ") + m("txtData") +
-                QStringLiteral("."));
-    doc.addText(u"\\par");
-
-    doc.addText(QStringLiteral("\\par \\b\\fs24 ") + kRule);
-    doc.addText(u"\\par");
-    doc.addText(letter.titleSegment);
-    doc.addText((named ? QStringLiteral("\\par \\f0\\fs24 ") : QStringLiteral("\\par \\fs24 ")) + kRule);
-    doc.addText(u"\\par");
-
-    for (qsizetype i = 0; i < letter.body.size(); ++i) {
-        if (i > 0 && letter.parBetweenSegments)
-            doc.addText(u"\\par");
-        segment(letter.body.at(i));
+QStringList returnOrder(const LetterDef &letter) {
+    QStringList order;
+    const auto add = [&](const QList<FieldDef> &block) {
+        for (const FieldDef &f : block)
+            order.append(f.name);
+    };
+    add(senderBlock());
+    if (letter.addressee == Addressee::Tenant) {
+        add(tenantBlock());
+        add(placeAndDate());
+        add(contractReference());
+    } else {
+        add(addresseeBlock());
+        add(placeAndDate());
+        add(declarantBlock());
     }
+    return order + letter.ownReturnOrder;
+}
 
-    doc.addText(letter.closingPar);
-    doc.addText(letter.salutationSegment);
-    doc.addText(u"\\par");
-    doc.addText(letter.variant == Variant::V ? QStringLiteral("\\par \\pard\\qr\\b\\f0")
-                                             : QStringLiteral("\\par \\pard\\qr\\b"));
-    doc.addText(QStringLiteral("\\par FIRMATO: ") + QString(22, QChar(u'_')));
-    doc.addText(u"\\par \\cf0\\b0\\f2\\fs16");
-    doc.addText(u"\\par }");
+QStringList templateFlags(const LetterDef &letter) {
+    QStringList flags;
+    if (letter.variant == Variant::V)
+        flags.append(QStringLiteral("variant-v"));
+    if (letter.addressee == Addressee::Named)
+        flags.append(QStringLiteral("named"));
+    if (letter.bareProvince)
+        flags.append(QStringLiteral("bare-province"));
+    return flags;
+}
+
+QHash<QString, QString> templateTexts(const LetterDef &letter) {
+    return {{QStringLiteral("heading"), letter.heading}};
+}
+
+const QStringList &templateSegments(const LetterDef &letter) {
+    registerTemplates();
+    static std::map<QString, QStringList> read; // nodes stay put: the references stay valid
+    auto it = read.find(letter.key);
+    if (it == read.end()) {
+        TemplateText::Expansion e =
+            TemplateText::expand(kTemplateFolder, letter.key, templateFlags(letter), templateTexts(letter));
+        for (const QString &error : std::as_const(e.errors))
+            qWarning("letter template %s: %s", qUtf8Printable(letter.key), qUtf8Printable(error));
+        it = read.emplace(letter.key, std::move(e.lines)).first;
+    }
+    return it->second;
+}
+
+Rtf::Document rtfDocument(const LetterDef &letter, const Lookup &value) {
+    Rtf::Document doc;
+    for (const QString &segment : templateSegments(letter))
+        doc.addSegment(segment, value);
     return doc;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/rtfdocument.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -9,10 +10,12 @@
 
 #include <functional>
 
-// The seventeen landlord letters as data: one row per letter says everything that makes
-// that letter different (its fields, the lines of its letter area, its Return order, its
-// preview paragraphs and its RTF body). One window engine, one preview and one RTF frame
-// are built from a row. Texts name fields between the document marks: ⟦txtLuogo⟧.
+// The seventeen landlord letters as data: one row per letter says what makes that letter's
+// window different (its fields, the lines of its letter area, its Return order, its preview
+// paragraphs); its RTF wording is the template file named by its key, in
+// src/correspondence/templates, with the letter frame every letter shares. One window
+// engine, one preview and one RTF engine are built from a row. Texts name fields between
+// the document marks: ⟦txtLuogo⟧.
 namespace Letters {
 
 enum class FieldKind { Edit, DropDown, Province };
@@ -43,22 +46,17 @@ struct LetterDef {
     QString rtfFile;
 
     Variant variant;
-    QString heading;           // above the addressee, on paper and in the file
-    QString titleSegment;      // RTF
-    QString salutationSegment; // RTF
-    QString closingPar;        // RTF, the paragraph before the salutation
-    bool bareProvince;         // RTF town lines without parentheses
+    QString heading;   // above the addressee, on paper and in the file
+    bool bareProvince; // RTF town lines without parentheses
 
     Addressee addressee;
     QString addresseeCaption; // above txtDestinatario on screen
     bool propertyBlock;       // the eight property fields of the named letters
 
-    QList<FieldDef> fields;  // the letter's own fields
-    QList<QStringList> area; // lines of the letter area: labels and ⟦fields⟧ in reading order
-    QStringList returnOrder; // Return in the last field goes back to the first
-    QStringList preview;     // body paragraphs, program markup
-    QStringList body;        // RTF body segments
-    bool parBetweenSegments; // a \par segment goes between each two body segments
+    QList<FieldDef> fields;     // the letter's own fields
+    QList<QStringList> area;    // lines of the letter area: labels and ⟦fields⟧ in reading order
+    QStringList ownReturnOrder; // after the shared blocks' fields (returnOrder())
+    QStringList preview;        // body paragraphs, program markup
 };
 
 // In the menu's order.
@@ -68,6 +66,20 @@ const LetterDef *find(QAnyStringView key);
 // Every field of a letter window: the shared blocks with the letter's own fields, an own
 // field taking the place of a shared one of the same name.
 QList<FieldDef> windowFields(const LetterDef &letter);
+
+// The Return order: the shared blocks (sender, addressee, place and date, contract
+// reference or declarant), then the letter's own order. Return in the last field goes back
+// to the first.
+QStringList returnOrder(const LetterDef &letter);
+
+inline const QString kTemplateFolder = QStringLiteral(":/correspondence/templates");
+
+// The letter's RTF template, its frame read for this letter's layout, as segments.
+const QStringList &templateSegments(const LetterDef &letter);
+// The layout flags a letter's template is read with, and the texts its ⟦#name⟧ marks take
+// from the row.
+QStringList templateFlags(const LetterDef &letter);
+QHash<QString, QString> templateTexts(const LetterDef &letter);
 
 using Lookup = std::function<QString(const QString &name)>;
 

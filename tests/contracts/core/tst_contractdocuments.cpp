@@ -71,6 +71,7 @@ private slots:
     void articlesAndApproval_data();
     void articlesAndApproval();
     void optionsAndFootnotes();
+    void nonResidentialCitesTheLawForWhatItSays();
     void documentsReadTheirControls_data();
     void documentsReadTheirControls();
 };
@@ -290,6 +291,19 @@ void TestContractDocuments::optionsAndFootnotes() {
     const QByteArray tourist = bytesOf("con_turistico", cleared());
     QCOMPARE(tourist.count("\\'b9"), 2);
     QCOMPARE(tourist.count("\\'b2"), 2);
+}
+
+// The agreed withdrawal at any time is the law's comma 7 (serious reasons are comma 8), and
+// the closing clause names the laws that may derogate as one list.
+void TestContractDocuments::nonResidentialCitesTheLawForWhatItSays() {
+    const QString text = visible(bytesOf("con_diverso", cleared()));
+    QVERIFY(text.contains(QStringLiteral(
+        "Le parti convengono, ai sensi dell'art. 27, comma 7, della legge 392/78, che il Conduttore possa "
+        "recedere dal contratto in qualsiasi momento, dandone avviso al Locatore mediante lettera "
+        "raccomandata almeno sei mesi prima della data in cui il recesso deve avere esecuzione.")));
+    QVERIFY(!text.contains(QStringLiteral("gravi motivi")));
+    QVERIFY(text.contains(QStringLiteral("non derogate dalle leggi speciali sulle locazioni, dalla legge "
+                                         "392/78 e dal Codice civile.")));
 }
 
 void TestContractDocuments::documentsReadTheirControls_data() {

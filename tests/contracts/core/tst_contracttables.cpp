@@ -1,5 +1,10 @@
+#include "common/templatetext.h"
 #include "contracts/core/contracts.h"
+#include "contracts/core/documents.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QTest>
 
 using namespace Contracts;
@@ -14,6 +19,7 @@ private slots:
     void kinds();
     void documentReadsItsWindow_data();
     void documentReadsItsWindow();
+    void templateFiles();
     void returnOrder_data();
     void returnOrder();
     void wholeReturnOrder_data();
@@ -229,6 +235,36 @@ void TestContractTables::documentReadsItsWindow() {
     read.sort();
     spoken.sort();
     QCOMPARE(read, spoken);
+}
+
+// Every file of the templates folder reads without a fault and is some export row's document,
+// so the cross-check above covers its marks; every shared wording a file names exists, and
+// none lies unused.
+void TestContractTables::templateFiles() {
+    const QStringList names = Documents::templateNames();
+    QCOMPARE(names.size(), 13); // the cellar and the storage leases share one
+    QSet<const QStringList *> used;
+    for (const Dispatch &d : dispatchTable())
+        used.insert(d.segments);
+    QSet<QString> named;
+    const auto read = [&](const QString &path) {
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+        const QStringList includes = TemplateText::includesNamed(QString::fromUtf8(f.readAll()));
+        named.unite(QSet<QString>(includes.begin(), includes.end()));
+    };
+    for (const QString &name : names) {
+        QCOMPARE(TemplateText::expand(Documents::kFolder, name).errors, QStringList{});
+        QVERIFY2(used.contains(&Documents::segments(name)), qPrintable(name));
+        read(Documents::kFolder + u'/' + name + QStringLiteral(".txt"));
+    }
+    QSet<QString> shared;
+    const QDir sharedFolder(Documents::kFolder + QStringLiteral("/shared"));
+    for (const QString &file : sharedFolder.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        shared.insert(file.chopped(4));
+        read(sharedFolder.filePath(file));
+    }
+    QCOMPARE(named, shared);
 }
 
 void TestContractTables::returnOrder_data() {

@@ -129,8 +129,11 @@ void TestLetterRtf::everyLetterIsOneWellFormedLine() {
         QVERIFY2(depth > 0 || i == bytes.size() - 1, "the document closes early");
     }
     QCOMPARE(depth, 0);
-    QVERIFY(bytes.contains(l.titleSegment.toLatin1()));
-    QVERIFY(bytes.contains(l.salutationSegment.toLatin1()));
+    // Every fixed line of the letter's template reaches the file.
+    for (const QString &segment : templateSegments(l)) {
+        if (!segment.contains(QChar(0x27E6)))
+            QVERIFY2(bytes.contains(segment.toLatin1()), qPrintable(segment));
+    }
     QVERIFY(bytes.contains("\\{x\\\\\\} "));
 }
 

@@ -1,6 +1,10 @@
 #include "correspondence/core/letters.h"
 
 #include "common/composition.h"
+#include "common/templatetext.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QSet>
 #include <QTest>
@@ -16,6 +20,7 @@ private slots:
     void everyRowIsConsistent_data();
     void everyRowIsConsistent();
     void sharedFieldLimits();
+    void templateFiles();
 };
 
 namespace {
@@ -25,6 +30,17 @@ void row(const char *key, const char *cls, const char *instance, const char *tit
     QTest::newRow(key) << QString::fromUtf8(cls) << QString::fromUtf8(instance) << QString::fromUtf8(title)
                        << QString::fromUtf8(file) << int(variant) << QString::fromUtf8(heading)
                        << QString::fromUtf8(titleSegment) << QString::fromUtf8(salutation);
+}
+
+// The title and the salutation as the letter's template writes them: the title follows the
+// first rule and its empty paragraph, the salutation comes before the frame's last five lines.
+QString titleSegmentOf(const LetterDef &l) {
+    const QStringList &s = templateSegments(l);
+    return s.value(s.indexOf(QStringLiteral("\\par \\b\\fs24 ") + QString(42, u'_')) + 2);
+}
+QString salutationSegmentOf(const LetterDef &l) {
+    const QStringList &s = templateSegments(l);
+    return s.value(s.size() - 6);
 }
 
 } // namespace
@@ -137,10 +153,10 @@ void TestLetterTable::rowsMatchTheLetters() {
     QCOMPARE(l->rtfFile, file);
     QCOMPARE(int(l->variant), variant);
     QCOMPARE(l->heading, heading);
-    QCOMPARE(l->titleSegment, titleSegment);
-    QCOMPARE(l->salutationSegment, salutation);
+    QCOMPARE(titleSegmentOf(*l), titleSegment);
+    QCOMPARE(salutationSegmentOf(*l), salutation);
     // The title segment writes the title, with à as its escape in font 1.
-    QCOMPARE(QString(l->titleSegment).replace(QStringLiteral("\\f1\\'e0"), QStringLiteral("à")),
+    QCOMPARE(titleSegmentOf(*l).replace(QStringLiteral("\\f1\\'e0"), QStringLiteral("à")),
              QStringLiteral("\\par \\fs20 ") + title);
     QCOMPARE(l->link, QStringLiteral("lnk") + instance.mid(3));
     QCOMPARE(l->icon, QStringLiteral("cmd") + instance.mid(3));
@@ -185,25 +201,28 @@ void TestLetterTable::everyRowIsConsistent() {
         fields.insert(f.name);
         QVERIFY(f.name.startsWith(u"txt"));
     }
-    QCOMPARE(l.returnOrder.size(), fields.size());
-    QCOMPARE(QSet<QString>(l.returnOrder.begin(), l.returnOrder.end()), fields);
-    QCOMPARE(l.returnOrder.first(), QStringLiteral("txtLocatore01"));
+    const QStringList order = returnOrder(l);
+    QCOMPARE(order.size(), fields.size());
+    QCOMPARE(QSet<QString>(order.begin(), order.end()), fields);
+    QCOMPARE(order.first(), QStringLiteral("txtLocatore01"));
 
-    QStringList texts = l.preview + l.body;
+    const QStringList &segments = templateSegments(l);
+    QStringList texts = l.preview + segments;
     for (const QStringList &line : l.area)
         texts += line;
     for (const QString &t : texts) {
         for (const QString &name : Composition::names(t, Composition::kDocument))
             QVERIFY2(fields.contains(name), qPrintable(key + QStringLiteral(": ") + name));
     }
-    for (const QString &segment : l.body + QStringList{l.titleSegment, l.salutationSegment, l.closingPar}) {
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QString &segment = segments.at(i);
         QString fixed;
         for (const Composition::Run &r : Composition::parse(segment, Composition::kDocument))
             fixed += r.isName ? QString() : r.text;
         for (const QChar c : fixed)
             QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7F,
                      qPrintable(key + QStringLiteral(": ") + segment));
-        QVERIFY(segment.startsWith(u"\\par"));
+        QVERIFY(segment.startsWith(u"\\par") || i < 3); // after the header and the colour table
     }
     // The area ends with the salutation, in the window's words.
     QVERIFY(l.area.last().join(u' ').contains(u"saluti."));
@@ -239,14 +258,57 @@ void TestLetterTable::sharedFieldLimits() {
     QCOMPARE(field("certificato", "txtIndirizzo01").maxLength, 0);
     // Return order edges.
     const auto next = [](const char *key, const char *name) {
-        const QStringList &o = find(QLatin1String(key))->returnOrder;
+        const QStringList o = returnOrder(*find(QLatin1String(key)));
         return o.at((o.indexOf(QLatin1String(name)) + 1) % o.size());
     };
     QCOMPARE(next("prelazione", "txtNumGiorni"), QStringLiteral("txtLocatore01"));
     QCOMPARE(next("difetti", "txtViaLoc01"), QStringLiteral("txtUtilizzo"));
     QCOMPARE(next("certificato", "txtViaLoc01"), QStringLiteral("txtIndirizzo01"));
     QCOMPARE(next("locazione", "txtDataConsegna"), QStringLiteral("txtLocatore01"));
-    QCOMPARE(find(u"locazione")->returnOrder.size(), 43);
+    QCOMPARE(returnOrder(*find(u"locazione")).size(), 43);
+}
+
+// One template per letter, read without a fault, whose marks are exactly its window's fields;
+// every shared wording a file names exists, and none lies unused.
+void TestLetterTable::templateFiles() {
+    templateSegments(letters().constFirst()); // the first read registers the resource
+    QSet<QString> keys;
+    for (const LetterDef &l : letters()) {
+        keys.insert(l.key);
+        const TemplateText::Expansion e =
+            TemplateText::expand(kTemplateFolder, l.key, templateFlags(l), templateTexts(l));
+        QCOMPARE(e.errors, QStringList{});
+        QSet<QString> marks;
+        for (const QString &segment : e.lines) {
+            const QStringList names = Composition::names(segment, Composition::kDocument);
+            marks.unite(QSet<QString>(names.begin(), names.end()));
+        }
+        QSet<QString> fields;
+        for (const FieldDef &f : windowFields(l))
+            fields.insert(f.name);
+        QCOMPARE(marks, fields);
+    }
+    QSet<QString> files;
+    QSet<QString> named;
+    const auto read = [&](const QString &path) {
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+        const QStringList includes = TemplateText::includesNamed(QString::fromUtf8(f.readAll()));
+        named.unite(QSet<QString>(includes.begin(), includes.end()));
+    };
+    const QDir folder(kTemplateFolder);
+    for (const QString &file : folder.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        files.insert(file.chopped(4));
+        read(folder.filePath(file));
+    }
+    QCOMPARE(files, keys);
+    QSet<QString> shared{QStringLiteral("heading")}; // the row's heading, given by name
+    const QDir sharedFolder(kTemplateFolder + QStringLiteral("/shared"));
+    for (const QString &file : sharedFolder.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        shared.insert(file.chopped(4));
+        read(sharedFolder.filePath(file));
+    }
+    QCOMPARE(named, shared);
 }
 
 QTEST_APPLESS_MAIN(TestLetterTable)
