@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,15 +79,28 @@ void TestSafeFile::staleTemporariesAreRemovedAtStart() {
         _exit(0);
     waitpid(child, nullptr, 0);
     const QString dead = QString::number(child);
-    const QString alive = QString::number(getppid());
+    // A running process of our own executable (this test stands for the program), and
+    // running processes of other programs: the pid of a killed save, reused.
+    const pid_t twin = fork();
+    if (twin == 0) {
+        pause();
+        _exit(0);
+    }
+    const QString alive = QString::number(twin);
+    const QString otherProgram = QString::number(getppid());
     touch(QStringLiteral("Casalvo.ini.casalvo-tmp-") + dead + QStringLiteral("-bCjMQn"));
     touch(QStringLiteral("Locatori.xls.casalvo-tmp-") + dead + QStringLiteral("-Zx81aQ"));
     touch(QStringLiteral("Logo.bmp.casalvo-tmp-") + alive +
           QStringLiteral("-aaaaaa")); // a save still running
+    touch(QStringLiteral("Immobili.xls.casalvo-tmp-") + otherProgram + QStringLiteral("-Qq0pLm"));
+    touch(QStringLiteral("Fattura.pdf.casalvo-tmp-1-x7Yb2c")); // init, or another user's program
+    touch(QStringLiteral("Locatori.pro.casalvo-journal"));     // replayed by the archive, not removed here
+    touch(QStringLiteral("Appunti.casalvo-tmp-x"));            // not our pattern
     touch(QStringLiteral("Casalvo.ini"));
-    touch(QStringLiteral("Locatori.pro.casalvo-journal")); // replayed by the archive, not removed here
-    touch(QStringLiteral("Appunti.casalvo-tmp-x"));        // not our pattern
-    QCOMPARE(SafeFile::removeStaleTemporaries(dir.path()), 2);
+    const int removed = SafeFile::removeStaleTemporaries(dir.path());
+    kill(twin, SIGKILL);
+    waitpid(twin, nullptr, 0);
+    QCOMPARE(removed, 4);
     QStringList expected{QStringLiteral("Appunti.casalvo-tmp-x"), QStringLiteral("Casalvo.ini"),
                          QStringLiteral("Locatori.pro.casalvo-journal"),
                          QStringLiteral("Logo.bmp.casalvo-tmp-") + alive + QStringLiteral("-aaaaaa")};
