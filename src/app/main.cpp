@@ -1,6 +1,7 @@
 #include "app/programcatalog.h"
 #include "app/sharedwindows.h"
 #include "common/safefile.h"
+#include "common/sysio.h"
 #include "shell/startup.h"
 #include "ui/appcontext.h"
 #include "ui/qtseams.h"
@@ -12,6 +13,7 @@
 #include <QTranslator>
 
 int main(int argc, char *argv[]) {
+    SysIo::keepRunningPastFileSizeLimit();
     QApplication app(argc, argv);
     // Hiding the login window after a successful check must not end the program: it ends
     // only where the user asks it to (the login's "Esci", the exit icon, closing the start window).

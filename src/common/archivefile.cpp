@@ -13,7 +13,11 @@ namespace {
 
 // The side journal of an update in place: magic, record size, 0-based index, the new
 // record, and a checksum of all of it. Little-endian, written and flushed in one go.
+// It stays beside the archive from the first update on and is overwritten by each one;
+// once the record is in place its magic is overwritten with the spent one, which differs
+// from the live magic in every byte, so that even a part of it makes the journal spent.
 constexpr char kMagic[8] = {'C', 'A', 'S', 'J', 'R', 'N', 'L', '1'};
+constexpr char kSpent[8] = {'c', 'a', 's', 'j', 's', 'p', 'n', 't'};
 constexpr int kHeader = 8 + 4 + 8;
 constexpr int kTrailer = 8;
 
@@ -48,7 +52,8 @@ QByteArray journalBytes(int recordSize, qint64 index, const QByteArray &record) 
 }
 
 struct Journal {
-    enum State { Missing, Whole, Broken, Foreign, Unreadable } state = Missing;
+    // Spent: nothing to replay (marked spent, cut short, damaged, or empty).
+    enum State { Missing, Whole, Spent, Foreign, Unreadable } state = Missing;
     qint64 index = -1;
     QByteArray record;
 };
@@ -62,9 +67,16 @@ Journal readJournal(const QString &path, int recordSize) {
         j.state = errno == ENOENT ? Journal::Missing : Journal::Unreadable;
         return j;
     }
+    // The header first: a spent journal, the usual case, is told by its first bytes.
     const qint64 expected = kHeader + qint64(recordSize) + kTrailer;
-    QByteArray bytes(expected + 1, '\0'); // one more, to see a journal that is too long
-    const qint64 n = SysIo::readAt(fd, bytes.data(), bytes.size(), 0, path);
+    QByteArray bytes(kHeader, '\0');
+    qint64 n = SysIo::readAt(fd, bytes.data(), kHeader, 0, path);
+    if (n == kHeader && std::memcmp(bytes.constData(), kMagic, sizeof kMagic) == 0 &&
+        getLe(bytes.constData() + 8, 4) == quint64(recordSize)) {
+        bytes.resize(expected + 1); // one more, to see a journal that is too long
+        const qint64 rest = SysIo::readAt(fd, bytes.data() + kHeader, bytes.size() - kHeader, kHeader, path);
+        n = rest < 0 ? -1 : kHeader + rest;
+    }
     SysIo::close(fd, path);
     if (n < 0) {
         j.state = Journal::Unreadable;
@@ -72,7 +84,7 @@ Journal readJournal(const QString &path, int recordSize) {
     }
     bytes.truncate(n);
     if (n < kHeader || std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0) {
-        j.state = Journal::Broken;
+        j.state = Journal::Spent;
         return j;
     }
     if (getLe(bytes.constData() + 8, 4) != quint64(recordSize)) {
@@ -80,18 +92,32 @@ Journal readJournal(const QString &path, int recordSize) {
         return j;
     }
     if (n != expected || getLe(bytes.constData() + n - kTrailer, 8) != fnv1a(bytes.first(n - kTrailer))) {
-        j.state = Journal::Broken;
+        j.state = Journal::Spent;
         return j;
     }
     const quint64 index = getLe(bytes.constData() + 12, 8);
     if (index > quint64(1) << 40) {
-        j.state = Journal::Broken;
+        j.state = Journal::Spent;
         return j;
     }
     j.state = Journal::Whole;
     j.index = qint64(index);
     j.record = bytes.mid(kHeader, recordSize);
     return j;
+}
+
+// Overwrites the journal's magic with the spent one.
+bool spend(int fd, const QString &path, bool durable) {
+    return SysIo::writeAll(fd, QByteArrayView(kSpent, sizeof kSpent), 0, path) &&
+           (!durable || SysIo::flush(fd, path));
+}
+
+bool spend(const QString &path) {
+    const int fd = SysIo::open(path, O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = spend(fd, path, false);
+    return SysIo::close(fd, path) == 0 && ok;
 }
 
 QString folderOf(const QString &path) {
@@ -121,6 +147,10 @@ ArchiveFile::~ArchiveFile() {
 
 QString ArchiveFile::journalPath(const QString &archive) {
     return archive + QStringLiteral(".casalvo-journal");
+}
+
+bool ArchiveFile::journalPending(const QString &archive, int recordSize) {
+    return readJournal(journalPath(archive), recordSize).state == Journal::Whole;
 }
 
 bool ArchiveFile::fail(const char *what) {
@@ -185,9 +215,8 @@ bool ArchiveFile::recover() {
         return true;
     case Journal::Unreadable:
         return false;
-    case Journal::Broken:
-        // Cut short by a crash before the archive was touched: the old record stands.
-        SysIo::remove(journal);
+    case Journal::Spent:
+        // Spent, or cut short by a crash before the archive was touched: the old record stands.
         return true;
     case Journal::Whole:
         break;
@@ -195,7 +224,7 @@ bool ArchiveFile::recover() {
     const qint64 count = recordCount();
     if (j.index >= count) {
         // Not an update of this archive's records (the file was replaced meanwhile).
-        SysIo::remove(journal);
+        spend(journal);
         return true;
     }
     int fd = m_fd;
@@ -218,7 +247,8 @@ bool ArchiveFile::recover() {
         errno = error;
         return false; // the journal stays for the next attempt
     }
-    SysIo::remove(journal);
+    // Should the mark be lost, the journal only repeats what is now on the disk.
+    spend(journal);
     return true;
 }
 
@@ -303,22 +333,31 @@ bool ArchiveFile::update(const QByteArray &buffer) {
     if (SysIo::readAt(m_fd, old.data(), m_recordSize, offset, m_path) != m_recordSize)
         return fail("read");
 
-    // 1. The journal, whole and on the disk, before the archive is touched.
+    // 1. The journal, whole and on the disk, before the archive is touched. It is created
+    // once (its name made durable then) and overwritten in place by every later update, so
+    // an update costs no change of the folder.
     const QString journal = journalPath(m_path);
-    const int jfd = SysIo::open(journal, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    bool created = false;
+    int jfd = SysIo::open(journal, O_RDWR);
+    if (jfd < 0 && errno == ENOENT) {
+        jfd = SysIo::open(journal, O_RDWR | O_CREAT, 0666);
+        created = jfd >= 0;
+    }
     if (jfd < 0)
         return fail("journal");
-    bool ok = SysIo::writeAll(jfd, journalBytes(m_recordSize, m_index, buffer), 0, journal) &&
-              SysIo::flush(jfd, journal);
+    const QByteArray bytes = journalBytes(m_recordSize, m_index, buffer);
+    // A longer file (a journal of longer records) would never read as whole.
+    const qint64 size = SysIo::size(jfd);
+    bool ok = size >= 0 && (size <= bytes.size() || SysIo::truncate(jfd, bytes.size(), journal)) &&
+              SysIo::writeAll(jfd, bytes, 0, journal) && SysIo::flush(jfd, journal) &&
+              (!created || SysIo::flushFolder(folderOf(journal)));
     int error = errno;
-    ok = SysIo::close(jfd, journal) == 0 && ok;
-    if (ok)
-        ok = SysIo::flushFolder(folderOf(journal));
-    else
-        errno = error;
     if (!ok) {
-        error = errno;
-        SysIo::remove(journal);
+        // Whatever of it landed must never be replayed: this store failed.
+        spend(jfd, journal, true);
+        SysIo::close(jfd, journal);
+        if (created)
+            SysIo::remove(journal);
         errno = error;
         return fail("journal");
     }
@@ -327,15 +366,19 @@ bool ArchiveFile::update(const QByteArray &buffer) {
     if (!SysIo::writeAll(m_fd, buffer, offset, m_path) || !SysIo::flush(m_fd, m_path)) {
         error = errno;
         // The store failed, so the old record goes back. Should that fail too, the
-        // journal stays and the next open makes the record whole (new) again.
+        // journal stays live and the next open makes the record whole (new) again.
         if (SysIo::writeAll(m_fd, old, offset, m_path) && SysIo::flush(m_fd, m_path))
-            SysIo::remove(journal);
+            spend(jfd, journal, true);
+        SysIo::close(jfd, journal);
         errno = error;
         return fail("write");
     }
 
-    // 3. Done. A journal that could not be removed only repeats what is there.
-    SysIo::remove(journal);
+    // 3. Done: the journal is spent. The mark needs no flush of its own: were it lost to a
+    // power cut, the journal would only repeat the record now on the disk, and the next
+    // update overwrites (and flushes) the journal before it touches the archive.
+    spend(jfd, journal, false);
+    SysIo::close(jfd, journal);
     return true;
 }
 

@@ -17,9 +17,11 @@
 //  - a record reaches the disk in one write and is flushed before the call returns, and
 //    a failed store leaves the file as it was;
 //  - an update in place is all or nothing: the new record first goes to a side journal
-//    ("<archive>.casalvo-journal"), flushed, and only then over the old one. A journal
-//    that a crash left behind is replayed (or, if it never became whole, discarded) by
-//    the next open. The archive's own bytes keep their format.
+//    ("<archive>.casalvo-journal"), flushed, and only then over the old one; then the
+//    journal is marked spent. The journal stays beside the archive from its first update
+//    on and is overwritten by the next. A live journal that a crash left behind is
+//    replayed (or, if it never became whole, ignored) by the next open. The archive's own
+//    bytes keep their format.
 class ArchiveFile {
 public:
     enum class Access { Read, Write };
@@ -49,6 +51,9 @@ public:
     QString errorString() const { return m_error; }
 
     static QString journalPath(const QString &archive);
+    // True when a whole journal that was never marked spent waits beside the archive: the
+    // next open replays it.
+    static bool journalPending(const QString &archive, int recordSize);
 
 private:
     bool fail(const char *what);

@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +21,47 @@ QString temporaryName(const QString &target) {
     return target + QLatin1String(kTempMarker) + QString::number(::getpid()) + u'-' + suffix;
 }
 
+namespace {
+
+// The executable a process runs, as the system names it ("" when it cannot be told). A
+// file replaced since the process started is still the same program.
+QByteArray executableOf(const QByteArray &process) {
+    char target[4096];
+    const ssize_t n = ::readlink(("/proc/" + process + "/exe").constData(), target, sizeof target);
+    if (n <= 0 || size_t(n) == sizeof target)
+        return {};
+    QByteArray exe(target, n);
+    if (exe.endsWith(" (deleted)"))
+        exe.chop(10);
+    return exe;
+}
+
+// The name the system gives a process (its executable's, cut to 15 bytes).
+QByteArray nameOf(const QByteArray &process) {
+    QFile comm(QString::fromLatin1("/proc/" + process + "/comm"));
+    return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+}
+
+// True when `pid` may be a Casalvo of this program folder saving now: it runs our own
+// executable. A pid of any other program (pids are reused after a restart) or of a process
+// that has ended leaves the file stale. When the system hides a process's executable (it
+// may for another user's, or for root's own daemons), its name tells instead.
+bool saveMayRun(qint64 pid) {
+    if (pid == ::getpid())
+        return false; // this program has not begun saving yet
+    const QByteArray process = QByteArray::number(pid);
+    errno = 0;
+    const QByteArray exe = executableOf(process);
+    if (!exe.isEmpty())
+        return exe == executableOf("self");
+    if (errno != EACCES && errno != EPERM)
+        return false; // ended, or a zombie
+    const QByteArray name = nameOf(process);
+    return !name.isEmpty() && name == nameOf("self");
+}
+
+} // namespace
+
 int removeStaleTemporaries(const QString &folder) {
     int removed = 0;
     const QStringList names =
@@ -35,10 +75,8 @@ int removeStaleTemporaries(const QString &folder) {
         const qint64 pid = dash > 0 ? rest.left(dash).toLongLong(&ok) : 0;
         if (!ok || pid <= 0 || rest.size() - dash - 1 != 6)
             continue;
-        // A save of a program still running is not ours to remove; our own pid is stale
-        // (this program has not begun saving yet).
-        const bool running = pid != ::getpid() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-        if (!running && SysIo::remove(QDir(folder).filePath(name)))
+        // A save of a Casalvo still running is not ours to remove.
+        if (!saveMayRun(pid) && SysIo::remove(QDir(folder).filePath(name)))
             ++removed;
     }
     return removed;

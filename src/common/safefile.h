@@ -47,8 +47,8 @@ namespace SafeFile {
 inline constexpr char kTempMarker[] = ".casalvo-tmp-";
 QString temporaryName(const QString &target);
 
-// Removes from `folder` the temporary files of programs that are no longer running.
-// Returns how many were removed.
+// Removes from `folder` the temporary files whose process is not a running Casalvo of
+// this program folder (one running our own executable). Returns how many were removed.
 int removeStaleTemporaries(const QString &folder);
 
 } // namespace SafeFile

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -148,6 +149,10 @@ qint64 size(int fd) {
     if (::fstat(fd, &st) != 0)
         return -1;
     return qint64(st.st_size);
+}
+
+void keepRunningPastFileSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 QString describe(const char *what, int error) {

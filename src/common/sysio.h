@@ -49,6 +49,11 @@ bool truncate(int fd, qint64 size, const QString &path);
 // Size of an open file; -1 on failure.
 qint64 size(int fd);
 
+// A write past the process's file-size limit (ulimit -f) raises SIGXFSZ, whose default
+// ends the program. Called once at start: the signal is ignored, so such a write fails with
+// EFBIG and is reported like any other failed write.
+void keepRunningPastFileSizeLimit();
+
 // "open: No space left on device": a failure as the user's file messages show it.
 QString describe(const char *what, int error);
 

@@ -43,6 +43,8 @@ private slots:
     void readOnlyMediaCanBeCountedAndRead();
     void journalOfACrashIsReplayedOrDiscarded_data();
     void journalOfACrashIsReplayedOrDiscarded();
+    void journalLeftBesideTheArchive_data();
+    void journalLeftBesideTheArchive();
 };
 
 namespace {
@@ -244,10 +246,13 @@ void TestArchiveFile::journalOfACrashIsReplayedOrDiscarded_data() {
     QTest::addColumn<bool>("readOnly");    // the next open finds read-only media
     QTest::addColumn<bool>("expectNew");   // what the next open must show
     QTest::newRow("journal cut short: discarded") << SysIo::Call::Write << 1 << false << false;
-    QTest::newRow("journal whole, not flushed: replayed") << SysIo::Call::Flush << 1 << false << true;
+    QTest::newRow("journal not flushed: discarded") << SysIo::Call::Flush << 1 << false << false;
+    QTest::newRow("journal's name not flushed: discarded") << SysIo::Call::FlushFolder << 1 << false << false;
     QTest::newRow("record half written: replayed") << SysIo::Call::Write << 2 << false << true;
     QTest::newRow("record not flushed: replayed") << SysIo::Call::Flush << 2 << false << true;
-    QTest::newRow("journal not removed: replayed") << SysIo::Call::Remove << 1 << false << true;
+    QTest::newRow("spent mark half written: the new record stands")
+        << SysIo::Call::Write << 3 << false << true;
+    QTest::newRow("journal not closed: the new record stands") << SysIo::Call::Close << 1 << false << true;
     QTest::newRow("half written, read-only media: read from the journal")
         << SysIo::Call::Write << 2 << true << true;
 }
@@ -274,13 +279,20 @@ void TestArchiveFile::journalOfACrashIsReplayedOrDiscarded() {
             dieAt = i;
     }
     QVERIFY(dieAt >= 0);
+    // The point of no return: the record in place is flushed (the second flush).
+    int recordFlushed = -1;
+    for (int i = 0, seen = 0; i < trace.events.size() && recordFlushed < 0; ++i) {
+        if (trace.events[i].call == SysIo::Call::Flush && ++seen == 2)
+            recordFlushed = i;
+    }
 
     put(path, first + old + third);
+    QVERIFY(QFile::remove(ArchiveFile::journalPath(path))); // the first update again
     {
         FaultPlan crash(dieAt, EIO, true);
         FaultScope scope(&crash);
-        // Only the spent journal's removal comes after the point of no return.
-        QCOMPARE(Archive::store(path, fresh, 2).has_value(), call == SysIo::Call::Remove);
+        // Only marking the journal spent comes after the point of no return.
+        QCOMPARE(Archive::store(path, fresh, 2).has_value(), dieAt > recordFlushed);
     }
     const QByteArray expected = expectNew ? fresh : old;
     QVERIFY(QFile::exists(ArchiveFile::journalPath(path)));
@@ -295,8 +307,105 @@ void TestArchiveFile::journalOfACrashIsReplayedOrDiscarded() {
         return;
     }
     QCOMPARE(Archive::count(path, S), std::optional<qint64>(3));
-    QVERIFY(!QFile::exists(ArchiveFile::journalPath(path)));
+    QVERIFY(!ArchiveFile::journalPending(path, S));
     QCOMPARE(readAll(path), first + expected + third);
+}
+
+namespace {
+// The program dies as it begins to write the record in place: every call from then on
+// fails, and the first one lands half its bytes.
+class DieAtRecordWrite : public SysIo::Faults {
+public:
+    explicit DieAtRecordWrite(const QString &archive) : m_archive(archive) {}
+    int before(SysIo::Call call, const QString &path) override {
+        m_dead = m_dead || (call == SysIo::Call::Write && path == m_archive);
+        return m_dead ? EIO : 0;
+    }
+
+private:
+    QString m_archive;
+    bool m_dead = false;
+};
+
+// The journal that an update of record 2 of `archive` to `fresh` leaves: live when the
+// program died at the record, spent when the update ended.
+QByteArray journalOf(const QByteArray &archive, const QByteArray &fresh, bool died) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Scratch.pro"));
+    put(path, archive);
+    DieAtRecordWrite death(path);
+    FaultScope scope(died ? &death : nullptr);
+    Archive::store(path, fresh, 2);
+    return readAll(ArchiveFile::journalPath(path));
+}
+
+// A journal as earlier versions wrote it (created for one update, removed after it):
+// "CASJRNL1", record size, 0-based index, the record, FNV-1a of all of it, little-endian.
+QByteArray earlierJournal(qint64 index, const QByteArray &fresh) {
+    QByteArray bytes("CASJRNL1");
+    const auto le = [&bytes](quint64 value, int count) {
+        for (int i = 0; i < count; ++i)
+            bytes.append(char(value >> (8 * i)));
+    };
+    le(quint64(fresh.size()), 4);
+    le(quint64(index), 8);
+    bytes += fresh;
+    quint64 h = 0xcbf29ce484222325ULL;
+    for (char c : std::as_const(bytes))
+        h = (h ^ uchar(c)) * 0x100000001b3ULL;
+    le(h, 8);
+    return bytes;
+}
+} // namespace
+
+void TestArchiveFile::journalLeftBesideTheArchive_data() {
+    const QByteArray all = record("Rossi", "a") + record("Bianchi", "b") + record("Verdi", "c");
+    const QByteArray fresh = record("Neri", "n");
+    const QByteArray live = journalOf(all, fresh, true), spent = journalOf(all, fresh, false);
+    QCOMPARE(live, earlierJournal(1, fresh));
+    QCOMPARE(live.size(), spent.size());
+    QVERIFY(live != spent);
+    // A journal of longer records, as another archive's would be.
+    const QByteArray longer = journalOf(all + all + all, QByteArray(3 * S, 'L'), true);
+
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<bool>("expectNew"); // record 2 as the open shows it
+    QTest::newRow("live") << live << true;
+    QTest::newRow("left by an earlier version") << earlierJournal(1, fresh) << true;
+    QTest::newRow("spent") << spent << false;
+    QTest::newRow("half-overwritten header") << spent.left(4) + live.mid(4) << false;
+    QTest::newRow("one byte of the mark") << spent.left(1) + live.mid(1) << false;
+    QTest::newRow("cut short") << live.left(live.size() - 1) << false;
+    QTest::newRow("longer than whole") << live + '\0' << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("of longer records") << longer << false;
+}
+
+void TestArchiveFile::journalLeftBesideTheArchive() {
+    QFETCH(QByteArray, journal);
+    QFETCH(bool, expectNew);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Locatori.pro"));
+    const QByteArray first = record("Rossi", "a"), old = record("Bianchi", "b"), third = record("Verdi", "c");
+    put(path, first + old + third);
+    put(ArchiveFile::journalPath(path), journal);
+
+    const QByteArray second = expectNew ? record("Neri", "n") : old;
+    QCOMPARE(Archive::count(path, S), std::optional<qint64>(3));
+    QCOMPARE(readAll(path), first + second + third);
+    QVERIFY(!ArchiveFile::journalPending(path, S));
+
+    // The journal in that state serves the next update: a death in the middle is mended.
+    const QByteArray later = record("Gialli", "g");
+    {
+        DieAtRecordWrite death(path);
+        FaultScope scope(&death);
+        QVERIFY(!Archive::store(path, later, 3));
+    }
+    QVERIFY(ArchiveFile::journalPending(path, S));
+    QCOMPARE(Archive::count(path, S), std::optional<qint64>(3));
+    QCOMPARE(readAll(path), first + second + later);
+    QVERIFY(!ArchiveFile::journalPending(path, S));
 }
 
 QTEST_APPLESS_MAIN(TestArchiveFile)

@@ -65,13 +65,13 @@ void put(const QString &path, const QByteArray &bytes) {
 struct Figures {
     int kills = 0;
     int updatesInFlight = 0;   // kills that found an update in place under way
-    int journalsFound = 0;     // side journals the next start found
+    int journalsFound = 0;     // live side journals the next start found
     int mixedBeforeReplay = 0; // records half old, half new on the disk, mended by the journal
     int inFlightNew = 0;
     int inFlightOld = 0;
     int mixed = 0;     // records (or files) neither wholly old nor wholly new: must stay 0
     int damaged = 0;   // other records or files that differ from what was committed: must stay 0
-    int leftovers = 0; // temporary files or journals left after the next start: must stay 0
+    int leftovers = 0; // temporary files or live journals left after the next start: must stay 0
     int ops = 0;
 };
 
@@ -147,7 +147,7 @@ void TestCrashSave::killsDuringSaves() {
             const QString path = Crash::pathOf(folder, QString::fromLatin1(l.fileName));
             const int size = recordSize(l.fields);
             const QByteArray raw = bytesOf(path).mid((flight.position - 1) * size, size);
-            if (QFile::exists(ArchiveFile::journalPath(path)))
+            if (ArchiveFile::journalPending(path, size))
                 ++f.journalsFound;
             if (raw != model.records[flight.layout][flight.position - 1] &&
                 raw != landed.records[flight.layout][flight.position - 1])
@@ -200,9 +200,19 @@ void TestCrashSave::killsDuringSaves() {
         judge(flight.kind == Crash::Kind::Password, stored.value_or(QStringLiteral("?")).toUtf8(),
               Password::normalised(Crash::password(model.passwordVersion)).toUtf8(),
               Password::normalised(Crash::password(landed.passwordVersion)).toUtf8());
-        if (QDir(folder).entryList(QDir::Files) != names) {
+        // A spent journal stays beside its archive for the next update; a live one must be gone.
+        QStringList now = QDir(folder).entryList(QDir::Files);
+        for (const ArchiveLayout &l : layouts) {
+            const QString path = Crash::pathOf(folder, QString::fromLatin1(l.fileName));
+            now.removeAll(QFileInfo(ArchiveFile::journalPath(path)).fileName());
+            if (ArchiveFile::journalPending(path, recordSize(l.fields))) {
+                ++f.leftovers;
+                qWarning() << "live journal left:" << l.fileName;
+            }
+        }
+        if (now != names) {
             ++f.leftovers;
-            qWarning() << "left behind:" << QDir(folder).entryList(QDir::Files);
+            qWarning() << "left behind:" << now;
         }
         isNew ? ++f.inFlightNew : ++f.inFlightOld;
         if (isNew)

@@ -1,12 +1,16 @@
 // Small archives of every layout, damaged in every way a single byte can be (each byte
 // xor 0x80 and xor 0xFF) and cut at every length, go through open, count, read, scan and
-// the subsystem's own reading (export, document load). Nothing may crash, and only the
-// damaged field (through the archive) or the damaged record (through export) may differ.
+// the subsystem's own reading (export, document load). Nothing may crash, only the
+// damaged field (through the archive) or the damaged record (through export) may differ,
+// and no decoded field ever holds more than its width: a length byte is never trusted
+// past it. A written export holds exactly what its grid shows.
+#include "faultplan.h"
 #include "layouts.h"
 
 #include "common/archivefile.h"
 #include "common/recordlayout.h"
 #include "common/safefile.h"
+#include "common/spreadsheet.h"
 #include "common/yeararchive.h"
 #include "receipts_notices/core/archives.h"
 #include "taxforms/core/f24lists.h"
@@ -26,20 +30,28 @@
 
 namespace {
 
-// Every record as the subsystem reads it for its users; `full` also writes its output.
-using SubsystemRead = std::function<QList<QStringList>(const QString &path, const QString &out, bool full)>;
-
-QList<QStringList> documents(const YearArchive &archive, const QString &path) {
+// Every record as the subsystem reads it for its users, and what it found wrong.
+struct Reading {
     QList<QStringList> rows;
+    QString fault;
+};
+// `full` also writes its output.
+using SubsystemRead = std::function<Reading(const QString &path, const QString &out, bool full)>;
+
+Reading documents(const YearArchive &archive, const QString &path) {
+    Reading read;
     const auto n = DocumentArchive::count(archive, path);
     for (qint64 p = 1; n && p <= *n; ++p) {
         const auto d = DocumentArchive::load(archive, path, p);
         QStringList row;
-        for (const ArchiveField &f : archive.fields)
+        for (const ArchiveField &f : archive.fields) {
             row << (d ? d->value(QString::fromLatin1(f.control)) : QStringLiteral("<unreadable>"));
-        rows << row;
+            if (d && row.last().size() > f.width)
+                read.fault = QStringLiteral("%1 past its width").arg(QLatin1String(f.control.data()));
+        }
+        read.rows << row;
     }
-    return rows;
+    return read;
 }
 
 // The rows of an export grid, and with `full` its spreadsheet.
@@ -48,14 +60,21 @@ SubsystemRead exportReader(std::span<const FieldDef> layout, std::span<const Exp
     return [layout, columns, worksheet](const QString &path, const QString &out, bool full) {
         ExportTable::Rows rows(layout, columns);
         const bool read = rows.read(path);
-        QList<QStringList> cells;
+        Reading cells;
         for (int r = 0; r < rows.rowCount(); ++r)
-            cells << rows.cells(r);
+            cells.rows << rows.cells(r);
         if (full) {
             SafeFileWriter file(out);
             if (!read || !file.open() || !ExportTable::write(file, worksheet, columns, rows) ||
                 !file.commit())
-                cells << QStringList{QStringLiteral("<export failed>")};
+                cells.fault = QStringLiteral("export failed");
+            // The file is written from the stored bytes, the grid from their text: the same cells.
+            QFile written(out);
+            if (cells.fault.isEmpty() &&
+                (!written.open(QIODevice::ReadOnly) ||
+                 written.readAll() !=
+                     Spreadsheet::document(worksheet, ExportTable::fileColumns(columns), cells.rows)))
+                cells.fault = QStringLiteral("the file differs from the grid");
         }
         return cells;
     };
@@ -104,6 +123,8 @@ class TestDamagedArchives : public QObject {
 private slots:
     void onlyTheDamagedPartDiffers_data();
     void onlyTheDamagedPartDiffers();
+    void damagedJournalIsNeverReplayed_data();
+    void damagedJournalIsNeverReplayed();
 };
 
 void TestDamagedArchives::onlyTheDamagedPartDiffers_data() {
@@ -137,13 +158,24 @@ void TestDamagedArchives::onlyTheDamagedPartDiffers() {
         QCOMPARE(f.write(whole), whole.size());
     }
     const SubsystemRead subsystem = readerOf(QString::fromLatin1(l.name));
-    const QList<QStringList> exported = subsystem ? subsystem(path, out, true) : QList<QStringList>();
+    const Reading exported = subsystem ? subsystem(path, out, true) : Reading();
+    QVERIFY2(exported.fault.isEmpty(), qPrintable(exported.fault));
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
     QVERIFY(fd >= 0);
 
     int variants = 0;
     // `record` and `field` name the damaged part (-1: none); `count` is what must be read.
     const auto check = [&](qint64 count, int record, int field, bool full) -> bool {
+        const auto withinWidths = [&](const QByteArray &bytes) {
+            const QStringList texts = fieldsOf(l.fields, {bytes}).first();
+            for (int i = 0; i < texts.size(); ++i) {
+                if (texts[i].size() > l.fields[size_t(i)].width) {
+                    qWarning("field %d holds %d characters", i, int(texts[i].size()));
+                    return false;
+                }
+            }
+            return true;
+        };
         ++variants;
         if (Archive::count(path, size) != count)
             return false;
@@ -153,7 +185,7 @@ void TestDamagedArchives::onlyTheDamagedPartDiffers() {
             return false;
         for (int r = 0; r < count; ++r) {
             QByteArray one;
-            if (!Archive::read(path, size, r + 1, one) || one != seen[r])
+            if (!Archive::read(path, size, r + 1, one) || one != seen[r] || !withinWidths(one))
                 return false;
             if (r != record && one != records[r])
                 return false;
@@ -169,11 +201,15 @@ void TestDamagedArchives::onlyTheDamagedPartDiffers() {
         if (Archive::read(path, size, count + 1, past) || past != "kept")
             return false;
         if (subsystem) {
-            const QList<QStringList> rows = subsystem(path, out, full);
-            if (rows.size() != count)
+            const Reading read = subsystem(path, out, full);
+            if (!read.fault.isEmpty()) {
+                qWarning("%s", qPrintable(read.fault));
+                return false;
+            }
+            if (read.rows.size() != count)
                 return false;
             for (int r = 0; r < count; ++r) {
-                if (r != record && rows[r] != exported[r])
+                if (r != record && read.rows[r] != exported.rows[r])
                     return false;
             }
         }
@@ -197,6 +233,74 @@ void TestDamagedArchives::onlyTheDamagedPartDiffers() {
     }
     ::close(fd);
     qInfo("%s: %d damaged archives", l.name, variants);
+}
+
+void TestDamagedArchives::damagedJournalIsNeverReplayed_data() {
+    onlyTheDamagedPartDiffers_data();
+}
+
+// The journal an update leaves when the program dies as it writes the record in place,
+// damaged at every byte and cut at every length: the next open replays it only whole,
+// and otherwise leaves the archive exactly as it was.
+void TestDamagedArchives::damagedJournalIsNeverReplayed() {
+    QFETCH(int, layout);
+    const ArchiveLayout &l = archiveLayouts()[size_t(layout)];
+    const int size = recordSize(l.fields);
+    const QByteArray whole = sampleRecord(l.fields, 1, 1) + sampleRecord(l.fields, 2, 1);
+    const QByteArray fresh = sampleRecord(l.fields, 2, 2);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(l.fileName));
+    const QString journalPath = ArchiveFile::journalPath(path);
+    const auto put = [](const QString &file, const QByteArray &bytes) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    };
+    const auto bytesOf = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    QVERIFY(put(path, whole));
+    {
+        FaultPlan trace;
+        {
+            FaultScope scope(&trace);
+            QVERIFY(Archive::store(path, fresh, 2));
+        }
+        int recordWrite = 0;
+        while (trace.events[recordWrite].call != SysIo::Call::Write || trace.events[recordWrite].path != path)
+            ++recordWrite;
+        QVERIFY(put(path, whole));
+        QVERIFY(QFile::remove(journalPath));
+        FaultPlan death(recordWrite, EIO, true);
+        FaultScope scope(&death);
+        QVERIFY(!Archive::store(path, fresh, 2));
+    }
+    const QByteArray journal = bytesOf(journalPath);
+    QVERIFY(ArchiveFile::journalPending(path, size));
+
+    // The archive stays as it was unless the journal is replayed, so only the journal is
+    // damaged (in place) from one variant to the next.
+    const auto opensAs = [&](const QByteArray &expected) {
+        return Archive::count(path, size) == 2 && bytesOf(path) == expected &&
+               !ArchiveFile::journalPending(path, size);
+    };
+    QVERIFY(opensAs(whole.left(size) + fresh));
+    QVERIFY(put(path, whole));
+    QVERIFY(put(journalPath, journal));
+    const int fd = ::open(QFile::encodeName(journalPath).constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    for (int at = 0; at < journal.size(); ++at) {
+        const char damaged = char(uchar(journal[at]) ^ 0xFF);
+        QCOMPARE(::pwrite(fd, &damaged, 1, at), 1);
+        QVERIFY2(opensAs(whole), qPrintable(QStringLiteral("journal byte %1").arg(at)));
+        QCOMPARE(::pwrite(fd, journal.constData() + at, 1, at), 1);
+    }
+    for (int length = journal.size() - 1; length >= 0; --length) {
+        QCOMPARE(::ftruncate(fd, length), 0);
+        QVERIFY2(opensAs(whole), qPrintable(QStringLiteral("journal cut at %1").arg(length)));
+    }
+    ::close(fd);
 }
 
 QTEST_APPLESS_MAIN(TestDamagedArchives)

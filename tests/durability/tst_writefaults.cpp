@@ -1,6 +1,7 @@
 // Every system call of a store and of a document save is failed in turn. Each time the
 // failure must be reported and the previous file must stay byte-identical (no temporary
-// file, no journal left); a save repeated after the failure must land exactly once.
+// file, no live journal left); a save repeated after the failure must land exactly once.
+// Updates run with no journal yet and over each state a journal can be left in.
 #include "faultplan.h"
 #include "layouts.h"
 
@@ -29,18 +30,39 @@ void put(const QString &path, const QByteArray &bytes) {
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-// Names in the folder other than the watched file and what was there before.
-QStringList leftovers(const QString &dir, const QStringList &before) {
+// Names in the folder other than the watched file and what was there before; a journal
+// counts only while it is live (a spent one stays beside its archive by design).
+QStringList leftovers(const QString &dir, const QStringList &before, int recordSize) {
     QStringList extra;
-    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
+        if (recordSize > 0 && name.endsWith(QStringLiteral(".casalvo-journal"))) {
+            if (ArchiveFile::journalPending(QDir(dir).filePath(name.chopped(16)), recordSize))
+                extra << name;
+            continue;
+        }
         if (!before.contains(name))
             extra << name;
+    }
     return extra;
 }
+
+// Fails every write of the journal after the first: the spent mark lands half its bytes.
+class HalfMark : public SysIo::Faults {
+public:
+    int before(SysIo::Call call, const QString &path) override {
+        const bool mark = call == SysIo::Call::Write && path.endsWith(QStringLiteral(".casalvo-journal")) &&
+                          ++m_journalWrites > 1;
+        return mark ? EIO : 0;
+    }
+
+private:
+    int m_journalWrites = 0;
+};
 
 // One writer: what stands in the folder before it runs, the file it changes and the save.
 struct Writer {
     QString file;
+    int recordSize; // of an archive; 0 for other files
     std::function<void(const QString &dir)> prepare;
     std::function<bool(const QString &path)> save;
 };
@@ -68,30 +90,52 @@ void TestWriteFaults::everyCallFailsInTurn_data() {
     for (const ArchiveLayout &layout : archiveLayouts()) {
         const auto fields = layout.fields;
         const QString file = QString::fromLatin1(layout.fileName);
+        const int size = recordSize(fields);
         const auto prepare = [=](const QByteArray &tail) {
             return [=](const QString &dir) { put(QDir(dir).filePath(file), archiveOf(fields, 3, tail)); };
         };
-        QTest::addRow("append %s", layout.name)
-            << Writer{file, prepare({}), [=](const QString &p) {
-                          return Archive::store(p, sampleRecord(fields, 4, 1), 0) == 4;
-                      }};
+        const auto append = [=](const QString &p) {
+            return Archive::store(p, sampleRecord(fields, 4, 1), 0) == 4;
+        };
+        const auto update = [=](const QString &p) {
+            return Archive::store(p, sampleRecord(fields, 2, 2), 2) == 2;
+        };
+        // The journal as an earlier update of record 3 left it: spent, or with half its mark.
+        const auto afterUpdate = [=](bool halfMark) {
+            return [=](const QString &dir) {
+                const QString p = QDir(dir).filePath(file);
+                put(p, archiveOf(fields, 3));
+                HalfMark faults;
+                FaultScope scope(halfMark ? &faults : nullptr);
+                QVERIFY(Archive::store(p, sampleRecord(fields, 3, 7), 3) == 3);
+            };
+        };
+        // The journal of an archive of longer records once stood at this name.
+        const auto longerJournal = [=](const QString &dir) {
+            const QString p = QDir(dir).filePath(file);
+            put(p, archiveOf(fields, 4));
+            QVERIFY(Archive::store(p, archiveOf(fields, 2), 1) == 1);
+            put(p, archiveOf(fields, 3));
+        };
+        QTest::addRow("append %s", layout.name) << Writer{file, size, prepare({}), append};
         QTest::addRow("append %s over a partial tail", layout.name)
-            << Writer{file, prepare(QByteArray(17, 'z')), [=](const QString &p) {
-                          return Archive::store(p, sampleRecord(fields, 4, 1), 0) == 4;
-                      }};
-        QTest::addRow("update %s", layout.name)
-            << Writer{file, prepare({}), [=](const QString &p) {
-                          return Archive::store(p, sampleRecord(fields, 2, 2), 2) == 2;
-                      }};
+            << Writer{file, size, prepare(QByteArray(17, 'z')), append};
+        QTest::addRow("update %s", layout.name) << Writer{file, size, prepare({}), update};
+        QTest::addRow("update %s over a spent journal", layout.name)
+            << Writer{file, size, afterUpdate(false), update};
+        QTest::addRow("update %s over a half-marked journal", layout.name)
+            << Writer{file, size, afterUpdate(true), update};
+        QTest::addRow("update %s over a longer journal", layout.name)
+            << Writer{file, size, longerJournal, update};
     }
     const auto document = [](const QString &dir) {
         put(QDir(dir).filePath(QStringLiteral("Locatori.xls")), "previous export");
     };
-    QTest::newRow("document") << Writer{QStringLiteral("Locatori.xls"), document,
+    QTest::newRow("document") << Writer{QStringLiteral("Locatori.xls"), 0, document,
                                         [](const QString &p) { return saveFile(p, QByteArray(20000, 'n')); }};
-    QTest::newRow("new document") << Writer{QStringLiteral("Stampa.pdf"), [](const QString &) {},
+    QTest::newRow("new document") << Writer{QStringLiteral("Stampa.pdf"), 0, [](const QString &) {},
                                             [](const QString &p) { return saveFile(p, "%PDF-1.4"); }};
-    QTest::newRow("settings") << Writer{QStringLiteral("Casalvo.ini"),
+    QTest::newRow("settings") << Writer{QStringLiteral("Casalvo.ini"), 0,
                                         [](const QString &dir) {
                                             put(QDir(dir).filePath(QStringLiteral("Casalvo.ini")),
                                                 "\xEF\xBB\xBF[Numerazione Ricevute]\r\nInizio=100\r\n");
@@ -102,7 +146,7 @@ void TestWriteFaults::everyCallFailsInTurn_data() {
                                                                  QStringLiteral("200"));
                                         }};
     QTest::newRow("password") << Writer{
-        Password::kFileName,
+        Password::kFileName, 0,
         [](const QString &dir) {
             put(QDir(dir).filePath(Password::kFileName), Password::fileBytes(Password::kFirstAccess));
         },
@@ -147,16 +191,18 @@ void TestWriteFaults::everyCallFailsInTurn() {
         const QByteArray now = bytesOf(path);
         const bool replaced = !saved && call == SysIo::Call::FlushFolder && now == after;
         if (saved) {
-            // Only a call after the point of no return may fail unnoticed: removing the
-            // spent journal (the next open discards or repeats it).
-            QVERIFY2(call == SysIo::Call::Remove || call == SysIo::Call::Close, qPrintable(what));
+            // Only a call after the point of no return may fail unnoticed: marking the
+            // journal spent (the next open repeats what is there), or a close.
+            const bool mark =
+                call == SysIo::Call::Write && trace.events[i].path == ArchiveFile::journalPath(cleanPath);
+            QVERIFY2(mark || call == SysIo::Call::Close, qPrintable(what));
             QVERIFY2(now == after, qPrintable(what));
         } else if (replaced) {
             // The new file is in place but its name may not survive a power cut: reported.
         } else {
             QVERIFY2(now == before, qPrintable(what + QStringLiteral(": previous content changed")));
         }
-        QStringList extra = leftovers(dir.path(), names + QStringList{writer.file});
+        QStringList extra = leftovers(dir.path(), names + QStringList{writer.file}, writer.recordSize);
         if (saved)
             extra.removeAll(ArchiveFile::journalPath(writer.file)); // repeats what is there
         QVERIFY2(extra.isEmpty(), qPrintable(what + QStringLiteral(": left ") + extra.join(u' ')));
@@ -165,7 +211,8 @@ void TestWriteFaults::everyCallFailsInTurn() {
         QVERIFY2(writer.save(path) || saved || replaced, qPrintable(what));
         if (!saved)
             QVERIFY2(bytesOf(path) == after, qPrintable(what + QStringLiteral(": second save")));
-        QVERIFY2(leftovers(dir.path(), names + QStringList{writer.file}).isEmpty(), qPrintable(what));
+        QVERIFY2(leftovers(dir.path(), names + QStringList{writer.file}, writer.recordSize).isEmpty(),
+                 qPrintable(what));
     }
 }
 
