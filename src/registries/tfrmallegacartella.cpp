@@ -6,6 +6,7 @@
 #include "ui/icons.h"
 #include "ui/windowregistry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -164,10 +165,14 @@ QString TfrmAllegaCartella::instanceForKey(const QString &key) {
 
 void TfrmAllegaCartella::btnSfogliaClick(int slot) {
     const int i = slot - 1;
-    const QString start = Text::trim(m_file[i]->text());
+    // Beside the file already attached, or else in the user's home folder: a dialog
+    // given no folder would open in the program's own, which holds nothing to attach.
+    const QString attached = Text::trim(m_file[i]->text());
+    QString start = QDir::homePath();
+    if (!attached.isEmpty() && QFileInfo(attached).absoluteDir().exists())
+        start = QFileInfo(attached).absolutePath();
     const QString chosen = m_context.files.openFileName(
-        this, QStringLiteral("Selezionare il file da allegare:"),
-        start.isEmpty() ? QString() : QFileInfo(start).absolutePath(), QStringLiteral("Tutti i file (*)"));
+        this, QStringLiteral("Selezionare il file da allegare:"), start, QStringLiteral("Tutti i file (*)"));
     if (chosen.isEmpty())
         return;
     // A path the archive could not hold whole would come back as another path.

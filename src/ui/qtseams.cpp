@@ -2,8 +2,11 @@
 
 #include "ui/workwindow.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,6 +14,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -20,6 +25,54 @@ void okCancelBox(QWidget *parent, QMessageBox::Icon icon, const QString &text) {
     QMessageBox box(icon, kCaption, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
+}
+
+// Qt's own file dialog (where the desktop offers none) opens small, with its size, type
+// and date columns cut short. It gets room for a long name and columns wide enough for a
+// size, a type and a date and time in full; the name column takes what is left.
+void giveReadableColumns(QFileDialog &dialog) {
+    const QFontMetrics fm(dialog.font());
+    QSize room = dialog.size().expandedTo(QSize(fm.averageCharWidth() * 150, fm.height() * 36));
+    if (const QScreen *screen = dialog.screen())
+        room = room.boundedTo(screen->availableSize() * 0.85);
+    dialog.resize(room);
+    auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    QHeaderView *header = details->header();
+    if (header->count() < 4)
+        return;
+    const int padding = fm.averageCharWidth() * 4; // margins and the sort arrow
+    const auto widest = [&](int column, const QStringList &samples) {
+        int w = fm.horizontalAdvance(details->model()->headerData(column, Qt::Horizontal).toString());
+        for (const QString &s : samples)
+            w = qMax(w, fm.horizontalAdvance(s));
+        return w + padding;
+    };
+    const QDateTime late(QDate(2028, 12, 28), QTime(23, 58, 58));
+    const qint64 large = Q_INT64_C(1000) * 1024 * 1024 - 1;
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->resizeSection(
+        1, widest(1, {QLocale().formattedDataSize(large), QLocale::system().formattedDataSize(large)}));
+    header->resizeSection(2, widest(2, {QStringLiteral("Documento PDF")}));
+    header->resizeSection(3, widest(3, {QLocale().toString(late, QLocale::ShortFormat),
+                                        QLocale::system().toString(late, QLocale::ShortFormat)}));
+    // File types are named in words that no sample foresees: once a folder is read, a
+    // column grows to what it shows, up to a third of the list.
+    auto *files = qobject_cast<QFileSystemModel *>(details->model());
+    if (!files)
+        return;
+    const int gap = fm.averageCharWidth() * 2;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details, header, gap] {
+        const int most = details->viewport()->width() / 3;
+        for (int column = 1; column <= 3; ++column) {
+            const int before = header->sectionSize(column);
+            details->resizeColumnToContents(column);
+            const int wanted = header->sectionSize(column) + gap;
+            header->resizeSection(column, qBound(before, wanted, qMax(before, most)));
+        }
+    });
 }
 } // namespace
 
@@ -69,7 +122,13 @@ bool QtMessageService::askText(QWidget *parent, const QString &title, const QStr
 
 QString QtFileDialogService::openFileName(QWidget *parent, const QString &caption, const QString &dir,
                                           const QString &filter) {
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    giveReadableColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 bool QtPrintDialogService::choosePrinter(QWidget *parent, QPrinter *printer) {

@@ -10,13 +10,21 @@
 #include "support/filesizelimit.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/list/bardepth.h"
+#include "ui/list/core/barprism.h"
 #include "ui/list/documentlistwindows.h"
 #include "ui/list/takingschartwindow.h"
 #include "ui/report/reportoutput.h"
 #include "ui/windowcatalog.h"
 
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -372,6 +380,85 @@ private slots:
         w->openYear();
         QVERIFY(w->pie());
         QVERIFY(controlsWithoutAccessibleName(w).isEmpty());
+    }
+
+    // The bars open solid: each stands on the bar the chart draws, with a shaded top and a
+    // darker right side that its taller right neighbour hides; the pie has no depth.
+    void chartBarsAreSolid() {
+        Fixture f;
+        const QStringList totals{"1000,00", "3000,00", "2000,00", "500,00"};
+        for (int m = 0; m < totals.size(); ++m) {
+            Receipt r;
+            r.date = QStringLiteral("10/%1/2024").arg(m + 1, 2, 10, QLatin1Char('0'));
+            r.total = totals[m];
+            f.store({r});
+        }
+        TakingsChartWindow *w = chart(f.t);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QApplication::processEvents();
+        BarDepth *depth = w->barDepth();
+        QVERIFY(depth->isVisible());
+        QChart *c = w->chart();
+        QGraphicsView *view = c->scene()->views().first();
+        const QList<TakingsChartWindow::Point> points = w->points();
+        const QList<QRectF> fronts = depth->fronts();
+        QCOMPARE(fronts.size(), 12);
+
+        const QRectF plot = c->mapRectToScene(c->plotArea()).adjusted(-1, -1, 1, 1);
+        for (int i = 0; i < 12; ++i) {
+            QRectF drawn;
+            for (QGraphicsItem *item : c->scene()->items()) {
+                auto *bar = qgraphicsitem_cast<QGraphicsRectItem *>(item);
+                // The legend's marks share the colours, outside the plot.
+                if (bar && bar->brush().color() == points[i].colour &&
+                    plot.contains(bar->mapRectToScene(bar->rect()).center()))
+                    drawn = bar->mapRectToScene(bar->rect());
+            }
+            const QRectF ours = c->mapRectToScene(fronts[i]);
+            QVERIFY2(qAbs(ours.left() - drawn.left()) < 0.5 && qAbs(ours.right() - drawn.right()) < 0.5 &&
+                         qAbs(ours.top() - drawn.top()) < 0.5 && qAbs(ours.bottom() - drawn.bottom()) < 0.5,
+                     qPrintable(points[i].label));
+        }
+
+        const QImage shown = view->viewport()->grab().toImage();
+        const auto colourAt = [&](QPointF chartPoint) {
+            return shown.pixelColor(view->mapFromScene(c->mapToScene(chartPoint)));
+        };
+        const auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 &&
+                   qAbs(a.blue() - b.blue()) <= 3;
+        };
+        const QPointF d = depth->depth();
+        QVERIFY(d.x() >= 4 && d.y() <= -4);
+        const QColor january = points[0].colour, february = points[1].colour;
+        // Lit from the front: the top darker than the front, the side darker still, and
+        // even the palest month's top stands out from the white ground.
+        QVERIFY(BarPrism::topShade(february).lightness() < february.lightness());
+        QVERIFY(BarPrism::sideShade(february).lightness() < BarPrism::topShade(february).lightness());
+        QVERIFY(BarPrism::topShade(points[8].colour).lightness() < 235);
+        const QRectF jan = fronts[0], feb = fronts[1], mar = fronts[2];
+        const QList<QPair<QPointF, QColor>> samples{
+            {feb.center(), february},
+            {QPointF(feb.center().x() + d.x() / 2, feb.top() + d.y() / 2), BarPrism::topShade(february)},
+            // February is taller than March: its side shows above March.
+            {QPointF(feb.right() + d.x() / 2, (feb.top() + mar.top()) / 2 + d.y() / 2),
+             BarPrism::sideShade(february)},
+            // January is shorter than February: February's front hides January's side.
+            {QPointF(jan.right() + d.x() / 2, jan.center().y() + d.y() / 2), february},
+            {QPointF(jan.center().x() + d.x() / 2, jan.top() + d.y() / 2), BarPrism::topShade(january)},
+        };
+        for (const auto &[where, colour] : samples)
+            QVERIFY2(near(colourAt(where), colour),
+                     qPrintable(QStringLiteral("%1 at %2,%3 instead of %4")
+                                    .arg(colourAt(where).name(), QString::number(where.x()),
+                                         QString::number(where.y()), colour.name())));
+        // The value is written above the top face, not on it.
+        QVERIFY(depth->marks()[1].bottom() <= feb.top() + d.y());
+
+        w->showPie();
+        QVERIFY(!depth->isVisible());
+        w->showBars();
+        QVERIFY(depth->isVisible());
     }
 
     void chartYearOfFourDigits() {

@@ -5,10 +5,12 @@
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -59,6 +61,7 @@ private slots:
     void cancelLeavesTheCard();
     void unknownKeyWritesNothing();
     void browse();
+    void browseStartsWhereThereIsSomethingToAttach();
     void pathsTheArchiveCannotHold_data();
     void pathsTheArchiveCannotHold();
     void openPassesTheWholePath();
@@ -166,6 +169,28 @@ void TestAttachments::browse() {
              QStringList({"/old.pdf", "Vecchio", "/home/anna/Documenti/nuovo contratto.pdf", "", "", ""}));
     QVERIFY(child<QPushButton>(&d, QStringLiteral("btnApri02"))->isEnabled());
     QVERIFY(t.messages.shown.isEmpty());
+}
+
+void TestAttachments::browseStartsWhereThereIsSomethingToAttach() {
+    TestContext t;
+    QTemporaryDir documents;
+    QVERIFY(documents.isValid());
+    const QString attached = QDir(documents.path()).filePath(QStringLiteral("contratto.pdf"));
+    TfrmAllegaCartella d(t.context);
+    d.setAttachments({"", "", attached, "", "/cartella che non esiste/foto.jpg", ""});
+    // An empty slot, never the program's own folder; a slot beside its file; a file whose
+    // folder has gone, the home folder again.
+    const QList<QPair<const char *, QString>> cases{
+        {"btnSfoglia01", QDir::homePath()},
+        {"btnSfoglia02", documents.path()},
+        {"btnSfoglia03", QDir::homePath()},
+    };
+    for (const auto &[button, folder] : cases) {
+        child<QPushButton>(&d, QString::fromLatin1(button))->click();
+        QCOMPARE(t.files.lastFolder, folder);
+        QVERIFY(t.files.lastFolder != t.context.folder.path());
+        QCOMPARE(t.files.lastCaption, QStringLiteral("Selezionare il file da allegare:"));
+    }
 }
 
 void TestAttachments::pathsTheArchiveCannotHold_data() {

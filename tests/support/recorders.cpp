@@ -38,8 +38,11 @@ QStringList RecordingMessages::texts() const {
     return out;
 }
 
-QString RecordingFileDialogs::openFileName(QWidget *, const QString &, const QString &, const QString &) {
+QString RecordingFileDialogs::openFileName(QWidget *, const QString &caption, const QString &dir,
+                                           const QString &) {
     ++asked;
+    lastCaption = caption;
+    lastFolder = dir;
     if (answers.empty())
         return QString();
     QString a = answers.front();

@@ -48,7 +48,9 @@ class RecordingFileDialogs final : public FileDialogService {
 public:
     std::deque<QString> answers; // next file names; cancelled when empty
     int asked = 0;
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString lastCaption; // what the last prompt was opened with
+    QString lastFolder;
+    QString openFileName(QWidget *, const QString &caption, const QString &dir, const QString &) override;
 };
 
 class RecordingPrintDialogs final : public PrintDialogService {

@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/list/bardepth.h"
 #include "ui/report/reportoutput.h"
 
 #include <QAbstractAxis>
@@ -169,6 +170,8 @@ QWidget *TakingsChartWindow::buildChartPanel() {
     m_chart->setTitleBrush(QColor(0xD0, 0x44, 0x98));
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_depth = new BarDepth(m_chart);
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] { m_depth->relayout(); });
     m_view = new QChartView(m_chart, panel);
     m_view->setObjectName(QStringLiteral("ChartStats"));
     m_view->setRenderHint(QPainter::Antialiasing);
@@ -234,6 +237,7 @@ void TakingsChartWindow::showEvent(QShowEvent *event) {
     if (event->spontaneous())
         return;
     m_year->setText(QString::number(m_context.clock.today().year()));
+    m_depth->setSeries(nullptr);
     m_chart->removeAllSeries();
     m_chartPanel->hide();
     m_yearPanel->show();
@@ -274,6 +278,7 @@ void TakingsChartWindow::showPie() {
 }
 
 void TakingsChartWindow::rebuildSeries() {
+    m_depth->setSeries(nullptr);
     m_chart->removeAllSeries();
     const auto axes = m_chart->axes();
     for (QAbstractAxis *axis : axes) {
@@ -306,9 +311,8 @@ void TakingsChartWindow::rebuildSeries() {
             set->setLabelColor(Qt::black);
             series->append(set);
         }
-        series->setLabelsVisible(true);
-        series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-        series->setLabelsPrecision(15);
+        // The values are written by the bars' depth, above their top faces.
+        series->setLabelsVisible(false);
         m_chart->addSeries(series);
         // The months are told apart by colour and legend; the axes carry whole euros only.
         auto *group = new QBarCategoryAxis;
@@ -323,6 +327,7 @@ void TakingsChartWindow::rebuildSeries() {
         if (euros->max() <= euros->min())
             euros->setMax(euros->min() + 100); // a year without takings still shows its scale
         euros->applyNiceNumbers();
+        m_depth->setSeries(series);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/list/core/documentlist.h"
 #include "ui/workwindow.h"
 
+class BarDepth;
 class QAbstractSeries;
 class QChart;
 class QChartView;
@@ -22,6 +23,7 @@ public:
 
     QLineEdit *yearEdit() const { return m_year; }
     QChart *chart() const { return m_chart; }
+    BarDepth *barDepth() const { return m_depth; }
     bool showingChart() const;
     bool pie() const { return m_pie; }
 
@@ -58,4 +60,5 @@ private:
     QLabel *m_info = nullptr;
     QChart *m_chart = nullptr;
     QChartView *m_view = nullptr;
+    BarDepth *m_depth = nullptr;
 };

@@ -1,0 +1,141 @@
+#include "ui/list/bardepth.h"
+
+#include "ui/list/core/barprism.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+// The chart stacks its grid and axes below its series and its legend above them; the
+// faces go between the axes and the bars.
+constexpr qreal kBehindBars = 3.5;
+// The depth of a bar against its width: enough to read as a solid, small enough that a
+// bar's faces never reach past its right neighbour's front.
+constexpr qreal kDepthOfWidth = 0.45;
+// The values go over the bars, below the legend.
+constexpr qreal kOverBars = 4.5;
+constexpr qreal kMarkGap = 2;
+
+QString markText(qreal value) {
+    return QString::number(qint64(value)); // the chart shows whole euros
+}
+} // namespace
+
+class BarDepth::Marks : public QGraphicsItem {
+public:
+    Marks(BarDepth *faces, QChart *chart) : QGraphicsItem(chart), m_faces(faces), m_chart(chart) {
+        setZValue(kOverBars);
+    }
+    void relayout() {
+        prepareGeometryChange();
+        update();
+    }
+    QRectF boundingRect() const override { return m_chart->rect(); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override {
+        const QList<QRectF> where = m_faces->marks();
+        const QList<QBarSet *> sets = m_faces->m_series ? m_faces->m_series->barSets() : QList<QBarSet *>();
+        for (int i = 0; i < where.size() && i < sets.size(); ++i) {
+            if (sets[i]->at(0) == 0)
+                continue; // a month without takings has no value to show
+            painter->setFont(sets[i]->labelFont());
+            painter->setPen(sets[i]->labelColor());
+            painter->drawText(where[i], Qt::AlignCenter, markText(sets[i]->at(0)));
+        }
+    }
+
+private:
+    BarDepth *m_faces;
+    QChart *m_chart;
+};
+
+BarDepth::BarDepth(QChart *chart) : QGraphicsItem(chart), m_chart(chart), m_marks(new Marks(this, chart)) {
+    setZValue(kBehindBars);
+    setVisible(false);
+    m_marks->setVisible(false);
+}
+
+void BarDepth::setSeries(QBarSeries *series) {
+    m_series = series;
+    setVisible(series != nullptr);
+    m_marks->setVisible(series != nullptr);
+    relayout();
+}
+
+void BarDepth::relayout() {
+    prepareGeometryChange();
+    update();
+    m_marks->relayout();
+}
+
+QList<QRectF> BarDepth::fronts() const {
+    QList<QRectF> out;
+    if (!m_series)
+        return out;
+    // All the sets share the one category: the group of bars is barWidth() wide,
+    // centred on the category, one equal slice per set in set order.
+    const QList<QBarSet *> sets = m_series->barSets();
+    const qreal group = m_series->barWidth();
+    const qreal slice = sets.isEmpty() ? 0 : group / qreal(sets.size());
+    for (int i = 0; i < sets.size(); ++i) {
+        const qreal left = -group / 2 + slice * qreal(i);
+        const QPointF top = m_chart->mapToPosition(QPointF(left, sets[i]->at(0)), m_series);
+        const QPointF base = m_chart->mapToPosition(QPointF(left + slice, 0), m_series);
+        out.append(QRectF(top, base).normalized());
+    }
+    return out;
+}
+
+QPointF BarDepth::depth() const {
+    const QList<QRectF> bars = fronts();
+    const qreal d = bars.isEmpty() ? 0 : bars.first().width() * kDepthOfWidth;
+    return {d, -d};
+}
+
+QList<QRectF> BarDepth::marks() const {
+    QList<QRectF> out;
+    if (!m_series)
+        return out;
+    const QList<QBarSet *> sets = m_series->barSets();
+    const QList<QRectF> bars = fronts();
+    const QPointF d = depth();
+    for (int i = 0; i < bars.size() && i < sets.size(); ++i) {
+        const QFontMetricsF fm(sets[i]->labelFont());
+        const QString text = markText(sets[i]->at(0));
+        const QSizeF size(fm.horizontalAdvance(text) + 2 * kMarkGap, fm.height());
+        // Centred on the top face; a bar below zero has its value under it.
+        const qreal x = bars[i].center().x() + d.x() / 2 - size.width() / 2;
+        const qreal y = sets[i]->at(0) < 0 ? bars[i].bottom() + kMarkGap
+                                           : bars[i].top() + d.y() - kMarkGap - size.height();
+        out.append(QRectF(QPointF(x, y), size));
+    }
+    return out;
+}
+
+QRectF BarDepth::boundingRect() const {
+    return m_chart->rect();
+}
+
+void BarDepth::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) {
+    if (!m_series)
+        return;
+    const QList<QBarSet *> sets = m_series->barSets();
+    const QList<QRectF> bars = fronts();
+    const QPointF d = depth();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    // Left to right: a face drawn later belongs to a bar further right, which stands in
+    // front of what its left neighbour shows on that side.
+    for (int i = 0; i < bars.size() && i < sets.size(); ++i) {
+        const BarPrism prism = BarPrism::of(bars[i], d);
+        const QColor front = sets[i]->color();
+        painter->setPen(sets[i]->pen());
+        painter->setBrush(BarPrism::sideShade(front));
+        painter->drawPolygon(prism.side);
+        painter->setBrush(BarPrism::topShade(front));
+        painter->drawPolygon(prism.top);
+    }
+    painter->restore();
+}
