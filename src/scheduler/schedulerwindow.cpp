@@ -11,6 +11,7 @@
 #include "ui/card/form.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/positionlabel.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/reportoutput.h"
 
@@ -405,7 +406,7 @@ QWidget *TfrmScadenzario::buildRecordPage() {
     }
     buttons->setRowStretch(i / 2 + 1, 1);
     auto *arrows = new QHBoxLayout;
-    m_position = new QLabel(side);
+    m_position = new PositionLabel(side);
     m_position->setObjectName(QStringLiteral("lblPosizione"));
     m_position->setAlignment(Qt::AlignCenter);
     m_position->setMinimumWidth(48);
