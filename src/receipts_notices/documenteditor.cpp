@@ -205,8 +205,12 @@ qint64 DocumentEditor::position() const {
 }
 
 void DocumentEditor::showEvent(QShowEvent *event) {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         clearDocument();
+        // However the editor was opened (a click, or Return on the year window's button while
+        // the key is still down), it starts at its first field, not wherever activation lands.
+        m_form->returnChain().first()->setFocus();
+    }
     WorkWindow::showEvent(event);
 }
 
