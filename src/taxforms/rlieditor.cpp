@@ -241,6 +241,7 @@ void RliEditor::duplicate() {
             standardView();
             setToday();
             m_form->control(QStringLiteral("txtCodFiscContr"))->setFocus();
+            return true;
         },
         RliMsg::kDuplicated);
 }

@@ -55,15 +55,20 @@ struct TinyEditor {
         frame->makeStatus(QStringLiteral("Pronto."));
         QVBoxLayout *layout = frame->makeLayout(&window);
         using Tool = Form::Tool;
-        layout->addWidget(frame->makeToolbar(
-            CardWindow::recordTools() + CardWindow::browseTools() +
-                QList<Tool>{
-                    {QStringLiteral("cmdDuplica"), QStringLiteral("Duplica."), QStringLiteral("nuovo")}} +
-                CardWindow::closingTools(),
-            {{QStringLiteral("cmdDuplica"), [this] {
-                  frame->duplicate(
-                      kNotStored, [this] { form->setText(QStringLiteral("txtData"), {}); }, kDuplicated);
-              }}}));
+        layout->addWidget(
+            frame->makeToolbar(CardWindow::recordTools() + CardWindow::browseTools() +
+                                   QList<Tool>{{QStringLiteral("cmdDuplica"), QStringLiteral("Duplica."),
+                                                QStringLiteral("nuovo")}} +
+                                   CardWindow::closingTools(),
+                               {{QStringLiteral("cmdDuplica"), [this] {
+                                     frame->duplicate(
+                                         kNotStored,
+                                         [this] {
+                                             form->setText(QStringLiteral("txtData"), {});
+                                             return true;
+                                         },
+                                         kDuplicated);
+                                 }}}));
         auto *grid = new QGridLayout;
         int row = 0;
         for (const FormField &f : form->fields())

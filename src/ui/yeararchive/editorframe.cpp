@@ -112,15 +112,15 @@ void EditorFrame::warnAt(const QString &field, const QString &message) const {
     m_focus(field);
 }
 
-void EditorFrame::duplicate(const QString &refused, const std::function<void()> &prepare,
+void EditorFrame::duplicate(const QString &refused, const std::function<bool()> &prepare,
                             const QString &done) {
     if (Text::trim(m_position->text()).isEmpty()) {
         m_context.messages.warning(m_window, refused);
         return;
     }
     m_binding->setPosition(0);
-    prepare();
-    m_context.messages.information(m_window, done);
+    if (prepare())
+        m_context.messages.information(m_window, done);
 }
 
 void EditorFrame::importProperty(const QString &callerKey) {

@@ -56,6 +56,8 @@ public:
     // every other button runs its action.
     QFrame *makeToolbar(const QList<Form::Tool> &tools, EditorParts::Actions actions,
                         Icons::Look look = Icons::Look::Painted);
+    // The position label of a window that places it itself, instead of the toolbar's.
+    void usePosition(QLabel *label) { m_position = label; }
     // The status bar around the status line; the editor may add controls to its row.
     QFrame *makeStatusBar(QWidget *parent, QHBoxLayout **row = nullptr, int stretch = 1);
     // A picture button beside a field, with its hint.
@@ -72,8 +74,8 @@ public:
     // The warning, then the field brought to the user as a refused save brings it.
     void warnAt(const QString &field, const QString &message) const;
     // A stored record becomes a new one with the same data: refused with `refused` for a record
-    // not stored yet; otherwise `prepare` runs and `done` is shown.
-    void duplicate(const QString &refused, const std::function<void()> &prepare, const QString &done);
+    // not stored yet; otherwise `prepare` runs and, unless it returns false, `done` is shown.
+    void duplicate(const QString &refused, const std::function<bool()> &prepare, const QString &done);
     // The property search, whose choice is written into the editor by its caller key.
     void importProperty(const QString &callerKey);
     void showHelp() const { m_form.showHelp(); }
