@@ -117,6 +117,16 @@ QString IniFile::value(const QString &section, const QString &key, const QString
     return i < 0 ? fallback : m_lines[i].value;
 }
 
+QString IniFile::rawValue(const QString &section, const QString &key, const QString &fallback) const {
+    const int i = findKey(section, key);
+    if (i < 0)
+        return fallback;
+    QByteArray raw = m_lines[i].raw;
+    if (raw.endsWith('\r'))
+        raw.chop(1);
+    return Cp1252::decode(raw.mid(raw.indexOf('=') + 1));
+}
+
 bool IniFile::contains(const QString &section, const QString &key) const {
     return findKey(section, key) >= 0;
 }

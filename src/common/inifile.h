@@ -23,6 +23,8 @@ public:
     bool save() const;
 
     QString value(const QString &section, const QString &key, const QString &fallback = QString()) const;
+    // The value as stored: every character after the '=' up to the line break, blanks kept.
+    QString rawValue(const QString &section, const QString &key, const QString &fallback = QString()) const;
     bool contains(const QString &section, const QString &key) const;
     // A value stays on one line: each control character in it is stored as a blank.
     void setValue(const QString &section, const QString &key, const QString &value);

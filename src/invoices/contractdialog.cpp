@@ -5,6 +5,7 @@
 #include "invoices/core/invoicearchive.h"
 #include "invoices/invoiceeditor.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -28,6 +29,15 @@ ContractDialog::ContractDialog(AppContext &, InvoiceEditor &editor, QWidget *par
     info->setWordWrap(true);
     layout->addWidget(info);
 
+    // The picture on the left, the edits beside it.
+    auto *body = new QHBoxLayout;
+    body->setSpacing(16);
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("imgContratto"));
+    picture->setPixmap(Icons::pixmap(QStringLiteral("contratto"), QSize(96, 96), Icons::Look::Detailed));
+    picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    body->addWidget(picture);
+
     // Two columns: location, signing date and lease start on the left; contract code, rent
     // and lease end on the right; each edit under its caption.
     auto *grid = new QGridLayout;
@@ -46,7 +56,8 @@ ContractDialog::ContractDialog(AppContext &, InvoiceEditor &editor, QWidget *par
         new HighlightFrame(edit, QStringLiteral("eff") + edit->objectName().mid(3));
         m_edits << edit;
     }
-    layout->addLayout(grid);
+    body->addLayout(grid, 1);
+    layout->addLayout(body);
     m_rent = findChild<QLineEdit *>(QStringLiteral("txtImmatricolazione"));
     setDigitsOnly(m_rent, true);
     m_rent->installEventFilter(this);

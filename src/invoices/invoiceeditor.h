@@ -5,6 +5,7 @@
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
 #include "ui/workwindow.h"
+#include "ui/yeararchive/editorframe.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 
 class QLabel;
@@ -24,7 +25,7 @@ public:
     static FormRows itemRows();
 
     Form &form() const { return *m_form; }
-    ArchiveBinding &binding() const { return *m_binding; }
+    ArchiveBinding &binding() const { return m_frame->binding(); }
 
     QString text(const QString &control) const;
     void setText(const QString &control, const QString &text);
@@ -80,8 +81,6 @@ private:
     std::function<void(qint64)> loader();
 
     Form *m_form = nullptr;
-    ArchiveBinding *m_binding = nullptr;
-    QLabel *m_position = nullptr;
-    QLabel *m_status = nullptr;
+    EditorFrame *m_frame = nullptr;
     QStackedWidget *m_pages = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "ui/card/form.h"
 #include "ui/list/core/documentlist.h"
 #include "ui/workwindow.h"
+#include "ui/yeararchive/editorframe.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 
 #include <functional>
@@ -28,7 +29,7 @@ public:
     static FormRows lineRows();
 
     Form &form() const { return *m_form; }
-    ArchiveBinding &binding() const { return *m_binding; }
+    ArchiveBinding &binding() const { return m_frame->binding(); }
 
     // The text of a control by name: edits, the stamp-duty combo and the labels.
     QString text(const QString &control) const;
@@ -61,10 +62,9 @@ public slots:
     void openSummary(DocumentList::Span span); // cmdRiepAnnuale, cmdRiepMensile, cmdRiepTrimestrale
     void pickItem(int row);                    // impMag01..08
     void editLogo();                           // btnLogo
-    void checkTaxCode(const QString &control);
-    void openIstatPage(); // webIstat
-    void showHelp();      // cmdGuida
-    void setToday();      // impOggi
+    void openIstatPage();                      // webIstat
+    void showHelp();                           // cmdGuida
+    void setToday();                           // impOggi
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -82,7 +82,6 @@ private:
 
     const YearArchive &m_archive;
     Form *m_form = nullptr;
-    ArchiveBinding *m_binding = nullptr;
-    QLabel *m_position = nullptr;
+    EditorFrame *m_frame = nullptr;
     QLabel *m_status = nullptr;
 };

@@ -11,8 +11,10 @@
 #include "ui/card/form.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/positionlabel.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/reportoutput.h"
+#include "ui/yeararchive/editorframe.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -172,6 +174,7 @@ TfrmScadenzario::TfrmScadenzario(AppContext &context, QWidget *parent)
     m_file->setObjectName(QStringLiteral("lblFile"));
     m_file->hide();
     m_form = new Form(this, fields());
+    m_frame = new EditorFrame(this, m_context, *m_form);
     m_start = buildStartPanel();
     m_page = buildRecordPage();
     layout->addWidget(m_start, 1);
@@ -405,7 +408,7 @@ QWidget *TfrmScadenzario::buildRecordPage() {
     }
     buttons->setRowStretch(i / 2 + 1, 1);
     auto *arrows = new QHBoxLayout;
-    m_position = new QLabel(side);
+    m_position = new PositionLabel(side);
     m_position->setObjectName(QStringLiteral("lblPosizione"));
     m_position->setAlignment(Qt::AlignCenter);
     m_position->setMinimumWidth(48);
@@ -417,7 +420,7 @@ QWidget *TfrmScadenzario::buildRecordPage() {
                                        QString::fromLatin1(kArrows[a].icon), 28);
         hints->add(b, QString::fromUtf8(kArrows[a].hint));
         const CardNavigation::Move move = moves[a];
-        connect(b, &QToolButton::clicked, this, [this, move] { m_binding->navigate(move); });
+        connect(b, &QToolButton::clicked, this, [this, move] { m_frame->binding().navigate(move); });
         arrows->addWidget(b);
         if (a == 1)
             arrows->addWidget(m_position);
@@ -429,7 +432,8 @@ QWidget *TfrmScadenzario::buildRecordPage() {
     ArchiveBinding::Def def;
     def.path = [this] { return archivePath(); };
     def.recordSize = DueDate::archive().recordSize();
-    def.validate = [this] {
+    // The one check of a save: the due date's own, which names its field.
+    const auto check = [this] {
         QString date;
         const Document card = document();
         const std::optional<DueDate::SaveFailure> failure =
@@ -469,7 +473,8 @@ QWidget *TfrmScadenzario::buildRecordPage() {
     };
     def.messages.appended = DueDate::kAppended;
     def.messages.storeFailure = ArchiveBinding::Severity::Error;
-    m_binding = new ArchiveBinding(this, m_context, *m_form, m_position, def);
+    m_frame->usePosition(m_position);
+    m_frame->bind(def, {EditorFrame::step(check)});
     m_form->setHelp(
         [this] { m_context.shared.help(m_context, this, DueDate::archive().helpTitle, helpText()); });
     return page;
@@ -508,7 +513,7 @@ Document TfrmScadenzario::document() const {
 }
 
 void TfrmScadenzario::loadRecord(const QByteArray &bytes, qint64 position) {
-    m_binding->loadRecord(bytes, position);
+    m_frame->binding().loadRecord(bytes, position);
 }
 
 void TfrmScadenzario::showEvent(QShowEvent *event) {
@@ -585,36 +590,36 @@ void TfrmScadenzario::cmdNuovoClick() {
     m_form->setText(QStringLiteral("txtOreApp"), QStringLiteral("00"));
     m_form->setText(QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
     m_form->setText(QStringLiteral("txtCosto"), QStringLiteral("0,00"));
-    m_binding->setPosition(0);
+    m_frame->binding().setPosition(0);
     if (QWidget *day = control(QStringLiteral("txtGiorno")))
         day->setFocus();
 }
 
 void TfrmScadenzario::cmdDuplicaClick() {
-    if (m_binding->position() == 0) {
-        m_context.messages.warning(this, DueDate::kDuplicateRefused);
-        return;
-    }
-    m_binding->setPosition(0);
-    if (!Archive::count(archivePath(), DueDate::archive().recordSize())) {
-        m_context.messages.error(this, Msg::kArchiveFailure);
-        return;
-    }
-    m_form->setText(QStringLiteral("txtGiorno"), QString());
-    m_form->setText(QStringLiteral("txtMese"), QString());
-    m_form->setText(QStringLiteral("txtOreApp"), QStringLiteral("00"));
-    m_form->setText(QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
-    if (QWidget *day = control(QStringLiteral("txtGiorno")))
-        day->setFocus();
-    m_context.messages.information(this, DueDate::kDuplicated);
+    m_frame->duplicate(
+        DueDate::kDuplicateRefused,
+        [this] {
+            if (!Archive::count(archivePath(), DueDate::archive().recordSize())) {
+                m_context.messages.error(this, Msg::kArchiveFailure);
+                return false;
+            }
+            m_form->setText(QStringLiteral("txtGiorno"), QString());
+            m_form->setText(QStringLiteral("txtMese"), QString());
+            m_form->setText(QStringLiteral("txtOreApp"), QStringLiteral("00"));
+            m_form->setText(QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
+            if (QWidget *day = control(QStringLiteral("txtGiorno")))
+                day->setFocus();
+            return true;
+        },
+        DueDate::kDuplicated);
 }
 
 void TfrmScadenzario::cmdImportaClick() {
-    m_context.shared.searchProperty(m_context, this, QStringLiteral("scadenzario"));
+    m_frame->importProperty(QStringLiteral("scadenzario"));
 }
 
 void TfrmScadenzario::cmdSalvaClick() {
-    m_binding->save();
+    m_frame->binding().save();
 }
 
 void TfrmScadenzario::cmdTrovaClick() {
@@ -684,7 +689,7 @@ void TfrmScadenzario::cmdStampaClick() {
 }
 
 void TfrmScadenzario::cmdGuidaClick() {
-    m_form->showHelp();
+    m_frame->showHelp();
 }
 
 QString TfrmScadenzario::helpText() {

@@ -5,6 +5,7 @@
 #include <QDate>
 
 class ArchiveBinding;
+class EditorFrame;
 class Form;
 class QCalendarWidget;
 class QLabel;
@@ -62,7 +63,7 @@ private:
     void showStartPanel();
 
     Form *m_form = nullptr;
-    ArchiveBinding *m_binding = nullptr;
+    EditorFrame *m_frame = nullptr;
     QWidget *m_start = nullptr;
     QWidget *m_page = nullptr;
     QLineEdit *m_year = nullptr;

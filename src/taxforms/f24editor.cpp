@@ -12,7 +12,7 @@
 #include "ui/card/cardwindow.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
-#include "ui/yeararchive/editorparts.h"
+#include "ui/yeararchive/editorframe.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -142,6 +142,7 @@ QList<FormField> F24Editor::fieldTable() {
 F24Editor::F24Editor(AppContext &context, QWidget *parent) : WorkWindow(context, kTitle, parent) {
     setProperty("className", QStringLiteral("TfrmModello_F24_Elide"));
     m_form = new Form(this, fieldTable());
+    m_frame = new EditorFrame(this, m_context, *m_form);
     m_form->setHelp(
         [this] { m_context.shared.help(m_context, this, F24Msg::kHelpTitle, F24Msg::helpText()); });
     build();
@@ -161,14 +162,9 @@ F24Editor::F24Editor(AppContext &context, QWidget *parent) : WorkWindow(context,
 }
 
 void F24Editor::build() {
-    setStyleSheet(EditorParts::styleSheet(QStringLiteral("F24Editor")));
-    m_status = new QLabel(F24Msg::kReady, this);
-    m_status->setObjectName(QStringLiteral("panInfo"));
-    m_form->hints(m_status);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 6);
-    layout->setSpacing(6);
+    m_frame->setStyle(QStringLiteral("F24Editor"));
+    m_frame->makeStatus(F24Msg::kReady);
+    QVBoxLayout *layout = m_frame->makeLayout(this);
     layout->addWidget(buildToolbar());
 
     const auto section = [this, layout](const QString &heading) {
@@ -197,14 +193,7 @@ void F24Editor::build() {
     };
     const auto fieldButton = [this](const QString &name, const QString &hint, const QString &icon,
                                     QWidget *parent) {
-        auto *button = new QToolButton(parent);
-        button->setObjectName(name);
-        button->setIcon(Icons::icon(icon, 22));
-        button->setIconSize(QSize(22, 22));
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::TabFocus);
-        m_form->hints()->add(button, hint);
-        return button;
+        return m_frame->fieldButton(name, hint, icon, 22, Qt::TabFocus, parent);
     };
 
     QGridLayout *delega = section(QStringLiteral("Delega"));
@@ -218,13 +207,9 @@ void F24Editor::build() {
     {
         QWidget *parent = payer->parentWidget();
         place(payer, QStringLiteral("txtCodFiscCont"), 1, 0);
-        auto *check =
-            fieldButton(QStringLiteral("btnCodFiscCont"), QStringLiteral("Controlla il codice fiscale."),
-                        QStringLiteral("codfisc"), parent);
-        connect(check, &QToolButton::clicked, this, [this] {
-            m_context.shared.checkTaxCode(m_context, this,
-                                          Text::trim(text(QStringLiteral("txtCodFiscCont"))));
-        });
+        auto *check = fieldButton(QStringLiteral("btnCodFiscCont"), EditorFrame::kTaxCodeHint,
+                                  QStringLiteral("codfisc"), parent);
+        m_frame->checksTaxCode(check, QStringLiteral("txtCodFiscCont"));
         payer->addWidget(check, 2, 1);
         place(payer, QStringLiteral("txtCognomeCont"), 1, 2, 2);
         place(payer, QStringLiteral("txtNomeCont"), 1, 4, 2);
@@ -236,13 +221,9 @@ void F24Editor::build() {
         place(payer, QStringLiteral("txtProvDom"), 5, 2)->setMaximumWidth(60);
         place(payer, QStringLiteral("txtViaDom"), 5, 3, 3);
         place(payer, QStringLiteral("txtCodFiscCoob"), 7, 0);
-        auto *coob =
-            fieldButton(QStringLiteral("btnCodFiscCoob"), QStringLiteral("Controlla il codice fiscale."),
-                        QStringLiteral("codfisc"), parent);
-        connect(coob, &QToolButton::clicked, this, [this] {
-            m_context.shared.checkTaxCode(m_context, this,
-                                          Text::trim(text(QStringLiteral("txtCodFiscCoob"))));
-        });
+        auto *coob = fieldButton(QStringLiteral("btnCodFiscCoob"), EditorFrame::kTaxCodeHint,
+                                 QStringLiteral("codfisc"), parent);
+        m_frame->checksTaxCode(coob, QStringLiteral("txtCodFiscCoob"));
         payer->addWidget(coob, 8, 1);
         place(payer, QStringLiteral("txtIdentificativo"), 7, 2)->setMaximumWidth(60);
         payer->setColumnStretch(0, 2);
@@ -293,13 +274,7 @@ void F24Editor::build() {
         end->addWidget(compute, 2, 4);
     }
     layout->addStretch(1);
-
-    auto *statusBar = new QFrame(this);
-    statusBar->setObjectName(QStringLiteral("panStato"));
-    auto *status = new QHBoxLayout(statusBar);
-    status->setContentsMargins(8, 3, 8, 3);
-    status->addWidget(m_status, 1);
-    layout->addWidget(statusBar);
+    layout->addWidget(m_frame->makeStatusBar(this));
 }
 
 QWidget *F24Editor::buildToolbar() {
@@ -332,17 +307,13 @@ QWidget *F24Editor::buildToolbar() {
         {QStringLiteral("cmdExcel"), [this] { exportRecords(); }},
         {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
     };
-    QFrame *bar =
-        EditorParts::toolbar(this, *m_form, tools, actions, m_binding, m_position, Icons::Look::Flat);
-    m_position->setAlignment(Qt::AlignCenter);
-    return bar;
+    return m_frame->makeToolbar(tools, actions, Icons::Look::Flat);
 }
 
 void F24Editor::bind() {
     ArchiveBinding::Def def;
     def.path = [this] { return archivePath(); };
     def.recordSize = kF24RecordSize;
-    def.validate = [this] { return validate(); };
     def.write = [this] {
         RecordBuffer record(kF24Layout);
         for (int i = 0; i < int(kF24Fields.size()); ++i)
@@ -355,33 +326,17 @@ void F24Editor::bind() {
         for (int i = 0; i < int(kF24Fields.size()); ++i)
             setText(controlOf(kF24Fields[size_t(i)]), record.field(i));
     };
-    m_binding = new ArchiveBinding(this, m_context, *m_form, m_position, def);
-}
-
-bool F24Editor::validate() {
-    // The edit being typed in is left first, so its leave rule applies.
-    m_form->control(QStringLiteral("txtDelegato"))->setFocus();
-    if (!computeBalance())
-        return false;
-    if (Text::trim(text(QStringLiteral("txtCognomeCont"))).isEmpty()) {
-        warnAt(QStringLiteral("txtCognomeCont"), F24Msg::kMissingSurname);
-        return false;
-    }
-    const QString date = Text::trim(text(QStringLiteral("txtData")));
-    if (date.isEmpty()) {
-        warnAt(QStringLiteral("txtData"), F24Msg::kMissingDate);
-        return false;
-    }
-    if (!DateText::isValid(date)) {
-        warnAt(QStringLiteral("txtData"), F24Msg::kInvalidDate);
-        return false;
-    }
-    const QString birth = Text::trim(text(QStringLiteral("txtDataNasc")));
-    if (!birth.isEmpty() && !DateText::isValid(birth)) {
-        warnAt(QStringLiteral("txtDataNasc"), F24Msg::kInvalidBirthDate);
-        return false;
-    }
-    return true;
+    m_frame->bind(def, {
+                           EditorFrame::step([this] {
+                               // The edit being typed in is left first, so its leave rule applies.
+                               m_form->control(QStringLiteral("txtDelegato"))->setFocus();
+                               return computeBalance();
+                           }),
+                           m_frame->filled(QStringLiteral("txtCognomeCont"), F24Msg::kMissingSurname),
+                           m_frame->filled(QStringLiteral("txtData"), F24Msg::kMissingDate),
+                           m_frame->validDate(QStringLiteral("txtData"), F24Msg::kInvalidDate),
+                           m_frame->validDate(QStringLiteral("txtDataNasc"), F24Msg::kInvalidBirthDate, true),
+                       });
 }
 
 bool F24Editor::computeBalance() {
@@ -411,9 +366,7 @@ bool F24Editor::amountsPrintable() {
 }
 
 void F24Editor::warnAt(const QString &control, const QString &message) {
-    m_context.messages.warning(this, message);
-    if (QWidget *w = m_form->control(control))
-        w->setFocus();
+    m_frame->warnAt(control, message);
 }
 
 QString F24Editor::text(const QString &control) const {
@@ -429,13 +382,13 @@ QString F24Editor::archivePath() const {
 }
 
 void F24Editor::showRecord(const QByteArray &bytes, qint64 position) {
-    m_binding->loadRecord(bytes, position);
+    m_frame->binding().loadRecord(bytes, position);
 }
 
 void F24Editor::clearCard() {
     for (const ArchiveField &f : kF24Fields)
         setText(controlOf(f), QString());
-    m_binding->setPosition(0);
+    m_frame->binding().setPosition(0);
     m_form->control(QStringLiteral("txtDelegato"))->setFocus();
 }
 
@@ -450,7 +403,7 @@ void F24Editor::setToday() {
 }
 
 void F24Editor::showHelp() {
-    m_form->showHelp();
+    m_frame->showHelp();
 }
 
 void F24Editor::findRecords() {
@@ -471,7 +424,7 @@ void F24Editor::pickTaxCode(int row) {
 }
 
 void F24Editor::importProperty() {
-    m_context.shared.searchProperty(m_context, this, QStringLiteral("f24"));
+    m_frame->importProperty(QStringLiteral("f24"));
 }
 
 void F24Editor::output(int mode) {

@@ -3,8 +3,7 @@
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
 #include "ui/workwindow.h"
-
-class QLabel;
+#include "ui/yeararchive/editorframe.h"
 
 // TfrmModello_F24_Elide: the editor of the F24 ELIDE models, built as a form from the
 // record's field table and bound to F24_ELIDE.pro. The windows it opens read and write its
@@ -17,7 +16,7 @@ public:
     static QList<FormField> fieldTable();
 
     Form &form() const { return *m_form; }
-    ArchiveBinding &binding() const { return *m_binding; }
+    ArchiveBinding &binding() const { return m_frame->binding(); }
     QString text(const QString &control) const;
     void setText(const QString &control, const QString &text);
     QString archivePath() const;
@@ -51,13 +50,10 @@ private:
     void build();
     QWidget *buildToolbar();
     void bind();
-    bool validate();
     void warnAt(const QString &control, const QString &message);
 
     Form *m_form = nullptr;
-    ArchiveBinding *m_binding = nullptr;
-    QLabel *m_position = nullptr;
-    QLabel *m_status = nullptr;
+    EditorFrame *m_frame = nullptr;
 };
 
 namespace F24Msg {

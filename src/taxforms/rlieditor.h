@@ -3,6 +3,7 @@
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
 #include "ui/workwindow.h"
+#include "ui/yeararchive/editorframe.h"
 
 #include <QHash>
 
@@ -20,9 +21,10 @@ public:
     explicit RliEditor(AppContext &context, QWidget *parent = nullptr);
 
     static QList<FormField> fieldTable();
+    static const QString kQuadri; // the quadri, in their order on screen
 
     Form &form() const { return *m_form; }
-    ArchiveBinding &binding() const { return *m_binding; }
+    ArchiveBinding &binding() const { return m_frame->binding(); }
     QString text(const QString &control) const;
     void setText(const QString &control, const QString &text);
     bool isChecked(const QString &control) const;
@@ -63,15 +65,11 @@ private:
     QFrame *sectionPanel(char quadro, int section, QWidget *parent);
     QWidget *fieldButton(const QString &control, QWidget *parent);
     void bind();
-    bool validate();
     void standardView();
     void focusField(const QString &control);
-    void warnAt(const QString &control, const QString &message);
 
     Form *m_form = nullptr;
-    ArchiveBinding *m_binding = nullptr;
-    QLabel *m_position = nullptr;
-    QLabel *m_status = nullptr;
+    EditorFrame *m_frame = nullptr;
     QLabel *m_titleB = nullptr;
     char m_quadro = 'A';
     int m_sectionA = 1;

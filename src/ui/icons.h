@@ -24,8 +24,9 @@ enum class Look {
     // "avanti", "ultimo", "numerazione", "esporta", "mensile", "trimestrale", "annuale",
     // "guida", "esci", "oggi", "voci", "codfisc", "logo", "web", "calcola".
     Painted,
-    // The large pictures beside the links of the help, about and credits windows and the
-    // start window's banner. Keys: "pdf", "email", "web".
+    // The large pictures beside the links of the help, about and credits windows, the
+    // start window's banner and the contract-data dialog. Keys: "pdf", "email", "web",
+    // "contratto".
     Detailed,
 };
 

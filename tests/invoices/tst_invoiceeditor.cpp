@@ -1,4 +1,5 @@
 #include "common/inifile.h"
+#include "common/messages.h"
 #include "invoices/contractdialog.h"
 #include "invoices/core/invoicearchive.h"
 #include "invoices/invoiceeditor.h"
@@ -33,6 +34,10 @@ private slots:
     void workedExampleIsSavedOnceAndReloaded();
     void unreadableVatRateStopsTheSave();
     void newInvoiceNumberWithTheYear();
+    void unreadableStartNumberLeavesNoNumber();
+    void yearBoxTicksOnlyForTheStoredYes_data();
+    void yearBoxTicksOnlyForTheStoredYes();
+    void headingsLineUp();
     void leavingAndSavingNormaliseTheRows();
     void anOverlongAmountIsRefused();
     void contractDataDialog();
@@ -248,6 +253,69 @@ void TestInvoiceEditor::newInvoiceNumberWithTheYear() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtCliente"));
 }
 
+void TestInvoiceEditor::unreadableStartNumberLeavesNoNumber() {
+    Windows w;
+    InvoiceEditor *e = w.open();
+    e->findChild<QToolButton *>(QStringLiteral("cmdNuovo"))->click();
+    QCOMPARE(e->text(QStringLiteral("txtNumFatt")), QStringLiteral("1"));
+    QVERIFY(writeIniValue(w.t.file(QStringLiteral("Casalvo.ini")), QStringLiteral("Numerazione Fatture"),
+                          QStringLiteral("Inizio"), QStringLiteral("abc")));
+    e->findChild<QToolButton *>(QStringLiteral("cmdNuovo"))->click();
+    QCOMPARE(w.t.messages.texts(), QStringList{Msg::kArchiveFailure});
+    QCOMPARE(e->text(QStringLiteral("txtNumFatt")), QString());
+    QCOMPARE(e->text(QStringLiteral("txtData")), QString());
+}
+
+void TestInvoiceEditor::yearBoxTicksOnlyForTheStoredYes_data() {
+    // The settings line as the file holds it (Windows-1252).
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("exactly Sì") << QByteArray("Indicazione Anno Solare=S\xec\r\n") << true;
+    QTest::newRow("Sì as the last line") << QByteArray("Indicazione Anno Solare=S\xec") << true;
+    QTest::newRow("blanks around Sì") << QByteArray("Indicazione Anno Solare= S\xec \r\n") << false;
+    QTest::newRow("a blank after Sì") << QByteArray("Indicazione Anno Solare=S\xec \r\n") << false;
+    QTest::newRow("No") << QByteArray("Indicazione Anno Solare=No\r\n") << false;
+    QTest::newRow("no key") << QByteArray() << false;
+}
+
+void TestInvoiceEditor::yearBoxTicksOnlyForTheStoredYes() {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, ticked);
+    Windows w;
+    QFile ini(w.t.file(QStringLiteral("Casalvo.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    QVERIFY(ini.write("[Numerazione Fatture]\r\nInizio=5\r\n" + line) > 0);
+    ini.close();
+    InvoiceEditor *e = w.open();
+    bool seen = false;
+    w.t.dialogs.look = [&](QDialog &d) {
+        seen = true;
+        d.show(); // the dialog reads the settings when it is shown
+        QCOMPARE(d.findChild<QCheckBox *>(QStringLiteral("chkTipo"))->isChecked(), ticked);
+        d.hide();
+    };
+    e->findChild<QToolButton *>(QStringLiteral("cmdNumerazione"))->click();
+    QVERIFY(seen);
+}
+
+void TestInvoiceEditor::headingsLineUp() {
+    Windows w;
+    InvoiceEditor *e = w.open();
+    e->resize(1366, 768);
+    QTest::qWait(50);
+    QHash<QString, int> middle;
+    for (QLabel *l : e->findChildren<QLabel *>()) {
+        if (l->property("heading").toBool() && l->isVisible())
+            middle.insert(l->text(), l->mapTo(e, l->rect().center()).y());
+    }
+    const QStringList headings{QStringLiteral("Ditta emittente"), QStringLiteral("Cliente"),
+                               QStringLiteral("Fattura")};
+    for (const QString &h : headings)
+        QVERIFY2(middle.contains(h), qPrintable(h));
+    QCOMPARE(middle.value(QStringLiteral("Cliente")), middle.value(QStringLiteral("Ditta emittente")));
+    QCOMPARE(middle.value(QStringLiteral("Fattura")), middle.value(QStringLiteral("Ditta emittente")));
+}
+
 void TestInvoiceEditor::leavingAndSavingNormaliseTheRows() {
     Windows w;
     InvoiceEditor *e = w.open();
@@ -292,6 +360,12 @@ void TestInvoiceEditor::contractDataDialog() {
     e->setText(QStringLiteral("memMarca"), QStringLiteral("TNR24T001234000KJ"));
     ContractDialog dialog(w.t.context, *e, e);
     QCOMPARE(dialog.windowTitle(), QStringLiteral(" Dati contratto di locazione"));
+    // Its picture on the left of the edits.
+    auto *picture = dialog.findChild<QLabel *>(QStringLiteral("imgContratto"));
+    QVERIFY(picture && !picture->pixmap().isNull());
+    dialog.show();
+    QVERIFY(picture->geometry().right() < dialog.findChild<QLineEdit *>(QStringLiteral("txtVeicolo"))->x());
+    dialog.hide();
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("txtMarca"))->text(),
              QStringLiteral("TNR24T001234000KJ"));
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("txtColore"))->maxLength(), 30);

@@ -159,6 +159,9 @@ void TestDocumentEditor::yearWindowOpensTheEditor() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(e->isVisible());
     QVERIFY(!menu->isVisible());
+    // Opened with the keyboard, the editor starts at its first field as with the mouse.
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    QCOMPARE(QApplication::focusWidget(), e->form().returnChain().first());
     QVERIFY(!w.start->isVisible());
     QCOMPARE(e->windowTitle(), QStringLiteral(" Casalvo 2.0 - Archivio ricevute d'affitto anno 2026"));
     QCOMPARE(e->text(QStringLiteral("lblFile")), w.t.file(QStringLiteral("2026.ric")));
@@ -176,6 +179,8 @@ void TestDocumentEditor::yearWindowOpensTheEditor() {
     notices->findChild<QPushButton *>(QStringLiteral("btnApriFatture"))->click();
     DocumentEditor *n = w.editor(noticeArchive());
     QVERIFY(n->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(n));
+    QCOMPARE(QApplication::focusWidget(), n->form().returnChain().first());
     QCOMPARE(n->windowTitle(), QStringLiteral(" Casalvo 2.0 - Archivio avvisi di pagamento anno 2025"));
     QCOMPARE(n->archivePath(), w.t.file(QStringLiteral("2025.avv")));
 }

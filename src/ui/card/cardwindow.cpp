@@ -4,6 +4,7 @@
 #include "ui/card/cardnavigation.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/positionlabel.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -133,7 +134,7 @@ CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidge
     }
     tools->addStretch();
     if (!m_position) {
-        m_position = new QLabel(this);
+        m_position = new PositionLabel(this);
         m_position->setObjectName(QStringLiteral("lblPosizione"));
         m_position->hide();
     }

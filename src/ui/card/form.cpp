@@ -6,6 +6,7 @@
 #include "ui/controltext.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/keyrules.h"
+#include "ui/positionlabel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -165,7 +166,7 @@ void Form::addTools(QHBoxLayout *row, QWidget *bar, const QList<Tool> &tools, co
             continue;
         }
         if (tool.name == u"lblPosizione") {
-            auto *label = new QLabel(bar);
+            auto *label = new PositionLabel(bar);
             label->setObjectName(tool.name);
             label->setAlignment(Qt::AlignCenter);
             row->addWidget(label);

@@ -126,7 +126,6 @@ QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Act
     look.gapColour = QStringLiteral("#B7C2D0");
     form.addTools(row, bar, tools, look, actions, &position);
     position->setFixedSize(64, 26);
-    position->setAccessibleName(QStringLiteral("Posizione in archivio"));
     return bar;
 }
 

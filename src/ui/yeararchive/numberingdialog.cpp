@@ -122,8 +122,9 @@ void NumberingDialog::showEvent(QShowEvent *event) {
             IniFile ini(m_context.file(kIniFile));
             ini.load();
             m_start->setText(ini.value(numbering.section, numbering.startKey));
+            // Only the exact stored text ticks the box: blanks around it make another value.
             if (m_yearFlag)
-                m_yearFlag->setChecked(ini.value(numbering.section, numbering.yearFlagKey) == kPaidYes);
+                m_yearFlag->setChecked(ini.rawValue(numbering.section, numbering.yearFlagKey) == kPaidYes);
         }
         if (Text::trim(m_start->text()).isEmpty())
             m_start->setText(QStringLiteral("1"));

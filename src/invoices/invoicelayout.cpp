@@ -1,0 +1,345 @@
+// The invoice editor's field table and its panels: the issuer, the client and the invoice
+// heading, the six pages of item rows and the totals.
+#include "invoices/invoicelayout.h"
+#include "common/text.h"
+#include "invoices/core/invoicearchive.h"
+#include "invoices/invoiceeditor.h"
+#include "registries/records/provinces.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/yeararchive/editorframe.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+using InvoiceLayout::kPages;
+using InvoiceLayout::kPictureSize;
+using InvoiceLayout::kRowsPerPage;
+using InvoiceLayout::kTotals;
+using InvoiceLayout::row2;
+
+QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon,
+                           int size = kPictureSize) {
+    return EditorParts::pictureButton(parent, name, icon, size);
+}
+
+using EditorParts::heading;
+using EditorParts::section;
+
+QChar pageLetter(int page) {
+    return QChar(u'A' + page - 1);
+}
+
+} // namespace
+
+QList<FormField> InvoiceEditor::fieldTable() {
+    using F = FormField;
+    constexpr Qt::Alignment centre = Qt::AlignCenter;
+    constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    // Widths are the record's, filled in below. Return runs through the issuer, the client
+    // and the invoice blocks and comes back from the notes to the issuer's name.
+    QList<FormField> table = EditorParts::fields({
+        {"txtDitta", "Ditta emittente:", F::Edit, {}, F::Plain, 10},
+        {"txtViaDitta", "Via e numero civico:", F::Edit, {}, F::Plain, 20},
+        {"txtCapDitta", "CAP:", F::Edit, {}, F::Plain, 30},
+        {"txtCittaDitta", "Città:", F::Edit, {}, F::Plain, 40},
+        {"txtProvDitta", "Prov.", F::DropDown, {}, F::UpperOnRelease, 50},
+        {"txtIvaDitta", "Partita IVA:", F::Edit, {}, F::Digits, 60},
+        {"txtCodFiscDitta", "Codice fiscale:", F::Edit, {}, F::UpperOnRelease, 70},
+        {"txtLibero01", "Campo libero 1:", F::Edit, {}, F::Plain, 80},
+        {"txtLibero02", "Campo libero 2:", F::Edit, {}, F::Plain, 90},
+        {"txtCliente", "Cognome e nome o ragione sociale Cliente:", F::Edit, {}, F::Plain, 100},
+        {"txtViaCliente", "Via e numero civico:", F::Edit, {}, F::Plain, 110},
+        {"txtCapCliente", "CAP:", F::Edit, {}, F::Plain, 120},
+        {"txtCittaCliente", "Città:", F::Edit, {}, F::Plain, 130},
+        {"txtProvCliente", "Prov.", F::DropDown, {}, F::UpperOnRelease, 140},
+        {"txtIvaCliente", "Partita IVA:", F::Edit, {}, F::Digits, 150},
+        {"txtCodFiscCliente", "Codice fiscale:", F::Edit, {}, F::UpperOnRelease, 160},
+        {"txtRiferimenti", "Riferimenti:", F::Edit, {}, F::Plain, 170},
+        {"txtNumFatt", "Fattura n.", F::Edit, centre, F::Plain, 180},
+        {"txtData", "Data emissione:", F::Edit, centre, F::Plain, 190},
+        {"txtPagamento", "Pagamento:", F::Edit, {}, F::Plain, 200},
+        {"txtBanca", "Banca d'appoggio:", F::Edit, {}, F::Plain, 210},
+        {"txtIban", "IBAN:", F::Edit, {}, F::UpperOnRelease, 220},
+        {"txtNote", "NOTE:", F::Edit, {}, F::Plain, 230},
+        {"txtPercIva", "IVA:", F::Edit, centre, F::Digits, 0},
+        {"txtTotImponibile", "Tot. imponibile:", F::Total, right, F::Plain, 0},
+        {"txtTotImposta", "Tot. imposta:", F::Total, right, F::Plain, 0},
+        {"txtTotIva", "Tot. IVA inclusa:", F::Total, right, F::Plain, 0},
+        {"txtTotEsente", "Tot. esente:", F::Total, right, F::Plain, 0},
+        {"txtTotFattura", "TOTALE FATTURA:", F::Total, right, F::Plain, 0},
+        {"chkSaldata", "Saldata", F::Check, {}, F::Plain, 0},
+    });
+    for (const ContractDatum &d : kContractData)
+        table.append({QString::fromLatin1(d.label), QString::fromUtf8(d.caption.data(), d.caption.size()), 0,
+                      F::Hidden});
+    table << itemRows().fields();
+    const YearArchive &archive = invoiceArchive();
+    for (FormField &f : table) {
+        f.width = archive.widthOf(f.name.toStdString());
+        if (f.kind == F::DropDown)
+            f.items = provinceCodes();
+        if (f.kind == F::Total)
+            f.fedBy = row2("txtQuant", 1);
+    }
+    return table;
+}
+
+FormRows InvoiceEditor::itemRows() {
+    using F = FormField;
+    FormRows rows;
+    const auto quantity = [](QStringView t) { return InvoiceComputation::leaveQuantity(t); };
+    const auto price = [](QStringView t) { return InvoiceComputation::leavePrice(t); };
+    rows.cells = {
+        {QStringLiteral("txtQuant%1"), QStringLiteral("Quantità riga %1"), 6, F::Edit, Qt::AlignCenter,
+         F::Quantity, 56, false, quantity},
+        {QStringLiteral("txtCodice%1"),
+         QStringLiteral("Codice articolo riga %1"),
+         20,
+         F::Edit,
+         {},
+         F::Plain,
+         130},
+        {QStringLiteral("txtDesc%1"), QStringLiteral("Descrizione riga %1"), 55},
+        {QStringLiteral("txtPrezzo%1"), QStringLiteral("Prezzo riga %1"), 10, F::Edit, Qt::AlignRight,
+         F::Quantity, 90, false, price},
+        {QStringLiteral("txtPercSconto%1"), QStringLiteral("Sconto riga %1"), 6, F::Edit, Qt::AlignCenter,
+         F::Quantity, 56, false, quantity},
+        {QStringLiteral("txtImporto%1"), QStringLiteral("Importo riga %1"), 10, F::Total,
+         Qt::AlignRight | Qt::AlignVCenter, F::Plain, 100},
+        {QStringLiteral("chkEs%1"), QStringLiteral("Esente riga %1"), 2, F::Check, {}, F::Plain, 36},
+        {QStringLiteral("impMag%1"), {}, 0, F::Edit, {}, F::Plain, 0, true},
+    };
+    rows.count = kInvoiceRows;
+    rows.perColumn = kRowsPerPage;
+    return rows;
+}
+
+QWidget *InvoiceEditor::buildHeader() {
+    auto *area = new QWidget(this);
+    auto *row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    const auto make = [this](QWidget *parent, const QString &name) {
+        return m_form->makeControl(name, parent);
+    };
+    const auto put = [&](QGridLayout *grid, QWidget *parent, const QString &name, int r, int c,
+                         int span = 1) {
+        QWidget *w = make(parent, name);
+        auto *caption = new QLabel(m_form->field(name)->caption, parent);
+        caption->setBuddy(w);
+        grid->addWidget(caption, r, c);
+        grid->addWidget(w, r, c + 1, 1, span);
+        return w;
+    };
+    const auto grid = [](QFrame *f) {
+        auto *g = new QGridLayout(f);
+        g->setContentsMargins(8, 6, 8, 6);
+        g->setHorizontalSpacing(6);
+        g->setVerticalSpacing(5);
+        return g;
+    };
+
+    // The issuer.
+    {
+        QFrame *f = section(area, QStringLiteral("panDitta"));
+        QGridLayout *g = grid(f);
+        g->addWidget(heading(f, QStringLiteral("Ditta emittente")), 0, 0, 1, 3);
+        auto *buttons = new QHBoxLayout;
+        QToolButton *vat = pictureButton(f, QStringLiteral("btnIvaDitta"), QStringLiteral("codfisc"));
+        QToolButton *code = pictureButton(f, QStringLiteral("btnCodFiscDitta"), QStringLiteral("codfisc"));
+        QToolButton *clear = pictureButton(f, QStringLiteral("btnCancDitta"), QStringLiteral("nuovo"));
+        QToolButton *logo = pictureButton(f, QStringLiteral("btnLogo"), QStringLiteral("logo"));
+        connect(vat, &QToolButton::clicked, this, [this] {
+            m_context.shared.checkVatNumber(m_context, this, Text::trim(text(QStringLiteral("txtIvaDitta"))));
+        });
+        m_frame->checksTaxCode(code, QStringLiteral("txtCodFiscDitta"));
+        connect(clear, &QToolButton::clicked, this, &InvoiceEditor::clearIssuer);
+        connect(logo, &QToolButton::clicked, this, &InvoiceEditor::editLogo);
+        for (QToolButton *b : {vat, code, clear, logo})
+            buttons->addWidget(b);
+        buttons->addStretch(1);
+        g->addLayout(buttons, 0, 3);
+        put(g, f, QStringLiteral("txtDitta"), 1, 0, 3);
+        put(g, f, QStringLiteral("txtViaDitta"), 2, 0, 3);
+        put(g, f, QStringLiteral("txtCapDitta"), 3, 0);
+        put(g, f, QStringLiteral("txtProvDitta"), 3, 2)->setFixedWidth(60);
+        put(g, f, QStringLiteral("txtCittaDitta"), 4, 0, 3);
+        put(g, f, QStringLiteral("txtIvaDitta"), 5, 0, 3);
+        put(g, f, QStringLiteral("txtCodFiscDitta"), 6, 0, 3);
+        put(g, f, QStringLiteral("txtLibero01"), 7, 0, 3);
+        put(g, f, QStringLiteral("txtLibero02"), 8, 0, 3);
+        g->setColumnStretch(1, 1);
+        row->addWidget(f, 4);
+    }
+    // The client and the contract data.
+    {
+        QFrame *f = section(area, QStringLiteral("panCliente"));
+        QGridLayout *g = grid(f);
+        g->addWidget(heading(f, QStringLiteral("Cliente")), 0, 0, 1, 2);
+        auto *buttons = new QHBoxLayout;
+        QToolButton *vat = pictureButton(f, QStringLiteral("btnIvaCliente"), QStringLiteral("codfisc"));
+        QToolButton *code = pictureButton(f, QStringLiteral("btnCodFiscCliente"), QStringLiteral("codfisc"));
+        connect(vat, &QToolButton::clicked, this, [this] {
+            m_context.shared.checkVatNumber(m_context, this,
+                                            Text::trim(text(QStringLiteral("txtIvaCliente"))));
+        });
+        m_frame->checksTaxCode(code, QStringLiteral("txtCodFiscCliente"));
+        buttons->addWidget(vat);
+        buttons->addWidget(code);
+        buttons->addStretch(1);
+        auto *contract = new QPushButton(QStringLiteral("Dati contratto"), f);
+        contract->setObjectName(QStringLiteral("cmdDatiComputer"));
+        connect(contract, &QPushButton::clicked, this, &InvoiceEditor::editContractData);
+        buttons->addWidget(contract);
+        g->addLayout(buttons, 0, 2, 1, 2);
+        QWidget *client = make(f, QStringLiteral("txtCliente"));
+        auto *clientCaption = new QLabel(m_form->field(QStringLiteral("txtCliente"))->caption, f);
+        clientCaption->setBuddy(client);
+        g->addWidget(clientCaption, 1, 0, 1, 4);
+        g->addWidget(client, 2, 0, 1, 4);
+        put(g, f, QStringLiteral("txtViaCliente"), 3, 0, 3);
+        put(g, f, QStringLiteral("txtCapCliente"), 4, 0);
+        put(g, f, QStringLiteral("txtProvCliente"), 4, 2)->setFixedWidth(60);
+        put(g, f, QStringLiteral("txtCittaCliente"), 5, 0, 3);
+        put(g, f, QStringLiteral("txtIvaCliente"), 6, 0, 3);
+        put(g, f, QStringLiteral("txtCodFiscCliente"), 7, 0, 3);
+        put(g, f, QStringLiteral("txtRiferimenti"), 8, 0, 3);
+        g->setColumnStretch(1, 1);
+        row->addWidget(f, 4);
+    }
+    // The invoice.
+    {
+        QFrame *f = section(area, QStringLiteral("panNumFattura"));
+        QGridLayout *g = grid(f);
+        g->addWidget(heading(f, QStringLiteral("Fattura")), 0, 0, 1, 3);
+        // As high as the picture buttons beside the other two headings, so all three line up.
+        g->setRowMinimumHeight(0, kPictureSize);
+        QWidget *number = put(g, f, QStringLiteral("txtNumFatt"), 1, 0);
+        QWidget *date = put(g, f, QStringLiteral("txtData"), 2, 0);
+        for (QWidget *e : {number, date}) {
+            QFont bold = e->font();
+            bold.setBold(true);
+            e->setFont(bold);
+        }
+        QToolButton *today = pictureButton(f, QStringLiteral("impOggi"), QStringLiteral("oggi"));
+        connect(today, &QToolButton::clicked, this, &InvoiceEditor::setToday);
+        g->addWidget(today, 2, 2);
+        put(g, f, QStringLiteral("txtPagamento"), 3, 0, 2);
+        put(g, f, QStringLiteral("txtBanca"), 4, 0, 2);
+        put(g, f, QStringLiteral("txtIban"), 5, 0, 2);
+        g->setRowStretch(6, 1);
+        g->setColumnStretch(1, 1);
+        row->addWidget(f, 3);
+    }
+    return area;
+}
+
+QWidget *InvoiceEditor::buildPages() {
+    m_pages = new QStackedWidget(this);
+    const FormRows rows = itemRows();
+    const QStringList heads{QStringLiteral("Quant."),       QStringLiteral("Codice articolo:"),
+                            QStringLiteral("Descrizione:"), QStringLiteral("Prezzo:"),
+                            QStringLiteral("% Sc."),        QStringLiteral("Importo tot."),
+                            QStringLiteral("Es.")};
+    for (int page = 1; page <= kPages; ++page) {
+        QFrame *f = section(m_pages, QStringLiteral("grpPage%1").arg(page, 2, 10, QLatin1Char('0')));
+        auto *g = new QGridLayout(f);
+        g->setContentsMargins(8, 4, 8, 6);
+        g->setHorizontalSpacing(4);
+        g->setVerticalSpacing(4);
+        const QChar letter = pageLetter(page);
+        QToolButton *back =
+            pictureButton(f, QStringLiteral("imgIndietro_") + letter, QStringLiteral("indietro"));
+        QToolButton *forward =
+            pictureButton(f, QStringLiteral("imgAvanti_") + letter, QStringLiteral("avanti"));
+        back->setEnabled(page > 1);
+        forward->setEnabled(page < kPages);
+        connect(back, &QToolButton::clicked, this, [this, page] { showPage(page - 1); });
+        connect(forward, &QToolButton::clicked, this, [this, page] { showPage(page + 1); });
+        // The first page has no way back and the last none forward: they only say so.
+        if (page > 1)
+            m_form->hints()->add(back, QStringLiteral("Visualizza i cinque articoli precedenti."));
+        else
+            back->setAccessibleName(QStringLiteral("Nessun articolo precedente"));
+        if (page < kPages)
+            m_form->hints()->add(forward, QStringLiteral("Visualizza i prossimi cinque articoli."));
+        else
+            forward->setAccessibleName(QStringLiteral("Nessun articolo successivo"));
+        g->addWidget(back, 0, 0);
+        for (int c = 0; c < heads.size(); ++c)
+            g->addWidget(heading(f, heads[c]), 0, c + 1);
+        g->addWidget(forward, 0, heads.size() + 1);
+        const int first = (page - 1) * kRowsPerPage + 1;
+        for (int r = first; r < first + kRowsPerPage; ++r) {
+            auto *number = new QLabel(QStringLiteral("%1.").arg(r), f);
+            number->setObjectName(row2("lblNum", r));
+            number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->addWidget(number, 1 + r - first, 0);
+        }
+        m_form->placeRows(
+            rows, g, 1, 1, f,
+            [this](const QString &name, QWidget *parent) {
+                QToolButton *pick = pictureButton(parent, name, QStringLiteral("voci"), 26);
+                const int row = name.right(2).toInt();
+                connect(pick, &QToolButton::clicked, this, [this, row] { pickItem(row); });
+                return pick;
+            },
+            first, first + kRowsPerPage - 1);
+        for (int r = first; r < first + kRowsPerPage; ++r) {
+            QWidget *amount = m_form->control(row2("txtImporto", r));
+            amount->setProperty("amount", true);
+            amount->style()->polish(amount); // already polished by its layout: the shade needs another look
+            // The column head names the box; its spoken name stays.
+            static_cast<QCheckBox *>(m_form->control(row2("chkEs", r)))->setText(QString());
+        }
+        g->setColumnStretch(3, 1);
+        m_pages->addWidget(f);
+    }
+    return m_pages;
+}
+
+QWidget *InvoiceEditor::buildTotals() {
+    QFrame *f = section(this, QStringLiteral("panTotali"));
+    auto *row = new QHBoxLayout(f);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->setSpacing(6);
+    QWidget *rate = m_form->makeControl(QStringLiteral("txtPercIva"), f);
+    rate->setFixedWidth(50);
+    auto *rateCaption = new QLabel(QStringLiteral("IVA:"), f);
+    rateCaption->setBuddy(rate);
+    row->addWidget(rateCaption);
+    row->addWidget(rate);
+    row->addWidget(new QLabel(QStringLiteral("%"), f));
+    for (const QString &name : kTotals) {
+        row->addSpacing(8);
+        auto *caption = new QLabel(m_form->field(name)->caption, f);
+        auto *total = static_cast<QLabel *>(m_form->makeControl(name, f));
+        total->setProperty("amount", true);
+        total->style()->polish(total);
+        total->setMinimumWidth(86);
+        if (name == u"txtTotFattura") {
+            caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+            total->setStyleSheet(
+                QStringLiteral("font-weight: bold; background: #FFF8DC; border: 1px solid #B9A46A;"));
+        }
+        row->addWidget(caption);
+        row->addWidget(total);
+    }
+    row->addStretch(1);
+    auto *compute = new QPushButton(QStringLiteral("Calcola"), f);
+    compute->setObjectName(QStringLiteral("cmdCalcola"));
+    compute->setAutoDefault(true);
+    connect(compute, &QPushButton::clicked, this, &InvoiceEditor::compute);
+    m_form->hints()->add(compute, QStringLiteral("Calcola il totale della fattura."));
+    row->addWidget(compute);
+    return f;
+}

@@ -1,0 +1,335 @@
+// The receipt and notice editor's field table and its document area: the heading with the
+// number and date, the contract, the parties, the charge lines with the ISTAT row, the totals.
+#include "receipts_notices/documentlayout.h"
+
+#include "common/text.h"
+#include "receipts_notices/core/amounts.h"
+#include "receipts_notices/core/archives.h"
+#include "receipts_notices/core/records.h"
+#include "receipts_notices/documenteditor.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
+#include "ui/yeararchive/editorframe.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using DocumentLayout::amountName;
+using DocumentLayout::kBolloItems;
+using DocumentLayout::two;
+
+QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon, int size = 34) {
+    return EditorParts::pictureButton(parent, name, icon, size);
+}
+
+using EditorParts::caption;
+using EditorParts::section;
+
+} // namespace
+
+QList<FormField> DocumentEditor::fieldTable(const YearArchive &archive) {
+    using F = FormField;
+    constexpr Qt::Alignment centre = Qt::AlignCenter;
+    constexpr Qt::Alignment right = Qt::AlignRight;
+    // Widths are the record's, filled in below. The ISTAT row follows line 1 in the Return chain.
+    const QList<FormField> rows = EditorParts::fields({
+        {"txtData", "Data emissione:", F::Edit, centre, F::Plain, 20},
+        {"txtUfficioTer", "Ufficio territoriale:", F::Edit, {}, F::Plain, 30},
+        {"txtDataStipula", "Data stipula:", F::Edit, {}, F::Plain, 40},
+        {"txtDataReg", "Data registrazione:", F::Edit, {}, F::Plain, 50},
+        {"txtCodContratto", "Codice identificativo del contratto:", F::Edit, {}, F::Plain, 60},
+        {"txtDurataCon", "Durata contratto:", F::Edit, {}, F::Plain, 70},
+        {"txtScadeRata", "SCADENZA RATA:", F::Edit, {}, F::Plain, 75},
+        {"txtCognomeLoc01", "Cognome Locatore:", F::Edit, {}, F::Plain, 80},
+        {"txtNomeLoc01", "Nome Locatore:", F::Edit, {}, F::Plain, 90},
+        {"txtCodFiscLoc01", "Cod. Fiscale Locatore:", F::Edit, {}, F::UpperOnRelease, 100},
+        {"txtCognomeCon01", "Cognome Conduttore:", F::Edit, {}, F::Plain, 110},
+        {"txtNomeCon01", "Nome Conduttore:", F::Edit, {}, F::Plain, 120},
+        {"txtCodFiscCon01", "Cod. Fiscale Conduttore:", F::Edit, {}, F::UpperOnRelease, 130},
+        {"txtImmobile", "Descrizione unità immobiliare locata:", F::Edit, {}, F::Plain, 140},
+        {"txtNote", "Note:", F::Edit, {}, F::Plain, 150},
+        {"txtPercIstat", "ISTAT:", F::Edit, centre, F::Amount, 162},
+        {"txtIstat", "Importo ISTAT", F::Edit, right, F::Amount, 163},
+        {"txtImpLettere", "Euro:", F::ReadOnly, right, F::Plain, 0},
+        {"txtCents", "Centesimi", F::ReadOnly, centre, F::Plain, 0},
+        {"txtBollo", "Bollo:", F::DropDown, {}, F::Plain, 900},
+    });
+    QList<FormField> table{
+        {archive.numberControl, archive.editor.numberLabel, 0, F::Edit, centre, F::Plain, 10},
+        {archive.totalControl, QString(), 0, F::Total, Qt::AlignRight | Qt::AlignVCenter},
+        {QStringLiteral("chkSaldata"), archive.editor.paidText, 0, F::Check},
+    };
+    table << rows;
+    table << lineRows().fields();
+    // Widths are the archive's; a field the record does not hold is not on this kind's window.
+    QList<FormField> out;
+    for (FormField &f : table) {
+        f.width = archive.widthOf(f.name.toStdString());
+        if (f.width == 0)
+            continue;
+        if (f.kind == F::DropDown)
+            f.items = kBolloItems;
+        if (f.kind == F::Total)
+            f.fedBy = amountName(1); // a total too long for its field sends the user to the lines
+        out << f;
+    }
+    return out;
+}
+
+FormRows DocumentEditor::lineRows() {
+    FormRows rows;
+    rows.cells = {
+        {QStringLiteral("txtCausale%1"), QStringLiteral("Causale riga %1"), 120},
+        {QStringLiteral("impMag%1"), {}, 0, FormField::Edit, {}, FormField::Plain, 0, true},
+        {QStringLiteral("txtImporto%1"), QStringLiteral("Importo riga %1"), 10, FormField::Edit,
+         Qt::AlignRight, FormField::Amount, 96},
+    };
+    rows.count = 8;
+    rows.perColumn = 4; // lines 1 to 4 on the left, 5 to 8 on the right
+    rows.firstReturn = 160;
+    rows.returnStep = 10;
+    rows.roomAfter = {1}; // the ISTAT row
+    return rows;
+}
+
+QWidget *DocumentEditor::buildDocumentArea() {
+    const YearArchive &info = m_archive;
+    auto *area = new QWidget;
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+
+    const auto make = [this](QWidget *parent, const QString &name) {
+        return m_form->makeControl(name, parent);
+    };
+    const auto captionOf = [this](const auto &nameOrWidget) {
+        if constexpr (std::is_convertible_v<decltype(nameOrWidget), QString>)
+            return m_form->field(nameOrWidget)->caption;
+        else
+            return m_form->field(nameOrWidget->objectName())->caption;
+    };
+    const auto heading = EditorParts::heading;
+
+    // Number and date.
+    {
+        QFrame *f = section(area, QStringLiteral("panNumero"));
+        auto *row = new QHBoxLayout(f);
+        row->setContentsMargins(10, 8, 10, 8);
+        QWidget *number = make(f, info.numberControl);
+        QWidget *date = make(f, QStringLiteral("txtData"));
+        for (QWidget *e : {number, date}) {
+            QFont bold = e->font();
+            bold.setBold(true);
+            e->setFont(bold);
+        }
+        number->setFixedWidth(130);
+        date->setFixedWidth(120);
+        QLabel *numberCaption = caption(f, captionOf(info.numberControl), number);
+        QFont big = numberCaption->font();
+        big.setBold(true);
+        big.setPointSizeF(big.pointSizeF() + 1.5);
+        numberCaption->setFont(big);
+        numberCaption->setStyleSheet(QStringLiteral("color: #24476B;"));
+        row->addWidget(numberCaption);
+        row->addWidget(number);
+        row->addSpacing(30);
+        QLabel *dateCaption = caption(f, captionOf(QStringLiteral("txtData")), date);
+        dateCaption->setFont(big);
+        dateCaption->setStyleSheet(QStringLiteral("color: #24476B;"));
+        row->addWidget(dateCaption);
+        row->addWidget(date);
+        QToolButton *today = pictureButton(f, QStringLiteral("impOggi"), QStringLiteral("oggi"), 28);
+        connect(today, &QToolButton::clicked, this, &DocumentEditor::setToday);
+        row->addWidget(today);
+        row->addStretch(1);
+        layout->addWidget(f);
+    }
+
+    // Contract.
+    {
+        QFrame *f = section(area, QStringLiteral("panContratto"));
+        auto *grid = new QGridLayout(f);
+        grid->setContentsMargins(10, 8, 10, 8);
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(7);
+        grid->addWidget(heading(f, QStringLiteral("Contratto di locazione")), 0, 0, 1, 6);
+        QWidget *office = make(f, QStringLiteral("txtUfficioTer"));
+        QWidget *signing = make(f, QStringLiteral("txtDataStipula"));
+        QWidget *registration = make(f, QStringLiteral("txtDataReg"));
+        QWidget *code = make(f, QStringLiteral("txtCodContratto"));
+        QWidget *term = make(f, QStringLiteral("txtDurataCon"));
+        grid->addWidget(caption(f, captionOf(office), office), 1, 0);
+        grid->addWidget(office, 1, 1);
+        grid->addWidget(caption(f, captionOf(signing), signing), 1, 2);
+        grid->addWidget(signing, 1, 3);
+        grid->addWidget(caption(f, captionOf(registration), registration), 1, 4);
+        grid->addWidget(registration, 1, 5);
+        grid->addWidget(caption(f, captionOf(code), code), 2, 0);
+        grid->addWidget(code, 2, 1);
+        grid->addWidget(caption(f, captionOf(term), term), 2, 2);
+        if (hasDueDate(m_archive)) {
+            QWidget *due = make(f, QStringLiteral("txtScadeRata"));
+            grid->addWidget(term, 2, 3);
+            QLabel *dueCaption = caption(f, captionOf(due), due);
+            dueCaption->setStyleSheet(QStringLiteral("font-weight: bold; color: #8B1A1A;"));
+            grid->addWidget(dueCaption, 2, 4);
+            grid->addWidget(due, 2, 5);
+        } else {
+            grid->addWidget(term, 2, 3, 1, 3);
+        }
+        grid->setColumnStretch(1, 3);
+        grid->setColumnStretch(3, 2);
+        grid->setColumnStretch(5, 2);
+        layout->addWidget(f);
+    }
+
+    // Landlord and tenant.
+    {
+        QFrame *f = section(area, QStringLiteral("panParti"));
+        auto *grid = new QGridLayout(f);
+        grid->setContentsMargins(10, 8, 10, 8);
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(7);
+        grid->addWidget(heading(f, QStringLiteral("Locatore e Conduttore")), 0, 0, 1, 8);
+        int r = 1;
+        for (const char *party : {"Loc01", "Con01"}) {
+            const QString suffix = QLatin1String(party);
+            QWidget *surname = make(f, QStringLiteral("txtCognome") + suffix);
+            QWidget *name = make(f, QStringLiteral("txtNome") + suffix);
+            QWidget *code = make(f, QStringLiteral("txtCodFisc") + suffix);
+            code->setFixedWidth(170);
+            grid->addWidget(caption(f, captionOf(surname), surname), r, 0);
+            grid->addWidget(surname, r, 1);
+            grid->addWidget(caption(f, captionOf(name), name), r, 2);
+            grid->addWidget(name, r, 3);
+            grid->addWidget(caption(f, captionOf(code), code), r, 4);
+            grid->addWidget(code, r, 5);
+            const QString buttonName = QStringLiteral("btnCodFisc") + suffix;
+            QToolButton *check = pictureButton(f, buttonName, QStringLiteral("codfisc"), 28);
+            m_frame->checksTaxCode(check, QStringLiteral("txtCodFisc") + suffix);
+            grid->addWidget(check, r, 6);
+            ++r;
+        }
+        QToolButton *logo = pictureButton(f, QStringLiteral("btnLogo"), QStringLiteral("logo"), 28);
+        connect(logo, &QToolButton::clicked, this, &DocumentEditor::editLogo);
+        grid->addWidget(logo, 1, 7);
+        grid->setColumnStretch(1, 3);
+        grid->setColumnStretch(3, 3);
+        layout->addWidget(f);
+    }
+
+    // Property and notes.
+    {
+        QFrame *f = section(area, QStringLiteral("panImmobile"));
+        auto *grid = new QGridLayout(f);
+        grid->setContentsMargins(10, 8, 10, 8);
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(7);
+        QWidget *property = make(f, QStringLiteral("txtImmobile"));
+        QWidget *notes = make(f, QStringLiteral("txtNote"));
+        grid->addWidget(caption(f, captionOf(property), property), 0, 0);
+        grid->addWidget(property, 0, 1);
+        grid->addWidget(caption(f, captionOf(notes), notes), 1, 0);
+        grid->addWidget(notes, 1, 1);
+        layout->addWidget(f);
+    }
+
+    // The eight lines (the rows block), the ISTAT row and the total.
+    {
+        QFrame *f = section(area, QStringLiteral("panCausali"));
+        auto *grid = new QGridLayout(f);
+        grid->setContentsMargins(10, 8, 10, 8);
+        grid->setHorizontalSpacing(4);
+        grid->setVerticalSpacing(7);
+        for (int side = 0; side < 2; ++side) {
+            const int c = side * 4;
+            QLabel *h1 = heading(f, QStringLiteral("Causale:"));
+            QLabel *h2 = heading(f, QStringLiteral("Importo:"));
+            h2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(h1, 0, c, 1, 2);
+            grid->addWidget(h2, 0, c + 2);
+        }
+        grid->setColumnMinimumWidth(3, 18);
+        m_form->placeRows(lineRows(), grid, 1, 0, f, [this](const QString &name, QWidget *parent) {
+            QToolButton *pick = pictureButton(parent, name, QStringLiteral("voci"), 26);
+            const int row = name.right(2).toInt();
+            connect(pick, &QToolButton::clicked, this, [this, row] { pickItem(row); });
+            return pick;
+        });
+        // The ISTAT row, under the rent line.
+        {
+            auto *istatRow = new QHBoxLayout;
+            istatRow->setSpacing(6);
+            QWidget *percent = make(f, QStringLiteral("txtPercIstat"));
+            percent->setFixedWidth(70);
+            QLabel *istatCaption = caption(f, captionOf(percent), percent);
+            istatCaption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+            istatRow->addWidget(istatCaption);
+            istatRow->addWidget(percent);
+            istatRow->addWidget(new QLabel(QStringLiteral("%"), f));
+            QToolButton *web = pictureButton(f, QStringLiteral("webIstat"), QStringLiteral("web"), 26);
+            connect(web, &QToolButton::clicked, this, &DocumentEditor::openIstatPage);
+            istatRow->addWidget(web);
+            istatRow->addStretch(1);
+            auto *istatButton = new QPushButton(QStringLiteral("Calcola >>"), f);
+            istatButton->setObjectName(QStringLiteral("cmdIstat"));
+            istatButton->setAutoDefault(true);
+            connect(istatButton, &QPushButton::clicked, this, &DocumentEditor::computeIstat);
+            istatRow->addWidget(istatButton);
+            grid->addLayout(istatRow, 2, 0, 1, 2);
+            QWidget *istat = make(f, QStringLiteral("txtIstat"));
+            istat->setFixedWidth(96);
+            istat->setAccessibleName(captionOf(istat));
+            grid->addWidget(istat, 2, 2);
+        }
+        // The total, under lines 5 to 8.
+        auto *compute = new QPushButton(QStringLiteral("Calcola totale >>"), f);
+        compute->setObjectName(QStringLiteral("cmdCalcola"));
+        compute->setAutoDefault(true);
+        connect(compute, &QPushButton::clicked, this, &DocumentEditor::computeTotals);
+        grid->addWidget(compute, 5, 4, 1, 2, Qt::AlignRight);
+        auto *total = static_cast<QLabel *>(make(f, info.totalControl));
+        total->setText(QStringLiteral("0,00"));
+        total->setFixedWidth(96);
+        total->setStyleSheet(
+            QStringLiteral("QLabel { font-weight: bold; background: #FFF8DC; "
+                           "border: 1px solid #B9A46A; border-radius: 2px; padding: 3px 4px; }"));
+        grid->addWidget(total, 5, 6);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(4, 1);
+        layout->addWidget(f);
+    }
+
+    // Stamp duty and the total in words.
+    {
+        QFrame *f = section(area, QStringLiteral("panPiede"));
+        auto *grid = new QGridLayout(f);
+        grid->setContentsMargins(10, 8, 10, 8);
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(7);
+        QWidget *bollo = make(f, QStringLiteral("txtBollo"));
+        grid->addWidget(caption(f, captionOf(bollo), bollo), 0, 0);
+        grid->addWidget(bollo, 0, 1, 1, 3);
+        QWidget *words = make(f, QStringLiteral("txtImpLettere"));
+        QWidget *cents = make(f, QStringLiteral("txtCents"));
+        cents->setFixedWidth(40);
+        cents->setAccessibleName(QStringLiteral("Centesimi"));
+        for (QWidget *e : {words, cents})
+            e->setStyleSheet(QStringLiteral("QLineEdit { background: #F1F4F8; font-weight: bold; }"));
+        grid->addWidget(caption(f, captionOf(words), words), 1, 0);
+        grid->addWidget(words, 1, 1);
+        grid->addWidget(new QLabel(QStringLiteral("/"), f), 1, 2);
+        grid->addWidget(cents, 1, 3);
+        grid->setColumnStretch(1, 1);
+        layout->addWidget(f);
+    }
+    return area;
+}
