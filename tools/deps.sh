@@ -13,6 +13,7 @@ packages=(
   clang-format git
   clang libclang-rt-14-dev
   lame
+  libqpdf-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Casalvo and starts it at its login window.
+# Installs what is missing, builds Casalvo, installs it into the user's program folder and
+# starts it there at its login window.
+#
+#   bash tools/run.sh [FOLDER]
+#
+# The program folder is FOLDER, else $CASALVO_HOME, else ~/Casalvo. The program keeps its
+# archives, settings, password file, logo and documents in that folder; installing again
+# replaces only the program's own files (and the launcher casalvo.desktop in
+# ${XDG_DATA_HOME:-~/.local/share}/applications), never the user's data.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+home=$(realpath -m -- "${1:-${CASALVO_HOME:-$HOME/Casalvo}}")
 bash tools/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCASALVO_BUILD_TESTS=OFF
-cmake --build build --target casalvo casalvo_companions
-exec ./build/bin/casalvo
+cmake --build build --target casalvo casalvo_companions casalvo_alarm_sound
+cmake --install build --prefix "$home"
+cd "$home"
+exec "$home/casalvo"

@@ -464,13 +464,10 @@ void TestInvoiceEditor::pdfHoldsTheInvoice() {
     QVERIFY2(page.contains(QStringLiteral("307,04")), qPrintable(page));
     // The issuer line always has its two captions; the client's tax code is not filled.
     QCOMPARE(page.count(QStringLiteral("C.F.")), 1);
-    // The document's creator, as the PDF's information holds it (UTF-16, big-endian).
-    QFile pdf(w.t.file(QStringLiteral("Fattura.pdf")));
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QByteArray creator("/Creator (\xfe\xff");
-    for (char c : QByteArrayLiteral("Vardesca Software"))
-        creator += QByteArray(1, '\0') + c;
-    QVERIFY(pdf.readAll().contains(creator));
+    // The document's information, as a PDF reader shows it.
+    QCOMPARE(documentInfoOf(w.t.file(QStringLiteral("Fattura.pdf"))),
+             documentInfo(QStringLiteral("Fattura"), QStringLiteral("Fattura"),
+                          QStringLiteral("Vardesca Software")));
 
     // Yes opens the file and closes the window.
     w.t.messages.answers = {true};

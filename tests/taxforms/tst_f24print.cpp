@@ -263,6 +263,9 @@ void TestF24Print::pdfHoldsTheValues() {
                  pages.first().contains(u"1234"),
              qPrintable(pages.first()));
     QVERIFY(!pages.first().contains(u"copia"));
+    QCOMPARE(documentInfoOf(path),
+             documentInfo(QStringLiteral("Modello F24 ELIDE"), QStringLiteral("Modello F24 ELIDE"),
+                          QStringLiteral("Vardesca Software")));
     // Yes opens the file.
     window.run();
     QCOMPARE(t.opener.opened, QStringList{path});

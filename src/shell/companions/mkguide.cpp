@@ -1,4 +1,5 @@
 // Writes the user manual Guida.pdf from the program's own help texts.
+#include "common/pdfinfo.h"
 #include "common/safefile.h"
 #include "shell/starthelp.h"
 
@@ -36,8 +37,6 @@ int main(int argc, char *argv[]) {
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
-        writer.setTitle(Manual::title() + QStringLiteral(" - ") + Manual::subtitle());
-        writer.setCreator(QStringLiteral("Casalvo 2.0"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter));
         writer.setResolution(300);
@@ -53,8 +52,15 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "casalvo_mkguide: the manual could not be written\n");
         return 1;
     }
+    const QByteArray manual =
+        PdfInfo::withInfo(pdf.data(), {Manual::title() + QStringLiteral(" - ") + Manual::subtitle(),
+                                       Manual::subtitle(), PdfInfo::kMaker, PdfInfo::kMaker});
+    if (manual.isEmpty()) {
+        std::fprintf(stderr, "casalvo_mkguide: the manual's document information could not be set\n");
+        return 1;
+    }
     QString error;
-    if (!saveFile(QString::fromLocal8Bit(argv[1]), pdf.data(), &error)) {
+    if (!saveFile(QString::fromLocal8Bit(argv[1]), manual, &error)) {
         std::fprintf(stderr, "casalvo_mkguide: %s\n", qPrintable(error));
         return 1;
     }

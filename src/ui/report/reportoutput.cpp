@@ -1,5 +1,6 @@
 #include "ui/report/reportoutput.h"
 
+#include "common/pdfinfo.h"
 #include "common/safefile.h"
 #include "ui/appcontext.h"
 #include "ui/exportflow.h"
@@ -43,13 +44,13 @@ QByteArray pdf(const ReportTemplate &report) {
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
-        writer.setTitle(report.name);
-        writer.setCreator(report.creator);
         ok = renderer.render(&writer);
     } // the writer finishes the document when it goes
     if (!ok || !buffer.data().startsWith("%PDF"))
         return {};
-    return buffer.data();
+    // The subject, like the title, is the document's name; the maker both created and
+    // produced it.
+    return PdfInfo::withInfo(buffer.data(), {report.name, report.name, report.creator, report.creator});
 }
 
 bool writePdf(const ReportTemplate &report, const QString &path, QString *error) {

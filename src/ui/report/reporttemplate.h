@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/pdfinfo.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -110,8 +112,8 @@ struct ReportPage {
 
 class ReportTemplate {
 public:
-    QString name;                                    // also the title of a PDF file made from it
-    QString creator = QStringLiteral("Casalvo 2.0"); // of a PDF file made from it
+    QString name;                      // also the title and subject of a PDF file made from it
+    QString creator = PdfInfo::kMaker; // and producer of a PDF file made from it
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins{10, 10, 10, 10}; // mm
     QList<ReportObject> pageObjects;   // printed on every page at their places

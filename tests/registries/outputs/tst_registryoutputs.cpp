@@ -126,6 +126,9 @@ void TestRegistryOutputs::cardPdf() {
     QVERIFY2(text.contains(title), qPrintable(text));
     QVERIFY2(text.contains(caption + QStringLiteral(" Casa al mare <b>& box</b>")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10.30.00")));
+    QCOMPARE(documentInfoOf(path),
+             documentInfo(QStringLiteral("Scheda informativa"), QStringLiteral("Scheda informativa"),
+                          QStringLiteral("Vardesca Software")));
     for (const QFileInfo &archive : QDir(t.dir.path()).entryInfoList({QStringLiteral("*.pro")}, QDir::Files))
         QCOMPARE(archive.size(), 0); // nothing was stored
 }

@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+"""Installing the program into a folder that already holds the user's data, and installing
+again over it, leaves every data file byte for byte (and time for time) as it was; a fresh
+folder gets exactly the program's own files; the desktop launcher starts the installed
+program in its folder, whatever characters the folder's name holds.
+
+    install_keeps_data.py CMAKE BUILD_DIR
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+PROGRAM_FILES = {"casalvo", "casalvo_sound.so", "Guida.pdf", "Avviso.mp3", "unins000.dll", "casalvo.svg"}
+
+# What a user's folder holds after some use: archives, a journal of an interrupted update,
+# the settings, a changed password, the logo and the documents the program wrote.
+DATA = {
+    "Locatori.pro": bytes(range(256)) * 9,
+    "Conduttori.pro": b"\x05Rossi" + b"\0" * 600,
+    "Immobili.pro": b"\x0bVia Roma 1" + b"\xe0" * 3000,
+    "Immobili.pro.casalvo-journal": b"journal" * 30,
+    "2026.ric": b"\x01" * 1500,
+    "2026.avv": b"\x02" * 1500,
+    "2026.fat": b"\x03" * 4000,
+    "2026.sca": b"\x04" * 700,
+    "F24_ELIDE.pro": b"\x06" * 2100,
+    "RLI.pro": b"\x07" * 5000,
+    "Casalvo.ini": b"\xef\xbb\xbf[Numerazione Ricevute]\r\nInizio=100\r\n[Luogo]\r\nLuogo=Cant\xf9\r\n",
+    "unins000.dll": b"[Password]\r\nChiave=la mia, cambiata\r\n",
+    "Logo.bmp": b"BM" + bytes(200),
+    "Fattura.pdf": b"%PDF-1.4 la fattura dell'utente",
+    "Locatori.xls": b"<table>esportazione</table>",
+    "Disdetta_contratto_locazione.rtf": b"{\\rtf1 lettera}",
+}
+
+
+def install(cmake, build, folder, env):
+    result = subprocess.run([cmake, "--install", build, "--prefix", folder], env=env,
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        sys.exit(f"cmake --install failed:\n{result.stdout}\n{result.stderr}")
+
+
+def snapshot(folder):
+    out = {}
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        with open(path, "rb") as f:
+            out[name] = (f.read(), os.stat(path).st_mtime_ns)
+    return out
+
+
+def desktop_entry(path):
+    """Key -> value of the [Desktop Entry] group, string escapes undone."""
+    entry = {}
+    escapes = {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}
+    for line in open(path, encoding="utf-8").read().splitlines():
+        if "=" not in line or line.startswith(("#", "[")):
+            continue
+        key, value = line.split("=", 1)
+        text, i = "", 0
+        while i < len(value):
+            if value[i] == "\\" and i + 1 < len(value):
+                text += escapes.get(value[i + 1], "\\" + value[i + 1])
+                i += 2
+            else:
+                text += value[i]
+                i += 1
+        entry[key] = text
+    return entry
+
+
+def exec_arguments(exec_value):
+    """The arguments of an Exec value, as a launcher splits them."""
+    args, i, n = [], 0, len(exec_value)
+    while i < n:
+        if exec_value[i] == " ":
+            i += 1
+            continue
+        arg = ""
+        if exec_value[i] == '"':
+            i += 1
+            while i < n and exec_value[i] != '"':
+                if exec_value[i] == "\\" and i + 1 < n and exec_value[i + 1] in '"`$\\':
+                    i += 1
+                arg += exec_value[i]
+                i += 1
+            if i >= n:
+                sys.exit(f"unterminated quote in Exec: {exec_value!r}")
+            i += 1
+        else:
+            while i < n and exec_value[i] != " ":
+                if exec_value[i] in '"`$\\':
+                    sys.exit(f"reserved character outside quotes in Exec: {exec_value!r}")
+                arg += exec_value[i]
+                i += 1
+        if "%" in arg.replace("%%", ""):
+            sys.exit(f"field code in Exec: {exec_value!r}")
+        args.append(arg.replace("%%", "%"))
+    return args
+
+
+def main():
+    cmake, build = sys.argv[1], sys.argv[2]
+    failures = []
+
+    def check(ok, what):
+        if not ok:
+            failures.append(what)
+
+    with tempfile.TemporaryDirectory() as tmp:
+        env = dict(os.environ, HOME=os.path.join(tmp, "home"), XDG_DATA_HOME=os.path.join(tmp, "share"))
+        launcher = os.path.join(tmp, "share", "applications", "casalvo.desktop")
+
+        # A folder in use: every data file survives two installs untouched.
+        folder = os.path.join(tmp, "Casa d'Ugo $HOME `x` 100% \"nuova\"")
+        os.makedirs(folder)
+        for name, data in DATA.items():
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(data)
+        before = snapshot(folder)
+        for round_ in ("first", "second"):
+            install(cmake, build, folder, env)
+            after = snapshot(folder)
+            for name in DATA:
+                check(after.get(name) == before[name], f"{round_} install changed {name}")
+            check(set(after) == set(DATA) | PROGRAM_FILES,
+                  f"{round_} install left {sorted(set(after) ^ (set(DATA) | PROGRAM_FILES))}")
+            check(os.access(os.path.join(folder, "casalvo"), os.X_OK), "the program is not executable")
+            for name in ("Guida.pdf", "Avviso.mp3"):
+                with open(os.path.join(build, "bin", name), "rb") as f:
+                    check(after[name][0] == f.read(), f"{name} is not the build's")
+
+            entry = desktop_entry(launcher)
+            check(entry.get("Type") == "Application", "launcher type")
+            check(exec_arguments(entry.get("Exec", "")) == [os.path.join(folder, "casalvo")],
+                  f"launcher Exec {entry.get('Exec')!r}")
+            check(entry.get("Path") == folder, f"launcher Path {entry.get('Path')!r}")
+            check(os.path.isfile(entry.get("Icon", "")), f"launcher Icon {entry.get('Icon')!r}")
+
+        # A new folder: the program's files and nothing else; the password file as built.
+        fresh = os.path.join(tmp, "Casalvo")
+        install(cmake, build, fresh, env)
+        check(set(os.listdir(fresh)) == PROGRAM_FILES, f"a fresh install holds {sorted(os.listdir(fresh))}")
+        with open(os.path.join(fresh, "unins000.dll"), "rb") as a, \
+                open(os.path.join(build, "bin", "unins000.dll"), "rb") as b:
+            check(a.read() == b.read(), "a fresh install's password file is not the build's")
+        check(desktop_entry(launcher).get("Path") == fresh, "the launcher follows the latest install")
+
+    for f in failures:
+        print("FAIL:", f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
