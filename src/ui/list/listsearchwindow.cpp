@@ -245,6 +245,7 @@ void ListSearchWindow::search() {
     m_criteriaStage->hide();
     m_wait->hide();
     m_listStage->show();
+    fitToLines(found.entries);
     m_findText->clear();
     m_findText->setFocus(Qt::OtherFocusReason);
     // Records that could not be read were left out; say so once rather than pretend.
@@ -263,11 +264,11 @@ void ListSearchWindow::fill(const QList<ListEntry> &entries) {
         m_list->addItem(item);
     }
     m_count->setText(ListText::countText(int(entries.size()), m_def.countNoun));
-    fitToLines(entries);
 }
 
 // Lines are up to some 150 characters of fixed-width text; the window widens to show
-// them without sideways scrolling as far as the screen allows.
+// them without sideways scrolling as far as the screen allows. Measured with the list
+// stage shown and laid out, so that what surrounds the lines is known.
 void ListSearchWindow::fitToLines(const QList<ListEntry> &entries) {
     const QScreen *screen = this->screen();
     if (!screen || !isVisible())
@@ -355,6 +356,7 @@ void ListSearchWindow::showEvent(QShowEvent *event) {
         if (m_def.sorted)
             ListText::sortByLine(entries);
         fill(entries);
+        fitToLines(entries);
         m_findText->setFocus(Qt::OtherFocusReason);
         if (!found.ok || found.unreadable > 0)
             m_context.messages.plain(this, Msg::kArchiveFailure);
