@@ -3,7 +3,6 @@
 #include "common/text.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace ListText {
 
@@ -22,37 +21,17 @@ int fittedWidth(int lineWidth, int chrome, int minimum, int available) {
 }
 
 void sortByLine(QList<ListEntry> &entries) {
-    // Precomputed keys: each line A-Z folded once, and its first four characters packed
-    // into a number that orders as they do, so that most comparisons are one of numbers
-    // and only lines that begin alike compare their texts.
-    struct Key {
-        quint64 head;
-        qsizetype index;
-    };
-    const qsizetype n = entries.size();
-    QList<QString> folded;
-    folded.reserve(n);
-    std::vector<Key> keys;
-    keys.reserve(size_t(n));
-    for (qsizetype i = 0; i < n; ++i) {
-        folded.append(Text::lowerAscii(entries[i].line));
-        const QString &f = folded.last();
-        quint64 head = 0;
-        for (qsizetype c = 0; c < 4; ++c)
-            head = (head << 16) | (c < f.size() ? f[c].unicode() : 0);
-        keys.push_back({head, i});
-    }
-    // Lines that read alike keep their archive order: the index decides last.
-    std::sort(keys.begin(), keys.end(), [&folded](const Key &a, const Key &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        const int c = QStringView(folded[a.index]).compare(QStringView(folded[b.index]));
-        return c != 0 ? c < 0 : a.index < b.index;
+    QList<std::pair<QString, qsizetype>> keys;
+    keys.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        keys.append({Text::lowerAscii(entries[i].line), i});
+    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
+        return QStringView(a.first).compare(QStringView(b.first)) < 0;
     });
     QList<ListEntry> sorted;
-    sorted.reserve(n);
-    for (const Key &k : keys)
-        sorted.append(std::move(entries[k.index]));
+    sorted.reserve(entries.size());
+    for (const auto &k : keys)
+        sorted.append(std::move(entries[k.second]));
     entries = std::move(sorted);
 }
 
