@@ -50,8 +50,8 @@ void BM_ScanWithFieldDecoding(benchmark::State &state) {
     for (auto _ : state) {
         qint64 characters = 0;
         const Archive::ScanResult result =
-            Archive::scan(path, record.size(), [&](qint64, const QByteArray &bytes) {
-                record.bytes() = bytes;
+            Archive::scan(path, record.size(), [&](qint64, QByteArrayView bytes) {
+                record.assign(bytes);
                 for (int f = 0; f < record.fieldCount(); ++f)
                     characters += record.field(f).size();
             });

@@ -290,6 +290,27 @@ bool ArchiveFile::readNext(QByteArray &buffer) {
     return true;
 }
 
+qint64 ArchiveFile::readBlock(qint64 index, qint64 count, QByteArray &buffer) {
+    if (m_fd < 0 || index < 0 || count < 1) {
+        m_error = QStringLiteral("read: not open or nothing to read");
+        return -1;
+    }
+    const qint64 size = count * m_recordSize;
+    if (buffer.size() != size)
+        buffer.resize(size);
+    const qint64 n = SysIo::readAt(m_fd, buffer.data(), size, index * m_recordSize, m_path);
+    if (n < 0) {
+        fail("read");
+        return -1;
+    }
+    const qint64 whole = n / m_recordSize;
+    if (m_pendingIndex >= index && m_pendingIndex < index + whole)
+        std::memcpy(buffer.data() + (m_pendingIndex - index) * m_recordSize, m_pending.constData(),
+                    size_t(m_recordSize));
+    m_index = index + whole;
+    return whole;
+}
+
 bool ArchiveFile::writeNext(const QByteArray &buffer) {
     if (m_fd < 0 || !m_writable || buffer.size() != m_recordSize) {
         m_error = QStringLiteral("write: wrong record size or not open for writing");
@@ -440,20 +461,35 @@ std::optional<qint64> store(const QString &path, const QByteArray &buffer, qint6
     return target;
 }
 
-ScanResult scan(const QString &path, int recordSize,
-                const std::function<void(qint64, const QByteArray &)> &visit) {
+ScanResult scan(const QString &path, int recordSize, const Visit &visit) {
+    // Large enough that the calls cost nothing beside the copying, small enough that a
+    // block is still in the cache when its records are looked at.
+    constexpr qint64 kBlockBytes = 256 * 1024;
     ScanResult result;
     ArchiveFile file(path, recordSize);
     if (!file.open(ArchiveFile::Access::Read))
         return result;
     const qint64 n = file.recordCount();
-    QByteArray bytes;
-    for (qint64 i = 0; i < n; ++i) {
-        if (!file.seek(i) || !file.readNext(bytes)) {
-            ++result.unreadable;
+    const qint64 perBlock = qMax<qint64>(1, kBlockBytes / recordSize);
+    QByteArray block;
+    QByteArray single;
+    for (qint64 first = 0; first < n; first += perBlock) {
+        const qint64 wanted = qMin(perBlock, n - first);
+        const qint64 got = file.readBlock(first, wanted, block);
+        if (got < 0) {
+            for (qint64 i = first; i < first + wanted; ++i) {
+                if (!file.seek(i) || !file.readNext(single)) {
+                    ++result.unreadable;
+                    continue;
+                }
+                visit(i + 1, single);
+            }
             continue;
         }
-        visit(i + 1, bytes);
+        const char *at = block.constData();
+        for (qint64 k = 0; k < got; ++k, at += recordSize)
+            visit(first + k + 1, QByteArrayView(at, recordSize));
+        result.unreadable += int(wanted - got); // the file grew shorter meanwhile
     }
     result.ok = file.close() && n >= 0;
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -41,6 +42,9 @@ public:
 
     bool seek(qint64 index);
     bool readNext(QByteArray &buffer);
+    // Reads up to `count` records from 0-based `index` on into `buffer` with one call.
+    // Returns how many whole records it holds (fewer only at the end), -1 on failure.
+    qint64 readBlock(qint64 index, qint64 count, QByteArray &buffer);
     bool writeNext(const QByteArray &buffer);
     qint64 currentIndex() const { return m_index; }
     bool atEnd() const;
@@ -94,8 +98,12 @@ struct ScanResult {
     int unreadable = 0; // records that could not be read and were skipped
 };
 
-// Calls `visit(position, bytes)` for every whole record in file order.
-ScanResult scan(const QString &path, int recordSize,
-                const std::function<void(qint64, const QByteArray &)> &visit);
+using Visit = std::function<void(qint64 position, QByteArrayView record)>;
+
+// The one bulk scan every list, search, summary and export reads its archive with: the
+// file is read in large blocks, and `visit(position, bytes)` is called for every whole
+// record in file order. `bytes` is valid only during the call. A block that cannot be
+// read is read again record by record, so a bad read costs only its own records.
+ScanResult scan(const QString &path, int recordSize, const Visit &visit);
 
 } // namespace Archive

@@ -79,6 +79,15 @@ QString decode(QByteArrayView bytes) {
     return out;
 }
 
+void appendDecoded(QString &out, QByteArrayView bytes) {
+    const Tables &t = tables();
+    const qsizetype start = out.size();
+    out.resize(start + bytes.size());
+    QChar *dst = out.data() + start;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        dst[i] = QChar(t.toUnicode[uchar(bytes[i])]);
+}
+
 bool canEncode(QStringView text) {
     bool ok = true;
     (void)encode(text, &ok);

@@ -11,6 +11,8 @@ namespace Cp1252 {
 QByteArray encode(QStringView text, bool *ok = nullptr);
 
 QString decode(QByteArrayView bytes);
+// Appends the decoded bytes to `out` (one character per byte).
+void appendDecoded(QString &out, QByteArrayView bytes);
 
 // True when every character of the text has a Windows-1252 byte.
 bool canEncode(QStringView text);

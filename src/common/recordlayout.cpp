@@ -7,10 +7,20 @@
 
 namespace FieldCodec {
 
-QString decode(const char *field, int width) {
+QByteArrayView trimmedBytes(const char *field, int width) {
     // A damaged or foreign file may claim more than the field holds.
     const int length = qMin(int(uchar(field[0])), width);
-    return Text::trim(Cp1252::decode(QByteArrayView(field + 1, length)));
+    const char *begin = field + 1;
+    const char *end = begin + length;
+    while (begin < end && uchar(*begin) <= 0x20)
+        ++begin;
+    while (end > begin && uchar(end[-1]) <= 0x20)
+        --end;
+    return QByteArrayView(begin, end - begin);
+}
+
+QString decode(const char *field, int width) {
+    return Cp1252::decode(trimmedBytes(field, width));
 }
 
 bool encode(char *field, int width, QStringView text) {
@@ -34,6 +44,13 @@ RecordBuffer::RecordBuffer(std::span<const FieldDef> fields)
         m_offsets.push_back(offset);
         offset += f.width + 1;
     }
+}
+
+void RecordBuffer::assign(QByteArrayView bytes) {
+    if (bytes.size() == m_bytes.size() && !bytes.isEmpty())
+        std::memcpy(m_bytes.data(), bytes.data(), size_t(bytes.size()));
+    else
+        m_bytes = bytes.toByteArray();
 }
 
 QString RecordBuffer::field(int index) const {

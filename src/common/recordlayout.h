@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -73,6 +74,8 @@ public:
 
     QByteArray &bytes() { return m_bytes; }
     const QByteArray &bytes() const { return m_bytes; }
+    // Takes a record's bytes, reusing the buffer when they are as long as it is.
+    void assign(QByteArrayView bytes);
 
     // Decoded text of a field: the length byte clamped to the width, Windows-1252, trimmed.
     QString field(int index) const;
@@ -98,5 +101,9 @@ private:
 // Field codec on its own, for code that holds raw bytes.
 namespace FieldCodec {
 QString decode(const char *field, int width);
+// The bytes `decode` turns into text: the length byte clamped to the width, then the
+// bytes up to 0x20 cut at both ends (Windows-1252 gives them their own characters, and
+// only them, so this is the text trimmed).
+QByteArrayView trimmedBytes(const char *field, int width);
 bool encode(char *field, int width, QStringView text);
 } // namespace FieldCodec

@@ -542,21 +542,12 @@ void TfrmScadenzario::checkImminent() {
     const QDate today = m_context.clock.today();
     const QString path =
         m_context.file(QString::number(today.year()).rightJustified(4, u'0') + DueDate::archive().extension);
-    int imminent = 0;
-    int unreadable = 0;
-    RecordBuffer record(DueDate::kLayout);
-    const Archive::ScanResult scan = Archive::scan(path, record.size(), [&](qint64, const QByteArray &bytes) {
-        record.bytes() = bytes;
-        const std::optional<bool> due = DueDate::isImminent(record, today);
-        if (!due)
-            ++unreadable;
-        else if (*due)
-            ++imminent;
-    });
-    if (!scan.ok || scan.unreadable + unreadable > 0)
+    const DueDate::ImminentCount found = DueDate::countImminent(path, today);
+    if (!found.ok || found.unreadable > 0)
         m_context.messages.error(this, Msg::kArchiveFailure);
-    if (!scan.ok)
+    if (!found.ok)
         return; // the indicator keeps what it showed
+    const int imminent = found.imminent;
     m_some->setVisible(imminent > 0);
     m_none->setVisible(imminent == 0);
     m_ok->setEnabled(imminent > 0);

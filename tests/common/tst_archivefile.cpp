@@ -41,6 +41,7 @@ private slots:
     void storeRefusesPositionPastEnd();
     void saveTwiceGivesOneRecord();
     void readOnlyMediaCanBeCountedAndRead();
+    void scanVisitsEveryRecordAcrossBlocks();
     void journalOfACrashIsReplayedOrDiscarded_data();
     void journalOfACrashIsReplayedOrDiscarded();
     void journalLeftBesideTheArchive_data();
@@ -213,10 +214,10 @@ void TestArchiveFile::saveTwiceGivesOneRecord() {
     QCOMPARE(readAll(path), record.bytes());
 
     int visited = 0;
-    const auto scan = Archive::scan(path, S, [&](qint64 pos, const QByteArray &bytes) {
+    const auto scan = Archive::scan(path, S, [&](qint64 pos, QByteArrayView bytes) {
         ++visited;
         QCOMPARE(pos, 1);
-        QCOMPARE(bytes, record.bytes());
+        QCOMPARE(bytes.toByteArray(), record.bytes());
     });
     QVERIFY(scan.ok);
     QCOMPARE(visited, 1);
@@ -233,11 +234,34 @@ void TestArchiveFile::readOnlyMediaCanBeCountedAndRead() {
     QVERIFY(Archive::read(path, S, 2, bytes));
     QCOMPARE(bytes, record("Bianchi", "b"));
     int visited = 0;
-    QVERIFY(Archive::scan(path, S, [&](qint64, const QByteArray &) { ++visited; }).ok);
+    QVERIFY(Archive::scan(path, S, [&](qint64, QByteArrayView) { ++visited; }).ok);
     QCOMPARE(visited, 2);
     QVERIFY(!Archive::store(path, record("Verdi", "c"), 0));
     // A missing archive cannot be created there: a failure, as before.
     QVERIFY(!Archive::count(dir.filePath(QStringLiteral("Immobili.pro")), S));
+}
+
+// Enough records for several of the scan's blocks, a block boundary inside a record, and
+// a partial tail: every whole record once, in order, with its position and its own bytes.
+void TestArchiveFile::scanVisitsEveryRecordAcrossBlocks() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Locatori.pro"));
+    QByteArray all;
+    constexpr int kRecords = 40000; // 840,000 bytes
+    for (int i = 1; i <= kRecords; ++i)
+        all += record(QByteArray::number(i).constData(), "x");
+    put(path, all + QByteArray("part"));
+    qint64 expected = 1;
+    bool inOrder = true;
+    const auto scan = Archive::scan(path, S, [&](qint64 position, QByteArrayView bytes) {
+        inOrder =
+            inOrder && position == expected && bytes == QByteArrayView(all).sliced((position - 1) * S, S);
+        ++expected;
+    });
+    QVERIFY(scan.ok);
+    QCOMPARE(scan.unreadable, 0);
+    QVERIFY(inOrder);
+    QCOMPARE(expected - 1, kRecords);
 }
 
 void TestArchiveFile::journalOfACrashIsReplayedOrDiscarded_data() {
@@ -303,6 +327,9 @@ void TestArchiveFile::journalOfACrashIsReplayedOrDiscarded() {
         QByteArray bytes;
         QVERIFY(Archive::read(path, S, 2, bytes));
         QCOMPARE(bytes, expected);
+        QByteArray scanned;
+        QVERIFY(Archive::scan(path, S, [&](qint64, QByteArrayView r) { scanned += r; }).ok);
+        QCOMPARE(scanned, first + expected + third);
         QCOMPARE(readAll(path), before);
         return;
     }

@@ -180,7 +180,8 @@ void TestDamagedArchives::onlyTheDamagedPartDiffers() {
         if (Archive::count(path, size) != count)
             return false;
         QList<QByteArray> seen;
-        const auto scan = Archive::scan(path, size, [&](qint64, const QByteArray &bytes) { seen << bytes; });
+        const auto scan =
+            Archive::scan(path, size, [&](qint64, QByteArrayView bytes) { seen << bytes.toByteArray(); });
         if (!scan.ok || scan.unreadable != 0 || seen.size() != count)
             return false;
         for (int r = 0; r < count; ++r) {

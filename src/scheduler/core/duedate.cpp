@@ -1,5 +1,6 @@
 #include "scheduler/core/duedate.h"
 
+#include "common/archivefile.h"
 #include "common/datetext.h"
 #include "common/text.h"
 #include "ui/list/core/linetable.h"
@@ -127,6 +128,22 @@ std::optional<bool> isImminent(const RecordBuffer &record, const QDate &today) {
         return std::nullopt;
     const int days = notice.toInt();
     return due->addDays(-days) <= today && today <= *due;
+}
+
+ImminentCount countImminent(const QString &path, const QDate &today) {
+    ImminentCount out;
+    RecordBuffer record(kLayout);
+    const Archive::ScanResult scan = Archive::scan(path, record.size(), [&](qint64, QByteArrayView bytes) {
+        record.assign(bytes);
+        const std::optional<bool> due = isImminent(record, today);
+        if (!due)
+            ++out.unreadable;
+        else if (*due)
+            ++out.imminent;
+    });
+    out.ok = scan.ok;
+    out.unreadable += scan.unreadable;
+    return out;
 }
 
 QString sortKey(const RecordBuffer &record) {

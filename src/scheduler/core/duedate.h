@@ -101,6 +101,16 @@ QString normaliseAmount(QStringView text);
 // record, D - n <= today <= D. Nothing when either cannot be read.
 std::optional<bool> isImminent(const RecordBuffer &record, const QDate &today);
 
+// The imminence scan of the scheduler's opening over the archive at `path`: how many
+// records are imminent on `today`, and how many could not be judged (unreadable, or a
+// date or notice that cannot be read), which are skipped.
+struct ImminentCount {
+    bool ok = false; // the archive could be opened (a missing one is created empty) and read
+    int imminent = 0;
+    int unreadable = 0;
+};
+ImminentCount countImminent(const QString &path, const QDate &today);
+
 // The key that orders the export rows: month of the due date, day, hour and minute.
 QString sortKey(const RecordBuffer &record);
 

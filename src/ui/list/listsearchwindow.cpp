@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -46,7 +47,8 @@ QFont ListSearchWindow::lineFont() {
 ListSearchWindow::ListSearchWindow(AppContext &context, ListWindowDef def, QWidget *owner)
     : QDialog(owner), m_context(context), m_def(std::move(def)) {
     setWindowTitle(m_def.title);
-    setFixedSize(m_def.size);
+    setMinimumSize(m_def.size);
+    resize(m_def.size);
     setModal(true);
 
     m_memory = new QLabel(this);
@@ -243,6 +245,7 @@ void ListSearchWindow::search() {
     m_criteriaStage->hide();
     m_wait->hide();
     m_listStage->show();
+    fitToLines(found.entries);
     m_findText->clear();
     m_findText->setFocus(Qt::OtherFocusReason);
     // Records that could not be read were left out; say so once rather than pretend.
@@ -261,6 +264,42 @@ void ListSearchWindow::fill(const QList<ListEntry> &entries) {
         m_list->addItem(item);
     }
     m_count->setText(ListText::countText(int(entries.size()), m_def.countNoun));
+}
+
+// Lines are up to some 150 characters of fixed-width text; the window widens to show
+// them without sideways scrolling as far as the screen allows. Measured with the list
+// stage shown and laid out, so that what surrounds the lines is known.
+void ListSearchWindow::fitToLines(const QList<ListEntry> &entries) {
+    const QScreen *screen = this->screen();
+    if (!screen || !isVisible())
+        return;
+    const ListEntry *widest = nullptr;
+    for (const ListEntry &e : entries) {
+        if (!widest || e.line.size() > widest->line.size())
+            widest = &e;
+    }
+    if (!widest)
+        return;
+    if (QLayout *l = layout())
+        l->activate();
+    // The item's own text margins, a few pixels each side.
+    const int lineWidth = QFontMetrics(lineFont()).horizontalAdvance(widest->line) + 12;
+    const int chrome = width() - m_list->viewport()->width();
+    const int decoration = frameGeometry().width() - width();
+    const int target = ListText::fittedWidth(lineWidth, chrome, m_def.size.width(),
+                                             screen->availableGeometry().width() - decoration);
+    if (target <= width())
+        return;
+    resize(target, height());
+    centreOnScreen();
+}
+
+void ListSearchWindow::centreOnScreen() {
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void ListSearchWindow::findNext() {
@@ -310,17 +349,14 @@ void ListSearchWindow::showEvent(QShowEvent *event) {
     if (m_def.forgetFindOnShow)
         (m_def.keptFind ? *m_def.keptFind : m_find).forget();
     m_findText->clear();
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen();
     if (m_criteria.isEmpty()) {
         const Collected found = collect({});
         QList<ListEntry> entries = found.entries;
         if (m_def.sorted)
             ListText::sortByLine(entries);
         fill(entries);
+        fitToLines(entries);
         m_findText->setFocus(Qt::OtherFocusReason);
         if (!found.ok || found.unreadable > 0)
             m_context.messages.plain(this, Msg::kArchiveFailure);

@@ -26,6 +26,8 @@ struct ListCriterion {
 // What tells one list window from another; the behaviour is the same for all.
 struct ListWindowDef {
     QString title;
+    // The window's size, and its least: it grows to show its longest line whole where the
+    // screen has room, and the user may widen it further.
     QSize size{862, 560};
     // The ten criteria in their Return order. Without criteria the window has only its
     // list stage and fills it when it is shown.
@@ -99,6 +101,8 @@ private:
     void buildCriteriaStage();
     void buildListStage();
     void fill(const QList<ListEntry> &entries);
+    void fitToLines(const QList<ListEntry> &entries);
+    void centreOnScreen();
 
     FindBox m_find;
     QWidget *m_criteriaStage = nullptr;

@@ -17,6 +17,7 @@ private slots:
     void amount();
     void imminence_data();
     void imminence();
+    void imminentCountOverAnArchive();
     void listLineAndStatus();
     void monthExportOrdersByDateAndTime();
     void wholeArchiveFileHas19ColumnsAndEscapes();
@@ -233,6 +234,31 @@ void TestDueDate::imminence() {
     QFETCH(int, expected);
     const std::optional<bool> imminent = DueDate::isImminent(due(date, notice), today);
     QCOMPARE(imminent ? int(*imminent) : -1, expected);
+}
+
+// The opening's count: imminent records counted, those that cannot be judged skipped and
+// counted apart, a missing archive created empty.
+void TestDueDate::imminentCountOverAnArchive() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("2026.sca"));
+    const QDate today(2026, 3, 8);
+    const QList<std::pair<QString, QString>> stored{{QStringLiteral("10/03/2026"), QStringLiteral("5")},
+                                                    {QStringLiteral("10/03/2026"), QStringLiteral("1")},
+                                                    {QStringLiteral("31/04/2026"), QStringLiteral("5")},
+                                                    {QStringLiteral("08/03/2026"), QStringLiteral("0")},
+                                                    {QStringLiteral("10/03/2026"), QStringLiteral("x")}};
+    for (const auto &[date, notice] : stored)
+        QVERIFY(Archive::store(path, due(date, notice).bytes(), 0));
+    const DueDate::ImminentCount found = DueDate::countImminent(path, today);
+    QVERIFY(found.ok);
+    QCOMPARE(found.imminent, 2);
+    QCOMPARE(found.unreadable, 2);
+
+    const QString missing = dir.filePath(QStringLiteral("2027.sca"));
+    const DueDate::ImminentCount none = DueDate::countImminent(missing, today);
+    QVERIFY(none.ok);
+    QCOMPARE(none.imminent + none.unreadable, 0);
+    QVERIFY(QFile::exists(missing));
 }
 
 void TestDueDate::listLineAndStatus() {

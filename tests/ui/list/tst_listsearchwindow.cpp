@@ -4,10 +4,12 @@
 #include "ui/list/listsearchwindow.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -73,6 +75,7 @@ private slots:
     void emptyListMessage();
     void doubleClickChoosesTheLineClicked();
     void doubleClickWithoutLineDoesNothing();
+    void longLinesWidenTheWindowWithinTheScreen();
     void printGetsTitleAndLines();
     void listOnlyWindowFillsOnShow();
     void everyControlIsNamed();
@@ -248,6 +251,29 @@ void TestListSearchWindow::everyControlIsNamed() {
     QVERIFY(w.findChild<QFrame *>(QStringLiteral("effCampo07")));
     w.setCallerKey(QStringLiteral("  immobili "));
     QCOMPARE(w.callerKey(), QStringLiteral("immobili"));
+}
+
+// A result line of some 150 characters: the window grows to show it whole where the
+// screen has room, never below its own size nor past the screen, and the user may widen it.
+void TestListSearchWindow::longLinesWidenTheWindowWithinTheScreen() {
+    TestContext t;
+    const QString longLine =
+        QStringLiteral("Canone di locazione mensile   ").repeated(5) + QStringLiteral("Loc. Rossi");
+    SampleWindow w(t.context, {{longLine, 1}, {QStringLiteral("Box"), 2}}, sampleDef());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.minimumSize(), QSize(862, 560));
+    QVERIFY(w.maximumWidth() > 862);
+    buttonNamed(&w, "btnCerca")->click();
+    QVERIFY(w.showingList());
+    const int room = w.screen()->availableGeometry().width() - (w.frameGeometry().width() - w.width());
+    QVERIFY(w.width() >= 862);
+    QVERIFY(w.width() <= qMax(862, room));
+    const int needed = QFontMetrics(ListSearchWindow::lineFont()).horizontalAdvance(longLine);
+    if (w.width() < room) // not held back by the screen: the whole line shows
+        QVERIFY(w.list()->viewport()->width() >= needed);
+    // and no wider than the line asks, beyond its own size
+    QVERIFY(w.width() == 862 || w.list()->viewport()->width() <= needed + 24);
 }
 
 QTEST_MAIN(TestListSearchWindow)

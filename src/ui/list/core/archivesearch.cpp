@@ -1,6 +1,7 @@
 #include "ui/list/core/archivesearch.h"
 
 #include "common/archivefile.h"
+#include "common/cp1252.h"
 #include "common/text.h"
 
 namespace ArchiveSearch {
@@ -26,16 +27,24 @@ Matcher::Matcher(std::span<const FieldDef> layout, const QStringList &fields, co
         Q_ASSERT_X(index >= 0, "ArchiveSearch::Matcher", name.constData());
         if (index < 0)
             continue;
-        m_tests.append({fieldOffset(layout, index), layout[size_t(index)].width, Text::lowerAscii(texts[i])});
+        bool encodable = true;
+        QByteArray folded = Cp1252::encode(Text::lowerAscii(texts[i]), &encodable);
+        m_tests.append(
+            {fieldOffset(layout, index), layout[size_t(index)].width, std::move(folded), !encodable});
     }
 }
 
-bool Matcher::matches(const QByteArray &record) const {
+bool Matcher::matches(QByteArrayView record) const {
+    char folded[256];
     for (const Test &t : m_tests) {
-        if (t.offset + 1 + t.width > record.size())
+        if (t.impossible || t.offset + 1 + t.width > record.size())
             return false;
-        const QString stored = FieldCodec::decode(record.constData() + t.offset, t.width);
-        if (!Text::lowerAscii(stored).contains(t.folded))
+        const QByteArrayView stored = FieldCodec::trimmedBytes(record.data() + t.offset, t.width);
+        for (qsizetype i = 0; i < stored.size(); ++i) {
+            const char c = stored[i];
+            folded[i] = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+        }
+        if (QByteArrayView(folded, stored.size()).indexOf(t.folded) < 0)
             return false;
     }
     return true;
@@ -46,10 +55,10 @@ Result run(const QString &path, std::span<const FieldDef> layout, const Matcher 
     Result result;
     RecordBuffer record(layout);
     const Archive::ScanResult scan =
-        Archive::scan(path, record.size(), [&](qint64 position, const QByteArray &bytes) {
+        Archive::scan(path, record.size(), [&](qint64 position, QByteArrayView bytes) {
             if (!matcher.matches(bytes))
                 return;
-            record.bytes() = bytes;
+            record.assign(bytes);
             result.entries.append({line(record), position});
         });
     result.ok = scan.ok;

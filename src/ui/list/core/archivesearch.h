@@ -36,14 +36,18 @@ class Matcher {
 public:
     // `texts[i]` is the text typed for `fields[i]`.
     Matcher(std::span<const FieldDef> layout, const QStringList &fields, const QStringList &texts);
-    bool matches(const QByteArray &record) const;
+    bool matches(QByteArrayView record) const;
     int filled() const { return int(m_tests.size()); }
 
 private:
+    // Tested on the stored bytes: Windows-1252 gives every byte one character of its own
+    // and A-Z are their own bytes, so folding and looking for the bytes of the folded
+    // text finds exactly what looking for the text in the decoded field finds.
     struct Test {
         int offset;
         int width;
-        QString folded;
+        QByteArray folded;
+        bool impossible; // the text holds a character no stored field can
     };
     QList<Test> m_tests;
 };

@@ -45,13 +45,14 @@ Scan search(const Kind &kind, const QString &path, const QStringList &texts) {
 Scan unpaid(const Kind &kind, const QString &path) {
     Scan out;
     const LineTable::Line line(kind.layout, kind.line);
-    RecordBuffer record(kind.layout);
     const int paid = indexOf(kind, kind.paidField);
+    const int paidOffset = fieldOffset(kind.layout, paid);
+    const int paidWidth = kind.layout[size_t(paid)].width;
     const Archive::ScanResult scan =
-        Archive::scan(path, record.size(), [&](qint64 position, const QByteArray &bytes) {
-            record.bytes() = bytes;
-            if (Text::trim(record.field(paid)) == QStringLiteral("No"))
-                out.entries.append({line(record), position});
+        Archive::scan(path, recordSize(kind.layout), [&](qint64 position, QByteArrayView bytes) {
+            // "No" is its own bytes in Windows-1252: the trimmed flag is compared undecoded.
+            if (FieldCodec::trimmedBytes(bytes.data() + paidOffset, paidWidth) == QByteArrayView("No"))
+                out.entries.append({line(bytes), position});
         });
     out.ok = scan.ok;
     out.unreadable = scan.unreadable;
@@ -113,8 +114,8 @@ Summary summarise(const Kind &kind, const QString &path, const Period &period) {
     const QString year = Text::trim(period.year);
     const QString chosen = chosenName(period);
     const Archive::ScanResult scan =
-        Archive::scan(path, record.size(), [&](qint64 position, const QByteArray &bytes) {
-            record.bytes() = bytes;
+        Archive::scan(path, record.size(), [&](qint64 position, QByteArrayView bytes) {
+            record.assign(bytes);
             const QString stored = record.field(date);
             if (Text::trim(stored).isEmpty())
                 return;
@@ -165,8 +166,8 @@ MonthSums monthSums(const Kind &kind, const QString &path, const QString &year) 
     const int date = indexOf(kind, kind.dateField);
     const int charted = indexOf(kind, kind.chartField);
     const QString wanted = Text::trim(year);
-    const Archive::ScanResult scan = Archive::scan(path, record.size(), [&](qint64, const QByteArray &bytes) {
-        record.bytes() = bytes;
+    const Archive::ScanResult scan = Archive::scan(path, record.size(), [&](qint64, QByteArrayView bytes) {
+        record.assign(bytes);
         const DatePlace at = place(record.field(date));
         const int month = monthNumber(at.month);
         if (month == 0 || Text::trim(at.year) != wanted)

@@ -53,15 +53,15 @@ bool Rows::read(const QString &path, const Filter &filter, const SortKey &sortKe
     QStringList &keys = m_keys;
     RecordBuffer record(m_layout);
     const Archive::ScanResult scan =
-        Archive::scan(path, record.size(), [&](qint64 position, const QByteArray &bytes) {
+        Archive::scan(path, record.size(), [&](qint64 position, QByteArrayView bytes) {
             if (filter || sortKey)
-                record.bytes() = bytes;
+                record.assign(bytes);
             if (filter && !filter(record))
                 return;
             if (sortKey)
                 keys.append(sortKey(record));
             for (size_t s = 0; s < m_used.size(); ++s) {
-                const char *at = bytes.constData() + offsets[s];
+                const char *at = bytes.data() + offsets[s];
                 // A damaged length byte never reaches past its field.
                 const int length = qMin(int(uchar(at[0])), m_layout[size_t(m_used[s])].width);
                 m_fieldStart.push_back(m_data.size());

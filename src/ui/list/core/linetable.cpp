@@ -1,6 +1,7 @@
 #include "ui/list/core/linetable.h"
 
 #include "common/composition.h"
+#include "common/cp1252.h"
 #include "ui/list/core/listentry.h"
 
 FieldPattern::FieldPattern(std::span<const FieldDef> layout, QStringView pattern) {
@@ -28,18 +29,40 @@ QList<int> FieldPattern::fields() const {
 
 namespace LineTable {
 
-Line::Line(std::span<const FieldDef> layout, std::span<const Column> columns) {
-    for (const Column &c : columns)
+Line::Line(std::span<const FieldDef> layout, std::span<const Column> columns)
+    : m_recordSize(recordSize(layout)) {
+    for (int i = 0; i < int(layout.size()); ++i) {
+        m_offsets.push_back(fieldOffset(layout, i));
+        m_widths.push_back(layout[size_t(i)].width);
+    }
+    for (const Column &c : columns) {
         m_columns.append(
             {QString::fromUtf8(c.lead), FieldPattern(layout, QString::fromUtf8(c.pattern)), c.width});
+        m_reserve += m_columns.last().lead.size() + c.width;
+    }
 }
 
 QString Line::operator()(const RecordBuffer &record) const {
+    return (*this)(QByteArrayView(record.bytes()));
+}
+
+QString Line::operator()(QByteArrayView record) const {
+    Q_ASSERT(record.size() >= m_recordSize);
     QString out;
+    out.reserve(m_reserve + 64);
     for (const Compiled &c : m_columns) {
         out += c.lead;
-        const QString text = c.pattern.fill(record);
-        out += c.width > 0 ? ListText::column(text, c.width) : text;
+        const qsizetype start = out.size();
+        for (const FieldPattern::Run &r : c.pattern.runs()) {
+            if (r.field < 0)
+                out += r.literal;
+            else
+                Cp1252::appendDecoded(out,
+                                      FieldCodec::trimmedBytes(record.data() + m_offsets[size_t(r.field)],
+                                                               m_widths[size_t(r.field)]));
+        }
+        if (c.width > 0)
+            out.resize(start + c.width, u' '); // blanks appended, or cut to the width
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 // A pattern of record fields and literal text ("{surname} {givenName}"), its names resolved
 // to the record's field indexes once, not once per record. A name the record lacks gives
@@ -56,6 +57,9 @@ class Line {
 public:
     Line(std::span<const FieldDef> layout, std::span<const Column> columns);
     QString operator()(const RecordBuffer &record) const;
+    // The same straight from a whole record's bytes: only the fields the line shows are
+    // decoded, each into the line itself.
+    QString operator()(QByteArrayView record) const;
 
 private:
     struct Compiled {
@@ -64,6 +68,10 @@ private:
         int width;
     };
     QList<Compiled> m_columns;
+    std::vector<int> m_offsets; // per layout field
+    std::vector<int> m_widths;
+    int m_recordSize = 0;
+    qsizetype m_reserve = 0; // the fixed columns' length
 };
 
 } // namespace LineTable

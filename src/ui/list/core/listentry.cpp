@@ -16,6 +16,10 @@ QString countText(int count, const QString &noun) {
     return QStringLiteral("Il presente %1 contiene %2 schede.").arg(noun).arg(count);
 }
 
+int fittedWidth(int lineWidth, int chrome, int minimum, int available) {
+    return qMax(minimum, qMin(lineWidth + chrome, available));
+}
+
 void sortByLine(QList<ListEntry> &entries) {
     QList<std::pair<QString, qsizetype>> keys;
     keys.reserve(entries.size());

@@ -112,6 +112,18 @@ void TestFindBox::sortsByTextKeepingArchiveOrderOfEqualLines() {
     const QList<ListEntry> expected{{"appartamento", 3}, {"Box", 2},   {"box", 5},
                                     {"Box", 6},          {"villa", 1}, {"Villa", 4}};
     QCOMPARE(entries, expected);
+
+    // Lines alike in their first characters, or only in part of them, one the start of
+    // another, letters past Z: ordered by the whole folded text, character by character.
+    QList<ListEntry> alike{{"Canone marzo", 1}, {"Canone", 2},       {"CANONE APRILE", 3}, {"Can", 4},
+                           {"Canone €", 5},     {"Canone à", 6},     {"canone aprile", 7}, {"Ca\x01", 8},
+                           {"Canone Marzo", 9}, {"Canone marzo", 10}};
+    ListText::sortByLine(alike);
+    const QList<ListEntry> ordered{{"Ca\x01", 8},        {"Can", 4},           {"Canone", 2},
+                                   {"CANONE APRILE", 3}, {"canone aprile", 7}, {"Canone marzo", 1},
+                                   {"Canone Marzo", 9},  {"Canone marzo", 10}, {"Canone à", 6},
+                                   {"Canone €", 5}};
+    QCOMPARE(alike, ordered);
 }
 
 QTEST_APPLESS_MAIN(TestFindBox)

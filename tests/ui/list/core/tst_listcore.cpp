@@ -63,6 +63,8 @@ class TestListCore : public QObject {
 private slots:
     void lineTable_data();
     void lineTable();
+    void fittedWidth_data();
+    void fittedWidth();
     void matcherOverAnArchive_data();
     void matcherOverAnArchive();
     void scanFailures();
@@ -85,6 +87,9 @@ void TestListCore::lineTable_data() {
     QTest::newRow("cut to the width") << "Abbondanzieri"
                                       << "Ugo"
                                       << "Abbondanzi  C.F. Roma  |";
+    QTest::newRow("accented letters and the euro sign") << "Niccolò"
+                                                        << "€uro"
+                                                        << "Niccolò €ur C.F. Roma  |";
 }
 
 void TestListCore::lineTable() {
@@ -98,6 +103,22 @@ void TestListCore::lineTable() {
     }};
     const LineTable::Line build(kLayout, table);
     QCOMPARE(build(person(surname, givenName, QStringLiteral("  Roma  "))), line);
+}
+
+void TestListCore::fittedWidth_data() {
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<int>("width"); // the window's own is 862, with 60 pixels around the lines
+    QTest::newRow("short lines keep the window's own") << 600 << 1900 << 862;
+    QTest::newRow("long lines shown whole") << 1540 << 1900 << 1600;
+    QTest::newRow("as wide as the screen allows") << 1540 << 1264 << 1264;
+    QTest::newRow("a narrower screen keeps the window's own") << 1540 << 800 << 862;
+}
+
+void TestListCore::fittedWidth() {
+    QFETCH(int, lineWidth);
+    QFETCH(int, available);
+    QTEST(ListText::fittedWidth(lineWidth, 60, 862, available), "width");
 }
 
 // Criteria: surname, town (in this order).
@@ -115,6 +136,12 @@ void TestListCore::matcherOverAnArchive_data() {
                                              << "" << QList<qint64>{};
     QTest::newRow("every filled criterion holds") << "ross"
                                                   << "roma" << QList<qint64>{1};
+    QTest::newRow("an accented letter finds itself") << ""
+                                                     << "cITTà" << QList<qint64>{2};
+    QTest::newRow("inside the text") << "SSIN"
+                                     << "" << QList<qint64>{3};
+    QTest::newRow("a character no archive holds finds nothing") << "ross☃"
+                                                                << "" << QList<qint64>{};
 }
 
 void TestListCore::matcherOverAnArchive() {
