@@ -1,5 +1,7 @@
 #include "correspondence/core/letters.h"
 
+#include "correspondence/core/fieldmaking.h"
+
 #include "common/composition.h"
 #include "common/markup.h"
 #include "common/templatetext.h"
@@ -23,26 +25,12 @@ namespace Letters {
 
 namespace {
 
-FieldDef edit(const char *name, int maxLength, bool centred = false) {
-    FieldDef f;
-    f.name = QLatin1String(name);
-    f.maxLength = maxLength;
-    f.centred = centred;
-    return f;
-}
-
 FieldDef province(const char *name) {
     FieldDef f;
     f.name = QLatin1String(name);
     f.maxLength = 2;
     f.kind = FieldKind::Province;
     f.items = provinceCodes();
-    f.upper = true;
-    return f;
-}
-
-FieldDef upper(const char *name, int maxLength) {
-    FieldDef f = edit(name, maxLength);
     f.upper = true;
     return f;
 }

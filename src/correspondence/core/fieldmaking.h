@@ -1,0 +1,24 @@
+#pragma once
+
+#include "correspondence/core/letters.h"
+
+// The plain text fields of the letter windows, as the shared blocks and the letter table
+// both write them: bold, no choices, nothing put back when the window is cleared.
+namespace Letters {
+
+inline FieldDef edit(const char *name, int maxLength, bool centred = false) {
+    FieldDef f;
+    f.name = QLatin1String(name);
+    f.maxLength = maxLength;
+    f.centred = centred;
+    return f;
+}
+
+// Trimmed and upper-cased as it is typed (tax codes, provinces).
+inline FieldDef upper(const char *name, int maxLength) {
+    FieldDef f = edit(name, maxLength);
+    f.upper = true;
+    return f;
+}
+
+} // namespace Letters
