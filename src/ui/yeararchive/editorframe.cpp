@@ -59,6 +59,11 @@ QFrame *EditorFrame::makeToolbar(const QList<Form::Tool> &tools, EditorParts::Ac
     return EditorParts::toolbar(m_window, m_form, tools, std::move(actions), m_binding, m_position, look);
 }
 
+EditorParts::Actions EditorFrame::actions(EditorParts::Actions own) const {
+    EditorParts::addFrameActions(own, m_window, m_binding);
+    return own;
+}
+
 QFrame *EditorFrame::makeStatusBar(QWidget *parent, QHBoxLayout **row, int stretch) {
     auto *bar = new QFrame(parent);
     bar->setObjectName(QStringLiteral("panStato"));

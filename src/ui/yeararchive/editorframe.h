@@ -56,6 +56,9 @@ public:
     // every other button runs its action.
     QFrame *makeToolbar(const QList<Form::Tool> &tools, EditorParts::Actions actions,
                         Icons::Look look = Icons::Look::Painted);
+    // The editor's own `actions` with the frame's: saving, browsing and closing, for a window
+    // that lays its buttons out itself.
+    EditorParts::Actions actions(EditorParts::Actions own) const;
     // The position label of a window that places it itself, instead of the toolbar's.
     void usePosition(QLabel *label) { m_position = label; }
     // The status bar around the status line; the editor may add controls to its row.
