@@ -36,6 +36,15 @@ EditorFrame::Check EditorFrame::step(std::function<bool()> passes) {
     return {{}, {}, std::move(passes)};
 }
 
+EditorFrame::Check EditorFrame::documentCheck(std::function<Document()> document) const {
+    return step([this, document = std::move(document)] {
+        const auto failure = DocumentArchive::check(document());
+        if (failure)
+            warnAt(failure->control, failure->message);
+        return !failure;
+    });
+}
+
 void EditorFrame::setStyle(const QString &className, const QString &extra) {
     m_window->setStyleSheet(EditorParts::styleSheet(className, extra));
 }
@@ -126,6 +135,20 @@ void EditorFrame::duplicate(const QString &refused, const std::function<bool()> 
     m_binding->setPosition(0);
     if (prepare())
         m_context.messages.information(m_window, done);
+}
+
+void EditorFrame::openYear(const QString &archivePath, const QString &year, const QString &yearTitle) {
+    m_form.setText(QStringLiteral("lblFile"), archivePath);
+    m_form.setText(QStringLiteral("lblAnno"), Text::trim(year));
+    m_window->setWindowTitle(yearTitle + Text::trim(year));
+}
+
+QString EditorFrame::archivePath() const {
+    return Text::trim(m_form.text(QStringLiteral("lblFile")));
+}
+
+void EditorFrame::setToday(const QString &field) {
+    m_form.setText(field, DateText::format(m_context.clock.today()));
 }
 
 void EditorFrame::importProperty(const QString &callerKey) {
