@@ -1,6 +1,5 @@
 #include "invoices/invoiceeditor.h"
 
-#include "common/datetext.h"
 #include "common/inifile.h"
 #include "common/messages.h"
 #include "common/text.h"
@@ -151,12 +150,7 @@ void InvoiceEditor::bind() {
     def.messages.browseFailure = {S::Warning, S::Error, S::Error, S::Error};
     m_frame->bind(def, {
                            EditorFrame::step([this] { return compute(); }),
-                           EditorFrame::step([this] {
-                               const auto failure = DocumentArchive::check(document());
-                               if (failure)
-                                   warnAt(failure->control, failure->message);
-                               return !failure;
-                           }),
+                           m_frame->documentCheck([this] { return document(); }),
                        });
 }
 
@@ -179,13 +173,11 @@ void InvoiceEditor::showDocument(const Document &document, qint64 position) {
 }
 
 void InvoiceEditor::openYear(const QString &archivePath, const QString &year) {
-    setText(QStringLiteral("lblFile"), archivePath);
-    setText(QStringLiteral("lblAnno"), Text::trim(year));
-    setWindowTitle(invoiceArchive().editor.yearTitle + Text::trim(year));
+    m_frame->openYear(archivePath, year, invoiceArchive().editor.yearTitle);
 }
 
 QString InvoiceEditor::archivePath() const {
-    return Text::trim(text(QStringLiteral("lblFile")));
+    return m_frame->archivePath();
 }
 
 // The lists put a chosen invoice on screen through the editor's own binding.
@@ -288,7 +280,7 @@ void InvoiceEditor::newInvoice() {
     setText(QStringLiteral("lblSolare"), proposal->yearFlag);
     clearInvoice();
     setText(archive.numberControl, proposal->number);
-    setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
+    m_frame->setToday(QStringLiteral("txtData"));
     m_form->control(QStringLiteral("txtCliente"))->setFocus();
 }
 
@@ -394,7 +386,7 @@ void InvoiceEditor::editLogo() {
 }
 
 void InvoiceEditor::setToday() {
-    setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
+    m_frame->setToday(QStringLiteral("txtData"));
 }
 
 void InvoiceEditor::showHelp() {

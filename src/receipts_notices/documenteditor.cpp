@@ -1,6 +1,5 @@
 #include "receipts_notices/documenteditor.h"
 
-#include "common/datetext.h"
 #include "common/decimal.h"
 #include "common/messages.h"
 #include "common/text.h"
@@ -150,12 +149,7 @@ void DocumentEditor::bind() {
     def.messages.browseFailure = {S::Warning, S::Error, S::Error, S::Error};
     m_frame->bind(def, {
                            EditorFrame::step([this] { return computeTotals(); }),
-                           EditorFrame::step([this] {
-                               const auto failure = DocumentArchive::check(document());
-                               if (failure)
-                                   warnAt(failure->control, failure->message);
-                               return !failure;
-                           }),
+                           m_frame->documentCheck([this] { return document(); }),
                        });
 }
 
@@ -191,13 +185,11 @@ void DocumentEditor::showValues(const Document &document) {
 }
 
 void DocumentEditor::openYear(const QString &archivePath, const QString &year) {
-    setText(QStringLiteral("lblFile"), archivePath);
-    setText(QStringLiteral("lblAnno"), Text::trim(year));
-    setWindowTitle(m_archive.editor.yearTitle + Text::trim(year));
+    m_frame->openYear(archivePath, year, m_archive.editor.yearTitle);
 }
 
 QString DocumentEditor::archivePath() const {
-    return Text::trim(text(QStringLiteral("lblFile")));
+    return m_frame->archivePath();
 }
 
 qint64 DocumentEditor::position() const {
@@ -239,7 +231,7 @@ void DocumentEditor::newDocument() {
     setText(QStringLiteral("lblInizio"), proposal->setting);
     clearDocument();
     setText(m_archive.numberControl, proposal->number);
-    setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
+    m_frame->setToday(QStringLiteral("txtData"));
     m_form->control(QStringLiteral("txtUfficioTer"))->setFocus();
 }
 
@@ -359,5 +351,5 @@ void DocumentEditor::showHelp() {
 }
 
 void DocumentEditor::setToday() {
-    setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
+    m_frame->setToday(QStringLiteral("txtData"));
 }

@@ -7,11 +7,9 @@
 #include "scheduler/core/duedate.h"
 #include "scheduler/schedulerlists.h"
 #include "ui/card/archivebinding.h"
-#include "ui/card/cardform.h"
 #include "ui/card/form.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/icons.h"
-#include "ui/positionlabel.h"
+#include "ui/keyrules.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/reportoutput.h"
 #include "ui/yeararchive/editorframe.h"
@@ -20,146 +18,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
 const QString kYes = QStringLiteral("Sì");
 const QString kNo = QStringLiteral("No");
-const QStringList kDropDowns{QStringLiteral("txtGiorno"), QStringLiteral("txtMese"),
-                             QStringLiteral("txtOreApp"), QStringLiteral("txtMinutiApp")};
-
-QList<FormField> fields() {
-    using F = FormField;
-    const auto edit = [](const char *name, const char *caption, int order, F::Rule rule = F::Plain,
-                         Qt::Alignment align = {}) {
-        const QString n = QString::fromLatin1(name);
-        return F{n,    QString::fromUtf8(caption), DueDate::archive().widthOf(name), F::Edit, align, rule,
-                 order};
-    };
-    const auto list = [](const char *name, const char *caption, int order, QStringList items) {
-        F f{QString::fromLatin1(name), QString::fromUtf8(caption), DueDate::archive().widthOf(name),
-            F::DropDown};
-        f.returnOrder = order;
-        f.items = std::move(items);
-        return f;
-    };
-    F amount = edit("txtCosto", "Importo in euro:", 18, F::Quantity, Qt::AlignRight);
-    amount.normalise = [](QStringView text) { return DueDate::normaliseAmount(text); };
-    return {
-        list("txtGiorno", "Giorno:", 1, DueDate::numberItems(1, 31)),
-        list("txtMese", "Mese:", 2, DueDate::monthNames()),
-        {QStringLiteral("lblAnno"), QStringLiteral("Anno:"), 4, F::Total},
-        {QStringLiteral("lblData"), QString(), 10, F::Hidden},
-        list("txtOreApp", "Ore:", 3, DueDate::numberItems(0, 23)),
-        list("txtMinutiApp", "Minuti:", 4, DueDate::numberItems(0, 59)),
-        {QStringLiteral("lblOra"), QString(), 5, F::Hidden},
-        edit("txtAvviso", "Avvisa n. giorni prima della scadenza:", 5, F::Digits, Qt::AlignCenter),
-        edit("txtConducente", "Cognome e nome Conduttore:", 6),
-        edit("txtCodFisc", "Codice fiscale:", 7, F::UpperOnRelease),
-        edit("txtRecapito", "Recapito preferenziale:", 8),
-        edit("txtVeicolo", "Descrizione immobile:", 9),
-        edit("txtMarca", "Comune di ubicazione:", 10),
-        edit("txtModello", "Indirizzo:", 11),
-        edit("txtColore", "Data inizio locazione:", 12, F::Plain, Qt::AlignCenter),
-        edit("txtAlimentazione", "Data fine locazione:", 13, F::Plain, Qt::AlignCenter),
-        edit("txtTarga", "Codice identificativo del contratto:", 14, F::UpperOnRelease),
-        edit("txtManutenzione", "Cognome e nome Locatore:", 15),
-        edit("txtDettagli", "Causale scadenza:", 16),
-        edit("txtOfficina", "Modalità di pagamento:", 17),
-        amount,
-        edit("txtContatto", "Estremi ricevuta:", 19),
-        edit("txtNote", "Note:", 20),
-        {QStringLiteral("chkDaConfermare"), QStringLiteral("Appuntamento da confermare"), 2, F::Check},
-        {QStringLiteral("chkEffettuata"), QStringLiteral("Pagamento effettuato"), 2, F::Check},
-    };
-}
-
-struct Picture {
-    const char *name;
-    const char *caption;
-    const char *icon;
-    const char *hint;
-};
-
-const Picture kPictures[] = {
-    {"cmdNuovo", "Nuovo", "nuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-    {"cmdDuplica", "Duplica", "allega",
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"cmdImporta", "Importa dati", "importa", "Importa i dati dall'archivio degli immobili."},
-    {"cmdSalva", "Salva", "salva", "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova", "trova", "Trova una scheda in archivio."},
-    {"cmdStampa", "Stampa", "stampa", "Stampa la scheda corrente."},
-    {"cmdEsporta", "Esporta archivio", "excel",
-     "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdDaConfermare", "Da confermare", "contratto",
-     "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
-    {"cmdDaEffettuare", "Da effettuare", "conduttore",
-     "Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
-    {"cmdEffettuate", "Effettuati", "locatore", "Visualizza il riepilogo storico dei pagamenti effettuati."},
-    {"cmdGuida", "Guida", "guida", "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci", "esci", "Esci da questa schermata di lavoro."},
-};
-
-const Picture kArrows[] = {
-    {"cmdPrimo", "", "primo", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "indietro", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "avanti", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "ultimo", "Visualizza l'ultima scheda in archivio."},
-};
-
-QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &caption, const QString &icon,
-                           int size) {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setIcon(Icons::icon(icon, size));
-    b->setIconSize(QSize(size, size));
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::TabFocus);
-    if (!caption.isEmpty()) {
-        b->setText(caption);
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setMinimumWidth(104);
-    }
-    return b;
-}
-
-// The banner of the imminent indicator: our own picture, a coloured band with its words.
-QPixmap banner(const QString &text, const QColor &colour) {
-    QPixmap pixmap(360, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(colour.darker(140));
-    p.setBrush(colour);
-    p.drawRoundedRect(QRectF(1, 1, 358, 62), 12, 12);
-    QFont font(QStringLiteral("Arial"), 18, QFont::Bold);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(pixmap.rect(), Qt::AlignCenter, text);
-    return pixmap;
-}
-
-QLabel *line(const QString &text, QWidget *parent, bool bold = false, int points = 0) {
-    auto *label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(bold);
-    if (points > 0)
-        f.setPointSize(points);
-    label->setFont(f);
-    return label;
-}
 
 } // namespace
 
@@ -173,262 +42,18 @@ TfrmScadenzario::TfrmScadenzario(AppContext &context, QWidget *parent)
     m_file = new QLabel(this);
     m_file->setObjectName(QStringLiteral("lblFile"));
     m_file->hide();
-    m_form = new Form(this, fields());
+    m_form = new Form(this, fieldTable());
     m_frame = new EditorFrame(this, m_context, *m_form);
     m_start = buildStartPanel();
     m_page = buildRecordPage();
+    bind();
     layout->addWidget(m_start, 1);
     layout->addWidget(m_page, 1);
     m_page->hide();
     applyAccessibleNames(this);
 }
 
-QWidget *TfrmScadenzario::buildStartPanel() {
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panAvvio"));
-    panel->setStyleSheet(QStringLiteral("#panAvvio { background: #f3f6fa; }"));
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(60, 40, 60, 40);
-    grid->setHorizontalSpacing(60);
-
-    // Left: opening a year, and the imminent due dates.
-    auto *left = new QVBoxLayout;
-    left->addWidget(line(QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."),
-                         panel, true, 12));
-    auto *yearRow = new QHBoxLayout;
-    m_year = new QLineEdit(panel);
-    m_year->setObjectName(QStringLiteral("txtAnno"));
-    m_year->setAccessibleName(QStringLiteral("Anno"));
-    m_year->setMaxLength(4);
-    m_year->setFixedWidth(120);
-    QFont big = m_year->font();
-    big.setPointSize(20);
-    big.setBold(true);
-    m_year->setFont(big);
-    m_year->setAlignment(Qt::AlignCenter);
-    setDigitsOnly(m_year);
-    auto *open = new QPushButton(QStringLiteral("Apri"), panel);
-    open->setObjectName(QStringLiteral("btnApri"));
-    open->setMinimumHeight(40);
-    open->setMinimumWidth(100);
-    setReturnMovesFocusTo(m_year, open);
-    connect(open, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
-    yearRow->addWidget(m_year);
-    yearRow->addWidget(open);
-    yearRow->addWidget(line(QStringLiteral("Indicare l'anno solare e premere Apri."), panel));
-    yearRow->addStretch(1);
-    left->addLayout(yearRow);
-    left->addSpacing(40);
-
-    left->addWidget(line(QStringLiteral("Visualizza le scadenze imminenti."), panel, true, 12));
-    auto *indicator = new QWidget(panel);
-    auto *stack = new QGridLayout(indicator);
-    stack->setContentsMargins(0, 0, 0, 0);
-    m_none = new QLabel(indicator);
-    m_none->setObjectName(QStringLiteral("imgAssenti"));
-    m_none->setPixmap(banner(QStringLiteral("Non ci sono scadenze"), QColor(0x2E, 0x7D, 0x32)));
-    m_none->setAccessibleName(QStringLiteral("Non ci sono scadenze"));
-    m_some = new QLabel(indicator);
-    m_some->setObjectName(QStringLiteral("imgPresenti"));
-    m_some->setPixmap(banner(QStringLiteral("Ci sono scadenze"), QColor(0xC6, 0x28, 0x28)));
-    m_some->setAccessibleName(QStringLiteral("Ci sono scadenze"));
-    m_some->hide();
-    stack->addWidget(m_none, 0, 0);
-    stack->addWidget(m_some, 0, 0);
-    left->addWidget(indicator, 0, Qt::AlignLeft);
-    auto *okRow = new QHBoxLayout;
-    m_ok = new QPushButton(QStringLiteral("OK"), panel);
-    m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_ok->setMinimumHeight(36);
-    m_ok->setMinimumWidth(100);
-    connect(m_ok, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
-    okRow->addWidget(m_ok);
-    okRow->addWidget(line(QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."), panel));
-    okRow->addStretch(1);
-    left->addLayout(okRow);
-    left->addStretch(1);
-
-    auto *tools = new QHBoxLayout;
-    tools->addStretch(1);
-    QToolButton *help = pictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"),
-                                      QStringLiteral("guida"), 40);
-    QToolButton *exit =
-        pictureButton(panel, QStringLiteral("imgEsci"), QStringLiteral("Esci"), QStringLiteral("esci"), 40);
-    connect(help, &QToolButton::clicked, this, &TfrmScadenzario::cmdGuidaClick);
-    connect(exit, &QToolButton::clicked, this, &QWidget::close);
-    tools->addWidget(help);
-    tools->addWidget(exit);
-    left->addLayout(tools);
-
-    // Right: the calendar and the due dates of its day or month.
-    auto *right = new QVBoxLayout;
-    for (const char *text : {"Selezionare una data dal calendario", "e fare clic sui pulsanti in calce per",
-                             "visualizzare le scadenze relative a", "un giorno o a un mese dell'anno."})
-        right->addWidget(line(QString::fromUtf8(text), panel));
-    m_calendar = new QCalendarWidget(panel);
-    m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
-    m_calendar->setAccessibleName(QStringLiteral("Calendario"));
-    m_calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    m_calendar->setGridVisible(true);
-    m_calendar->setMinimumSize(420, 300);
-    m_calendar->setSelectedDate(m_context.clock.today());
-    // The corner button of the calendar's day table has no text of its own.
-    if (auto *view = m_calendar->findChild<QTableView *>()) {
-        if (auto *corner = view->findChild<QAbstractButton *>())
-            corner->setAccessibleName(QStringLiteral("Calendario"));
-    }
-    right->addWidget(m_calendar);
-    auto *dayMonth = new QHBoxLayout;
-    QToolButton *day = pictureButton(panel, QStringLiteral("btnGiorno"),
-                                     QStringLiteral("SCADENZE DEL GIORNO"), QStringLiteral("trova"), 32);
-    QToolButton *month = pictureButton(panel, QStringLiteral("btnMese"), QStringLiteral("SCADENZE DEL MESE"),
-                                       QStringLiteral("trova"), 32);
-    connect(day, &QToolButton::clicked, this, &TfrmScadenzario::btnGiornoClick);
-    connect(month, &QToolButton::clicked, this, &TfrmScadenzario::btnMeseClick);
-    dayMonth->addWidget(day);
-    dayMonth->addWidget(month);
-    dayMonth->addStretch(1);
-    right->addLayout(dayMonth);
-    right->addStretch(1);
-
-    grid->addLayout(left, 0, 0);
-    grid->addLayout(right, 0, 1);
-    grid->setColumnStretch(0, 1);
-    return panel;
-}
-
-QWidget *TfrmScadenzario::buildRecordPage() {
-    auto *page = new QWidget(this);
-    page->setObjectName(QStringLiteral("panContainer"));
-    page->setMouseTracking(true);
-    auto *outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto *body = new QHBoxLayout;
-    outer->addLayout(body, 1);
-
-    m_status = new QLabel(kReady, page);
-    m_status->setObjectName(QStringLiteral("panInfo"));
-    m_status->setStyleSheet(QStringLiteral("#panInfo { background: #eef2f7; border-top: 1px solid #b7c4d6; "
-                                           "padding: 3px 10px; color: #1f3b63; }"));
-    m_status->setMinimumHeight(24);
-    StatusHints *hints = m_form->hints(m_status);
-
-    auto *fieldsPanel = new QWidget(page);
-    auto *fieldsColumn = new QVBoxLayout(fieldsPanel);
-    auto *yearLine = new QHBoxLayout;
-    yearLine->addStretch(1);
-    auto *cards = new QWidget(fieldsPanel);
-    const auto cell = [](const char *name, int chars = -1, QStringList buttons = {}) {
-        return CardCell{QString::fromLatin1(name), chars, std::move(buttons)};
-    };
-    const QList<CardBlock> blocks{
-        {{{cell("txtGiorno", 6), cell("txtMese", 14), cell("lblAnno", 8), cell("txtOreApp", 6),
-           cell("txtMinutiApp", 6), cell("txtAvviso", 6)},
-          {cell("chkDaConfermare", 0), cell("chkEffettuata", 0)}},
-         true},
-        {{{cell("txtConducente", 0), cell("txtCodFisc", 22, {QStringLiteral("btnCodFisc")}),
-           cell("txtRecapito", 0)},
-          {cell("txtVeicolo", 0)},
-          {cell("txtMarca", 0), cell("txtModello", 0)},
-          {cell("txtColore", 14), cell("txtAlimentazione", 14), cell("txtTarga", 0)},
-          {cell("txtManutenzione", 0)}},
-         true},
-        {{{cell("txtDettagli", 0)},
-          {cell("txtOfficina", 0), cell("txtCosto", 18)},
-          {cell("txtContatto", 0)},
-          {cell("txtNote", 0)}},
-         true},
-    };
-    CardForm::build(cards, blocks, *m_form, [this, hints](const QString &name, QWidget *parent) {
-        QToolButton *b = pictureButton(parent, name, QString(), QStringLiteral("codfisc"), 24);
-        hints->add(b, QStringLiteral("Controlla il codice fiscale."));
-        connect(b, &QToolButton::clicked, this, [this] {
-            m_context.shared.checkTaxCode(m_context, this, m_form->text(QStringLiteral("txtCodFisc")));
-        });
-        return b;
-    });
-    fieldsColumn->addWidget(cards, 1);
-    for (const char *hidden : {"lblData", "lblOra"}) {
-        QWidget *w = m_form->makeControl(QString::fromLatin1(hidden), fieldsPanel);
-        w->hide();
-    }
-    body->addWidget(fieldsPanel, 1);
-    m_form->applyRules();
-    if (auto *year = qobject_cast<QLabel *>(control(QStringLiteral("lblAnno")))) {
-        QFont f = year->font();
-        f.setPointSize(16);
-        f.setBold(true);
-        year->setFont(f);
-    }
-    m_form->addHints({
-        {QStringLiteral("chkDaConfermare"),
-         QStringLiteral("Spunta questa casella per annotare che l'appuntamento è in attesa di conferma.")},
-        {QStringLiteral("chkEffettuata"),
-         QStringLiteral("Spunta questa casella per annotare che il pagamento è stata effettuato.")},
-    });
-    for (const QString &name : kDropDowns) {
-        if (auto *combo = qobject_cast<QComboBox *>(control(name))) {
-            combo->lineEdit()->installEventFilter(this);
-            combo->installEventFilter(this);
-        }
-    }
-
-    // Right: the picture buttons, and the arrows with the position at the bottom.
-    auto *side = new QWidget(page);
-    side->setObjectName(QStringLiteral("panPulsanti"));
-    side->setStyleSheet(
-        QStringLiteral("#panPulsanti { background: #e3eaf3; border-left: 1px solid #b7c4d6; }"));
-    auto *buttons = new QGridLayout(side);
-    const QHash<QString, void (TfrmScadenzario::*)()> actions{
-        {QStringLiteral("cmdNuovo"), &TfrmScadenzario::cmdNuovoClick},
-        {QStringLiteral("cmdDuplica"), &TfrmScadenzario::cmdDuplicaClick},
-        {QStringLiteral("cmdImporta"), &TfrmScadenzario::cmdImportaClick},
-        {QStringLiteral("cmdSalva"), &TfrmScadenzario::cmdSalvaClick},
-        {QStringLiteral("cmdTrova"), &TfrmScadenzario::cmdTrovaClick},
-        {QStringLiteral("cmdStampa"), &TfrmScadenzario::cmdStampaClick},
-        {QStringLiteral("cmdEsporta"), &TfrmScadenzario::cmdEsportaClick},
-        {QStringLiteral("cmdDaConfermare"), &TfrmScadenzario::cmdDaConfermareClick},
-        {QStringLiteral("cmdDaEffettuare"), &TfrmScadenzario::cmdDaEffettuareClick},
-        {QStringLiteral("cmdEffettuate"), &TfrmScadenzario::cmdEffettuateClick},
-        {QStringLiteral("cmdGuida"), &TfrmScadenzario::cmdGuidaClick},
-    };
-    int i = 0;
-    for (const Picture &p : kPictures) {
-        QToolButton *b = pictureButton(side, QString::fromLatin1(p.name), QString::fromUtf8(p.caption),
-                                       QString::fromLatin1(p.icon), 32);
-        hints->add(b, QString::fromUtf8(p.hint));
-        const auto action = actions.value(b->objectName());
-        if (action)
-            connect(b, &QToolButton::clicked, this, action);
-        else
-            connect(b, &QToolButton::clicked, this, &QWidget::close);
-        buttons->addWidget(b, i / 2, i % 2);
-        ++i;
-    }
-    buttons->setRowStretch(i / 2 + 1, 1);
-    auto *arrows = new QHBoxLayout;
-    m_position = new PositionLabel(side);
-    m_position->setObjectName(QStringLiteral("lblPosizione"));
-    m_position->setAlignment(Qt::AlignCenter);
-    m_position->setMinimumWidth(48);
-    m_position->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #1f3b63;"));
-    const CardNavigation::Move moves[] = {CardNavigation::Move::First, CardNavigation::Move::Previous,
-                                          CardNavigation::Move::Next, CardNavigation::Move::Last};
-    for (int a = 0; a < 4; ++a) {
-        QToolButton *b = pictureButton(side, QString::fromLatin1(kArrows[a].name), QString(),
-                                       QString::fromLatin1(kArrows[a].icon), 28);
-        hints->add(b, QString::fromUtf8(kArrows[a].hint));
-        const CardNavigation::Move move = moves[a];
-        connect(b, &QToolButton::clicked, this, [this, move] { m_frame->binding().navigate(move); });
-        arrows->addWidget(b);
-        if (a == 1)
-            arrows->addWidget(m_position);
-    }
-    buttons->addLayout(arrows, i / 2 + 2, 0, 1, 2);
-    body->addWidget(side);
-    outer->addWidget(m_status);
-
+void TfrmScadenzario::bind() {
     ArchiveBinding::Def def;
     def.path = [this] { return archivePath(); };
     def.recordSize = DueDate::archive().recordSize();
@@ -473,16 +98,14 @@ QWidget *TfrmScadenzario::buildRecordPage() {
     };
     def.messages.appended = DueDate::kAppended;
     def.messages.storeFailure = ArchiveBinding::Severity::Error;
-    m_frame->usePosition(m_position);
     m_frame->bind(def, {EditorFrame::step(check)});
     m_form->setHelp(
         [this] { m_context.shared.help(m_context, this, DueDate::archive().helpTitle, helpText()); });
-    return page;
 }
 
 QWidget *TfrmScadenzario::control(const QString &name) const {
     if (name == QLatin1String("lblPosizione"))
-        return m_position;
+        return m_frame->position();
     if (name == QLatin1String("lblFile"))
         return m_file;
     return m_form->control(name);
@@ -501,15 +124,7 @@ bool TfrmScadenzario::showingRecordPage() const {
 }
 
 Document TfrmScadenzario::document() const {
-    Document d{&DueDate::archive(), {}};
-    for (const ArchiveField &f : DueDate::kFields) {
-        const QString name = QString::fromLatin1(f.control);
-        if (qobject_cast<QCheckBox *>(control(name)))
-            d.set(name, m_form->isChecked(name) ? kYes : kNo);
-        else
-            d.set(name, m_form->text(name));
-    }
-    return d;
+    return EditorParts::documentOf(*m_form, DueDate::archive());
 }
 
 void TfrmScadenzario::loadRecord(const QByteArray &bytes, qint64 position) {
@@ -717,25 +332,12 @@ bool TfrmScadenzario::eventFilter(QObject *watched, QEvent *event) {
     }
     if (combo && kDropDowns.contains(combo->objectName())) {
         if (event->type() == QEvent::KeyPress) {
+            // The list's own keys open it and move in it.
             const auto *key = static_cast<QKeyEvent *>(event);
-            switch (key->key()) {
-            case Qt::Key_Backspace:
-            case Qt::Key_Delete:
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-            case Qt::Key_F4:
-            case Qt::Key_Escape:
-                break;
-            default:
-                if (!key->text().isEmpty())
-                    return true;
-            }
+            const bool listKey = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+                                 key->key() == Qt::Key_F4 || key->key() == Qt::Key_Escape;
+            if (!KeyRules::isEditingKey(key->key()) && !listKey && !key->text().isEmpty())
+                return true;
         } else if (event->type() == QEvent::FocusOut && watched == combo) {
             const QString text = Text::trim(combo->currentText());
             if (combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)

@@ -3,10 +3,12 @@
 #include "ui/workwindow.h"
 
 #include <QDate>
+#include <QStringList>
 
 class ArchiveBinding;
 class EditorFrame;
 class Form;
+struct FormField;
 class QCalendarWidget;
 class QLabel;
 class QLineEdit;
@@ -57,8 +59,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The four drop-downs, which take their values from their lists only.
+    static const QStringList kDropDowns;
+    static QList<FormField> fieldTable();
     QWidget *buildStartPanel();
     QWidget *buildRecordPage();
+    void bind();
     Document document() const;
     void showStartPanel();
 
@@ -68,8 +74,6 @@ private:
     QWidget *m_page = nullptr;
     QLineEdit *m_year = nullptr;
     QLabel *m_file = nullptr;
-    QLabel *m_position = nullptr;
-    QLabel *m_status = nullptr;
     QCalendarWidget *m_calendar = nullptr;
     QLabel *m_none = nullptr;
     QLabel *m_some = nullptr;

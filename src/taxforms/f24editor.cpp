@@ -1,7 +1,6 @@
 #include "taxforms/f24editor.h"
 
 #include "common/archivefile.h"
-#include "common/datetext.h"
 #include "common/messages.h"
 #include "common/recordlayout.h"
 #include "common/text.h"
@@ -399,7 +398,7 @@ void F24Editor::newCard() {
 }
 
 void F24Editor::setToday() {
-    setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
+    m_frame->setToday(QStringLiteral("txtData"));
 }
 
 void F24Editor::showHelp() {

@@ -1,6 +1,5 @@
 #include "taxforms/rlieditor.h"
 
-#include "common/datetext.h"
 #include "common/text.h"
 #include "taxforms/core/rlifields.h"
 #include "taxforms/core/rlirecord.h"
@@ -231,7 +230,7 @@ void RliEditor::newCard() {
 }
 
 void RliEditor::setToday() {
-    setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
+    m_frame->setToday(QStringLiteral("txtData"));
 }
 
 void RliEditor::duplicate() {

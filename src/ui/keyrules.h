@@ -56,4 +56,22 @@ inline void trimOnReleaseAndLeave(QLineEdit *edit, QWidget *watched = nullptr) {
     new detail::ReleaseRule(watched ? watched : edit, edit, detail::ReleaseRule::Trim, true);
 }
 
+// The keys that erase, move or leave rather than type: every field that filters its keys
+// lets them through.
+inline bool isEditingKey(int key) {
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace KeyRules

@@ -25,19 +25,8 @@ namespace {
 
 // Keys an amount field lets through: editing keys, digits, "," and "-".
 bool isAmountKey(const QKeyEvent *key, bool sign) {
-    switch (key->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
+    if (KeyRules::isEditingKey(key->key()))
         return true;
-    default:
-        break;
-    }
     const QString text = key->text();
     if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;

@@ -36,6 +36,15 @@ EditorFrame::Check EditorFrame::step(std::function<bool()> passes) {
     return {{}, {}, std::move(passes)};
 }
 
+EditorFrame::Check EditorFrame::documentCheck(std::function<Document()> document) const {
+    return step([this, document = std::move(document)] {
+        const auto failure = DocumentArchive::check(document());
+        if (failure)
+            warnAt(failure->control, failure->message);
+        return !failure;
+    });
+}
+
 void EditorFrame::setStyle(const QString &className, const QString &extra) {
     m_window->setStyleSheet(EditorParts::styleSheet(className, extra));
 }
@@ -57,6 +66,11 @@ QVBoxLayout *EditorFrame::makeLayout(QWidget *on) {
 QFrame *EditorFrame::makeToolbar(const QList<Form::Tool> &tools, EditorParts::Actions actions,
                                  Icons::Look look) {
     return EditorParts::toolbar(m_window, m_form, tools, std::move(actions), m_binding, m_position, look);
+}
+
+EditorParts::Actions EditorFrame::actions(EditorParts::Actions own) const {
+    EditorParts::addFrameActions(own, m_window, m_binding);
+    return own;
 }
 
 QFrame *EditorFrame::makeStatusBar(QWidget *parent, QHBoxLayout **row, int stretch) {
@@ -121,6 +135,20 @@ void EditorFrame::duplicate(const QString &refused, const std::function<bool()> 
     m_binding->setPosition(0);
     if (prepare())
         m_context.messages.information(m_window, done);
+}
+
+void EditorFrame::openYear(const QString &archivePath, const QString &year, const QString &yearTitle) {
+    m_form.setText(QStringLiteral("lblFile"), archivePath);
+    m_form.setText(QStringLiteral("lblAnno"), Text::trim(year));
+    m_window->setWindowTitle(yearTitle + Text::trim(year));
+}
+
+QString EditorFrame::archivePath() const {
+    return Text::trim(m_form.text(QStringLiteral("lblFile")));
+}
+
+void EditorFrame::setToday(const QString &field) {
+    m_form.setText(field, DateText::format(m_context.clock.today()));
 }
 
 void EditorFrame::importProperty(const QString &callerKey) {

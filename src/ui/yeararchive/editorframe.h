@@ -38,6 +38,8 @@ public:
     Check filled(const QString &field, const QString &message) const;
     Check validDate(const QString &field, const QString &message, bool blankPasses = false) const;
     static Check step(std::function<bool()> passes);
+    // The archive's own check of the document on screen, its failure warned at its field.
+    Check documentCheck(std::function<Document()> document) const;
 
     EditorFrame(QWidget *window, AppContext &context, Form &form);
 
@@ -56,6 +58,9 @@ public:
     // every other button runs its action.
     QFrame *makeToolbar(const QList<Form::Tool> &tools, EditorParts::Actions actions,
                         Icons::Look look = Icons::Look::Painted);
+    // The editor's own `actions` with the frame's: saving, browsing and closing, for a window
+    // that lays its buttons out itself.
+    EditorParts::Actions actions(EditorParts::Actions own) const;
     // The position label of a window that places it itself, instead of the toolbar's.
     void usePosition(QLabel *label) { m_position = label; }
     // The status bar around the status line; the editor may add controls to its row.
@@ -76,6 +81,12 @@ public:
     // A stored record becomes a new one with the same data: refused with `refused` for a record
     // not stored yet; otherwise `prepare` runs and, unless it returns false, `done` is shown.
     void duplicate(const QString &refused, const std::function<bool()> &prepare, const QString &done);
+    // The year window's opening: the archive's path and the year into their labels, the year
+    // after `yearTitle` as the window's title.
+    void openYear(const QString &archivePath, const QString &year, const QString &yearTitle);
+    QString archivePath() const;
+    // Today's date into `field`.
+    void setToday(const QString &field);
     // The property search, whose choice is written into the editor by its caller key.
     void importProperty(const QString &callerKey);
     void showHelp() const { m_form.showHelp(); }

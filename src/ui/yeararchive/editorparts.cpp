@@ -103,13 +103,7 @@ QList<Form::Tool> toolbarTools(bool withPdf) {
     return tools;
 }
 
-QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Actions actions,
-                ArchiveBinding *const &binding, QLabel *&position, Icons::Look iconLook) {
-    auto *bar = new QFrame(window);
-    bar->setObjectName(QStringLiteral("panToolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(6, 3, 6, 3);
-    row->setSpacing(2);
+void addFrameActions(Actions &actions, QWidget *window, ArchiveBinding *const &binding) {
     using Move = CardNavigation::Move;
     actions.insert(QStringLiteral("cmdSalva"), [&binding] { binding->save(); });
     actions.insert(QStringLiteral("cmdPrimo"), [&binding] { binding->navigate(Move::First); });
@@ -117,6 +111,16 @@ QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Act
     actions.insert(QStringLiteral("cmdAvanti"), [&binding] { binding->navigate(Move::Next); });
     actions.insert(QStringLiteral("cmdUltimo"), [&binding] { binding->navigate(Move::Last); });
     actions.insert(QStringLiteral("cmdEsci"), [window] { window->close(); });
+}
+
+QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Actions actions,
+                ArchiveBinding *const &binding, QLabel *&position, Icons::Look iconLook) {
+    auto *bar = new QFrame(window);
+    bar->setObjectName(QStringLiteral("panToolbar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 3, 6, 3);
+    row->setSpacing(2);
+    addFrameActions(actions, window, binding);
     Form::ToolLook look;
     look.icon = [iconLook](const QString &key) { return Icons::icon(key, 28, iconLook); };
     look.iconSize = 26;

@@ -46,6 +46,9 @@ QString styleSheet(const QString &className, const QString &extra = {});
 QList<Form::Tool> toolbarTools(bool withPdf);
 
 using Actions = QHash<QString, std::function<void()>>;
+// Adds the buttons every editor runs alike to `actions`: saving and browsing go to `binding`,
+// read at the click because it is made after the buttons; "Esci" closes `window`.
+void addFrameActions(Actions &actions, QWidget *window, ArchiveBinding *const &binding);
 // The toolbar in the editors' look. `actions` are the editor's own; saving and browsing go
 // to `binding`, read at the click because it is made after the toolbar; "Esci" closes `window`.
 // The tax-form editors keep the flat pictures they have always shown.

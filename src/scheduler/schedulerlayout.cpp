@@ -1,0 +1,395 @@
+// The scheduler's field table and its two faces: the start panel with the year, the imminent
+// indicator and the calendar, and the record page with its cards, the picture buttons at the
+// side and the status line.
+#include "scheduler/schedulerwindow.h"
+
+#include "scheduler/core/duedate.h"
+#include "ui/card/cardform.h"
+#include "ui/card/form.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
+#include "ui/positionlabel.h"
+#include "ui/yeararchive/editorframe.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const QStringList TfrmScadenzario::kDropDowns{QStringLiteral("txtGiorno"), QStringLiteral("txtMese"),
+                                              QStringLiteral("txtOreApp"), QStringLiteral("txtMinutiApp")};
+
+QList<FormField> TfrmScadenzario::fieldTable() {
+    using F = FormField;
+    const auto edit = [](const char *name, const char *caption, int order, F::Rule rule = F::Plain,
+                         Qt::Alignment align = {}) {
+        const QString n = QString::fromLatin1(name);
+        return F{n,    QString::fromUtf8(caption), DueDate::archive().widthOf(name), F::Edit, align, rule,
+                 order};
+    };
+    const auto list = [](const char *name, const char *caption, int order, QStringList items) {
+        F f{QString::fromLatin1(name), QString::fromUtf8(caption), DueDate::archive().widthOf(name),
+            F::DropDown};
+        f.returnOrder = order;
+        f.items = std::move(items);
+        return f;
+    };
+    F amount = edit("txtCosto", "Importo in euro:", 18, F::Quantity, Qt::AlignRight);
+    amount.normalise = [](QStringView text) { return DueDate::normaliseAmount(text); };
+    return {
+        list("txtGiorno", "Giorno:", 1, DueDate::numberItems(1, 31)),
+        list("txtMese", "Mese:", 2, DueDate::monthNames()),
+        {QStringLiteral("lblAnno"), QStringLiteral("Anno:"), 4, F::Total},
+        {QStringLiteral("lblData"), QString(), 10, F::Hidden},
+        list("txtOreApp", "Ore:", 3, DueDate::numberItems(0, 23)),
+        list("txtMinutiApp", "Minuti:", 4, DueDate::numberItems(0, 59)),
+        {QStringLiteral("lblOra"), QString(), 5, F::Hidden},
+        edit("txtAvviso", "Avvisa n. giorni prima della scadenza:", 5, F::Digits, Qt::AlignCenter),
+        edit("txtConducente", "Cognome e nome Conduttore:", 6),
+        edit("txtCodFisc", "Codice fiscale:", 7, F::UpperOnRelease),
+        edit("txtRecapito", "Recapito preferenziale:", 8),
+        edit("txtVeicolo", "Descrizione immobile:", 9),
+        edit("txtMarca", "Comune di ubicazione:", 10),
+        edit("txtModello", "Indirizzo:", 11),
+        edit("txtColore", "Data inizio locazione:", 12, F::Plain, Qt::AlignCenter),
+        edit("txtAlimentazione", "Data fine locazione:", 13, F::Plain, Qt::AlignCenter),
+        edit("txtTarga", "Codice identificativo del contratto:", 14, F::UpperOnRelease),
+        edit("txtManutenzione", "Cognome e nome Locatore:", 15),
+        edit("txtDettagli", "Causale scadenza:", 16),
+        edit("txtOfficina", "Modalità di pagamento:", 17),
+        amount,
+        edit("txtContatto", "Estremi ricevuta:", 19),
+        edit("txtNote", "Note:", 20),
+        {QStringLiteral("chkDaConfermare"), QStringLiteral("Appuntamento da confermare"), 2, F::Check},
+        {QStringLiteral("chkEffettuata"), QStringLiteral("Pagamento effettuato"), 2, F::Check},
+    };
+}
+
+namespace {
+
+const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
+
+struct Picture {
+    const char *name;
+    const char *caption;
+    const char *icon;
+    const char *hint;
+};
+
+const Picture kPictures[] = {
+    {"cmdNuovo", "Nuovo", "nuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdDuplica", "Duplica", "allega",
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdImporta", "Importa dati", "importa", "Importa i dati dall'archivio degli immobili."},
+    {"cmdSalva", "Salva", "salva", "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova", "trova", "Trova una scheda in archivio."},
+    {"cmdStampa", "Stampa", "stampa", "Stampa la scheda corrente."},
+    {"cmdEsporta", "Esporta archivio", "excel",
+     "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdDaConfermare", "Da confermare", "contratto",
+     "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
+    {"cmdDaEffettuare", "Da effettuare", "conduttore",
+     "Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
+    {"cmdEffettuate", "Effettuati", "locatore", "Visualizza il riepilogo storico dei pagamenti effettuati."},
+    {"cmdGuida", "Guida", "guida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci", "esci", "Esci da questa schermata di lavoro."},
+};
+
+const Picture kArrows[] = {
+    {"cmdPrimo", "", "primo", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "", "indietro", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "", "avanti", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "", "ultimo", "Visualizza l'ultima scheda in archivio."},
+};
+
+QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &caption, const QString &icon,
+                           int size) {
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(Icons::icon(icon, size));
+    b->setIconSize(QSize(size, size));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::TabFocus);
+    if (!caption.isEmpty()) {
+        b->setText(caption);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setMinimumWidth(104);
+    }
+    return b;
+}
+
+// The banner of the imminent indicator: our own picture, a coloured band with its words.
+QPixmap banner(const QString &text, const QColor &colour) {
+    QPixmap pixmap(360, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(colour.darker(140));
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(1, 1, 358, 62), 12, 12);
+    QFont font(QStringLiteral("Arial"), 18, QFont::Bold);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(pixmap.rect(), Qt::AlignCenter, text);
+    return pixmap;
+}
+
+QLabel *line(const QString &text, QWidget *parent, bool bold = false, int points = 0) {
+    auto *label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(bold);
+    if (points > 0)
+        f.setPointSize(points);
+    label->setFont(f);
+    return label;
+}
+
+} // namespace
+
+QWidget *TfrmScadenzario::buildStartPanel() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panAvvio"));
+    panel->setStyleSheet(QStringLiteral("#panAvvio { background: #f3f6fa; }"));
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(60, 40, 60, 40);
+    grid->setHorizontalSpacing(60);
+
+    // Left: opening a year, and the imminent due dates.
+    auto *left = new QVBoxLayout;
+    left->addWidget(line(QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."),
+                         panel, true, 12));
+    auto *yearRow = new QHBoxLayout;
+    m_year = new QLineEdit(panel);
+    m_year->setObjectName(QStringLiteral("txtAnno"));
+    m_year->setAccessibleName(QStringLiteral("Anno"));
+    m_year->setMaxLength(4);
+    m_year->setFixedWidth(120);
+    QFont big = m_year->font();
+    big.setPointSize(20);
+    big.setBold(true);
+    m_year->setFont(big);
+    m_year->setAlignment(Qt::AlignCenter);
+    setDigitsOnly(m_year);
+    auto *open = new QPushButton(QStringLiteral("Apri"), panel);
+    open->setObjectName(QStringLiteral("btnApri"));
+    open->setMinimumHeight(40);
+    open->setMinimumWidth(100);
+    setReturnMovesFocusTo(m_year, open);
+    connect(open, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
+    yearRow->addWidget(m_year);
+    yearRow->addWidget(open);
+    yearRow->addWidget(line(QStringLiteral("Indicare l'anno solare e premere Apri."), panel));
+    yearRow->addStretch(1);
+    left->addLayout(yearRow);
+    left->addSpacing(40);
+
+    left->addWidget(line(QStringLiteral("Visualizza le scadenze imminenti."), panel, true, 12));
+    auto *indicator = new QWidget(panel);
+    auto *stack = new QGridLayout(indicator);
+    stack->setContentsMargins(0, 0, 0, 0);
+    m_none = new QLabel(indicator);
+    m_none->setObjectName(QStringLiteral("imgAssenti"));
+    m_none->setPixmap(banner(QStringLiteral("Non ci sono scadenze"), QColor(0x2E, 0x7D, 0x32)));
+    m_none->setAccessibleName(QStringLiteral("Non ci sono scadenze"));
+    m_some = new QLabel(indicator);
+    m_some->setObjectName(QStringLiteral("imgPresenti"));
+    m_some->setPixmap(banner(QStringLiteral("Ci sono scadenze"), QColor(0xC6, 0x28, 0x28)));
+    m_some->setAccessibleName(QStringLiteral("Ci sono scadenze"));
+    m_some->hide();
+    stack->addWidget(m_none, 0, 0);
+    stack->addWidget(m_some, 0, 0);
+    left->addWidget(indicator, 0, Qt::AlignLeft);
+    auto *okRow = new QHBoxLayout;
+    m_ok = new QPushButton(QStringLiteral("OK"), panel);
+    m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_ok->setMinimumHeight(36);
+    m_ok->setMinimumWidth(100);
+    connect(m_ok, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
+    okRow->addWidget(m_ok);
+    okRow->addWidget(line(QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."), panel));
+    okRow->addStretch(1);
+    left->addLayout(okRow);
+    left->addStretch(1);
+
+    auto *tools = new QHBoxLayout;
+    tools->addStretch(1);
+    QToolButton *help = pictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+                                      QStringLiteral("guida"), 40);
+    QToolButton *exit =
+        pictureButton(panel, QStringLiteral("imgEsci"), QStringLiteral("Esci"), QStringLiteral("esci"), 40);
+    connect(help, &QToolButton::clicked, this, &TfrmScadenzario::cmdGuidaClick);
+    connect(exit, &QToolButton::clicked, this, &QWidget::close);
+    tools->addWidget(help);
+    tools->addWidget(exit);
+    left->addLayout(tools);
+
+    // Right: the calendar and the due dates of its day or month.
+    auto *right = new QVBoxLayout;
+    for (const char *text : {"Selezionare una data dal calendario", "e fare clic sui pulsanti in calce per",
+                             "visualizzare le scadenze relative a", "un giorno o a un mese dell'anno."})
+        right->addWidget(line(QString::fromUtf8(text), panel));
+    m_calendar = new QCalendarWidget(panel);
+    m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
+    m_calendar->setAccessibleName(QStringLiteral("Calendario"));
+    m_calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    m_calendar->setGridVisible(true);
+    m_calendar->setMinimumSize(420, 300);
+    m_calendar->setSelectedDate(m_context.clock.today());
+    // The corner button of the calendar's day table has no text of its own.
+    if (auto *view = m_calendar->findChild<QTableView *>()) {
+        if (auto *corner = view->findChild<QAbstractButton *>())
+            corner->setAccessibleName(QStringLiteral("Calendario"));
+    }
+    right->addWidget(m_calendar);
+    auto *dayMonth = new QHBoxLayout;
+    QToolButton *day = pictureButton(panel, QStringLiteral("btnGiorno"),
+                                     QStringLiteral("SCADENZE DEL GIORNO"), QStringLiteral("trova"), 32);
+    QToolButton *month = pictureButton(panel, QStringLiteral("btnMese"), QStringLiteral("SCADENZE DEL MESE"),
+                                       QStringLiteral("trova"), 32);
+    connect(day, &QToolButton::clicked, this, &TfrmScadenzario::btnGiornoClick);
+    connect(month, &QToolButton::clicked, this, &TfrmScadenzario::btnMeseClick);
+    dayMonth->addWidget(day);
+    dayMonth->addWidget(month);
+    dayMonth->addStretch(1);
+    right->addLayout(dayMonth);
+    right->addStretch(1);
+
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(right, 0, 1);
+    grid->setColumnStretch(0, 1);
+    return panel;
+}
+
+QWidget *TfrmScadenzario::buildRecordPage() {
+    auto *page = new QWidget(this);
+    page->setObjectName(QStringLiteral("panContainer"));
+    page->setMouseTracking(true);
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+
+    QLabel *status = m_frame->makeStatus(kReady, page);
+    status->setStyleSheet(QStringLiteral("#panInfo { background: #eef2f7; border-top: 1px solid #b7c4d6; "
+                                         "padding: 3px 10px; color: #1f3b63; }"));
+    status->setMinimumHeight(24);
+    StatusHints *hints = m_form->hints();
+
+    auto *fieldsPanel = new QWidget(page);
+    auto *fieldsColumn = new QVBoxLayout(fieldsPanel);
+    auto *cards = new QWidget(fieldsPanel);
+    const auto cell = [](const char *name, int chars = -1, QStringList buttons = {}) {
+        return CardCell{QString::fromLatin1(name), chars, std::move(buttons)};
+    };
+    const QList<CardBlock> blocks{
+        {{{cell("txtGiorno", 6), cell("txtMese", 14), cell("lblAnno", 8), cell("txtOreApp", 6),
+           cell("txtMinutiApp", 6), cell("txtAvviso", 6)},
+          {cell("chkDaConfermare", 0), cell("chkEffettuata", 0)}},
+         true},
+        {{{cell("txtConducente", 0), cell("txtCodFisc", 22, {QStringLiteral("btnCodFisc")}),
+           cell("txtRecapito", 0)},
+          {cell("txtVeicolo", 0)},
+          {cell("txtMarca", 0), cell("txtModello", 0)},
+          {cell("txtColore", 14), cell("txtAlimentazione", 14), cell("txtTarga", 0)},
+          {cell("txtManutenzione", 0)}},
+         true},
+        {{{cell("txtDettagli", 0)},
+          {cell("txtOfficina", 0), cell("txtCosto", 18)},
+          {cell("txtContatto", 0)},
+          {cell("txtNote", 0)}},
+         true},
+    };
+    CardForm::build(cards, blocks, *m_form, [this](const QString &name, QWidget *parent) {
+        QToolButton *b = m_frame->fieldButton(name, EditorFrame::kTaxCodeHint, QStringLiteral("codfisc"), 24,
+                                              Qt::TabFocus, parent);
+        // The field goes to the check as typed, blanks and all.
+        connect(b, &QToolButton::clicked, this, [this] {
+            m_context.shared.checkTaxCode(m_context, this, m_form->text(QStringLiteral("txtCodFisc")));
+        });
+        return b;
+    });
+    fieldsColumn->addWidget(cards, 1);
+    for (const char *hidden : {"lblData", "lblOra"}) {
+        QWidget *w = m_form->makeControl(QString::fromLatin1(hidden), fieldsPanel);
+        w->hide();
+    }
+    body->addWidget(fieldsPanel, 1);
+    m_form->applyRules();
+    if (auto *year = qobject_cast<QLabel *>(control(QStringLiteral("lblAnno")))) {
+        QFont f = year->font();
+        f.setPointSize(16);
+        f.setBold(true);
+        year->setFont(f);
+    }
+    m_form->addHints({
+        {QStringLiteral("chkDaConfermare"),
+         QStringLiteral("Spunta questa casella per annotare che l'appuntamento è in attesa di conferma.")},
+        {QStringLiteral("chkEffettuata"),
+         QStringLiteral("Spunta questa casella per annotare che il pagamento è stata effettuato.")},
+    });
+    for (const QString &name : kDropDowns) {
+        if (auto *combo = qobject_cast<QComboBox *>(control(name))) {
+            combo->lineEdit()->installEventFilter(this);
+            combo->installEventFilter(this);
+        }
+    }
+
+    // Right: the picture buttons, and the arrows with the position at the bottom.
+    auto *side = new QWidget(page);
+    side->setObjectName(QStringLiteral("panPulsanti"));
+    side->setStyleSheet(
+        QStringLiteral("#panPulsanti { background: #e3eaf3; border-left: 1px solid #b7c4d6; }"));
+    auto *buttons = new QGridLayout(side);
+    const auto own = [this](void (TfrmScadenzario::*slot)()) { return [this, slot] { (this->*slot)(); }; };
+    // Saving, browsing and closing are the frame's.
+    const EditorParts::Actions actions = m_frame->actions({
+        {QStringLiteral("cmdNuovo"), own(&TfrmScadenzario::cmdNuovoClick)},
+        {QStringLiteral("cmdDuplica"), own(&TfrmScadenzario::cmdDuplicaClick)},
+        {QStringLiteral("cmdImporta"), own(&TfrmScadenzario::cmdImportaClick)},
+        {QStringLiteral("cmdTrova"), own(&TfrmScadenzario::cmdTrovaClick)},
+        {QStringLiteral("cmdStampa"), own(&TfrmScadenzario::cmdStampaClick)},
+        {QStringLiteral("cmdEsporta"), own(&TfrmScadenzario::cmdEsportaClick)},
+        {QStringLiteral("cmdDaConfermare"), own(&TfrmScadenzario::cmdDaConfermareClick)},
+        {QStringLiteral("cmdDaEffettuare"), own(&TfrmScadenzario::cmdDaEffettuareClick)},
+        {QStringLiteral("cmdEffettuate"), own(&TfrmScadenzario::cmdEffettuateClick)},
+        {QStringLiteral("cmdGuida"), own(&TfrmScadenzario::cmdGuidaClick)},
+    });
+    int i = 0;
+    for (const Picture &p : kPictures) {
+        QToolButton *b = pictureButton(side, QString::fromLatin1(p.name), QString::fromUtf8(p.caption),
+                                       QString::fromLatin1(p.icon), 32);
+        hints->add(b, QString::fromUtf8(p.hint));
+        connect(b, &QToolButton::clicked, this, actions.value(b->objectName()));
+        buttons->addWidget(b, i / 2, i % 2);
+        ++i;
+    }
+    buttons->setRowStretch(i / 2 + 1, 1);
+    auto *arrows = new QHBoxLayout;
+    auto *position = new PositionLabel(side);
+    position->setObjectName(QStringLiteral("lblPosizione"));
+    position->setAlignment(Qt::AlignCenter);
+    position->setMinimumWidth(48);
+    position->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #1f3b63;"));
+    m_frame->usePosition(position);
+    for (int a = 0; a < 4; ++a) {
+        QToolButton *b = pictureButton(side, QString::fromLatin1(kArrows[a].name), QString(),
+                                       QString::fromLatin1(kArrows[a].icon), 28);
+        hints->add(b, QString::fromUtf8(kArrows[a].hint));
+        connect(b, &QToolButton::clicked, this, actions.value(b->objectName()));
+        arrows->addWidget(b);
+        if (a == 1)
+            arrows->addWidget(position);
+    }
+    buttons->addLayout(arrows, i / 2 + 2, 0, 1, 2);
+    body->addWidget(side);
+    outer->addWidget(status);
+    return page;
+}
