@@ -12,8 +12,11 @@
 # its windows made then) and its times are printed first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache, when there, makes the second build of a tree quick.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 build() { # SOURCE_TREE BUILD_DIR [EXTRA_CXX_FLAGS]
-  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCASALVO_BUILD_BENCH=ON -DCASALVO_BUILD_TESTS=OFF \
+  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release ${launcher[@]+"${launcher[@]}"} -DCASALVO_BUILD_BENCH=ON -DCASALVO_BUILD_TESTS=OFF \
     -DCMAKE_CXX_FLAGS="${3:-}" >/dev/null
   cmake --build "$2" -j3 --target bench_lists >/dev/null
 }
