@@ -68,8 +68,13 @@ for n in 1000 10000 100000; do
 done
 
 # The best of 5 repetitions of each benchmark, in microseconds, as "name/size us" lines.
+# One run per step: the CSV output refuses a run whose counters differ from the first's.
 times_of() { # BENCH
-  CASALVO_BENCH_DIR="$data" "$1" --benchmark_repetitions=5 --benchmark_format=csv 2>/dev/null |
+  local step
+  for step in $("$1" --benchmark_list_tests | sed 's|/.*||' | sort -u); do
+    CASALVO_BENCH_DIR="$data" "$1" --benchmark_filter="^$step/" --benchmark_repetitions=5 \
+      --benchmark_format=csv 2>/dev/null
+  done |
     awk -F, '/^"BM_/ && !/_mean|_median|_stddev|_cv/ { gsub(/"/, "", $1); sub(/\/real_time/, "", $1);
       t = $3 * 1000; if (!($1 in best) || t < best[$1]) best[$1] = t }
       END { for (k in best) printf "%s %d\n", k, best[k] }'
