@@ -12,8 +12,11 @@
 # its windows made then) and its times are printed first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache, when there, makes the second build of a tree quick.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 build() { # SOURCE_TREE BUILD_DIR [EXTRA_CXX_FLAGS]
-  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCASALVO_BUILD_BENCH=ON -DCASALVO_BUILD_TESTS=OFF \
+  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release ${launcher[@]+"${launcher[@]}"} -DCASALVO_BUILD_BENCH=ON -DCASALVO_BUILD_TESTS=OFF \
     -DCMAKE_CXX_FLAGS="${3:-}" >/dev/null
   cmake --build "$2" -j3 --target bench_lists >/dev/null
 }
@@ -65,8 +68,13 @@ for n in 1000 10000 100000; do
 done
 
 # The best of 5 repetitions of each benchmark, in microseconds, as "name/size us" lines.
+# One run per step: the CSV output refuses a run whose counters differ from the first's.
 times_of() { # BENCH
-  CASALVO_BENCH_DIR="$data" "$1" --benchmark_repetitions=5 --benchmark_format=csv 2>/dev/null |
+  local step
+  for step in $("$1" --benchmark_list_tests | sed 's|/.*||' | sort -u); do
+    CASALVO_BENCH_DIR="$data" "$1" --benchmark_filter="^$step/" --benchmark_repetitions=5 \
+      --benchmark_format=csv 2>/dev/null
+  done |
     awk -F, '/^"BM_/ && !/_mean|_median|_stddev|_cv/ { gsub(/"/, "", $1); sub(/\/real_time/, "", $1);
       t = $3 * 1000; if (!($1 in best) || t < best[$1]) best[$1] = t }
       END { for (k in best) printf "%s %d\n", k, best[k] }'

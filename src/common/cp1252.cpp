@@ -88,6 +88,12 @@ void appendDecoded(QString &out, QByteArrayView bytes) {
         dst[i] = QChar(t.toUnicode[uchar(bytes[i])]);
 }
 
+void decodeInto(char16_t *dst, QByteArrayView bytes) {
+    const Tables &t = tables();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        dst[i] = t.toUnicode[uchar(bytes[i])];
+}
+
 bool canEncode(QStringView text) {
     bool ok = true;
     (void)encode(text, &ok);

@@ -13,6 +13,8 @@ QByteArray encode(QStringView text, bool *ok = nullptr);
 QString decode(QByteArrayView bytes);
 // Appends the decoded bytes to `out` (one character per byte).
 void appendDecoded(QString &out, QByteArrayView bytes);
+// The same into `dst`, which has room for bytes.size() characters.
+void decodeInto(char16_t *dst, QByteArrayView bytes);
 
 // True when every character of the text has a Windows-1252 byte.
 bool canEncode(QStringView text);

@@ -111,13 +111,20 @@ void appendCellFromCp1252(QByteArray &out, QByteArrayView bytes) {
     while (end > begin && uchar(bytes[end - 1]) <= 0x20)
         --end;
     const ByteTable &t = byteTable();
+    // The bytes that stay themselves go in by runs, one append each.
+    qsizetype run = begin;
     for (qsizetype i = begin; i < end; ++i) {
         const uchar b = uchar(bytes[i]);
+        if (!t.entity[b] && t.byte[b] == char(b))
+            continue;
+        out.append(bytes.data() + run, i - run);
         if (t.entity[b])
             out += t.entity[b];
         else
             out += t.byte[b];
+        run = i + 1;
     }
+    out.append(bytes.data() + run, end - run);
 }
 
 QByteArray cellBytes(QStringView text) {

@@ -104,6 +104,11 @@ void Rows::appendFileCell(QByteArray &out, int row, int column) const {
     // Each field trimmed as its text would be, the runs joined, the cell trimmed and
     // escaped: the same bytes as through the text, without decoding.
     const int stored = m_order[size_t(row)];
+    if (runs.size() == 1 && runs.first().field >= 0) {
+        // One field alone: its trimming is the cell's.
+        Spreadsheet::appendCellFromCp1252(out, fieldBytes(stored, runs.first().field));
+        return;
+    }
     QByteArray joined;
     for (const ByteRun &r : runs) {
         if (r.field < 0) {

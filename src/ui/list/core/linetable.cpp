@@ -4,6 +4,8 @@
 #include "common/cp1252.h"
 #include "ui/list/core/listentry.h"
 
+#include <QVarLengthArray>
+
 FieldPattern::FieldPattern(std::span<const FieldDef> layout, QStringView pattern) {
     for (const Composition::Run &r : Composition::parse(pattern)) {
         if (!r.isName) {
@@ -38,7 +40,6 @@ Line::Line(std::span<const FieldDef> layout, std::span<const Column> columns)
     for (const Column &c : columns) {
         m_columns.append(
             {QString::fromUtf8(c.lead), FieldPattern(layout, QString::fromUtf8(c.pattern)), c.width});
-        m_reserve += m_columns.last().lead.size() + c.width;
     }
 }
 
@@ -48,23 +49,35 @@ QString Line::operator()(const RecordBuffer &record) const {
 
 QString Line::operator()(QByteArrayView record) const {
     Q_ASSERT(record.size() >= m_recordSize);
-    QString out;
-    out.reserve(m_reserve + 64);
+    // Built in a scratch buffer and copied out once: one allocation per line, whatever the
+    // string class would do when a reserved string is resized.
+    QVarLengthArray<char16_t, 512> out;
+    const auto append = [&out](QStringView text) {
+        out.append(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
+    };
     for (const Compiled &c : m_columns) {
-        out += c.lead;
+        append(c.lead);
         const qsizetype start = out.size();
         for (const FieldPattern::Run &r : c.pattern.runs()) {
-            if (r.field < 0)
-                out += r.literal;
-            else
-                Cp1252::appendDecoded(out,
-                                      FieldCodec::trimmedBytes(record.data() + m_offsets[size_t(r.field)],
-                                                               m_widths[size_t(r.field)]));
+            if (r.field < 0) {
+                append(r.literal);
+                continue;
+            }
+            const QByteArrayView bytes = FieldCodec::trimmedBytes(record.data() + m_offsets[size_t(r.field)],
+                                                                  m_widths[size_t(r.field)]);
+            const qsizetype at = out.size();
+            out.resize(at + bytes.size());
+            Cp1252::decodeInto(out.data() + at, bytes);
         }
-        if (c.width > 0)
-            out.resize(start + c.width, u' '); // blanks appended, or cut to the width
+        if (c.width > 0) {
+            // Blanks appended, or cut to the width.
+            const qsizetype filled = out.size();
+            out.resize(start + c.width);
+            for (qsizetype i = filled; i < out.size(); ++i)
+                out[i] = u' ';
+        }
     }
-    return out;
+    return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
 }
 
 } // namespace LineTable

@@ -71,7 +71,6 @@ private:
     std::vector<int> m_offsets; // per layout field
     std::vector<int> m_widths;
     int m_recordSize = 0;
-    qsizetype m_reserve = 0; // the fixed columns' length
 };
 
 } // namespace LineTable

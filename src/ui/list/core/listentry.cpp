@@ -3,6 +3,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ListText {
 
@@ -21,17 +22,41 @@ int fittedWidth(int lineWidth, int chrome, int minimum, int available) {
 }
 
 void sortByLine(QList<ListEntry> &entries) {
-    QList<std::pair<QString, qsizetype>> keys;
-    keys.reserve(entries.size());
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        keys.append({Text::lowerAscii(entries[i].line), i});
-    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
-        return QStringView(a.first).compare(QStringView(b.first)) < 0;
-    });
+    // Every line's folded key computed once, all of them in one buffer (no allocation per
+    // line); the positions are sorted by key, stable so that lines alike keep archive order.
+    struct Key {
+        qsizetype start;
+        qsizetype length;
+    };
+    qsizetype total = 0;
+    for (const ListEntry &e : entries)
+        total += e.line.size();
+    std::vector<char16_t> folded(static_cast<size_t>(total));
+    std::vector<Key> keys;
+    keys.reserve(size_t(entries.size()));
+    qsizetype at = 0;
+    for (const ListEntry &e : entries) {
+        const char16_t *from = reinterpret_cast<const char16_t *>(e.line.utf16());
+        for (qsizetype i = 0; i < e.line.size(); ++i) {
+            const char16_t c = from[i];
+            folded[size_t(at + i)] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        }
+        keys.push_back({at, e.line.size()});
+        at += e.line.size();
+    }
+    std::vector<qsizetype> order(size_t(entries.size()));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = qsizetype(i);
+    const auto view = [&](qsizetype i) {
+        const Key &k = keys[size_t(i)];
+        return QStringView(folded.data() + k.start, k.length);
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return view(a).compare(view(b)) < 0; });
     QList<ListEntry> sorted;
     sorted.reserve(entries.size());
-    for (const auto &k : keys)
-        sorted.append(std::move(entries[k.second]));
+    for (qsizetype i : order)
+        sorted.append(std::move(entries[i]));
     entries = std::move(sorted);
 }
 
