@@ -21,6 +21,8 @@
 #include "ui/list/core/exporttable.h"
 #include "ui/list/core/listentry.h"
 
+#include "names.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -35,24 +37,12 @@
 
 namespace {
 
-const char *const kSurnames[] = {
-    "Rossi",      "Russo",  "Ferrari",  "Esposito", "Bianchi",  "Romano",    "Colombo",  "Ricci",
-    "Marino",     "Greco",  "Bruno",    "Gallo",    "Conti",    "De Luca",   "Mancini",  "Costa",
-    "Giordano",   "Rizzo",  "Lombardi", "Moretti",  "Barbieri", "Fontana",   "Santoro",  "Mariani",
-    "Rinaldi",    "Caruso", "Ferrara",  "Galli",    "Martini",  "Leone",     "Longo",    "Gentile",
-    "Martinelli", "Vitale", "Lombardo", "Serra",    "Coppola",  "De Santis", "D'Angelo", "Marchetti"};
-const char *const kGivenNames[] = {"Mario",  "Giulia", "Luca",  "Anna",     "Marco",     "Sara",    "Paolo",
-                                   "Chiara", "Andrea", "Elena", "Giovanni", "Francesca", "Stefano", "Laura"};
+using namespace BenchNames;
+
 const char *const kTowns[] = {"Bologna", "Modena", "Firenze", "Roma",   "Milano", "Torino",
                               "Napoli",  "Bari",   "Verona",  "Padova", "Parma",  "Forlì"};
-const char *const kStreets[] = {"Garibaldi", "Mazzini", "Roma",      "Dante",
-                                "Verdi",     "Cavour",  "Matteotti", "Marconi"};
 const char *const kReasons[] = {"Canone di locazione mensile", "Rata condominiale",   "Imposta di registro",
                                 "Rinnovo contratto",           "Deposito cauzionale", "Conguaglio spese"};
-
-template <std::size_t N> QString pick(std::mt19937 &rng, const char *const (&list)[N]) {
-    return QString::fromUtf8(list[rng() % N]);
-}
 
 QString two(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));

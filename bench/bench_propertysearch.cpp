@@ -6,6 +6,8 @@
 #include "registries/records/propertyrecord.h"
 #include "registries/search/registrysearch.h"
 
+#include "names.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,24 +21,12 @@
 
 namespace {
 
-const char *const kSurnames[] = {
-    "Rossi",      "Russo",  "Ferrari",  "Esposito", "Bianchi",  "Romano",    "Colombo",  "Ricci",
-    "Marino",     "Greco",  "Bruno",    "Gallo",    "Conti",    "De Luca",   "Mancini",  "Costa",
-    "Giordano",   "Rizzo",  "Lombardi", "Moretti",  "Barbieri", "Fontana",   "Santoro",  "Mariani",
-    "Rinaldi",    "Caruso", "Ferrara",  "Galli",    "Martini",  "Leone",     "Longo",    "Gentile",
-    "Martinelli", "Vitale", "Lombardo", "Serra",    "Coppola",  "De Santis", "D'Angelo", "Marchetti"};
-const char *const kGivenNames[] = {"Mario",  "Giulia", "Luca",  "Anna",     "Marco",     "Sara",    "Paolo",
-                                   "Chiara", "Andrea", "Elena", "Giovanni", "Francesca", "Stefano", "Laura"};
+using namespace BenchNames;
+
 const char *const kKinds[] = {"Appartamento", "Villa",     "Box",    "Negozio",
                               "Ufficio",      "Magazzino", "Attico", "Loft"};
 const char *const kTowns[] = {"Bologna", "Modena", "Firenze", "Roma",   "Milano", "Torino",
                               "Napoli",  "Bari",   "Verona",  "Padova", "Parma",  "Ferrara"};
-const char *const kStreets[] = {"Garibaldi", "Mazzini", "Roma",      "Dante",
-                                "Verdi",     "Cavour",  "Matteotti", "Marconi"};
-
-template <std::size_t N> QString pick(std::mt19937 &rng, const char *const (&list)[N]) {
-    return QString::fromUtf8(list[rng() % N]);
-}
 
 // A property with every field holding text, as a well-used archive does.
 QByteArray generated(std::mt19937 &rng, int n) {

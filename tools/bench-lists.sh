@@ -29,7 +29,7 @@ earlier=""
 if [ $# -ge 1 ]; then
   mkdir "$scratch/tree"
   git archive "$1" | tar -x -C "$scratch/tree"
-  cp bench/bench_lists.cpp "$scratch/tree/bench/"
+  cp bench/bench_lists.cpp bench/names.h "$scratch/tree/bench/"
   grep -q bench_lists "$scratch/tree/bench/CMakeLists.txt" ||
     sed -n '/^# The scheduler.s and the invoices. lists/,$p' bench/CMakeLists.txt >>"$scratch/tree/bench/CMakeLists.txt"
   build "$scratch/tree" "$scratch/tree/build-bench" -DCASALVO_BENCH_EARLIER
