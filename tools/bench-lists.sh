@@ -57,12 +57,15 @@ best_of() { # RUNS COMMAND...
   echo "$best"
 }
 to_file() { iconv -f CP1252 -t UTF-8 "$1" >"$scratch/iconv.txt"; }
+# Into a file, not /dev/null: GNU grep stops at the first match when its output is
+# /dev/null, which would time a process start rather than a count over the file.
+count_in() { LC_ALL=C grep -c Bianchi "$1" >"$scratch/grep.txt"; }
 
 declare -A grep_us iconv_us
 for n in 1000 10000 100000; do
   for f in "$data/Scadenze_$n.sca" "$data/Fatture_$n.fat"; do
     cat "$f" >/dev/null # everything read from the page cache
-    grep_us[$f]=$(best_of 10 env LC_ALL=C grep -c Bianchi "$f")
+    grep_us[$f]=$(best_of 10 count_in "$f")
     iconv_us[$f]=$(best_of 5 to_file "$f")
   done
 done

@@ -221,7 +221,8 @@ QString Writer::errorString() const {
 bool Writer::drain() {
     if (m_ok && !m_pending.isEmpty())
         m_ok = m_file->write(m_pending);
-    m_pending.clear();
+    // Keeps the block's memory for the next one: a large export reuses one buffer.
+    m_pending.resize(0);
     return m_ok;
 }
 

@@ -4,6 +4,8 @@
 #include "common/cp1252.h"
 #include "common/text.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace ExportTable {
@@ -41,7 +43,7 @@ Rows::Rows(std::span<const FieldDef> layout, std::span<const Column> columns)
 
 bool Rows::read(const QString &path, const Filter &filter, const SortKey &sortKey) {
     m_data.clear();
-    m_fieldStart.clear();
+    m_recordStart.clear();
     m_positions.clear();
     m_order.clear();
     m_edits.clear();
@@ -52,6 +54,19 @@ bool Rows::read(const QString &path, const Filter &filter, const SortKey &sortKe
         offsets.push_back(fieldOffset(m_layout, f));
     QStringList &keys = m_keys;
     RecordBuffer record(m_layout);
+    // Room for every record at its fields' full widths, taken once: growing by doubling
+    // would copy a large archive's bytes several times over. Pages never written cost
+    // nothing, and what a filter leaves unused is given back below.
+    qint64 widths = 0;
+    for (int f : m_used)
+        widths += 1 + m_layout[size_t(f)].width;
+    widths = qMax<qint64>(widths, 1);
+    // Bounded, so that a file far larger than any archive asks for no more than this at once.
+    constexpr qint64 kMostReserved = qint64(512) << 20;
+    const qint64 records = QFileInfo(path).size() / record.size();
+    m_data.reserve(qsizetype(qMin(records * widths, kMostReserved)));
+    m_recordStart.reserve(size_t(qMin(records, kMostReserved / widths)));
+    m_positions.reserve(size_t(qMin(records, kMostReserved / widths)));
     const Archive::ScanResult scan =
         Archive::scan(path, record.size(), [&](qint64 position, QByteArrayView bytes) {
             if (filter || sortKey)
@@ -60,16 +75,18 @@ bool Rows::read(const QString &path, const Filter &filter, const SortKey &sortKe
                 return;
             if (sortKey)
                 keys.append(sortKey(record));
+            m_recordStart.push_back(m_data.size());
             for (size_t s = 0; s < m_used.size(); ++s) {
                 const char *at = bytes.data() + offsets[s];
                 // A damaged length byte never reaches past its field.
                 const int length = qMin(int(uchar(at[0])), m_layout[size_t(m_used[s])].width);
-                m_fieldStart.push_back(m_data.size());
                 m_data.append(char(length));
                 m_data.append(at + 1, length);
             }
             m_positions.push_back(position);
         });
+    if (m_data.capacity() > 2 * m_data.size())
+        m_data.squeeze();
 
     m_order.resize(m_positions.size());
     for (size_t i = 0; i < m_order.size(); ++i)
@@ -82,15 +99,21 @@ bool Rows::read(const QString &path, const Filter &filter, const SortKey &sortKe
     return scan.ok && scan.unreadable == 0;
 }
 
+const char *Rows::fieldAt(int stored, int layoutIndex) const {
+    // A record's used fields lie one after the other, each behind its length byte.
+    const char *at = m_data.constData() + m_recordStart[size_t(stored)];
+    for (int slot = m_slotOf[size_t(layoutIndex)]; slot > 0; --slot)
+        at += 1 + uchar(at[0]);
+    return at;
+}
+
 QString Rows::field(int stored, int layoutIndex) const {
-    const int slot = m_slotOf[size_t(layoutIndex)];
-    const char *at = m_data.constData() + m_fieldStart[size_t(stored) * m_used.size() + size_t(slot)];
+    const char *at = fieldAt(stored, layoutIndex);
     return FieldCodec::decode(at, m_layout[size_t(layoutIndex)].width);
 }
 
 QByteArrayView Rows::fieldBytes(int stored, int layoutIndex) const {
-    const int slot = m_slotOf[size_t(layoutIndex)];
-    const char *at = m_data.constData() + m_fieldStart[size_t(stored) * m_used.size() + size_t(slot)];
+    const char *at = fieldAt(stored, layoutIndex);
     return QByteArrayView(at + 1, uchar(at[0]));
 }
 

@@ -66,6 +66,7 @@ public:
     void appendFileCell(QByteArray &out, int row, int column) const;
 
 private:
+    const char *fieldAt(int stored, int layoutIndex) const;
     QString field(int stored, int layoutIndex) const;
     QByteArrayView fieldBytes(int stored, int layoutIndex) const;
 
@@ -80,15 +81,15 @@ private:
     std::span<const FieldDef> m_layout;
     QList<FieldPattern> m_patterns;
     QList<QList<ByteRun>> m_byteRuns;
-    std::vector<int> m_used;             // layout indexes the columns read, in layout order
-    std::vector<int> m_slotOf;           // layout index -> place among m_used, or -1
-    QByteArray m_data;                   // per record, per used field: its length byte and text bytes
-    std::vector<qsizetype> m_fieldStart; // record * used + slot -> offset in m_data
-    std::vector<qint64> m_positions;     // per record read
-    std::vector<int> m_order;            // grid row -> record read
-    QList<bool> m_keyColumn;             // per column: shows the sort key
-    QStringList m_keys;                  // per record read, when rows are sorted
-    QHash<quint64, QString> m_edits;     // (grid row, column) -> text
+    std::vector<int> m_used;              // layout indexes the columns read, in layout order
+    std::vector<int> m_slotOf;            // layout index -> place among m_used, or -1
+    QByteArray m_data;                    // per record, per used field: its length byte and text bytes
+    std::vector<qsizetype> m_recordStart; // per record read: its first field's offset in m_data
+    std::vector<qint64> m_positions;      // per record read
+    std::vector<int> m_order;             // grid row -> record read
+    QList<bool> m_keyColumn;              // per column: shows the sort key
+    QStringList m_keys;                   // per record read, when rows are sorted
+    QHash<quint64, QString> m_edits;      // (grid row, column) -> text
 };
 
 // Writes the spreadsheet of `rows`, in grid order, into an open file (committed by the
