@@ -139,16 +139,12 @@ void bytesOf(benchmark::State &state, const QString &path) {
     state.SetBytesProcessed(int64_t(state.iterations()) * QFile(path).size());
 }
 
-// The scheduler's search with `typed` in the tenant's criterion (all listed when empty):
-// the lines, then their order.
-void schedulerSearch(benchmark::State &state, const QString &typed) {
-    const QString path = schedulerArchive(int(state.range(0)));
-    QStringList texts(DueDate::kCriteria.size());
-    texts[2] = typed;
-    const ArchiveSearch::Matcher matcher(DueDate::kLayout, ArchiveSearch::fields(DueDate::kCriteria), texts);
+// A list as its window shows it: `list()` gives the lines of the archive at `path`, which
+// are then put in order.
+template <typename List> void listing(benchmark::State &state, const QString &path, List &&list) {
     qsizetype listed = 0;
     for (auto _ : state) {
-        ArchiveSearch::Result found = ArchiveSearch::run(path, DueDate::kLayout, matcher, &DueDate::listLine);
+        auto found = list();
         if (!found.ok || found.unreadable)
             state.SkipWithError("the archive cannot be read");
         ListText::sortByLine(found.entries);
@@ -156,6 +152,16 @@ void schedulerSearch(benchmark::State &state, const QString &typed) {
     }
     state.counters["listed"] = double(listed);
     bytesOf(state, path);
+}
+
+// The scheduler's search with `typed` in the tenant's criterion (all listed when empty).
+void schedulerSearch(benchmark::State &state, const QString &typed) {
+    const QString path = schedulerArchive(int(state.range(0)));
+    QStringList texts(DueDate::kCriteria.size());
+    texts[2] = typed;
+    const ArchiveSearch::Matcher matcher(DueDate::kLayout, ArchiveSearch::fields(DueDate::kCriteria), texts);
+    listing(state, path,
+            [&] { return ArchiveSearch::run(path, DueDate::kLayout, matcher, &DueDate::listLine); });
 }
 
 void BM_SchedulerSearchAll(benchmark::State &state) {
@@ -223,16 +229,7 @@ void invoiceSearch(benchmark::State &state, const QString &typed) {
     const QString path = invoiceArchive(int(state.range(0)));
     QStringList texts(10);
     texts[2] = typed;
-    qsizetype listed = 0;
-    for (auto _ : state) {
-        DocumentList::Scan found = DocumentList::search(invoiceList(), path, texts);
-        if (!found.ok || found.unreadable)
-            state.SkipWithError("the archive cannot be read");
-        ListText::sortByLine(found.entries);
-        listed = found.entries.size();
-    }
-    state.counters["listed"] = double(listed);
-    bytesOf(state, path);
+    listing(state, path, [&] { return DocumentList::search(invoiceList(), path, texts); });
 }
 
 void BM_InvoiceSearchAll(benchmark::State &state) {
@@ -245,16 +242,7 @@ void BM_InvoiceSearchClient(benchmark::State &state) {
 
 void BM_InvoiceUnpaid(benchmark::State &state) {
     const QString path = invoiceArchive(int(state.range(0)));
-    qsizetype listed = 0;
-    for (auto _ : state) {
-        DocumentList::Scan found = DocumentList::unpaid(invoiceList(), path);
-        if (!found.ok || found.unreadable)
-            state.SkipWithError("the archive cannot be read");
-        ListText::sortByLine(found.entries);
-        listed = found.entries.size();
-    }
-    state.counters["listed"] = double(listed);
-    bytesOf(state, path);
+    listing(state, path, [&] { return DocumentList::unpaid(invoiceList(), path); });
 }
 
 void BM_InvoiceExport(benchmark::State &state) {

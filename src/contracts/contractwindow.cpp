@@ -1,6 +1,5 @@
 #include "contracts/contractwindow.h"
 
-#include "common/cp1252.h"
 #include "common/datetext.h"
 #include "common/inifile.h"
 #include "common/messages.h"
@@ -315,12 +314,8 @@ void ContractWindow::showEvent(QShowEvent *event) {
 bool ContractWindow::mayClose() {
     // A place the settings file cannot hold is refused: the window stays open on the place,
     // for the user to correct or clear it, and the stored one stays.
-    if (Cp1252::canEncode(Text::trim(m_form->text(QStringLiteral("txtLuogo")))))
-        return true;
-    m_context.messages.warning(this, Msg::kUnrepresentableSetting);
-    if (QWidget *place = m_form->control(QStringLiteral("txtLuogo")))
-        place->setFocus();
-    return false;
+    const QString place = QStringLiteral("txtLuogo");
+    return settingStorable(m_form->text(place), m_form->control(place));
 }
 
 void ContractWindow::closingWork() {

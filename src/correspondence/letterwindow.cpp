@@ -1,6 +1,5 @@
 #include "correspondence/letterwindow.h"
 
-#include "common/cp1252.h"
 #include "common/datetext.h"
 #include "common/inifile.h"
 #include "common/text.h"
@@ -457,12 +456,8 @@ void LetterWindow::showEvent(QShowEvent *event) {
 bool LetterWindow::mayClose() {
     // A place the settings file cannot hold is refused: the window stays open on the place,
     // for the user to correct or clear it, and the stored one stays.
-    if (Cp1252::canEncode(Text::trim(m_form->text(QStringLiteral("txtLuogo")))))
-        return true;
-    m_context.messages.warning(this, LetterPlace::kUnrepresentable);
-    if (QWidget *place = m_form->control(QStringLiteral("txtLuogo")))
-        place->setFocus();
-    return false;
+    const QString place = QStringLiteral("txtLuogo");
+    return settingStorable(m_form->text(place), m_form->control(place));
 }
 
 void LetterWindow::closingWork() {

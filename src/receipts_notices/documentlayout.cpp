@@ -33,6 +33,15 @@ QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &
 using EditorParts::caption;
 using EditorParts::section;
 
+// The grid every section of the document area is laid out on.
+QGridLayout *sectionGrid(QFrame *section, int horizontalSpacing = 8) {
+    auto *grid = new QGridLayout(section);
+    grid->setContentsMargins(10, 8, 10, 8);
+    grid->setHorizontalSpacing(horizontalSpacing);
+    grid->setVerticalSpacing(7);
+    return grid;
+}
+
 } // namespace
 
 QList<FormField> DocumentEditor::fieldTable(const YearArchive &archive) {
@@ -156,10 +165,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
     // Contract.
     {
         QFrame *f = section(area, QStringLiteral("panContratto"));
-        auto *grid = new QGridLayout(f);
-        grid->setContentsMargins(10, 8, 10, 8);
-        grid->setHorizontalSpacing(8);
-        grid->setVerticalSpacing(7);
+        auto *grid = sectionGrid(f);
         grid->addWidget(heading(f, QStringLiteral("Contratto di locazione")), 0, 0, 1, 6);
         QWidget *office = make(f, QStringLiteral("txtUfficioTer"));
         QWidget *signing = make(f, QStringLiteral("txtDataStipula"));
@@ -194,10 +200,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
     // Landlord and tenant.
     {
         QFrame *f = section(area, QStringLiteral("panParti"));
-        auto *grid = new QGridLayout(f);
-        grid->setContentsMargins(10, 8, 10, 8);
-        grid->setHorizontalSpacing(8);
-        grid->setVerticalSpacing(7);
+        auto *grid = sectionGrid(f);
         grid->addWidget(heading(f, QStringLiteral("Locatore e Conduttore")), 0, 0, 1, 8);
         int r = 1;
         for (const char *party : {"Loc01", "Con01"}) {
@@ -229,10 +232,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
     // Property and notes.
     {
         QFrame *f = section(area, QStringLiteral("panImmobile"));
-        auto *grid = new QGridLayout(f);
-        grid->setContentsMargins(10, 8, 10, 8);
-        grid->setHorizontalSpacing(8);
-        grid->setVerticalSpacing(7);
+        auto *grid = sectionGrid(f);
         QWidget *property = make(f, QStringLiteral("txtImmobile"));
         QWidget *notes = make(f, QStringLiteral("txtNote"));
         grid->addWidget(caption(f, captionOf(property), property), 0, 0);
@@ -245,10 +245,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
     // The eight lines (the rows block), the ISTAT row and the total.
     {
         QFrame *f = section(area, QStringLiteral("panCausali"));
-        auto *grid = new QGridLayout(f);
-        grid->setContentsMargins(10, 8, 10, 8);
-        grid->setHorizontalSpacing(4);
-        grid->setVerticalSpacing(7);
+        auto *grid = sectionGrid(f, 4);
         for (int side = 0; side < 2; ++side) {
             const int c = side * 4;
             QLabel *h1 = heading(f, QStringLiteral("Causale:"));
@@ -311,10 +308,7 @@ QWidget *DocumentEditor::buildDocumentArea() {
     // Stamp duty and the total in words.
     {
         QFrame *f = section(area, QStringLiteral("panPiede"));
-        auto *grid = new QGridLayout(f);
-        grid->setContentsMargins(10, 8, 10, 8);
-        grid->setHorizontalSpacing(8);
-        grid->setVerticalSpacing(7);
+        auto *grid = sectionGrid(f);
         QWidget *bollo = make(f, QStringLiteral("txtBollo"));
         grid->addWidget(caption(f, captionOf(bollo), bollo), 0, 0);
         grid->addWidget(bollo, 0, 1, 1, 3);
