@@ -157,15 +157,23 @@ QHash<QString, QString> templateTexts(const LetterDef &letter) {
     return {{QStringLiteral("heading"), letter.heading}};
 }
 
+TemplateText::Reading templateReading(const LetterDef &letter) {
+    TemplateText::Reading r;
+    r.flags = templateFlags(letter);
+    r.given = templateTexts(letter);
+    r.windows1252 = true;
+    return r;
+}
+
 const QStringList &templateSegments(const LetterDef &letter) {
     registerTemplates();
     static std::map<QString, QStringList> read; // nodes stay put: the references stay valid
     auto it = read.find(letter.key);
     if (it == read.end()) {
         TemplateText::Expansion e =
-            TemplateText::expand(kTemplateFolder, letter.key, templateFlags(letter), templateTexts(letter));
+            TemplateText::expand(kTemplateFolder, letter.key, templateReading(letter));
         for (const QString &error : std::as_const(e.errors))
-            qWarning("letter template %s: %s", qUtf8Printable(letter.key), qUtf8Printable(error));
+            qWarning("correspondence/templates/%s", qUtf8Printable(error));
         it = read.emplace(letter.key, std::move(e.lines)).first;
     }
     return it->second;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/rtfdocument.h"
+#include "common/templatetext.h"
 
 #include <QHash>
 #include <QList>
@@ -80,6 +81,8 @@ const QStringList &templateSegments(const LetterDef &letter);
 // from the row.
 QStringList templateFlags(const LetterDef &letter);
 QHash<QString, QString> templateTexts(const LetterDef &letter);
+// How the letter's RTF template is read: its flags and texts, as a Windows-1252 document.
+TemplateText::Reading templateReading(const LetterDef &letter);
 
 using Lookup = std::function<QString(const QString &name)>;
 

@@ -254,7 +254,7 @@ void TestContractTables::templateFiles() {
         named.unite(QSet<QString>(includes.begin(), includes.end()));
     };
     for (const QString &name : names) {
-        QCOMPARE(TemplateText::expand(Documents::kFolder, name).errors, QStringList{});
+        QCOMPARE(TemplateText::expand(Documents::kFolder, name, Documents::reading()).errors, QStringList{});
         QVERIFY2(used.contains(&Documents::segments(name)), qPrintable(name));
         read(Documents::kFolder + u'/' + name + QStringLiteral(".txt"));
     }
