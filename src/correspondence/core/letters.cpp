@@ -161,8 +161,29 @@ TemplateText::Reading templateReading(const LetterDef &letter) {
     TemplateText::Reading r;
     r.flags = templateFlags(letter);
     r.given = templateTexts(letter);
+    r.section = QStringLiteral("document");
     r.windows1252 = true;
     return r;
+}
+
+QStringList templatePart(const QString &key, const QString &section) {
+    registerTemplates();
+    TemplateText::Reading r;
+    r.section = section;
+    TemplateText::Expansion e = TemplateText::expand(kTemplateFolder, key, r);
+    for (const QString &error : std::as_const(e.errors))
+        qWarning("correspondence/templates/%s", qUtf8Printable(error));
+    return e.lines;
+}
+
+QStringList areaItems(QStringView line) {
+    QStringList items;
+    for (const Composition::Run &run : Composition::parse(line, Composition::kDocument)) {
+        const QString text = run.isName ? fieldMark(run.text) : run.text.trimmed();
+        if (!text.isEmpty())
+            items.append(text);
+    }
+    return items;
 }
 
 const QStringList &templateSegments(const LetterDef &letter) {
