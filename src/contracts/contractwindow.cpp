@@ -440,17 +440,15 @@ QString TfrmStampaContratto::key() const {
 }
 
 void TfrmStampaContratto::exportContract() {
-    const Dispatch *entry = dispatchFor(m_memory->text());
-    if (!entry)
+    const KindDef *kind = dispatchFor(m_memory->text());
+    if (!kind)
         return;
     // The document shows what is on its window's screen now, through the window's instance.
-    const KindDef *kind = findKind(entry->key);
-    auto *window = kind ? m_context.windows.window<ContractWindow>(kind->instance) : nullptr;
-    if (window) {
-        ExportFlow::run(m_context, this, m_context.file(entry->file),
-                        {entry->confirm, Msg::kExportDocumentFailure, ExportFlow::Box::Plain, entry->done},
+    if (auto *window = m_context.windows.window<ContractWindow>(kind->instance)) {
+        ExportFlow::run(m_context, this, m_context.file(kind->file),
+                        {kind->confirm, Msg::kExportDocumentFailure, ExportFlow::Box::Plain, kind->done},
                         [&](SafeFileWriter &file) {
-                            return compose(*entry->segments,
+                            return compose(kind->segments(),
                                            [window](const QString &name) { return window->text(name); })
                                 .write(file);
                         });

@@ -429,7 +429,7 @@ void TestContractWindows::exportOutcomes() {
     Contracts_ w;
     ContractWindow *win = w.open(QStringLiteral("frmCon_Riconsegna"));
     const QString path = w.t.file(QStringLiteral("Verbale_riconsegna_immobile_locato.rtf"));
-    const Contracts::Dispatch *entry = Contracts::dispatchFor(u"con_riconsegna");
+    const Contracts::KindDef *entry = Contracts::dispatchFor(u"con_riconsegna");
     QVERIFY(saveFile(path, "earlier"));
     const auto exportNow = [&](std::deque<bool> answers) {
         w.t.messages.answers = std::move(answers);
@@ -509,7 +509,7 @@ void TestContractWindows::exportFailureKeepsTheEarlierFile() {
     QFETCH(QString, key);
     Contracts_ w;
     ContractWindow *win = w.open(instance);
-    const Contracts::Dispatch *entry = Contracts::dispatchFor(key);
+    const Contracts::KindDef *entry = Contracts::dispatchFor(key);
     QVERIFY(entry);
     const QString name = entry->file;
     const QString path = w.t.file(name);
@@ -544,10 +544,7 @@ void TestContractWindows::exportsWhatTheWindowShows_data() {
     for (const Contracts::KindDef &k : Contracts::kinds()) {
         if (k.menuKey == u"turistico")
             break; // the seven newest kinds, at the head of the menu
-        for (const Contracts::Dispatch &d : Contracts::dispatchTable()) {
-            if (d.key == k.key)
-                QTest::newRow(qPrintable(k.instance)) << k.instance << d.file;
-        }
+        QTest::newRow(qPrintable(k.instance)) << k.instance << k.file;
     }
 }
 
@@ -559,7 +556,7 @@ void TestContractWindows::exportsWhatTheWindowShows() {
     QFETCH(QString, file);
     Contracts_ w;
     ContractWindow *win = w.open(instance);
-    const Contracts::Dispatch *entry = Contracts::dispatchFor(win->kind().key);
+    const Contracts::KindDef *entry = Contracts::dispatchFor(win->kind().key);
     QVERIFY(entry);
     const QString path = w.t.file(file);
     w.t.dialogs.look = [](QDialog &dialog) {

@@ -8,46 +8,6 @@ namespace Contracts {
 
 namespace {
 
-const QString kContractConfirm = QStringLiteral(
-    "Questa procedura esporterà il contratto di locazione in un documento in formato RTF.\r\n\r\n"
-    "Si conferma la creazione del file?");
-const QString kContractDone = QStringLiteral(
-    "Il file del contratto di locazione è stato creato con successo.\r\n\r\nSi vuole aprire il documento?");
-
-QList<Dispatch> makeDispatch() {
-    // A row names its template file in the templates folder.
-    const auto contract = [](const char *key, const char *file, const char *templateName) {
-        return Dispatch{QLatin1String(key), QLatin1String(file), kContractConfirm, kContractDone,
-                        &Documents::segments(QLatin1String(templateName))};
-    };
-    return {
-        contract("con_abitativo", "Contratto_locazione_uso_abitativo.rtf", "residential"),
-        contract("con_concordato", "Contratto_locazione_uso_abitativo_canone_concordato.rtf", "agreed-rent"),
-        contract("con_transitorio", "Contratto_locazione_uso_abitativo_transitorio.rtf", "transitory"),
-        contract("con_cedolare", "Contratto_locazione_abitativo_con_cedolare_secca.rtf", "flat-rate-tax"),
-        contract("con_comodato", "Contratto_comodato_gratuito_immobile_uso_abitativo.rtf", "free-loan"),
-        contract("con_studenti", "Contratto_locazione_studenti_universitari.rtf", "students"),
-        contract("con_azienda", "Contratto_locazione_azienda.rtf", "business"),
-        contract("con_diverso", "Contratto_locazione_non_abitativo.rtf", "nonresidential"),
-        contract("con_turistico", "Contratto_locazione_uso_turistico.rtf", "tourist"),
-        contract("con_cantina", "Contratto_locazione_cantina_o_soffitta.rtf", "cellar-or-storage"),
-        contract("con_deposito", "Contratto_locazione_deposito_o_magazzino.rtf", "cellar-or-storage"),
-        contract("con_autorimessa", "Contratto_locazione_autorimessa_privata_box_o_posto_auto.rtf", "garage"),
-        {QStringLiteral("con_risoluzione"), QStringLiteral("Risoluzione_consensuale_contratto_locazione.rtf"),
-         QStringLiteral("Questa procedura esporterà la risoluzione consensuale del contratto di locazione in "
-                        "un documento in formato RTF.\r\n\r\nSi conferma la creazione del file?"),
-         QStringLiteral("Il file della risoluzione consensuale del contratto di locazione è stato creato con "
-                        "successo.\r\n\r\nSi vuole aprire il documento?"),
-         &Documents::segments(QStringLiteral("termination"))},
-        {QStringLiteral("con_riconsegna"), QStringLiteral("Verbale_riconsegna_immobile_locato.rtf"),
-         QStringLiteral("Questa procedura esporterà il verbale di riconsegna dell'immobile locato in un "
-                        "documento in formato RTF.\r\n\r\nSi conferma la creazione del file?"),
-         QStringLiteral("Il file del verbale di riconsegna dell'immobile locato è stato creato con "
-                        "successo.\r\n\r\nSi vuole aprire il documento?"),
-         &Documents::segments(QStringLiteral("handover"))},
-    };
-}
-
 // Field table helpers: a plain edit, a province beside its town, a tax code.
 FieldDef edit(const char *name, const char *caption, const char *section, int maxLength = 0) {
     FieldDef f;
@@ -353,19 +313,6 @@ QList<FieldDef> handoverFields() {
            signing();
 }
 
-KindDef kind(const char *key, const char *menuKey, const char *cls, const char *instance, const char *heading,
-             bool documentImport, QList<FieldDef> fields) {
-    KindDef k;
-    k.key = QLatin1String(key);
-    k.menuKey = QLatin1String(menuKey);
-    k.windowClass = QLatin1String(cls);
-    k.instance = QLatin1String(instance);
-    k.heading = QString::fromUtf8(heading);
-    k.documentImport = documentImport;
-    k.fields = std::move(fields);
-    return k;
-}
-
 // The tenant's pre-emption rights, on sale and on a new lease.
 QList<OptionDef> preemption() {
     return {
@@ -376,93 +323,204 @@ QList<OptionDef> preemption() {
     };
 }
 
-QList<KindDef> makeKinds() {
-    KindDef abitativo = kind("con_abitativo", "abitativo", "TfrmCon_Abitativo", "frmCon_Abitativo",
-                             "CONTRATTO DI LOCAZIONE AD USO ABITATIVO", false, residentialFields());
-    abitativo.options =
-        QList<OptionDef>{
-            {QStringLiteral("chkIstat"), QStringLiteral("Adeguamento canone a indice Istat"),
-             QStringLiteral("memIstat"),
-             QStringLiteral(". Il canone sarà aggiornato annualmente nella misura "
-                            "contrattata, che comunque non potrà superare il 75% della "
-                            "variazione Istat."),
-             QStringLiteral(".")},
-        } +
-        preemption();
-    KindDef cedolare =
-        kind("con_cedolare", "cedolare", "TfrmCon_Cedolare", "frmCon_Cedolare",
-             "CONTRATTO DI LOCAZIONE AD USO ABITATIVO CON L'ESERCIZIO DELL'OPZIONE PER LA CEDOLARE SECCA",
-             false, residentialFields());
-    cedolare.options = preemption();
-    KindDef comodato =
-        kind("con_comodato", "comodato", "TfrmCon_Comodato", "frmCon_Comodato",
-             "CONTRATTO DI COMODATO GRATUITO DI IMMOBILE AD USO ABITATIVO", true, freeLoanFields());
-    comodato.landlordTitle = QStringLiteral("Comodante");
-    comodato.tenantTitle = QStringLiteral("Comodatario");
-    KindDef azienda = kind("con_azienda", "azienda", "TfrmCon_Azienda", "frmCon_Azienda",
-                           "CONTRATTO DI LOCAZIONE DI AZIENDA", true, businessFields());
-    azienda.premisesTitle = QStringLiteral("Azienda");
+// The ISTAT update of the residential lease.
+OptionDef istat() {
+    return {QStringLiteral("chkIstat"), QStringLiteral("Adeguamento canone a indice Istat"),
+            QStringLiteral("memIstat"),
+            QStringLiteral(
+                ". Il canone sarà aggiornato annualmente nella misura contrattata, che comunque non potrà "
+                "superare il 75% della variazione Istat."),
+            QStringLiteral(".")};
+}
 
-    KindDef diverso = kind("con_diverso", "diverso", "TfrmCon_Diverso", "frmCon_Diverso",
-                           "CONTRATTO DI LOCAZIONE AD USO DIVERSO DALL'ABITATIVO", true, otherUseFields({}));
-    diverso.options =
-        QList<OptionDef>{
-            {QStringLiteral("chkPubblico"), QStringLiteral("Contatti diretti con il pubblico"),
-             QStringLiteral("memPubblico"), QStringLiteral("comportano"), QStringLiteral("non comportano")},
-        } +
-        preemption();
-    KindDef cantina = kind("con_cantina", "cantina", "TfrmCon_Cantina", "frmCon_Cantina",
-                           "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO CANTINA/SOFFITTA", true,
-                           otherUseFields(QStringLiteral("cantina/soffitta")));
-    cantina.useHint = QStringLiteral("(cancellare la voce che non interessa)");
-    KindDef deposito = kind("con_deposito", "deposito", "TfrmCon_Deposito", "frmCon_Deposito",
-                            "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO DEPOSITO/MAGAZZINO", true,
-                            otherUseFields(QStringLiteral("deposito/magazzino")));
-    deposito.useHint = cantina.useHint;
-    KindDef autorimessa = kind("con_autorimessa", "autorimessa", "TfrmCon_Autorimessa", "frmCon_Autorimessa",
-                               "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO AUTORIMESSA PRIVATA/BOX/POSTO AUTO",
-                               true, otherUseFields(QStringLiteral("autorimessa privata/box/posto auto")));
-    autorimessa.useHint = QStringLiteral("(*)");
-    autorimessa.termsFootnote = QStringLiteral("(*) Cancellare le voci che non interessano.");
+OptionDef publicContact() {
+    return {QStringLiteral("chkPubblico"), QStringLiteral("Contatti diretti con il pubblico"),
+            QStringLiteral("memPubblico"), QStringLiteral("comportano"), QStringLiteral("non comportano")};
+}
+
+const QString kCrossOut = QStringLiteral("(cancellare la voce che non interessa)");
+
+// One row per kind, in the menu's order.
+QList<KindDef> makeKinds() {
     return {
-        abitativo,
-        kind("con_transitorio", "transitorio", "TfrmCon_Transitorio", "frmCon_Transitorio",
-             "CONTRATTO DI LOCAZIONE AD USO ABITATIVO DI NATURA TRANSITORIA", true, transitoryFields()),
-        cedolare,
-        kind("con_concordato", "concordato", "TfrmCon_Concordato", "frmCon_Concordato",
-             "CONTRATTO DI LOCAZIONE AD USO ABITATIVO A CANONE CONCORDATO", false, agreedRentFields()),
-        comodato,
-        kind("con_studenti", "studenti", "TfrmCon_Studenti", "frmCon_Studenti",
-             "CONTRATTO DI LOCAZIONE PER LE ESIGENZE ABITATIVE DEGLI STUDENTI UNIVERSITARI", true,
-             studentFields()),
-        azienda,
-        kind("con_turistico", "turistico", "TfrmCon_Turistico", "frmCon_Turistico",
-             "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO TURISTICO", true, touristFields()),
-        diverso,
-        cantina,
-        deposito,
-        autorimessa,
-        kind("con_risoluzione", "risoluzione", "TfrmCon_Risoluzione", "frmCon_Risoluzione",
-             "RISOLUZIONE CONSENSUALE DI CONTRATTO DI LOCAZIONE", false, terminationFields()),
-        kind("con_riconsegna", "riconsegna", "TfrmCon_Riconsegna", "frmCon_Riconsegna",
-             "VERBALE DI RICONSEGNA DELL'IMMOBILE LOCATO", false, handoverFields()),
+        {.key = "con_abitativo",
+         .menuKey = "abitativo",
+         .link = "lnkAbitativo",
+         .linkText = "Contratto di locazione ad uso abitativo.",
+         .windowClass = "TfrmCon_Abitativo",
+         .instance = "frmCon_Abitativo",
+         .heading = "CONTRATTO DI LOCAZIONE AD USO ABITATIVO",
+         .file = "Contratto_locazione_uso_abitativo.rtf",
+         .templateName = "residential",
+         .options = QList<OptionDef>{istat()} + preemption(),
+         .fields = residentialFields()},
+        {.key = "con_transitorio",
+         .menuKey = "transitorio",
+         .link = "lnkTransitorio",
+         .linkText = "Contratto di locazione ad uso abitativo di natura transitoria.",
+         .windowClass = "TfrmCon_Transitorio",
+         .instance = "frmCon_Transitorio",
+         .heading = "CONTRATTO DI LOCAZIONE AD USO ABITATIVO DI NATURA TRANSITORIA",
+         .file = "Contratto_locazione_uso_abitativo_transitorio.rtf",
+         .templateName = "transitory",
+         .documentImport = true,
+         .fields = transitoryFields()},
+        {.key = "con_cedolare",
+         .menuKey = "cedolare",
+         .link = "lnkCedolare",
+         .linkText =
+             "Contratto di locazione ad uso abitativo con esercizio dell'opzione per la cedolare secca.",
+         .windowClass = "TfrmCon_Cedolare",
+         .instance = "frmCon_Cedolare",
+         .heading =
+             "CONTRATTO DI LOCAZIONE AD USO ABITATIVO CON L'ESERCIZIO DELL'OPZIONE PER LA CEDOLARE SECCA",
+         .file = "Contratto_locazione_abitativo_con_cedolare_secca.rtf",
+         .templateName = "flat-rate-tax",
+         .options = preemption(),
+         .fields = residentialFields()},
+        {.key = "con_concordato",
+         .menuKey = "concordato",
+         .link = "lnkConcordato",
+         .linkText = "Contratto di locazione ad uso abitativo a canone concordato.",
+         .windowClass = "TfrmCon_Concordato",
+         .instance = "frmCon_Concordato",
+         .heading = "CONTRATTO DI LOCAZIONE AD USO ABITATIVO A CANONE CONCORDATO",
+         .file = "Contratto_locazione_uso_abitativo_canone_concordato.rtf",
+         .templateName = "agreed-rent",
+         .fields = agreedRentFields()},
+        {.key = "con_comodato",
+         .menuKey = "comodato",
+         .link = "lnkComodato",
+         .linkText = "Contratto di comodato gratuito di immobile ad uso abitativo.",
+         .windowClass = "TfrmCon_Comodato",
+         .instance = "frmCon_Comodato",
+         .heading = "CONTRATTO DI COMODATO GRATUITO DI IMMOBILE AD USO ABITATIVO",
+         .file = "Contratto_comodato_gratuito_immobile_uso_abitativo.rtf",
+         .templateName = "free-loan",
+         .documentImport = true,
+         .landlordTitle = "Comodante",
+         .tenantTitle = "Comodatario",
+         .fields = freeLoanFields()},
+        {.key = "con_studenti",
+         .menuKey = "studenti",
+         .link = "lnkStudenti",
+         .linkText = "Contratto di locazione per le esigenze abitative degli studenti universitari.",
+         .windowClass = "TfrmCon_Studenti",
+         .instance = "frmCon_Studenti",
+         .heading = "CONTRATTO DI LOCAZIONE PER LE ESIGENZE ABITATIVE DEGLI STUDENTI UNIVERSITARI",
+         .file = "Contratto_locazione_studenti_universitari.rtf",
+         .templateName = "students",
+         .documentImport = true,
+         .fields = studentFields()},
+        {.key = "con_azienda",
+         .menuKey = "azienda",
+         .link = "lnkAzienda",
+         .linkText = "Contratto di locazione di azienda.",
+         .windowClass = "TfrmCon_Azienda",
+         .instance = "frmCon_Azienda",
+         .heading = "CONTRATTO DI LOCAZIONE DI AZIENDA",
+         .file = "Contratto_locazione_azienda.rtf",
+         .templateName = "business",
+         .documentImport = true,
+         .premisesTitle = "Azienda",
+         .fields = businessFields()},
+        {.key = "con_turistico",
+         .menuKey = "turistico",
+         .link = "lnkTuristico",
+         .linkText = "Contratto di locazione di immobile ad uso turistico.",
+         .windowClass = "TfrmCon_Turistico",
+         .instance = "frmCon_Turistico",
+         .heading = "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO TURISTICO",
+         .file = "Contratto_locazione_uso_turistico.rtf",
+         .templateName = "tourist",
+         .documentImport = true,
+         .fields = touristFields()},
+        {.key = "con_diverso",
+         .menuKey = "diverso",
+         .link = "lnkDiverso",
+         .linkText = "Contratto di locazione ad uso diverso dall'abitativo.",
+         .windowClass = "TfrmCon_Diverso",
+         .instance = "frmCon_Diverso",
+         .heading = "CONTRATTO DI LOCAZIONE AD USO DIVERSO DALL'ABITATIVO",
+         .file = "Contratto_locazione_non_abitativo.rtf",
+         .templateName = "nonresidential",
+         .documentImport = true,
+         .options = QList<OptionDef>{publicContact()} + preemption(),
+         .fields = otherUseFields({})},
+        {.key = "con_cantina",
+         .menuKey = "cantina",
+         .link = "lnkCantina",
+         .linkText = "Contratto di locazione di immobile ad uso cantina/soffitta.",
+         .windowClass = "TfrmCon_Cantina",
+         .instance = "frmCon_Cantina",
+         .heading = "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO CANTINA/SOFFITTA",
+         .file = "Contratto_locazione_cantina_o_soffitta.rtf",
+         .templateName = "cellar-or-storage",
+         .documentImport = true,
+         .useHint = kCrossOut,
+         .fields = otherUseFields(QStringLiteral("cantina/soffitta"))},
+        {.key = "con_deposito",
+         .menuKey = "deposito",
+         .link = "lnkDeposito",
+         .linkText = "Contratto di locazione di immobile ad uso deposito/magazzino.",
+         .windowClass = "TfrmCon_Deposito",
+         .instance = "frmCon_Deposito",
+         .heading = "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO DEPOSITO/MAGAZZINO",
+         .file = "Contratto_locazione_deposito_o_magazzino.rtf",
+         .templateName = "cellar-or-storage",
+         .documentImport = true,
+         .useHint = kCrossOut,
+         .fields = otherUseFields(QStringLiteral("deposito/magazzino"))},
+        {.key = "con_autorimessa",
+         .menuKey = "autorimessa",
+         .link = "lnkAutorimessa",
+         .linkText = "Contratto di locazione di immobile ad uso autorimessa privata/box/posto auto.",
+         .windowClass = "TfrmCon_Autorimessa",
+         .instance = "frmCon_Autorimessa",
+         .heading = "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO AUTORIMESSA PRIVATA/BOX/POSTO AUTO",
+         .file = "Contratto_locazione_autorimessa_privata_box_o_posto_auto.rtf",
+         .templateName = "garage",
+         .documentImport = true,
+         .useHint = "(*)",
+         .termsFootnote = "(*) Cancellare le voci che non interessano.",
+         .fields = otherUseFields(QStringLiteral("autorimessa privata/box/posto auto"))},
+        {.key = "con_risoluzione",
+         .menuKey = "risoluzione",
+         .link = "lnkRisoluzione",
+         .linkText = "Risoluzione consensuale del contratto di locazione tra Locatore e Conduttore.",
+         .windowClass = "TfrmCon_Risoluzione",
+         .instance = "frmCon_Risoluzione",
+         .heading = "RISOLUZIONE CONSENSUALE DI CONTRATTO DI LOCAZIONE",
+         .file = "Risoluzione_consensuale_contratto_locazione.rtf",
+         .templateName = "termination",
+         .confirm = "Questa procedura esporterà la risoluzione consensuale del contratto di locazione in un "
+                    "documento in formato RTF.\r\n\r\nSi conferma la creazione del file?",
+         .done = "Il file della risoluzione consensuale del contratto di locazione è stato creato con "
+                 "successo.\r\n\r\nSi vuole aprire il documento?",
+         .fields = terminationFields()},
+        // Its menu entry keeps the name lnkStraniero.
+        {.key = "con_riconsegna",
+         .menuKey = "riconsegna",
+         .link = "lnkStraniero",
+         .linkText = "Verbale di riconsegna dell'immobile locato.",
+         .windowClass = "TfrmCon_Riconsegna",
+         .instance = "frmCon_Riconsegna",
+         .heading = "VERBALE DI RICONSEGNA DELL'IMMOBILE LOCATO",
+         .file = "Verbale_riconsegna_immobile_locato.rtf",
+         .templateName = "handover",
+         .confirm =
+             "Questa procedura esporterà il verbale di riconsegna dell'immobile locato in un documento "
+             "in formato RTF.\r\n\r\nSi conferma la creazione del file?",
+         .done = "Il file del verbale di riconsegna dell'immobile locato è stato creato con "
+                 "successo.\r\n\r\nSi vuole aprire il documento?",
+         .fields = handoverFields()},
     };
 }
 
 } // namespace
 
-const QList<Dispatch> &dispatchTable() {
-    static const QList<Dispatch> table = makeDispatch();
-    return table;
-}
-
-const Dispatch *dispatchFor(QStringView callerKey) {
-    const QString key = Text::trim(callerKey);
-    for (const Dispatch &d : dispatchTable()) {
-        if (d.key == key)
-            return d.segments ? &d : nullptr;
-    }
-    return nullptr;
+const QStringList &KindDef::segments() const {
+    return Documents::segments(templateName);
 }
 
 const QList<KindDef> &kinds() {
@@ -476,6 +534,10 @@ const KindDef *findKind(QStringView key) {
             return &k;
     }
     return nullptr;
+}
+
+const KindDef *dispatchFor(QStringView callerKey) {
+    return findKind(Text::trim(callerKey));
 }
 
 const QStringList &provinces() {

@@ -41,7 +41,7 @@ void TestContractGolden::documents() {
     };
     const QString name =
         key + (filled ? QStringLiteral(".filled.rtf.txt") : QStringLiteral(".empty.rtf.txt"));
-    const QString difference = Golden::compare(name, Golden::lines(compose(*d->segments, value).segments()));
+    const QString difference = Golden::compare(name, Golden::lines(compose(d->segments(), value).segments()));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
