@@ -470,7 +470,7 @@ void TestContractWindows::exportOutcomes() {
         TfrmStampaContratto writer(w.t.context, win);
         writer.setKey(QLatin1String(key));
         w.t.messages.clear();
-        writer.exportContract();
+        writer.exportDocument();
         QVERIFY(w.t.messages.shown.isEmpty());
         QCOMPARE(writer.result(), int(QDialog::Rejected));
     }
@@ -478,7 +478,7 @@ void TestContractWindows::exportOutcomes() {
     TfrmStampaContratto writer(w.t.context, win);
     writer.setKey(QStringLiteral(" con_diverso "));
     w.t.messages.answers = {false};
-    writer.exportContract();
+    writer.exportDocument();
     QCOMPARE(w.t.messages.texts(), QStringList{Contracts::dispatchFor(u"con_diverso")->confirm});
     QCOMPARE(writer.result(), int(QDialog::Accepted));
     w.t.messages.clear();
