@@ -106,7 +106,12 @@ struct Expander {
             from = m.capturedEnd();
             const QString name = m.captured(1);
             if (reading.given.contains(name)) {
-                result += reading.given.value(name);
+                QString text = reading.given.value(name);
+                if (text.contains(u'\n') || text.contains(u'\r')) {
+                    error(at, QStringLiteral("a line break in the text given for %1").arg(name));
+                    text.replace(u'\n', u' ').replace(u'\r', u' ');
+                }
+                result += text;
                 continue;
             }
             QString text;

@@ -110,6 +110,9 @@ void TestTemplateText::faultsAreReported_data() {
                                   << "shared/loop.txt, line 1: too deep: loop";
     QTest::newRow("a carriage return inside a line") << "a\rb\n"
                                                      << "template, line 1: a carriage return inside the line";
+    QTest::newRow("a line break in a given text")
+        << "\\par ⟦#broken⟧\n"
+        << "template, line 1: a line break in the text given for broken";
     QTest::newRow("a section inside shared wording")
         << "#include sections\n"
         << "shared/sections.txt, line 1: a section inside shared wording";
@@ -135,8 +138,11 @@ void TestTemplateText::faultsAreReported() {
     Folder folder;
     TemplateText::Reading document;
     document.windows1252 = true;
+    document.given = {{QStringLiteral("broken"), QStringLiteral("a\r\nb")}};
     const TemplateText::Expansion e = expandText(folder.path(), text, document);
     QVERIFY(!e.errors.isEmpty());
+    for (const QString &line : e.lines)
+        QVERIFY(!line.contains(u'\r') && !line.contains(u'\n'));
     QCOMPARE(e.errors.constFirst(), error);
 }
 
