@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "correspondence/letterdialogs.h"
 #include "correspondence/letterreport.h"
+#include "shell/documentwindows.h"
 #include "ui/card/form.h"
 #include "ui/icons.h"
 #include "ui/report/reportoutput.h"
@@ -169,14 +170,7 @@ QString text() {
 LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter, QWidget *parent)
     : WorkWindow(context, kTitle, parent), m_letter(letter), m_fields(Letters::windowFields(letter)) {
     setObjectName(letter.instance);
-    setOpensMaximised(this);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    QLinearGradient gradient(0, 0, 0, 900);
-    gradient.setColorAt(0, QColor(0xC6, 0xDB, 0xF0));
-    gradient.setColorAt(1, Qt::white);
-    pal.setBrush(QPalette::Window, gradient);
-    setPalette(pal);
+    QVBoxLayout *layout = DocumentWindows::frame(this);
 
     // The form's table: every field with its limit, rule, alignment and place in the Return order.
     QList<FormField> formFields;
@@ -195,20 +189,8 @@ LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter
     }
     m_form = new Form(this, formFields);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 4, 8, 8);
-    layout->setSpacing(6);
     layout->addWidget(buildToolbar());
-    auto *title = new QLabel(letter.title, this);
-    title->setObjectName(QStringLiteral("lblTitolo"));
-    title->setAlignment(Qt::AlignCenter);
-    QFont tf(QStringLiteral("Verdana"));
-    tf.setPointSize(13);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(kNavy));
-    title->setWordWrap(true);
-    layout->addWidget(title);
+    layout->addWidget(DocumentWindows::titleLabel(letter.title, this));
     layout->addWidget(buildHead());
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -237,25 +219,21 @@ QWidget *LetterWindow::field(const QString &name, QWidget *parent) {
 }
 
 QWidget *LetterWindow::buildToolbar() {
-    const QHash<QString, std::function<void()>> actions{
-        {QStringLiteral("cmdNuovo"), [this] { newLetter(); }},
-        {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
-        {QStringLiteral("cmdEsporta"), [this] { exportLetter(); }},
-        {QStringLiteral("cmdAnteprima"), [this] { preview(); }},
-        {QStringLiteral("cmdStampa"), [this] { print(); }},
-        {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
-        {QStringLiteral("cmdEsci"), [this] { close(); }},
-    };
-    return m_form->captionedToolbar(
-        this,
-        {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStringLiteral("nuovo")},
-         {QStringLiteral("cmdImporta"), QStringLiteral("Importa"), QStringLiteral("importa")},
-         {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStringLiteral("salva")},
-         {QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"), QStringLiteral("anteprima")},
-         {QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStringLiteral("stampa")},
-         {QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStringLiteral("guida")},
-         {QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStringLiteral("esci")}},
-        actions);
+    return DocumentWindows::toolbar(
+        *m_form, this,
+        {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStringLiteral("nuovo"),
+          [this] { newLetter(); }},
+         {QStringLiteral("cmdImporta"), QStringLiteral("Importa"), QStringLiteral("importa"),
+          [this] { importProperty(); }},
+         {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStringLiteral("salva"),
+          [this] { exportLetter(); }},
+         {QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"), QStringLiteral("anteprima"),
+          [this] { preview(); }},
+         {QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStringLiteral("stampa"),
+          [this] { print(); }},
+         {QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStringLiteral("guida"),
+          [this] { showHelp(); }},
+         {QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStringLiteral("esci"), [this] { close(); }}});
 }
 
 QWidget *LetterWindow::buildHead() {
@@ -267,15 +245,8 @@ QWidget *LetterWindow::buildHead() {
 
     // A panel: its picture and its fields in rows of caption and field.
     const auto panel = [&](const char *iconName, const char *kind, const QList<QStringList> &rows) {
-        auto *frame = new QFrame(head);
-        frame->setStyleSheet(
-            QStringLiteral("QFrame#panel { background: rgba(255,255,255,150); border: 1px solid "
-                           "#8FA4BC; border-radius: 6px; }"));
-        frame->setObjectName(QStringLiteral("panel"));
-        auto *grid = new QGridLayout(frame);
-        grid->setContentsMargins(8, 6, 8, 6);
-        grid->setHorizontalSpacing(6);
-        grid->setVerticalSpacing(3);
+        QGridLayout *grid = nullptr;
+        QFrame *frame = DocumentWindows::panel(head, &grid);
         grid->addWidget(pictureLabel(QLatin1String(iconName), QLatin1String(kind), QSize(40, 40), frame), 0,
                         0, 2, 1, Qt::AlignTop);
         int r = 0;
@@ -341,13 +312,8 @@ QWidget *LetterWindow::buildHead() {
     QWidget *data = field(QStringLiteral("txtData"), head);
     data->setFixedWidth(130);
     place->addWidget(data);
-    auto *today = new QToolButton(head);
-    today->setObjectName(QStringLiteral("impOggi"));
-    today->setIcon(Icons::icon(QStringLiteral("nuovo"), 20));
-    today->setAccessibleName(QStringLiteral("Data odierna"));
-    today->setToolTip(QStringLiteral("Data odierna"));
-    today->setCursor(Qt::PointingHandCursor);
-    today->setAutoRaise(true);
+    QToolButton *today = DocumentWindows::pictureButton(
+        QStringLiteral("impOggi"), QStringLiteral("Data odierna"), QStringLiteral("nuovo"), head);
     connect(today, &QToolButton::clicked, this, &LetterWindow::setToday);
     place->addWidget(today);
     outer->addLayout(place);

@@ -316,7 +316,7 @@ void TestLetterWindows::exportOutcomes() {
     TfrmStampaLettera writer(w.t.context, win);
     writer.setKey(QStringLiteral("lettera"));
     w.t.messages.clear();
-    writer.exportLetter();
+    writer.exportDocument();
     QVERIFY(w.t.messages.shown.isEmpty());
     QCOMPARE(writer.result(), int(QDialog::Rejected));
     // Cancel writes nothing.
@@ -336,7 +336,7 @@ void TestLetterWindows::exportFailureKeepsTheEarlierFile() {
     writer.setKey(QStringLiteral(" riparazioni "));
     {
         FileSizeLimit full(512); // a disk that fills before the letter is written
-        writer.exportLetter();
+        writer.exportDocument();
     }
     QCOMPARE(read(path), QByteArray("earlier"));
     QCOMPARE(w.t.messages.lastKind(), QStringLiteral("plain"));
