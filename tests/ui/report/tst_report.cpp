@@ -300,11 +300,24 @@ void TestReport::previewAndPrintGoThroughTheSeams() {
     QVERIFY(pages.first().contains(QStringLiteral("Riepilogo Anagrafica Conduttori")));
     QVERIFY(pages.first().contains(QStringLiteral("Riga 0005")));
 
-    // A card preview shows the same page as its PDF.
-    t.printing.outputPdf = t.file(QStringLiteral("scheda.pdf"));
+    // A card preview shows the same page as its PDF: the preview's printer output beside
+    // the file the PDF button writes.
+    t.printing.outputPdf = t.file(QStringLiteral("anteprima-scheda.pdf"));
     ReportOutput::preview(t.context, nullptr, filledCard());
-    QCOMPARE(pdfPages(t.printing.outputPdf), pdfPages(t.printing.outputPdf));
-    QVERIFY(pdfPages(t.printing.outputPdf).first().contains(QStringLiteral("ROSSI MARIO")));
+    const QStringList previewed = pdfPages(t.printing.outputPdf);
+    QVERIFY(!previewed.isEmpty());
+    QVERIFY(previewed.first().contains(QStringLiteral("ROSSI MARIO")));
+    const QString written = t.file(QStringLiteral("scheda.pdf"));
+    QVERIFY(ReportOutput::writePdf(filledCard(), written));
+    QCOMPARE(pdfPages(written), previewed);
+
+    // The comparison sees a difference: another card's PDF is not the preview's page.
+    ReportTemplate other = CardReport::makeTemplate();
+    CardReport::fill(other, QStringLiteral("SCHEDA ANAGRAFICA LOCATORE"), filledRows(),
+                     QDateTime(QDate(2026, 12, 13), QTime(10, 30, 5)));
+    const QString otherPdf = t.file(QStringLiteral("altra-scheda.pdf"));
+    QVERIFY(ReportOutput::writePdf(other, otherPdf));
+    QVERIFY(pdfPages(otherPdf) != previewed);
 }
 
 QTEST_MAIN(TestReport)
