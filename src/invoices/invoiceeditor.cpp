@@ -9,10 +9,10 @@
 #include "invoices/invoicelayout.h"
 #include "invoices/outputwindow.h"
 #include "registries/records/provinces.h"
+#include "ui/editor/editorframe.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/list/documentlistwindows.h"
-#include "ui/yeararchive/editorframe.h"
 #include "ui/yeararchive/numberingdialog.h"
 
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "invoices/core/computation.h"
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
+#include "ui/editor/editorframe.h"
 #include "ui/workwindow.h"
-#include "ui/yeararchive/editorframe.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 
 class QLabel;

@@ -5,8 +5,8 @@
 #include "invoices/core/invoicearchive.h"
 #include "invoices/invoiceeditor.h"
 #include "registries/records/provinces.h"
+#include "ui/editor/editorframe.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/yeararchive/editorframe.h"
 
 #include <QCheckBox>
 #include <QFrame>

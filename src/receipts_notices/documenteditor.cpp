@@ -9,10 +9,10 @@
 #include "receipts_notices/core/records.h"
 #include "receipts_notices/documentlayout.h"
 #include "receipts_notices/printwindow.h"
+#include "ui/editor/editorframe.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/list/documentlistwindows.h"
-#include "ui/yeararchive/editorframe.h"
 #include "ui/yeararchive/numberingdialog.h"
 
 #include <QFrame>

@@ -3,9 +3,9 @@
 #include "receipts_notices/core/document.h"
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
+#include "ui/editor/editorframe.h"
 #include "ui/list/core/documentlist.h"
 #include "ui/workwindow.h"
-#include "ui/yeararchive/editorframe.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 
 #include <functional>

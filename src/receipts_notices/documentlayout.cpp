@@ -7,9 +7,9 @@
 #include "receipts_notices/core/archives.h"
 #include "receipts_notices/core/records.h"
 #include "receipts_notices/documenteditor.h"
+#include "ui/editor/editorframe.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
-#include "ui/yeararchive/editorframe.h"
 
 #include <QFrame>
 #include <QGridLayout>

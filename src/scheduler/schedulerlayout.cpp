@@ -6,10 +6,10 @@
 #include "scheduler/core/duedate.h"
 #include "ui/card/cardform.h"
 #include "ui/card/form.h"
+#include "ui/editor/editorframe.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/positionlabel.h"
-#include "ui/yeararchive/editorframe.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -8,11 +8,11 @@
 #include "scheduler/schedulerlists.h"
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
+#include "ui/editor/editorframe.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/keyrules.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/reportoutput.h"
-#include "ui/yeararchive/editorframe.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

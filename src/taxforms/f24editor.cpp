@@ -9,9 +9,9 @@
 #include "taxforms/f24print.h"
 #include "taxforms/f24windows.h"
 #include "ui/card/cardwindow.h"
+#include "ui/editor/editorframe.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
-#include "ui/yeararchive/editorframe.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -2,8 +2,8 @@
 
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
+#include "ui/editor/editorframe.h"
 #include "ui/workwindow.h"
-#include "ui/yeararchive/editorframe.h"
 
 // TfrmModello_F24_Elide: the editor of the F24 ELIDE models, built as a form from the
 // record's field table and bound to F24_ELIDE.pro. The windows it opens read and write its

@@ -7,9 +7,9 @@
 #include "taxforms/rliprint.h"
 #include "taxforms/rliwindows.h"
 #include "ui/card/cardwindow.h"
+#include "ui/editor/editorframe.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
-#include "ui/yeararchive/editorframe.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -2,8 +2,8 @@
 
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
+#include "ui/editor/editorframe.h"
 #include "ui/workwindow.h"
-#include "ui/yeararchive/editorframe.h"
 
 #include <QHash>
 

@@ -4,9 +4,9 @@
 
 #include "common/text.h"
 #include "taxforms/core/rlifields.h"
+#include "ui/editor/editorframe.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
-#include "ui/yeararchive/editorframe.h"
 
 #include <QEvent>
 #include <QGridLayout>

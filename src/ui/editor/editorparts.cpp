@@ -1,4 +1,4 @@
-#include "ui/yeararchive/editorparts.h"
+#include "ui/editor/editorparts.h"
 
 #include "common/text.h"
 #include "ui/card/archivebinding.h"

@@ -2,8 +2,8 @@
 #include "common/messages.h"
 #include "support/recorders.h"
 #include "ui/card/cardwindow.h"
+#include "ui/editor/editorframe.h"
 #include "ui/positionlabel.h"
-#include "ui/yeararchive/editorframe.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/yeararchive/editorframe.h"
+#include "ui/editor/editorframe.h"
 
 #include "common/datetext.h"
 #include "common/text.h"

@@ -3,8 +3,8 @@
 #include "ui/appcontext.h"
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
+#include "ui/editor/editorparts.h"
 #include "ui/icons.h"
-#include "ui/yeararchive/editorparts.h"
 
 #include <QList>
 #include <QObject>
