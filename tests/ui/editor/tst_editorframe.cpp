@@ -3,10 +3,12 @@
 #include "support/recorders.h"
 #include "ui/card/cardwindow.h"
 #include "ui/editor/editorframe.h"
+#include "ui/list/listsearchwindow.h"
 #include "ui/positionlabel.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -16,15 +18,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// The frame of the record editors with a table of two fields: its save runs the checks in
-// their order, its toolbar browses and duplicates, its position label is spoken with the
-// position it shows.
+// The frame of the record editors, with two tiny editors described to it. One over a file of
+// its own: its save runs the checks in their order, its toolbar browses and duplicates, its
+// position label is spoken with the position it shows. One over a yearly document archive:
+// the year's opening, the showing that clears, the openers its toolbar gets, and a list's
+// choice put on screen.
 class TestEditorFrame : public QObject {
     Q_OBJECT
 private slots:
     void checksRunInOrder_data();
     void checksRunInOrder();
     void browsingDuplicatingAndTheSpokenPosition();
+    void aYearlyArchiveOpensItsYearAndClearsOnShowing();
+    void theYearlyOpenersAndAChosenRecord();
 };
 
 namespace {
@@ -38,78 +44,163 @@ const QString kDuplicated = QStringLiteral("Scheda duplicata.");
 constexpr int kNameWidth = 20;
 constexpr int kDateWidth = 10;
 
-// A tiny editor: name, date and an optional birth date, a tax code with its check picture.
-struct TinyEditor {
-    TestContext t;
-    QWidget window;
-    Form *form = nullptr;
-    EditorFrame *frame = nullptr;
+using Tool = Form::Tool;
+
+// A tiny editor of its own file: name, date and an optional birth date, a tax code with its
+// check picture.
+class TinyEditor : public EditorFrame {
+public:
     int steps = 0;
 
-    TinyEditor() {
-        form = new Form(&window, {{QStringLiteral("txtNome"), QStringLiteral("Nome:"), kNameWidth},
-                                  {QStringLiteral("txtData"), QStringLiteral("Data:"), kDateWidth},
-                                  {QStringLiteral("txtNascita"), QStringLiteral("Nascita:"), kDateWidth},
-                                  {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), 20}});
-        frame = new EditorFrame(&window, t.context, *form);
-        frame->makeStatus(QStringLiteral("Pronto."));
-        QVBoxLayout *layout = frame->makeLayout(&window);
-        using Tool = Form::Tool;
-        layout->addWidget(
-            frame->makeToolbar(CardWindow::recordTools() + CardWindow::browseTools() +
-                                   QList<Tool>{{QStringLiteral("cmdDuplica"), QStringLiteral("Duplica."),
-                                                QStringLiteral("nuovo")}} +
-                                   CardWindow::closingTools(),
-                               {{QStringLiteral("cmdDuplica"), [this] {
-                                     frame->duplicate(
-                                         kNotStored,
-                                         [this] {
-                                             form->setText(QStringLiteral("txtData"), {});
-                                             return true;
-                                         },
-                                         kDuplicated);
-                                 }}}));
-        auto *grid = new QGridLayout;
-        int row = 0;
-        for (const FormField &f : form->fields())
-            grid->addWidget(form->makeControl(f.name, &window), row++, 0);
-        QToolButton *check = frame->fieldButton(QStringLiteral("btnCodFisc"), EditorFrame::kTaxCodeHint,
-                                                QStringLiteral("codfisc"), 20, Qt::NoFocus, &window);
-        frame->checksTaxCode(check, QStringLiteral("txtCodFisc"));
-        grid->addWidget(check, row - 1, 1);
-        layout->addLayout(grid);
-        layout->addWidget(frame->makeStatusBar(&window));
-        form->applyRules();
+    explicit TinyEditor(AppContext &context) : EditorFrame(context, QStringLiteral("Prove")) {
+        Description d;
+        d.fields = {{QStringLiteral("txtNome"), QStringLiteral("Nome:"), kNameWidth},
+                    {QStringLiteral("txtData"), QStringLiteral("Data:"), kDateWidth},
+                    {QStringLiteral("txtNascita"), QStringLiteral("Nascita:"), kDateWidth},
+                    {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), 20}};
+        d.tools =
+            CardWindow::recordTools() + CardWindow::browseTools() +
+            QList<Tool>{{QStringLiteral("cmdDuplica"), QStringLiteral("Duplica."), QStringLiteral("nuovo")}} +
+            CardWindow::closingTools();
+        d.actions = {{QStringLiteral("cmdDuplica"), [this] {
+                          duplicate(
+                              kNotStored,
+                              [this] {
+                                  setText(QStringLiteral("txtData"), {});
+                                  return true;
+                              },
+                              kDuplicated);
+                      }}};
+        d.body = [this](QVBoxLayout *column) {
+            auto *grid = new QGridLayout;
+            int row = 0;
+            for (const FormField &f : form().fields())
+                grid->addWidget(form().makeControl(f.name, this), row++, 0);
+            QToolButton *check = fieldButton(QStringLiteral("btnCodFisc"), kTaxCodeHint,
+                                             QStringLiteral("codfisc"), 20, Qt::NoFocus, this);
+            checksTaxCode(check, QStringLiteral("txtCodFisc"));
+            grid->addWidget(check, row - 1, 1);
+            column->addLayout(grid);
+        };
+        d.archiveFile = QStringLiteral("Prove.pro");
+        d.binding.recordSize = kNameWidth + kDateWidth;
+        d.binding.write = [this] {
+            return (text(QStringLiteral("txtNome")).toLatin1().leftJustified(kNameWidth, ' ') +
+                    text(QStringLiteral("txtData")).toLatin1().leftJustified(kDateWidth, ' '));
+        };
+        d.binding.read = [this](const QByteArray &bytes) {
+            setText(QStringLiteral("txtNome"), QString::fromLatin1(bytes.left(kNameWidth)).trimmed());
+            setText(QStringLiteral("txtData"), QString::fromLatin1(bytes.mid(kNameWidth)).trimmed());
+        };
+        d.checks = {
+            step([this] { return ++steps > 0; }),
+            filled(QStringLiteral("txtNome"), kMissingName),
+            filled(QStringLiteral("txtData"), kMissingDate),
+            validDate(QStringLiteral("txtData"), kBadDate),
+            validDate(QStringLiteral("txtNascita"), kBadBirth, true),
+        };
+        build(std::move(d));
+    }
+};
 
-        ArchiveBinding::Def def;
-        def.path = [this] { return t.file(QStringLiteral("Prove.pro")); };
-        def.recordSize = kNameWidth + kDateWidth;
-        def.write = [this] {
-            return (form->text(QStringLiteral("txtNome")).toLatin1().leftJustified(kNameWidth, ' ') +
-                    form->text(QStringLiteral("txtData")).toLatin1().leftJustified(kDateWidth, ' '));
-        };
-        def.read = [this](const QByteArray &bytes) {
-            form->setText(QStringLiteral("txtNome"), QString::fromLatin1(bytes.left(kNameWidth)).trimmed());
-            form->setText(QStringLiteral("txtData"), QString::fromLatin1(bytes.mid(kNameWidth)).trimmed());
-        };
-        frame->bind(def, {
-                             EditorFrame::step([this] { return ++steps > 0; }),
-                             frame->filled(QStringLiteral("txtNome"), kMissingName),
-                             frame->filled(QStringLiteral("txtData"), kMissingDate),
-                             frame->validDate(QStringLiteral("txtData"), kBadDate),
-                             frame->validDate(QStringLiteral("txtNascita"), kBadBirth, true),
-                         });
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
+struct Tiny {
+    TestContext t;
+    TinyEditor *editor = new TinyEditor(t.context);
+
+    Tiny() {
+        t.windows.add(QStringLiteral("frmAvvio"), new QWidget);
+        editor->show();
+        editor->activateWindow();
+        if (!QTest::qWaitForWindowActive(editor))
             qWarning("the editor did not become active");
     }
-    void click(const char *button) { window.findChild<QToolButton *>(QLatin1String(button))->click(); }
+    ~Tiny() { delete editor; }
+    void click(const char *button) { editor->findChild<QToolButton *>(QLatin1String(button))->click(); }
     QString spokenPosition() const {
-        return QAccessible::queryAccessibleInterface(frame->position())->text(QAccessible::Name);
+        return QAccessible::queryAccessibleInterface(editor->positionLabel())->text(QAccessible::Name);
     }
     qint64 stored() const { return QFileInfo(t.file(QStringLiteral("Prove.pro"))).size(); }
 };
+
+// A yearly document archive of two fields and a paid box.
+constexpr std::array<ArchiveField, 3> kFields{
+    {{"name", kNameWidth, "txtNome"}, {"date", kDateWidth, "txtData"}, {"paid", 2, "chkSaldata"}}};
+constexpr std::array<FieldDef, 3> kLayout = layoutOf(kFields);
+
+const YearArchive &yearly() {
+    static const YearArchive archive = [] {
+        YearArchive a;
+        a.extension = QStringLiteral(".tst");
+        a.fields = kFields;
+        a.layout = kLayout;
+        a.callerKey = QStringLiteral("prove");
+        a.pickerKeyPrefix = QStringLiteral("tst_art_");
+        a.numbering.section = QStringLiteral("Numerazione Prove");
+        a.numbering.startKey = QStringLiteral("Inizio");
+        a.numbering.dialogClass = QStringLiteral("frmNumerazioneProve");
+        a.numbering.title = QStringLiteral("Impostazione inizio numerazione prove");
+        a.editor.yearTitle = QStringLiteral(" Prove anno ");
+        return a;
+    }();
+    return archive;
+}
+
+const DocumentList::Kind &lists() {
+    static const DocumentList::Kind kind = [] {
+        DocumentList::Kind k;
+        k.layout = kLayout;
+        k.extension = QStringLiteral(".tst");
+        k.paidField = "paid";
+        k.dateField = "date";
+        k.chartField = "name";
+        k.searchObjectName = QStringLiteral("frmTrovaProve");
+        k.callerKey = QStringLiteral("prove");
+        k.unpaidObjectName = QStringLiteral("frmSospeseProve");
+        k.summaries[0].objectName = QStringLiteral("frmRiepAnnualeProve");
+        k.summaries[1].objectName = QStringLiteral("frmRiepMensileProve");
+        k.summaries[2].objectName = QStringLiteral("frmRiepTrimestraleProve");
+        k.exportObjectName = QStringLiteral("frmExpProve");
+        k.exportFile = QStringLiteral("Prove.xls");
+        return k;
+    }();
+    return kind;
+}
+
+// A tiny editor of a yearly archive, with the yearly editors' toolbar; it counts its showings
+// and its clearings in the order they come.
+class YearlyEditor : public EditorFrame {
+public:
+    QStringList calls;
+
+    explicit YearlyEditor(AppContext &context) : EditorFrame(context, QStringLiteral("Prove")) {
+        Description d;
+        d.fields = {{QStringLiteral("txtNome"), QStringLiteral("Nome:"), kNameWidth},
+                    {QStringLiteral("txtData"), QStringLiteral("Data:"), kDateWidth},
+                    {QStringLiteral("chkSaldata"), QStringLiteral("Saldata"), 2, FormField::Check}};
+        d.hidden = {{QStringLiteral("lblFile"), {}}, {QStringLiteral("lblAnno"), {}}};
+        d.tools = EditorParts::toolbarTools(false);
+        d.body = [this](QVBoxLayout *column) {
+            for (const FormField &f : form().fields())
+                column->addWidget(form().makeControl(f.name, this));
+        };
+        d.archive = &yearly();
+        d.lists = &lists();
+        d.shown = [this] { calls << QStringLiteral("shown"); };
+        d.clear = [this] {
+            calls << QStringLiteral("clear");
+            binding().setPosition(0);
+        };
+        build(std::move(d));
+    }
+};
+
+Document document(const QString &name, const QString &paid) {
+    Document d{&yearly(), {}};
+    d.set(QStringLiteral("txtNome"), name);
+    d.set(QStringLiteral("txtData"), QStringLiteral("01/02/2026"));
+    d.set(QStringLiteral("chkSaldata"), paid);
+    return d;
+}
 
 } // namespace
 
@@ -147,42 +238,42 @@ void TestEditorFrame::checksRunInOrder() {
     QFETCH(QString, birth);
     QFETCH(QString, warning);
     QFETCH(QString, focus);
-    TinyEditor e;
-    e.form->setText(QStringLiteral("txtNome"), name);
-    e.form->setText(QStringLiteral("txtData"), date);
-    e.form->setText(QStringLiteral("txtNascita"), birth);
+    Tiny e;
+    e.editor->setText(QStringLiteral("txtNome"), name);
+    e.editor->setText(QStringLiteral("txtData"), date);
+    e.editor->setText(QStringLiteral("txtNascita"), birth);
     e.click("cmdSalva");
-    QCOMPARE(e.steps, 1); // the step runs first, once
+    QCOMPARE(e.editor->steps, 1); // the step runs first, once
     if (warning.isEmpty()) {
         QCOMPARE(e.t.messages.texts(), QStringList{Msg::kAppended});
         QCOMPARE(e.stored(), kNameWidth + kDateWidth);
-        QCOMPARE(e.frame->position()->text(), QStringLiteral("1"));
+        QCOMPARE(e.editor->positionLabel()->text(), QStringLiteral("1"));
     } else {
         QCOMPARE(e.t.messages.texts(), QStringList{warning});
         QCOMPARE(e.t.messages.lastKind(), QStringLiteral("warning"));
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QCOMPARE(e.stored(), 0);
-        QCOMPARE(e.frame->position()->text(), QString());
+        QCOMPARE(e.editor->positionLabel()->text(), QString());
     }
 
     // A step that fails stops the save without a word of the frame's own.
     e.t.messages.clear();
-    e.steps = -10;
+    e.editor->steps = -10;
     e.click("cmdSalva");
     QVERIFY(e.t.messages.shown.isEmpty());
 }
 
 void TestEditorFrame::browsingDuplicatingAndTheSpokenPosition() {
-    TinyEditor e;
+    Tiny e;
     QCOMPARE(e.spokenPosition(), QStringLiteral("Posizione in archivio"));
     e.click("cmdDuplica"); // nothing stored yet to duplicate
     QCOMPARE(e.t.messages.texts(), QStringList{kNotStored});
     e.t.messages.clear();
 
     for (const char *name : {"Rossi", "Bianchi", "Verdi"}) {
-        e.frame->binding().setPosition(0);
-        e.form->setText(QStringLiteral("txtNome"), QLatin1String(name));
-        e.form->setText(QStringLiteral("txtData"), QStringLiteral("01/02/2026"));
+        e.editor->binding().setPosition(0);
+        e.editor->setText(QStringLiteral("txtNome"), QLatin1String(name));
+        e.editor->setText(QStringLiteral("txtData"), QStringLiteral("01/02/2026"));
         e.click("cmdSalva");
     }
     QCOMPARE(e.spokenPosition(), QStringLiteral("Posizione in archivio: 3"));
@@ -197,8 +288,8 @@ void TestEditorFrame::browsingDuplicatingAndTheSpokenPosition() {
                  {"cmdIndietro", "Bianchi", "2"}};
     for (const auto &m : moves) {
         e.click(m.button);
-        QCOMPARE(e.form->text(QStringLiteral("txtNome")), QLatin1String(m.name));
-        QCOMPARE(e.frame->position()->text(), QLatin1String(m.position));
+        QCOMPARE(e.editor->text(QStringLiteral("txtNome")), QLatin1String(m.name));
+        QCOMPARE(e.editor->positionLabel()->text(), QLatin1String(m.position));
         QCOMPARE(e.spokenPosition(),
                  PositionLabel::kSpokenName + QStringLiteral(": ") + QLatin1String(m.position));
     }
@@ -206,22 +297,96 @@ void TestEditorFrame::browsingDuplicatingAndTheSpokenPosition() {
     e.t.messages.clear();
     e.click("cmdDuplica");
     QCOMPARE(e.t.messages.texts(), QStringList{kDuplicated});
-    QCOMPARE(e.frame->position()->text(), QString());
+    QCOMPARE(e.editor->positionLabel()->text(), QString());
     QCOMPARE(e.spokenPosition(), QStringLiteral("Posizione in archivio"));
-    QCOMPARE(e.form->text(QStringLiteral("txtNome")), QStringLiteral("Bianchi"));
-    QCOMPARE(e.form->text(QStringLiteral("txtData")), QString());
+    QCOMPARE(e.editor->text(QStringLiteral("txtNome")), QStringLiteral("Bianchi"));
+    QCOMPARE(e.editor->text(QStringLiteral("txtData")), QString());
 
     // The tax-code picture checks the trimmed code; the status line shows its hint.
-    e.form->setText(QStringLiteral("txtCodFisc"), QStringLiteral(" RSSMRA80A01H501U "));
+    e.editor->setText(QStringLiteral("txtCodFisc"), QStringLiteral(" RSSMRA80A01H501U "));
     e.click("btnCodFisc");
     QCOMPARE(e.t.shared.opened.size(), 1);
     QCOMPARE(e.t.shared.opened[0].window, QStringLiteral("taxCode"));
     QCOMPARE(e.t.shared.opened[0].key, QStringLiteral("RSSMRA80A01H501U"));
-    QCOMPARE(e.window.findChild<QToolButton *>(QStringLiteral("btnCodFisc"))->accessibleName(),
+    QCOMPARE(e.editor->findChild<QToolButton *>(QStringLiteral("btnCodFisc"))->accessibleName(),
              EditorFrame::kTaxCodeHint);
 
     e.click("cmdEsci");
-    QVERIFY(!e.window.isVisible());
+    QVERIFY(!e.editor->isVisible());
+}
+
+void TestEditorFrame::aYearlyArchiveOpensItsYearAndClearsOnShowing() {
+    TestContext t;
+    YearlyEditor e(t.context);
+    QCOMPARE(e.calls, QStringList{QStringLiteral("clear")}); // once built
+    e.openYear(t.file(QStringLiteral("2026.tst")), QStringLiteral(" 2026 "));
+    QCOMPARE(e.windowTitle(), QStringLiteral(" Prove anno 2026"));
+    QCOMPARE(e.text(QStringLiteral("lblAnno")), QStringLiteral("2026"));
+    QCOMPARE(e.archivePath(), t.file(QStringLiteral("2026.tst")));
+
+    // Every showing runs the editor's own step, then clears; one the window system makes does not.
+    e.calls.clear();
+    e.show();
+    QCOMPARE(e.calls, (QStringList{QStringLiteral("shown"), QStringLiteral("clear")}));
+    e.hide();
+    e.show();
+    QCOMPARE(e.calls.size(), 4);
+
+    // The document on screen: the box as its stored flag.
+    e.setText(QStringLiteral("txtNome"), QStringLiteral("Rossi"));
+    e.setChecked(QStringLiteral("chkSaldata"), true);
+    QCOMPARE(e.document().value(QStringLiteral("chkSaldata")), kPaidYes);
+    QCOMPARE(e.document().value(QStringLiteral("txtNome")), QStringLiteral("Rossi"));
+}
+
+void TestEditorFrame::theYearlyOpenersAndAChosenRecord() {
+    TestContext t;
+    YearlyEditor e(t.context);
+    e.openYear(t.file(QStringLiteral("2026.tst")), QStringLiteral("2026"));
+    const QString path = t.file(QStringLiteral("2026.tst"));
+    QVERIFY(DocumentArchive::store(document(QStringLiteral("Rossi"), kPaidYes), path, 0));
+    QVERIFY(DocumentArchive::store(document(QStringLiteral("Bianchi"), kPaidNo), path, 0));
+
+    // The toolbar's openers: the numbering, the lists over the year's archive, the help.
+    QStringList keys;
+    t.dialogs.look = [&keys](QDialog &dialog) {
+        if (auto *list = qobject_cast<ListSearchWindow *>(&dialog))
+            keys << list->callerKey();
+    };
+    for (const char *button : {"cmdNumerazione", "cmdTrova", "cmdSospese", "cmdRiepAnnuale", "cmdRiepMensile",
+                               "cmdRiepTrimestrale", "cmdEsporta"})
+        e.findChild<QToolButton *>(QLatin1String(button))->click();
+    QCOMPARE(t.dialogs.shown,
+             (QStringList{QStringLiteral("frmNumerazioneProve"), QStringLiteral("frmTrovaProve"),
+                          QStringLiteral("frmSospeseProve"), QStringLiteral("frmRiepAnnualeProve"),
+                          QStringLiteral("frmRiepMensileProve"), QStringLiteral("frmRiepTrimestraleProve"),
+                          QStringLiteral("frmExpProve")}));
+    QCOMPARE(keys.first(), QStringLiteral("prove")); // the search loads only for its own key
+    e.pickItem(7);
+    e.editLogo();
+    e.importProperty();
+    QCOMPARE(t.shared.opened.size(), 3);
+    QCOMPARE(t.shared.opened[0].key, QStringLiteral("tst_art_07"));
+    QCOMPARE(t.shared.opened[1].window, QStringLiteral("logo"));
+    QCOMPARE(t.shared.opened[2].window, QStringLiteral("propertySearch"));
+    QCOMPARE(t.shared.opened[2].key, QStringLiteral("prove"));
+
+    // A list's choice: the record and its position on screen, the box as stored.
+    e.showRecord(2);
+    QCOMPARE(e.text(QStringLiteral("txtNome")), QStringLiteral("Bianchi"));
+    QVERIFY(!e.isChecked(QStringLiteral("chkSaldata")));
+    QCOMPARE(e.position(), 2);
+    e.showRecord(1);
+    QCOMPARE(e.text(QStringLiteral("txtNome")), QStringLiteral("Rossi"));
+    QVERIFY(e.isChecked(QStringLiteral("chkSaldata")));
+    QCOMPARE(e.position(), 1);
+    // One that cannot be read leaves the screen as it was.
+    QVERIFY(t.messages.shown.isEmpty());
+    e.showRecord(3);
+    QCOMPARE(t.messages.texts(), QStringList{Msg::kArchiveFailure});
+    QCOMPARE(t.messages.lastKind(), QStringLiteral("error")); // as browsing reports it
+    QCOMPARE(e.text(QStringLiteral("txtNome")), QStringLiteral("Rossi"));
+    QCOMPARE(e.position(), 1);
 }
 
 QTEST_MAIN(TestEditorFrame)
