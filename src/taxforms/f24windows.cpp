@@ -89,7 +89,7 @@ void F24SearchWindow::choose(const ListEntry &entry) {
         m_context.messages.plain(this, Msg::kArchiveFailure);
         return;
     }
-    m_editor.showRecord(record.bytes(), entry.position);
+    m_editor.loadRecord(record.bytes(), entry.position);
 }
 
 F24TaxCodeWindow::F24TaxCodeWindow(AppContext &context, F24Editor &editor, QWidget *owner)

@@ -5,26 +5,29 @@
 #include "ui/icons.h"
 
 #include <QHash>
+#include <QMargins>
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
 
-class ArchiveBinding;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QToolButton;
 class QWidget;
 
-// What the yearly document editors are laid out with, so that receipts, notices
-// and invoices look alike: picture buttons in the editors' look, white sections and
-// their headings (styled by the editor's style sheet through their properties).
+// What the record editors are laid out with, so that they look alike: picture buttons in
+// the editors' look, white sections with their headings and grids (styled by the editor's
+// style sheet through their properties), the toolbar, and the document on screen.
 namespace EditorParts {
 
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon, int size);
-QFrame *section(QWidget *parent, const QString &name); // property "section"
-QLabel *heading(QWidget *parent, const QString &text); // property "heading"
+QFrame *section(QWidget *parent, const QString &name = {}); // property "section"
+QLabel *heading(QWidget *parent, const QString &text);      // property "heading"
 QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy = nullptr);
+// The grid of a section's fields.
+QGridLayout *grid(QWidget *section, const QMargins &margins, int horizontalSpacing, int verticalSpacing);
 
 // One row of an editor's field table, written as literals; the width is the archive's,
 // filled in by the editor.
@@ -42,19 +45,14 @@ QList<FormField> fields(std::initializer_list<FieldRow> rows);
 // and status bar; `extra` adds the editor's own rules.
 QString styleSheet(const QString &className, const QString &extra = {});
 
-// The editors' toolbar buttons; `withPdf` puts the PDF button after the print one.
+// The yearly document editors' toolbar buttons; `withPdf` puts the PDF button after the print one.
 QList<Form::Tool> toolbarTools(bool withPdf);
 
 using Actions = QHash<QString, std::function<void()>>;
-// Adds the buttons every editor runs alike to `actions`: saving and browsing go to `binding`,
-// read at the click because it is made after the buttons; "Esci" closes `window`.
-void addFrameActions(Actions &actions, QWidget *window, ArchiveBinding *const &binding);
-// The toolbar in the editors' look. `actions` are the editor's own; saving and browsing go
-// to `binding`, read at the click because it is made after the toolbar; "Esci" closes `window`.
-// The tax-form editors keep the flat pictures they have always shown.
-QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Actions actions,
-                ArchiveBinding *const &binding, QLabel *&position,
-                Icons::Look iconLook = Icons::Look::Painted);
+// The toolbar in the editors' look, each button running its action. The tax-form editors
+// keep the flat pictures they have always shown.
+QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, const Actions &actions,
+                QLabel *&position, Icons::Look iconLook = Icons::Look::Painted);
 
 // The archive's fields as the form shows them: a box as "Sì"/"No", every other one as text.
 Document documentOf(const Form &form, const YearArchive &archive);

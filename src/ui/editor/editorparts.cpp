@@ -1,11 +1,10 @@
-#include "ui/yeararchive/editorparts.h"
+#include "ui/editor/editorparts.h"
 
 #include "common/text.h"
-#include "ui/card/archivebinding.h"
-#include "ui/card/cardnavigation.h"
 #include "ui/icons.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -41,6 +40,14 @@ QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy) {
     if (buddy)
         l->setBuddy(buddy);
     return l;
+}
+
+QGridLayout *grid(QWidget *section, const QMargins &margins, int horizontalSpacing, int verticalSpacing) {
+    auto *g = new QGridLayout(section);
+    g->setContentsMargins(margins);
+    g->setHorizontalSpacing(horizontalSpacing);
+    g->setVerticalSpacing(verticalSpacing);
+    return g;
 }
 
 QList<FormField> fields(std::initializer_list<FieldRow> rows) {
@@ -103,24 +110,13 @@ QList<Form::Tool> toolbarTools(bool withPdf) {
     return tools;
 }
 
-void addFrameActions(Actions &actions, QWidget *window, ArchiveBinding *const &binding) {
-    using Move = CardNavigation::Move;
-    actions.insert(QStringLiteral("cmdSalva"), [&binding] { binding->save(); });
-    actions.insert(QStringLiteral("cmdPrimo"), [&binding] { binding->navigate(Move::First); });
-    actions.insert(QStringLiteral("cmdIndietro"), [&binding] { binding->navigate(Move::Previous); });
-    actions.insert(QStringLiteral("cmdAvanti"), [&binding] { binding->navigate(Move::Next); });
-    actions.insert(QStringLiteral("cmdUltimo"), [&binding] { binding->navigate(Move::Last); });
-    actions.insert(QStringLiteral("cmdEsci"), [window] { window->close(); });
-}
-
-QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, Actions actions,
-                ArchiveBinding *const &binding, QLabel *&position, Icons::Look iconLook) {
+QFrame *toolbar(QWidget *window, Form &form, const QList<Form::Tool> &tools, const Actions &actions,
+                QLabel *&position, Icons::Look iconLook) {
     auto *bar = new QFrame(window);
     bar->setObjectName(QStringLiteral("panToolbar"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 3, 6, 3);
     row->setSpacing(2);
-    addFrameActions(actions, window, binding);
     Form::ToolLook look;
     look.icon = [iconLook](const QString &key) { return Icons::icon(key, 28, iconLook); };
     look.iconSize = 26;
