@@ -54,7 +54,7 @@ scratch=$(mktemp -d)
 if [ -z "$folder" ]; then
   folder=$scratch/Casalvo
   mkdir -p "$folder"
-  cp build/bin/casalvo build/bin/casalvo_sound.so build/bin/unins000.dll build/bin/Guida.pdf "$folder"/
+  cp build/bin/casalvo build/bin/casalvo_sound.so build/bin/casalvo_pdfinfo.so build/bin/unins000.dll build/bin/Guida.pdf "$folder"/
 fi
 
 # A free display number.

@@ -12,7 +12,8 @@ import subprocess
 import sys
 import tempfile
 
-PROGRAM_FILES = {"casalvo", "casalvo_sound.so", "Guida.pdf", "Avviso.mp3", "unins000.dll", "casalvo.svg"}
+PROGRAM_FILES = {"casalvo", "casalvo_sound.so", "casalvo_pdfinfo.so", "Guida.pdf", "Avviso.mp3", "unins000.dll",
+                 "casalvo.svg"}
 
 # What a user's folder holds after some use: archives, a journal of an interrupted update,
 # the settings, a changed password, the logo and the documents the program wrote.
