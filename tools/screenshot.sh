@@ -16,7 +16,7 @@
 #   --folder DIR       program folder to run in (default: a fresh copy of build/bin)
 #
 # Steps run in the order given. Needs Xvfb, xdotool, xwininfo and ImageMagick's import
-# (tools/deps.sh installs them).
+# (bash tools/deps.sh --tests installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
