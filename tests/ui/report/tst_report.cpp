@@ -1,4 +1,5 @@
 #include "common/markup.h"
+#include "common/pdfinfo.h"
 #include "common/safefile.h"
 #include "support/filesizelimit.h"
 #include "support/pdftext.h"
@@ -192,6 +193,18 @@ void TestReport::pdfFailureKeepsTheEarlierFile() {
         QVERIFY(!ReportOutput::writePdf(t.context, nullptr, filledCard(), path));
     }
     QCOMPARE(t.messages.texts(), QStringList{ReportOutput::kPdfFailure});
+    QCOMPARE(readAll(path), earlier);
+    QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // The program's folder has lost the module that sets the document information: a
+    // document without it is not written as if it were whole.
+    t.messages.clear();
+    PdfInfo::useModule(t.file(QStringLiteral("casalvo_pdfinfo.so")));
+    const bool written = ReportOutput::writePdf(t.context, nullptr, filledCard(), path);
+    PdfInfo::useModule(QString());
+    QVERIFY(!written);
+    QCOMPARE(t.messages.texts(), QStringList{ReportOutput::kPdfFailure});
+    QCOMPARE(t.messages.lastKind(), QStringLiteral("warning"));
     QCOMPARE(readAll(path), earlier);
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
