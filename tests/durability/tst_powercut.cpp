@@ -450,10 +450,8 @@ struct Tally {
 
 Files filesIn(const QString &folder) {
     Files files;
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-        QFile f(QDir(folder).filePath(name));
-        files.insert(name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
-    }
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, readFile(QDir(folder).filePath(name)));
     return files;
 }
 
@@ -461,8 +459,7 @@ bool lay(const QString &folder, const Files &files) {
     for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
         QFile::remove(QDir(folder).filePath(name));
     for (auto it = files.begin(); it != files.end(); ++it) {
-        QFile f(QDir(folder).filePath(it.key()));
-        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size())
+        if (!writeFile(QDir(folder).filePath(it.key()), it.value()))
             return false;
     }
     return true;

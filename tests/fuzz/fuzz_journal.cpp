@@ -11,23 +11,7 @@
 
 #include "common/archivefile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-
-namespace {
-
-QByteArray bytesOf(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool put(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 5)
@@ -70,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString aside = journalPath + QStringLiteral("-aside-1");
     for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         QFile::remove(dir.filePath(name));
-    FUZZ_CHECK(put(path, archive) && put(journalPath, journal));
+    FUZZ_CHECK(writeFile(path, archive) && writeFile(journalPath, journal));
 
     bool writtenOver = true;
     for (int i = 0; i < recordSize; ++i)
@@ -79,19 +63,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FUZZ_CHECK(Archive::count(path, recordSize) == count);
     FUZZ_CHECK(!ArchiveFile::journalPending(path, recordSize));
     if (replay) {
-        FUZZ_CHECK(bytesOf(path) ==
+        FUZZ_CHECK(readFile(path) ==
                    archive.left(index * recordSize) + fresh + archive.mid((index + 1) * recordSize));
         FUZZ_CHECK(!QFile::exists(aside));
     } else {
-        FUZZ_CHECK(bytesOf(path) == archive);
-        FUZZ_CHECK(whole ? !QFile::exists(journalPath) && bytesOf(aside) == journal
-                         : bytesOf(journalPath) == journal && !QFile::exists(aside));
+        FUZZ_CHECK(readFile(path) == archive);
+        FUZZ_CHECK(whole ? !QFile::exists(journalPath) && readFile(aside) == journal
+                         : readFile(journalPath) == journal && !QFile::exists(aside));
     }
 
-    const QByteArray afterArchive = bytesOf(path), afterJournal = bytesOf(journalPath);
+    const QByteArray afterArchive = readFile(path), afterJournal = readFile(journalPath);
     const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     FUZZ_CHECK(Archive::count(path, recordSize) == count);
-    FUZZ_CHECK(bytesOf(path) == afterArchive && bytesOf(journalPath) == afterJournal);
+    FUZZ_CHECK(readFile(path) == afterArchive && readFile(journalPath) == afterJournal);
     FUZZ_CHECK(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) == names);
     return 0;
 }
