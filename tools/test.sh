@@ -8,7 +8,8 @@
 #  4. every window-free library, program and test (built without Widgets at all), under
 #     ASan and UBSan; the list of what it built is in build-asan/window-free.txt.
 # Both test runs include the durability harnesses (a few hundred kills during saves, every
-# system call of a save failed in turn, damaged archives of every layout).
+# system call of a save failed in turn, power cuts at every call of the store, damaged
+# archives of every layout).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh --tests
