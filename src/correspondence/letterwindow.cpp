@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QToolButton>
@@ -125,6 +126,22 @@ QPixmap picture(const QString &kind, QSize size) {
     return pm;
 }
 
+// The words of the sentence that a text of the letter area ends, as a field standing after
+// it is spoken: from the start of its last sentence, without the punctuation that joins it
+// to the field before ("e residente a" of ", e residente a"). Empty when the text holds no
+// words.
+QString sentenceLeadingTo(const QString &text) {
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.!?]\\s+(?=[A-ZÀ-Ý])"));
+    static const QRegularExpression joining(QStringLiteral("^[\\s,;:.]+"));
+    QString words = text;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &m : sentenceEnd.globalMatch(words))
+        from = m.capturedEnd();
+    words = words.mid(from);
+    words.remove(joining);
+    return Text::trim(words);
+}
+
 QLabel *pictureLabel(const QString &name, const QString &kind, QSize size, QWidget *parent) {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
@@ -198,14 +215,9 @@ LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter
     scroll->setWidget(buildArea());
     layout->addWidget(scroll, 1);
 
-    // Controls take the spoken name of their caption.
     for (const Letters::FieldDef &f : m_fields) {
-        QWidget *w = m_form->control(f.name);
-        if (!w)
-            continue;
-        w->setFont(fieldFont(f.bold));
-        if (w->accessibleName().isEmpty())
-            w->setAccessibleName(f.name.mid(3));
+        if (QWidget *w = m_form->control(f.name))
+            w->setFont(fieldFont(f.bold));
     }
     m_form->applyRules();
 }
@@ -327,12 +339,18 @@ QWidget *LetterWindow::buildArea() {
     auto *lines = new QVBoxLayout(area);
     lines->setContentsMargins(14, 10, 14, 10);
     lines->setSpacing(4);
+    // A field inside a sentence is spoken as the sentence's words that lead to it.
+    QString wordsBefore;
+    bool afterField = false;
     for (const QStringList &items : m_letter.area) {
         auto *row = new QHBoxLayout;
         row->setSpacing(5);
         bool stretching = false;
         for (const QString &item : items) {
             if (!isField(item)) {
+                if (const QString words = sentenceLeadingTo(item); !words.isEmpty())
+                    wordsBefore = words;
+                afterField = false;
                 QLabel *l = label(item, area);
                 if (items.size() == 1 && item == item.toUpper()) { // a word standing alone, centred
                     QFont f = l->font();
@@ -353,6 +371,10 @@ QWidget *LetterWindow::buildArea() {
             for (const Letters::FieldDef &f : m_fields)
                 if (f.name == name)
                     def = &f;
+            // A province straight after its town, as in the letter's head.
+            const bool province = def && def->kind == Letters::FieldKind::Province;
+            w->setAccessibleName(afterField && province ? QStringLiteral("Prov.") : wordsBefore);
+            afterField = true;
             int stretch = 1;
             if (def && def->kind == Letters::FieldKind::Province) {
                 w->setFixedWidth(70);

@@ -16,3 +16,7 @@ QColor BarPrism::topShade(const QColor &front) {
 QColor BarPrism::sideShade(const QColor &front) {
     return front.darker(150);
 }
+
+QRectF BarPrism::front(int slot, qreal value, qreal width) {
+    return QRectF(QPointF(slot - width / 2, value), QPointF(slot + width / 2, 0)).normalized();
+}
