@@ -54,87 +54,44 @@ void ListLines::append(QStringView line, qint64 position) {
     endLine(line.size(), position);
 }
 
-namespace {
-
-char16_t folded(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-}
-
-// One line being sorted: where its text is, and its row, which breaks every tie.
-struct SortKey {
-    const char16_t *text;
-    qsizetype length;
-    quint32 row;
-};
-
-// Four folded characters from `at`, the first in the highest bits; blanks past the end.
-quint64 word(const SortKey &k, qsizetype at) {
-    quint64 w = 0;
-    for (qsizetype i = at; i < at + 4; ++i)
-        w = (w << 16) | (i < k.length ? folded(k.text[i]) : 0u);
-    return w;
-}
-
-// Orders lines that agree before `depth` characters: a three-way quicksort on four folded
-// characters at a time, so that lines sharing a long beginning are not compared from
-// their first character over and over. A line that has ended sorts before every longer
-// one it begins; lines alike keep the order of their rows.
-void sortFrom(SortKey *keys, size_t n, qsizetype depth) {
-    while (n > 1) {
-        if (n <= 12) {
-            const auto before = [depth](const SortKey &a, const SortKey &b) {
-                for (qsizetype i = depth;; ++i) {
-                    if (i >= a.length || i >= b.length)
-                        return a.length != b.length ? a.length < b.length : a.row < b.row;
-                    const char16_t x = folded(a.text[i]), y = folded(b.text[i]);
-                    if (x != y)
-                        return x < y;
-                }
-            };
-            std::sort(keys, keys + n, before);
-            return;
-        }
-        const quint64 pivot = word(keys[n / 2], depth);
-        size_t lt = 0, i = 0, gt = n;
-        while (i < gt) {
-            const quint64 w = word(keys[i], depth);
-            if (w < pivot)
-                std::swap(keys[lt++], keys[i++]);
-            else if (w > pivot)
-                std::swap(keys[i], keys[--gt]);
-            else
-                ++i;
-        }
-        sortFrom(keys, lt, depth);
-        sortFrom(keys + gt, n - gt, depth);
-        // The lines whose four characters equal the pivot's: those that end within them
-        // come first, shorter before longer, then the rest go on with the next four.
-        SortKey *equal = keys + lt;
-        size_t count = gt - lt;
-        SortKey *ongoing =
-            std::partition(equal, equal + count, [depth](const SortKey &k) { return k.length <= depth + 4; });
-        std::sort(equal, ongoing, [](const SortKey &a, const SortKey &b) {
-            return a.length != b.length ? a.length < b.length : a.row < b.row;
-        });
-        keys = ongoing;
-        n = count - size_t(ongoing - equal);
-        depth += 4;
-    }
-}
-
-} // namespace
-
 void ListLines::sortByLine() {
     if (m_rows.size() < 2)
         return;
-    std::vector<SortKey> keys(m_rows.size());
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        keys[i] = {m_text.get() + m_rows[i].start, m_rows[i].length, quint32(i)};
-    sortFrom(keys.data(), keys.size(), 0);
+    // Every line folded once into one buffer, and its first four folded characters packed
+    // into a number that settles most comparisons without reading the text.
+    const std::unique_ptr<char16_t[]> folded = std::make_unique_for_overwrite<char16_t[]>(size_t(m_used));
+    const char16_t *text = m_text.get();
+    for (qsizetype i = 0; i < m_used; ++i) {
+        const char16_t c = text[i];
+        folded[size_t(i)] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    }
+    struct Key {
+        quint64 prefix;
+        quint32 index;
+    };
+    std::vector<Key> keys(m_rows.size());
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const Row &r = m_rows[i];
+        quint64 prefix = 0;
+        for (qsizetype k = 0; k < 4; ++k)
+            prefix = (prefix << 16) | (k < r.length ? folded[size_t(r.start + k)] : 0u);
+        keys[i] = {prefix, quint32(i)};
+    }
+    const auto view = [&](quint32 i) {
+        const Row &r = m_rows[i];
+        return QStringView(folded.get() + r.start, r.length);
+    };
+    // The index breaks ties, so that lines alike keep their order.
+    std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int c = view(a.index).compare(view(b.index));
+        return c != 0 ? c < 0 : a.index < b.index;
+    });
     std::vector<Row> sorted;
     sorted.reserve(m_rows.size());
-    for (const SortKey &k : keys)
-        sorted.push_back(m_rows[k.row]);
+    for (const Key &k : keys)
+        sorted.push_back(m_rows[k.index]);
     m_rows = std::move(sorted);
 }
 
