@@ -139,7 +139,9 @@ report() { # BENCH TITLE
 # drawn) and of the closing, each repetition the mean of its runs, as
 # "name/size open_us close_us client_us listed" lines.
 window_times() { # BENCH FILTER
-  CASALVO_BENCH_DIR="$data" "$1" --benchmark_filter="$2" --benchmark_repetitions=5 --benchmark_format=csv 2>/dev/null |
+  # A benchmark that ends badly still reports the steps it finished (and says so).
+  { CASALVO_BENCH_DIR="$data" "$1" --benchmark_filter="$2" --benchmark_repetitions=5 --benchmark_format=csv 2>/dev/null ||
+    echo "(ended with status $?)" >&2; } |
     awk -F, '/^name,/ { for (i = 1; i <= NF; i++) col[$i] = i; next }
       /^"BM_/ && !/_mean|_median|_stddev|_cv/ { n = $1; gsub(/"/, "", n); sub(/\/manual_time/, "", n);
         k[n]++; o[n, k[n]] = $col["\"open_ms\""] * 1000; c[n, k[n]] = $col["\"close_ms\""] * 1000;
