@@ -152,10 +152,11 @@ window_times() { # BENCH FILTER
       END { for (n in k) printf "%s %d %d %d %d\n", n, median(o, n, k[n]), median(c, n, k[n]), median(r, n, k[n]), l[n] }'
 }
 
-window_report() { # BENCH TITLE [FILTER]
+window_report() { # BENCH TITLE
   echo "== $2: list windows (median of 5)"
   printf '%-26s %8s %10s %11s %12s %7s\n' window records "shown ms" "closed ms" "grep -c ms" ratio
-  window_times "$1" "${3:-Window}" | sort -t/ -k1,1 -k2n | while read -r name open close client listed; do
+  # The accessible step in a process of its own, so that accessibility is on for it alone.
+  { window_times "$1" Window; window_times "$1" Accessible; } | sort -t/ -k1,1 -k2n | while read -r name open close client listed; do
     step=${name%/*}
     n=${name#*/}
     case $step in
@@ -173,8 +174,8 @@ window_report() { # BENCH TITLE [FILTER]
 [ -n "$earlier" ] && report "$earlier" "$1"
 report "$bench" "this tree"
 echo "(ratio: to iconv for the exports, to grep -c for the rest)"
-[ -n "$earlier" ] && window_report "$earlier_windows" "$1" "Window|Accessible"
-window_report "$windows" "this tree" "Window|Accessible"
+[ -n "$earlier" ] && window_report "$earlier_windows" "$1"
+window_report "$windows" "this tree"
 echo "(ratio: the list shown to grep -c's median over the same archive; the accessible step with a"
 echo " simulated client reading every event and then the list's first 25 lines)"
 if [ "$atspi" = 1 ]; then
