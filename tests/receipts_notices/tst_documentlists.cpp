@@ -8,6 +8,7 @@
 #include "receipts_notices/documenteditor.h"
 #include "receipts_notices/windows.h"
 #include "support/filesizelimit.h"
+#include "support/listwindow.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/list/bardepth.h"
@@ -201,6 +202,23 @@ private slots:
         });
         QCOMPARE(f.editor->position(), 1);
         QCOMPARE(f.editor->text(QStringLiteral("txtNote")), QStringLiteral("first"));
+    }
+
+    // Every list window of the editor keeps its size and place when its list fills, and its
+    // lines, longer than the list, scroll sideways into view whole.
+    void longLinesScrollInEveryListWindow() {
+        Fixture f;
+        f.store({Receipt{}, Receipt{}});
+        const QSize size(862, 560);
+        f.press<DocumentSearchWindow>("cmdTrova", [&](DocumentSearchWindow &w) {
+            ListWindowCheck::keepsSizeAndScrolls(w, *w.list(), size, [&] { w.search(); });
+        });
+        f.press<UnpaidDocumentsWindow>("cmdSospese", [&](UnpaidDocumentsWindow &w) {
+            ListWindowCheck::keepsSizeAndScrolls(w, *w.list(), size);
+        });
+        f.press<DocumentSummaryWindow>("cmdRiepAnnuale", [&](DocumentSummaryWindow &w) {
+            ListWindowCheck::keepsSizeAndScrolls(w, *w.list(), size);
+        });
     }
 
     void searchWithAnotherKeyLoadsNothing() {

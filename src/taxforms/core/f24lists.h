@@ -16,6 +16,7 @@ namespace F24Lists {
 
 extern const std::array<ArchiveSearch::Criterion, 10> kCriteria;
 extern const std::array<LineTable::Column, 6> kResultLine;
+const LineTable::Line &resultLineTable();
 QString resultLine(const RecordBuffer &record);
 
 extern const std::array<ExportTable::Column, 20> kExportColumns;

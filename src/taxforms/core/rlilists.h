@@ -17,6 +17,7 @@ namespace RliLists {
 // Ten criteria, in their Return order, each with its frame effCampo01..effCampo10.
 extern const std::array<ArchiveSearch::Criterion, 10> kCriteria;
 extern const std::array<LineTable::Column, 6> kResultLine;
+const LineTable::Line &resultLineTable();
 QString resultLine(const RecordBuffer &record);
 
 // The grid's 25 columns after "N."; the file's headers differ in columns 12, 14 and 16.

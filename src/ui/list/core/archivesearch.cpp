@@ -51,6 +51,19 @@ bool Matcher::matches(QByteArrayView record) const {
 }
 
 Result run(const QString &path, std::span<const FieldDef> layout, const Matcher &matcher,
+           const LineTable::Line &line, const RecordFilter &keep) {
+    Result result;
+    const Archive::ScanResult scan =
+        Archive::scan(path, recordSize(layout), [&](qint64 position, QByteArrayView bytes) {
+            if (matcher.matches(bytes) && (!keep || keep(bytes)))
+                line.appendTo(result.entries, bytes, position);
+        });
+    result.ok = scan.ok;
+    result.unreadable = scan.unreadable;
+    return result;
+}
+
+Result run(const QString &path, std::span<const FieldDef> layout, const Matcher &matcher,
            const LineBuilder &line) {
     Result result;
     RecordBuffer record(layout);
@@ -59,7 +72,7 @@ Result run(const QString &path, std::span<const FieldDef> layout, const Matcher 
             if (!matcher.matches(bytes))
                 return;
             record.assign(bytes);
-            result.entries.append({line(record), position});
+            result.entries.append(line(record), position);
         });
     result.ok = scan.ok;
     result.unreadable = scan.unreadable;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "common/recordlayout.h"
-#include "ui/list/core/listentry.h"
+#include "ui/list/core/linetable.h"
+#include "ui/list/core/listlines.h"
 
 #include <QList>
 #include <QString>
@@ -52,15 +53,21 @@ private:
     QList<Test> m_tests;
 };
 
-using LineBuilder = std::function<QString(const RecordBuffer &)>;
+// Which of the records the criteria list a window keeps (a status list its status's).
+using RecordFilter = std::function<bool(QByteArrayView record)>;
 
 struct Result {
-    bool ok = false;          // the archive could be opened (a missing one is created empty) and read
-    int unreadable = 0;       // records skipped because they could not be read
-    QList<ListEntry> entries; // archive order, each with its record's position
+    bool ok = false;    // the archive could be opened (a missing one is created empty) and read
+    int unreadable = 0; // records skipped because they could not be read
+    ListLines entries;  // archive order, each with its record's position
 };
 
-// One pass over the archive at `path`.
+// One pass over the archive at `path`: every record the matcher (and `keep`, when given)
+// lets through gets its line.
+Result run(const QString &path, std::span<const FieldDef> layout, const Matcher &matcher,
+           const LineTable::Line &line, const RecordFilter &keep = {});
+// The same with lines that a routine of the caller's builds.
+using LineBuilder = std::function<QString(const RecordBuffer &)>;
 Result run(const QString &path, std::span<const FieldDef> layout, const Matcher &matcher,
            const LineBuilder &line);
 

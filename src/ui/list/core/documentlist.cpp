@@ -37,8 +37,7 @@ int indexOf(const Kind &kind, const char *field) {
 Scan search(const Kind &kind, const QString &path, const QStringList &texts) {
     const ArchiveSearch::Matcher matcher(kind.layout, ArchiveSearch::fields(kind.criteria), texts);
     const LineTable::Line line(kind.layout, kind.line);
-    ArchiveSearch::Result found =
-        ArchiveSearch::run(path, kind.layout, matcher, [&line](const RecordBuffer &r) { return line(r); });
+    ArchiveSearch::Result found = ArchiveSearch::run(path, kind.layout, matcher, line);
     return {found.ok, found.unreadable, std::move(found.entries)};
 }
 
@@ -52,7 +51,7 @@ Scan unpaid(const Kind &kind, const QString &path) {
         Archive::scan(path, recordSize(kind.layout), [&](qint64 position, QByteArrayView bytes) {
             // "No" is its own bytes in Windows-1252: the trimmed flag is compared undecoded.
             if (FieldCodec::trimmedBytes(bytes.data() + paidOffset, paidWidth) == QByteArrayView("No"))
-                out.entries.append({line(bytes), position});
+                line.appendTo(out.entries, bytes, position);
         });
     out.ok = scan.ok;
     out.unreadable = scan.unreadable;
@@ -136,7 +135,7 @@ Summary summarise(const Kind &kind, const QString &path, const Period &period) {
             }
             for (qsizetype i = 0; i < values.size(); ++i)
                 out.totals[i] += values[i];
-            out.entries.append({line(record), position});
+            line.appendTo(out.entries, bytes, position);
         });
     out.ok = scan.ok;
     out.unreadable += scan.unreadable;

@@ -6,6 +6,7 @@
 #include "ui/list/core/exporttable.h"
 #include "ui/list/core/linetable.h"
 #include "ui/list/core/listentry.h"
+#include "ui/list/core/listlines.h"
 
 #include <QList>
 #include <QString>
@@ -80,9 +81,9 @@ struct Kind {
 
 // What one pass over an archive gives.
 struct Scan {
-    bool ok = false;          // the archive could be opened (a missing one is created empty)
-    int unreadable = 0;       // records skipped because they could not be read
-    QList<ListEntry> entries; // archive order, each with its record's position
+    bool ok = false;    // the archive could be opened (a missing one is created empty)
+    int unreadable = 0; // records skipped because they could not be read
+    ListLines entries;  // archive order, each with its record's position
 };
 
 // The records whose fields hold every filled criterion (texts in the criteria's order).
@@ -118,7 +119,7 @@ struct Summary {
     bool ok = false;
     int unreadable = 0; // including listed records whose summed field is not a number
     bool dated = false; // a dated record was met, so the heading is written
-    QList<ListEntry> entries;
+    ListLines entries;
     QList<Decimal> totals; // one exact sum per summed field
 };
 Summary summarise(const Kind &kind, const QString &path, const Period &period);

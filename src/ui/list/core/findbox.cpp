@@ -1,30 +1,61 @@
 #include "ui/list/core/findbox.h"
 
 #include "common/text.h"
+#include "ui/list/core/listlines.h"
+
+namespace {
+
+char16_t folded(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+} // namespace
 
 bool FindBox::lineMatches(QStringView line, QStringView foldedText) {
-    if (foldedText.isEmpty())
+    const qsizetype n = foldedText.size();
+    if (n == 0)
         return false;
-    return Text::lowerAscii(line).contains(foldedText);
+    // Folded as it is read: the find walks every line of a long list.
+    const char16_t *text = foldedText.utf16();
+    const char16_t *in = line.utf16();
+    for (qsizetype start = 0; start + n <= line.size(); ++start) {
+        qsizetype k = 0;
+        while (k < n && folded(in[start + k]) == text[k])
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
 }
 
 FindBox::Step FindBox::find(const QStringList &lines, int selected, const QString &typed) {
-    if (lines.isEmpty())
+    return find(
+        int(lines.size()), [&lines](int i) { return QStringView(lines[i]); }, selected, typed);
+}
+
+FindBox::Step FindBox::findIn(const ListLines &lines, int selected, const QString &typed) {
+    return find(
+        int(lines.size()), [&lines](int i) { return lines.line(i); }, selected, typed);
+}
+
+FindBox::Step FindBox::find(int count, const std::function<QStringView(int)> &line, int selected,
+                            const QString &typed) {
+    if (count <= 0)
         return {Outcome::EmptyList, -1};
-    const int n = int(lines.size());
+    const int n = count;
     if (selected < 0 || selected >= n)
         selected = 0;
 
-    const QString folded = Text::lowerAscii(typed);
-    const bool again = folded == m_memory;
-    m_memory = folded;
+    const QString foldedText = Text::lowerAscii(typed);
+    const bool again = foldedText == m_memory;
+    m_memory = foldedText;
 
     // A new text starts at the first line; the same text starts after the selection
     // and comes back to it last.
     const int start = again ? selected + 1 : 0;
     for (int k = 0; k < n; ++k) {
         const int i = (start + k) % n;
-        if (lineMatches(lines[i], folded))
+        if (lineMatches(line(i), foldedText))
             return {Outcome::Found, i};
     }
     return {Outcome::NotFound, selected};

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class ListLines;
+
 // The find box of every list window: a text typed for the first time is looked for from
 // the first line; the same text again continues after the selected line and wraps round
 // once, the selected line itself being tried last. Only A-Z are folded, the text is used
@@ -21,6 +25,9 @@ public:
 
     // `selected` is the selected line, -1 when none. Remembers the text for the next call.
     Step find(const QStringList &lines, int selected, const QString &typed);
+    Step findIn(const ListLines &lines, int selected, const QString &typed);
+    // Over `count` lines, `line(i)` giving line i.
+    Step find(int count, const std::function<QStringView(int)> &line, int selected, const QString &typed);
 
     // The last text looked for, A-Z folded.
     QString memory() const { return m_memory; }

@@ -2,7 +2,9 @@
 
 #include "common/composition.h"
 #include "common/cp1252.h"
-#include "ui/list/core/listentry.h"
+#include "ui/list/core/listlines.h"
+
+#include <algorithm>
 
 #include <QVarLengthArray>
 
@@ -40,6 +42,13 @@ Line::Line(std::span<const FieldDef> layout, std::span<const Column> columns)
     for (const Column &c : columns) {
         m_columns.append(
             {QString::fromUtf8(c.lead), FieldPattern(layout, QString::fromUtf8(c.pattern)), c.width});
+        const Compiled &added = m_columns.last();
+        m_most += added.lead.size();
+        // A column is as long as its fields and literals at the most, or its width.
+        qsizetype most = 0;
+        for (const FieldPattern::Run &r : added.pattern.runs())
+            most += r.field >= 0 ? m_widths[size_t(r.field)] : r.literal.size();
+        m_most += qMax(most, qsizetype(c.width));
     }
 }
 
@@ -48,16 +57,25 @@ QString Line::operator()(const RecordBuffer &record) const {
 }
 
 QString Line::operator()(QByteArrayView record) const {
+    QVarLengthArray<char16_t, 512> out(m_most);
+    const qsizetype length = write(out.data(), record);
+    return QString(reinterpret_cast<const QChar *>(out.constData()), length);
+}
+
+void Line::appendTo(ListLines &lines, QByteArrayView record, qint64 position) const {
+    lines.endLine(write(lines.beginLine(m_most), record), position);
+}
+
+qsizetype Line::write(char16_t *out, QByteArrayView record) const {
     Q_ASSERT(record.size() >= m_recordSize);
-    // Built in a scratch buffer and copied out once: one allocation per line, whatever the
-    // string class would do when a reserved string is resized.
-    QVarLengthArray<char16_t, 512> out;
-    const auto append = [&out](QStringView text) {
-        out.append(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
+    qsizetype at = 0;
+    const auto append = [out, &at](QStringView text) {
+        std::copy_n(text.utf16(), text.size(), out + at);
+        at += text.size();
     };
     for (const Compiled &c : m_columns) {
         append(c.lead);
-        const qsizetype start = out.size();
+        const qsizetype start = at;
         for (const FieldPattern::Run &r : c.pattern.runs()) {
             if (r.field < 0) {
                 append(r.literal);
@@ -65,19 +83,16 @@ QString Line::operator()(QByteArrayView record) const {
             }
             const QByteArrayView bytes = FieldCodec::trimmedBytes(record.data() + m_offsets[size_t(r.field)],
                                                                   m_widths[size_t(r.field)]);
-            const qsizetype at = out.size();
-            out.resize(at + bytes.size());
-            Cp1252::decodeInto(out.data() + at, bytes);
+            Cp1252::decodeInto(out + at, bytes);
+            at += bytes.size();
         }
         if (c.width > 0) {
             // Blanks appended, or cut to the width.
-            const qsizetype filled = out.size();
-            out.resize(start + c.width);
-            for (qsizetype i = filled; i < out.size(); ++i)
-                out[i] = u' ';
+            std::fill(out + std::min(at, start + c.width), out + start + c.width, u' ');
+            at = start + c.width;
         }
     }
-    return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
+    return at;
 }
 
 } // namespace LineTable

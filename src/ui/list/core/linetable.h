@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+class ListLines;
+
 // A pattern of record fields and literal text ("{surname} {givenName}"), its names resolved
 // to the record's field indexes once, not once per record. A name the record lacks gives
 // no text.
@@ -60,8 +62,13 @@ public:
     // The same straight from a whole record's bytes: only the fields the line shows are
     // decoded, each into the line itself.
     QString operator()(QByteArrayView record) const;
+    // The line of a whole record's bytes written straight into `lines`, with its position.
+    void appendTo(ListLines &lines, QByteArrayView record, qint64 position) const;
 
 private:
+    // Writes the line into `out`, which has room for `m_most` characters; returns its length.
+    qsizetype write(char16_t *out, QByteArrayView record) const;
+
     struct Compiled {
         QString lead;
         FieldPattern pattern;
@@ -71,6 +78,7 @@ private:
     std::vector<int> m_offsets; // per layout field
     std::vector<int> m_widths;
     int m_recordSize = 0;
+    qsizetype m_most = 0; // the longest line any record can give
 };
 
 } // namespace LineTable

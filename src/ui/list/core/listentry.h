@@ -20,11 +20,6 @@ QString column(const QString &text, int width);
 // "Il presente riepilogo contiene 3 schede." ("elenco" for the lists that call it so).
 QString countText(int count, const QString &noun = QStringLiteral("riepilogo"));
 
-// The width of a list window whose lines, `lineWidth` pixels at the longest, show whole
-// with `chrome` pixels around them (margins, frame, scroll bar): never less than the
-// window's own `minimum`, and no more than `available`, the room the screen gives it.
-int fittedWidth(int lineWidth, int chrome, int minimum, int available);
-
 // Orders the lines by their text, A-Z folded; lines that read alike keep their archive order.
 void sortByLine(QList<ListEntry> &entries);
 

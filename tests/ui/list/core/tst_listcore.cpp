@@ -63,8 +63,6 @@ class TestListCore : public QObject {
 private slots:
     void lineTable_data();
     void lineTable();
-    void fittedWidth_data();
-    void fittedWidth();
     void matcherOverAnArchive_data();
     void matcherOverAnArchive();
     void scanFailures();
@@ -103,22 +101,6 @@ void TestListCore::lineTable() {
     }};
     const LineTable::Line build(kLayout, table);
     QCOMPARE(build(person(surname, givenName, QStringLiteral("  Roma  "))), line);
-}
-
-void TestListCore::fittedWidth_data() {
-    QTest::addColumn<int>("lineWidth");
-    QTest::addColumn<int>("available");
-    QTest::addColumn<int>("width"); // the window's own is 862, with 60 pixels around the lines
-    QTest::newRow("short lines keep the window's own") << 600 << 1900 << 862;
-    QTest::newRow("long lines shown whole") << 1540 << 1900 << 1600;
-    QTest::newRow("as wide as the screen allows") << 1540 << 1264 << 1264;
-    QTest::newRow("a narrower screen keeps the window's own") << 1540 << 800 << 862;
-}
-
-void TestListCore::fittedWidth() {
-    QFETCH(int, lineWidth);
-    QFETCH(int, available);
-    QTEST(ListText::fittedWidth(lineWidth, 60, 862, available), "width");
 }
 
 // Criteria: surname, town (in this order).
