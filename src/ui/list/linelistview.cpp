@@ -29,13 +29,13 @@ QFont LineListView::lineFont() {
 QSize LineListView::rowSize(const ListLines &lines) const {
     qsizetype longest = -1;
     for (qsizetype row = 0; row < lines.size(); ++row) {
-        if (longest < 0 || lines.line(row).size() > lines.line(longest).size())
+        if (longest < 0 || lines.length(row) > lines.length(longest))
             longest = row;
     }
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
-    option.text = longest >= 0 ? lines.line(longest).toString() : QString();
+    option.text = longest >= 0 ? lines.line(longest) : QString();
     QSize size = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
     // Never narrower than the glyphs themselves, whatever the style's layout rounds to.
     size.setWidth(qMax(size.width(), option.fontMetrics.horizontalAdvance(option.text) + 8));

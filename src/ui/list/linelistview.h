@@ -31,7 +31,7 @@ public:
     public:
         Item(const LineListView *view, int row) : m_view(view), m_row(row) {}
         int row() const { return m_row; }
-        QString text() const { return m_view->m_model->lines().line(m_row).toString(); }
+        QString text() const { return m_view->m_model->lines().line(m_row); }
         qint64 position() const { return m_view->m_model->lines().position(m_row); }
         QFont font() const { return m_view->font(); }
         const Item *operator->() const { return this; }

@@ -53,11 +53,13 @@ bool Matcher::matches(QByteArrayView record) const {
 Result run(const QString &path, std::span<const FieldDef> layout, const Matcher &matcher,
            const LineTable::Line &line, const RecordFilter &keep) {
     Result result;
+    line.reserveIn(result.entries, path);
     const Archive::ScanResult scan =
         Archive::scan(path, recordSize(layout), [&](qint64 position, QByteArrayView bytes) {
             if (matcher.matches(bytes) && (!keep || keep(bytes)))
                 line.appendTo(result.entries, bytes, position);
         });
+    result.entries.squeeze();
     result.ok = scan.ok;
     result.unreadable = scan.unreadable;
     return result;

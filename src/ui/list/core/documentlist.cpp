@@ -47,12 +47,14 @@ Scan unpaid(const Kind &kind, const QString &path) {
     const int paid = indexOf(kind, kind.paidField);
     const int paidOffset = fieldOffset(kind.layout, paid);
     const int paidWidth = kind.layout[size_t(paid)].width;
+    line.reserveIn(out.entries, path);
     const Archive::ScanResult scan =
         Archive::scan(path, recordSize(kind.layout), [&](qint64 position, QByteArrayView bytes) {
             // "No" is its own bytes in Windows-1252: the trimmed flag is compared undecoded.
             if (FieldCodec::trimmedBytes(bytes.data() + paidOffset, paidWidth) == QByteArrayView("No"))
                 line.appendTo(out.entries, bytes, position);
         });
+    out.entries.squeeze();
     out.ok = scan.ok;
     out.unreadable = scan.unreadable;
     return out;
@@ -112,6 +114,7 @@ Summary summarise(const Kind &kind, const QString &path, const Period &period) {
     }
     const QString year = Text::trim(period.year);
     const QString chosen = chosenName(period);
+    line.reserveIn(out.entries, path);
     const Archive::ScanResult scan =
         Archive::scan(path, record.size(), [&](qint64 position, QByteArrayView bytes) {
             record.assign(bytes);
@@ -137,6 +140,7 @@ Summary summarise(const Kind &kind, const QString &path, const Period &period) {
                 out.totals[i] += values[i];
             line.appendTo(out.entries, bytes, position);
         });
+    out.entries.squeeze();
     out.ok = scan.ok;
     out.unreadable += scan.unreadable;
     return out;

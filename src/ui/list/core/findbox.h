@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +36,11 @@ public:
 
     // True when `line` holds `foldedText` (already A-Z folded) with A-Z folded.
     static bool lineMatches(QStringView line, QStringView foldedText);
+    static bool lineMatches(QByteArrayView line, QByteArrayView foldedText);
 
 private:
+    // The walk from the selection, `matches(i)` telling whether line i holds the text.
+    Step step(int count, int selected, const QString &typed, const std::function<bool(int)> &matches);
+
     QString m_memory;
 };

@@ -20,7 +20,7 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return m_lines.line(index.row()).toString();
+        return m_lines.line(index.row());
     case Qt::SizeHintRole:
         return m_rowSize.isValid() ? QVariant(m_rowSize) : QVariant();
     default:

@@ -5,7 +5,9 @@
 #include "ui/list/core/listlines.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include <QFileInfo>
 #include <QVarLengthArray>
 
 FieldPattern::FieldPattern(std::span<const FieldDef> layout, QStringView pattern) {
@@ -40,15 +42,18 @@ Line::Line(std::span<const FieldDef> layout, std::span<const Column> columns)
         m_widths.push_back(layout[size_t(i)].width);
     }
     for (const Column &c : columns) {
-        m_columns.append(
-            {QString::fromUtf8(c.lead), FieldPattern(layout, QString::fromUtf8(c.pattern)), c.width});
-        const Compiled &added = m_columns.last();
-        m_most += added.lead.size();
+        // The program's own texts are all Windows-1252: the lines are kept in it.
+        const FieldPattern pattern(layout, QString::fromUtf8(c.pattern));
+        Compiled compiled{Cp1252::encode(QString::fromUtf8(c.lead)), {}, c.width};
         // A column is as long as its fields and literals at the most, or its width.
         qsizetype most = 0;
-        for (const FieldPattern::Run &r : added.pattern.runs())
-            most += r.field >= 0 ? m_widths[size_t(r.field)] : r.literal.size();
-        m_most += qMax(most, qsizetype(c.width));
+        for (const FieldPattern::Run &r : pattern.runs()) {
+            compiled.runs.append({r.field >= 0 ? QByteArray() : Cp1252::encode(r.literal), r.field});
+            most += r.field >= 0 ? m_widths[size_t(r.field)] : compiled.runs.last().literal.size();
+        }
+        m_most += compiled.lead.size() + qMax(most, qsizetype(c.width));
+        m_longest += compiled.lead.size() + (c.width > 0 ? qsizetype(c.width) : most);
+        m_columns.append(std::move(compiled));
     }
 }
 
@@ -57,38 +62,41 @@ QString Line::operator()(const RecordBuffer &record) const {
 }
 
 QString Line::operator()(QByteArrayView record) const {
-    QVarLengthArray<char16_t, 512> out(m_most);
+    QVarLengthArray<char, 512> out(m_most);
     const qsizetype length = write(out.data(), record);
-    return QString(reinterpret_cast<const QChar *>(out.constData()), length);
+    return Cp1252::decode(QByteArrayView(out.constData(), length));
 }
 
 void Line::appendTo(ListLines &lines, QByteArrayView record, qint64 position) const {
     lines.endLine(write(lines.beginLine(m_most), record), position);
 }
 
-qsizetype Line::write(char16_t *out, QByteArrayView record) const {
+void Line::reserveIn(ListLines &lines, const QString &path) const {
+    // The last line is written with the room of an uncut one.
+    const qint64 records = m_recordSize > 0 ? QFileInfo(path).size() / m_recordSize : 0;
+    lines.reserve(records, m_longest, m_most - m_longest);
+}
+
+qsizetype Line::write(char *out, QByteArrayView record) const {
     Q_ASSERT(record.size() >= m_recordSize);
     qsizetype at = 0;
-    const auto append = [out, &at](QStringView text) {
-        std::copy_n(text.utf16(), text.size(), out + at);
-        at += text.size();
+    const auto append = [out, &at](QByteArrayView bytes) {
+        if (!bytes.isEmpty())
+            std::memcpy(out + at, bytes.data(), size_t(bytes.size()));
+        at += bytes.size();
     };
     for (const Compiled &c : m_columns) {
         append(c.lead);
         const qsizetype start = at;
-        for (const FieldPattern::Run &r : c.pattern.runs()) {
-            if (r.field < 0) {
+        for (const Compiled::Run &r : c.runs) {
+            if (r.field < 0)
                 append(r.literal);
-                continue;
-            }
-            const QByteArrayView bytes = FieldCodec::trimmedBytes(record.data() + m_offsets[size_t(r.field)],
-                                                                  m_widths[size_t(r.field)]);
-            Cp1252::decodeInto(out + at, bytes);
-            at += bytes.size();
+            else
+                append(FieldCodec::trimmedBytes(record.data() + m_offsets[size_t(r.field)], m_widths[size_t(r.field)]));
         }
         if (c.width > 0) {
             // Blanks appended, or cut to the width.
-            std::fill(out + std::min(at, start + c.width), out + start + c.width, u' ');
+            std::fill(out + std::min(at, start + c.width), out + start + c.width, ' ');
             at = start + c.width;
         }
     }

@@ -64,21 +64,30 @@ public:
     QString operator()(QByteArrayView record) const;
     // The line of a whole record's bytes written straight into `lines`, with its position.
     void appendTo(ListLines &lines, QByteArrayView record, qint64 position) const;
+    // Room in `lines` for a line of every record of the archive at `path`, made once
+    // before its scan.
+    void reserveIn(ListLines &lines, const QString &path) const;
 
 private:
-    // Writes the line into `out`, which has room for `m_most` characters; returns its length.
-    qsizetype write(char16_t *out, QByteArrayView record) const;
+    // Writes the line into `out` in Windows-1252, which has room for `m_most` characters;
+    // returns its length.
+    qsizetype write(char *out, QByteArrayView record) const;
 
     struct Compiled {
-        QString lead;
-        FieldPattern pattern;
+        QByteArray lead;
+        struct Run {
+            QByteArray literal;
+            int field = -1; // the literal when -1
+        };
+        QList<Run> runs;
         int width;
     };
     QList<Compiled> m_columns;
     std::vector<int> m_offsets; // per layout field
     std::vector<int> m_widths;
     int m_recordSize = 0;
-    qsizetype m_most = 0; // the longest line any record can give
+    qsizetype m_most = 0;    // the room a line needs while it is written (fields uncut)
+    qsizetype m_longest = 0; // the longest line any record can give (columns cut)
 };
 
 } // namespace LineTable

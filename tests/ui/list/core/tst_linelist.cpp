@@ -44,7 +44,7 @@ QList<ListEntry> referenceOrder(QList<ListEntry> entries) {
 } // namespace
 
 // Random lines over a small alphabet (capitals, an accented letter, a blank, a NUL, short
-// lines and long common beginnings), so that the four-character key alone cannot settle
+// lines and long common beginnings), so that the first characters alone cannot settle
 // most comparisons.
 void TestLineList::sortMatchesTheFoldedTextOrder() {
     const QString alphabet = QStringLiteral("aAbBzZàÀ ") + QChar(0) + QStringLiteral("~");
@@ -52,7 +52,10 @@ void TestLineList::sortMatchesTheFoldedTextOrder() {
     ListLines lines;
     QList<ListEntry> entries;
     for (int i = 0; i < 3000; ++i) {
-        QString line = i % 3 == 0 ? QStringLiteral("Canone di locazione ") : QString();
+        // Beginnings alike over more than one and more than two keys' sixteen characters.
+        QString line = i % 3 == 0   ? QStringLiteral("Canone di locazione ")
+                       : i % 3 == 1 ? QStringLiteral("Canone di locazione dell'appartamento in Via Roma ")
+                                    : QString();
         const int length = int(rng() % 9);
         for (int k = 0; k < length; ++k)
             line += alphabet[int(rng() % alphabet.size())];
@@ -92,7 +95,7 @@ void TestLineList::twinLinesKeepTheirRecords() {
     ListLines copy = lines;
     lines.clear();
     QCOMPARE(copy.size(), 4);
-    QCOMPARE(copy.line(3), QStringView(u"Villa al mare      Rossi"));
+    QCOMPARE(copy.line(3), QStringLiteral("Villa al mare      Rossi"));
 }
 
 // The find box walks the model's own lines: twin lines are found one after the other.
