@@ -16,10 +16,10 @@
 #include "invoices/core/invoicelists.h"
 #include "invoices/core/record.h"
 #include "scheduler/core/duedate.h"
-#include "ui/list/core/archivesearch.h"
-#include "ui/list/core/documentlist.h"
-#include "ui/list/core/exporttable.h"
-#include "ui/list/core/listentry.h"
+#include "common/lists/archivesearch.h"
+#include "common/lists/documentlist.h"
+#include "common/lists/exporttable.h"
+#include "common/lists/listentry.h"
 
 #include "names.h"
 

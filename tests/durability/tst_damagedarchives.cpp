@@ -17,7 +17,7 @@
 #include "taxforms/core/f24lists.h"
 #include "taxforms/core/f24record.h"
 #include "taxforms/core/rlilists.h"
-#include "ui/list/core/exporttable.h"
+#include "common/lists/exporttable.h"
 #ifdef HARNESS_EXPORT
 #include "registries/outputs/registryexport.h"
 #endif

@@ -12,7 +12,7 @@
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/list/bardepth.h"
-#include "ui/list/core/barprism.h"
+#include "common/charts/barprism.h"
 #include "ui/list/documentlistwindows.h"
 #include "ui/list/takingschartwindow.h"
 #include "ui/report/reportoutput.h"

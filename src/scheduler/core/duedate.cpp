@@ -3,7 +3,7 @@
 #include "common/archivefile.h"
 #include "common/datetext.h"
 #include "common/text.h"
-#include "ui/list/core/linetable.h"
+#include "common/lists/linetable.h"
 
 namespace DueDate {
 

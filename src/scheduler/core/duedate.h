@@ -3,8 +3,8 @@
 #include "common/decimal.h"
 #include "common/recordlayout.h"
 #include "common/yeararchive.h"
-#include "ui/list/core/archivesearch.h"
-#include "ui/list/core/exporttable.h"
+#include "common/lists/archivesearch.h"
+#include "common/lists/exporttable.h"
 
 #include <QDate>
 #include <QString>

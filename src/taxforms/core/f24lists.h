@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/recordlayout.h"
-#include "ui/list/core/archivesearch.h"
-#include "ui/list/core/exporttable.h"
-#include "ui/list/core/linetable.h"
+#include "common/lists/archivesearch.h"
+#include "common/lists/exporttable.h"
+#include "common/lists/linetable.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "ui/card/form.h"
 #include "ui/editor/editorparts.h"
 #include "ui/icons.h"
-#include "ui/list/core/documentlist.h"
+#include "common/lists/documentlist.h"
 #include "ui/workwindow.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 

@@ -1,7 +1,7 @@
 #include "ui/list/bardepth.h"
 
-#include "ui/list/core/barprism.h"
-#include "ui/list/core/chartlook.h"
+#include "common/charts/barprism.h"
+#include "common/charts/chartlook.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>

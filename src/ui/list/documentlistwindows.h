@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list/core/documentlist.h"
+#include "common/lists/documentlist.h"
 #include "ui/list/listsearchwindow.h"
 
 #include <functional>

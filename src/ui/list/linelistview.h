@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list/core/linelistmodel.h"
+#include "common/lists/linelistmodel.h"
 
 #include <QFont>
 #include <QListView>

@@ -5,7 +5,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/list/bardepth.h"
-#include "ui/list/core/chartlook.h"
+#include "common/charts/chartlook.h"
 #include "ui/list/piedepth.h"
 #include "ui/report/reportoutput.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/decimal.h"
-#include "ui/list/core/documentlist.h"
+#include "common/lists/documentlist.h"
 #include "ui/workwindow.h"
 
 class BarDepth;

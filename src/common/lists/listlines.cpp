@@ -1,4 +1,4 @@
-#include "ui/list/core/listlines.h"
+#include "common/lists/listlines.h"
 
 #include "common/cp1252.h"
 

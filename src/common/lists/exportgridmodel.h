@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list/core/exporttable.h"
+#include "common/lists/exporttable.h"
 
 #include <QAbstractTableModel>
 

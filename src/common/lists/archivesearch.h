@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/recordlayout.h"
-#include "ui/list/core/linetable.h"
-#include "ui/list/core/listlines.h"
+#include "common/lists/linetable.h"
+#include "common/lists/listlines.h"
 
 #include <QList>
 #include <QString>

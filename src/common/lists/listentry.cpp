@@ -1,6 +1,6 @@
-#include "ui/list/core/listentry.h"
+#include "common/lists/listentry.h"
 
-#include "ui/list/core/listlines.h"
+#include "common/lists/listlines.h"
 
 namespace ListText {
 

@@ -1,10 +1,10 @@
 // The lines of a result list in their shared buffer and the model that shows them: the
 // order of the sort, twin lines (each keeps its own record), the find box over the
 // model's lines, and a list set and let go in one reset.
-#include "ui/list/core/findbox.h"
-#include "ui/list/core/linelistmodel.h"
-#include "ui/list/core/linetable.h"
-#include "ui/list/core/listentry.h"
+#include "common/lists/findbox.h"
+#include "common/lists/linelistmodel.h"
+#include "common/lists/linetable.h"
+#include "common/lists/listentry.h"
 
 #include <QSignalSpy>
 #include <QTest>

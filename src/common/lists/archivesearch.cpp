@@ -1,4 +1,4 @@
-#include "ui/list/core/archivesearch.h"
+#include "common/lists/archivesearch.h"
 
 #include "common/archivefile.h"
 #include "common/cp1252.h"

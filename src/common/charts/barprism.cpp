@@ -1,4 +1,4 @@
-#include "ui/list/core/barprism.h"
+#include "common/charts/barprism.h"
 
 BarPrism BarPrism::of(const QRectF &front, const QPointF &depth) {
     // A bar below zero hangs from the axis: its top face is still the upper edge.

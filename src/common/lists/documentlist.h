@@ -2,11 +2,11 @@
 
 #include "common/decimal.h"
 #include "common/recordlayout.h"
-#include "ui/list/core/archivesearch.h"
-#include "ui/list/core/exporttable.h"
-#include "ui/list/core/linetable.h"
-#include "ui/list/core/listentry.h"
-#include "ui/list/core/listlines.h"
+#include "common/lists/archivesearch.h"
+#include "common/lists/exporttable.h"
+#include "common/lists/linetable.h"
+#include "common/lists/listentry.h"
+#include "common/lists/listlines.h"
 
 #include <QList>
 #include <QString>

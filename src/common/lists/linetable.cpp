@@ -1,8 +1,8 @@
-#include "ui/list/core/linetable.h"
+#include "common/lists/linetable.h"
 
 #include "common/composition.h"
 #include "common/cp1252.h"
-#include "ui/list/core/listlines.h"
+#include "common/lists/listlines.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "common/recordlayout.h"
 #include "common/spreadsheet.h"
-#include "ui/list/core/linetable.h"
+#include "common/lists/linetable.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "ui/list/core/chartlook.h"
+#include "common/charts/chartlook.h"
 
 #include <QtMath>
 

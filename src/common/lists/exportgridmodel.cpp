@@ -1,4 +1,4 @@
-#include "ui/list/core/exportgridmodel.h"
+#include "common/lists/exportgridmodel.h"
 
 ExportGridModel::ExportGridModel(std::span<const FieldDef> layout,
                                  std::span<const ExportTable::Column> columns, const QString &numberCaption,

@@ -1,8 +1,8 @@
-#include "ui/list/core/findbox.h"
+#include "common/lists/findbox.h"
 
 #include "common/cp1252.h"
 #include "common/text.h"
-#include "ui/list/core/listlines.h"
+#include "common/lists/listlines.h"
 
 namespace {
 

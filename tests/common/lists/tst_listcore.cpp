@@ -2,10 +2,10 @@
 // table, the criteria matcher and archive scan, and the export table's rows, file and model.
 #include "common/archivefile.h"
 #include "common/safefile.h"
-#include "ui/list/core/archivesearch.h"
-#include "ui/list/core/exportgridmodel.h"
-#include "ui/list/core/exporttable.h"
-#include "ui/list/core/linetable.h"
+#include "common/lists/archivesearch.h"
+#include "common/lists/exportgridmodel.h"
+#include "common/lists/exporttable.h"
+#include "common/lists/linetable.h"
 
 #include <QDir>
 #include <QFile>

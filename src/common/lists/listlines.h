@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list/core/listentry.h"
+#include "common/lists/listentry.h"
 
 #include <QByteArrayView>
 #include <QList>

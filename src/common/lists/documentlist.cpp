@@ -1,4 +1,4 @@
-#include "ui/list/core/documentlist.h"
+#include "common/lists/documentlist.h"
 
 #include "common/archivefile.h"
 #include "common/text.h"

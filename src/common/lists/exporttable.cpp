@@ -1,4 +1,4 @@
-#include "ui/list/core/exporttable.h"
+#include "common/lists/exporttable.h"
 
 #include "common/archivefile.h"
 #include "common/cp1252.h"

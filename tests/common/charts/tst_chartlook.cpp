@@ -1,7 +1,7 @@
 // The takings chart's look without a window: the months' slots on the axis, the outlines
 // that keep pale months visible, and the tilted pie with its depth.
-#include "ui/list/core/barprism.h"
-#include "ui/list/core/chartlook.h"
+#include "common/charts/barprism.h"
+#include "common/charts/chartlook.h"
 
 #include <QTest>
 

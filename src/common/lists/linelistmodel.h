@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list/core/listlines.h"
+#include "common/lists/listlines.h"
 
 #include <QAbstractListModel>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "ui/list/core/linelistmodel.h"
+#include "common/lists/linelistmodel.h"
 
 void LineListModel::setLines(ListLines lines, QSize rowSize) {
     beginResetModel();

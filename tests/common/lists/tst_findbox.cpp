@@ -1,5 +1,5 @@
-#include "ui/list/core/findbox.h"
-#include "ui/list/core/listentry.h"
+#include "common/lists/findbox.h"
+#include "common/lists/listentry.h"
 
 #include <QTest>
 
