@@ -11,15 +11,15 @@
 // Built with CASALVO_BENCH_EARLIER defined, it times an earlier tree through the same
 // calls its windows made then.
 #include "common/archivefile.h"
+#include "common/lists/archivesearch.h"
+#include "common/lists/documentlist.h"
+#include "common/lists/exporttable.h"
+#include "common/lists/listentry.h"
 #include "common/recordlayout.h"
 #include "common/safefile.h"
 #include "invoices/core/invoicelists.h"
 #include "invoices/core/record.h"
 #include "scheduler/core/duedate.h"
-#include "common/lists/archivesearch.h"
-#include "common/lists/documentlist.h"
-#include "common/lists/exporttable.h"
-#include "common/lists/listentry.h"
 
 #include "names.h"
 

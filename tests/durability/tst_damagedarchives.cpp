@@ -9,6 +9,7 @@
 #include "layouts.h"
 
 #include "common/archivefile.h"
+#include "common/lists/exporttable.h"
 #include "common/recordlayout.h"
 #include "common/safefile.h"
 #include "common/spreadsheet.h"
@@ -17,7 +18,6 @@
 #include "taxforms/core/f24lists.h"
 #include "taxforms/core/f24record.h"
 #include "taxforms/core/rlilists.h"
-#include "common/lists/exporttable.h"
 #ifdef HARNESS_EXPORT
 #include "registries/outputs/registryexport.h"
 #endif

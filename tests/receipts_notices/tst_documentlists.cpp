@@ -1,6 +1,7 @@
 // The search, unpaid list and summaries of receipts and notices, opened from the editor's
 // toolbar as the user opens them, over small archives written here.
 #include "common/archivefile.h"
+#include "common/charts/barprism.h"
 #include "common/messages.h"
 #include "receipts_notices/core/archives.h"
 #include "receipts_notices/core/doclists.h"
@@ -12,7 +13,6 @@
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/list/bardepth.h"
-#include "common/charts/barprism.h"
 #include "ui/list/documentlistwindows.h"
 #include "ui/list/takingschartwindow.h"
 #include "ui/report/reportoutput.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/recordlayout.h"
 #include "common/lists/linetable.h"
 #include "common/lists/listlines.h"
+#include "common/recordlayout.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/decimal.h"
-#include "common/recordlayout.h"
 #include "common/lists/archivesearch.h"
 #include "common/lists/exporttable.h"
 #include "common/lists/linetable.h"
 #include "common/lists/listentry.h"
 #include "common/lists/listlines.h"
+#include "common/recordlayout.h"
 
 #include <QList>
 #include <QString>

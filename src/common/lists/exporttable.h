@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/lists/linetable.h"
 #include "common/recordlayout.h"
 #include "common/spreadsheet.h"
-#include "common/lists/linetable.h"
 
 #include <QHash>
 #include <QList>

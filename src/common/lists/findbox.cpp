@@ -1,8 +1,8 @@
 #include "common/lists/findbox.h"
 
 #include "common/cp1252.h"
-#include "common/text.h"
 #include "common/lists/listlines.h"
+#include "common/text.h"
 
 namespace {
 
@@ -59,9 +59,8 @@ FindBox::Step FindBox::findIn(const ListLines &lines, int selected, const QStrin
     // the same way. A text that Windows-1252 cannot hold is in no line.
     bool encodable = true;
     const QByteArray foldedBytes = Cp1252::encode(Text::lowerAscii(typed), &encodable);
-    return step(int(lines.size()), selected, typed, [&](int i) {
-        return encodable && lineMatches(lines.bytes(i), foldedBytes);
-    });
+    return step(int(lines.size()), selected, typed,
+                [&](int i) { return encodable && lineMatches(lines.bytes(i), foldedBytes); });
 }
 
 FindBox::Step FindBox::find(int count, const std::function<QStringView(int)> &line, int selected,
@@ -70,7 +69,8 @@ FindBox::Step FindBox::find(int count, const std::function<QStringView(int)> &li
     return step(count, selected, typed, [&](int i) { return lineMatches(line(i), foldedText); });
 }
 
-FindBox::Step FindBox::step(int count, int selected, const QString &typed, const std::function<bool(int)> &matches) {
+FindBox::Step FindBox::step(int count, int selected, const QString &typed,
+                            const std::function<bool(int)> &matches) {
     if (count <= 0)
         return {Outcome::EmptyList, -1};
     const int n = count;

@@ -92,7 +92,8 @@ qsizetype Line::write(char *out, QByteArrayView record) const {
             if (r.field < 0)
                 append(r.literal);
             else
-                append(FieldCodec::trimmedBytes(record.data() + m_offsets[size_t(r.field)], m_widths[size_t(r.field)]));
+                append(FieldCodec::trimmedBytes(record.data() + m_offsets[size_t(r.field)],
+                                                m_widths[size_t(r.field)]));
         }
         if (c.width > 0) {
             // Blanks appended, or cut to the width.

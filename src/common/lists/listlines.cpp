@@ -109,7 +109,8 @@ struct SortRanks {
         std::sort(order.begin(), order.end());
         const auto last = std::unique(order.begin(), order.end());
         for (int b = 0; b < 256; ++b)
-            rank[size_t(b)] = uchar(1 + (std::lower_bound(order.begin(), last, folded[size_t(b)]) - order.begin()));
+            rank[size_t(b)] =
+                uchar(1 + (std::lower_bound(order.begin(), last, folded[size_t(b)]) - order.begin()));
     }
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/lists/exporttable.h"
 #include "common/messages.h"
 #include "common/recordlayout.h"
 #include "ui/exportflow.h"
-#include "common/lists/exporttable.h"
 
 #include <QList>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "common/archivefile.h"
 #include "common/datetext.h"
-#include "common/text.h"
 #include "common/lists/linetable.h"
+#include "common/text.h"
 
 namespace DueDate {
 

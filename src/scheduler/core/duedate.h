@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/decimal.h"
-#include "common/recordlayout.h"
-#include "common/yeararchive.h"
 #include "common/lists/archivesearch.h"
 #include "common/lists/exporttable.h"
+#include "common/recordlayout.h"
+#include "common/yeararchive.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/recordlayout.h"
 #include "common/lists/archivesearch.h"
 #include "common/lists/exporttable.h"
 #include "common/lists/linetable.h"
+#include "common/recordlayout.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/lists/documentlist.h"
 #include "common/yeararchive.h"
 #include "ui/appcontext.h"
 #include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
 #include "ui/editor/editorparts.h"
 #include "ui/icons.h"
-#include "common/lists/documentlist.h"
 #include "ui/workwindow.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/lists/exportgridmodel.h"
 #include "ui/appcontext.h"
 #include "ui/exportflow.h"
-#include "common/lists/exportgridmodel.h"
 
 #include <QDialog>
 #include <QSize>

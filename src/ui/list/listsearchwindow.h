@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/appcontext.h"
 #include "common/lists/findbox.h"
 #include "common/lists/listentry.h"
+#include "ui/appcontext.h"
 #include "ui/list/linelistview.h"
 
 #include <QDialog>

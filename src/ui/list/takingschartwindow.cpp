@@ -1,11 +1,11 @@
 #include "ui/list/takingschartwindow.h"
 
+#include "common/charts/chartlook.h"
 #include "common/messages.h"
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/list/bardepth.h"
-#include "common/charts/chartlook.h"
 #include "ui/list/piedepth.h"
 #include "ui/report/reportoutput.h"
 

@@ -1,11 +1,11 @@
 // The window-free list layer over a small record of its own: list lines from a column
 // table, the criteria matcher and archive scan, and the export table's rows, file and model.
 #include "common/archivefile.h"
-#include "common/safefile.h"
 #include "common/lists/archivesearch.h"
 #include "common/lists/exportgridmodel.h"
 #include "common/lists/exporttable.h"
 #include "common/lists/linetable.h"
+#include "common/safefile.h"
 
 #include <QDir>
 #include <QFile>

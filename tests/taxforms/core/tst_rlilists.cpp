@@ -1,9 +1,9 @@
 #include "common/archivefile.h"
+#include "common/lists/listentry.h"
 #include "common/recordlayout.h"
 #include "common/safefile.h"
 #include "taxforms/core/rlifields.h"
 #include "taxforms/core/rlilists.h"
-#include "common/lists/listentry.h"
 
 #include <QFile>
 #include <QTemporaryDir>
