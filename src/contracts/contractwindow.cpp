@@ -445,7 +445,7 @@ void TfrmStampaContratto::exportContract() {
         return;
     // The document shows what is on its window's screen now, through the window's instance.
     const KindDef *kind = findKind(entry->key);
-    auto *window = kind ? m_context.windows.window<ContractWindow>(kind->instance) : nullptr;
+    auto *window = kind ? m_context.windows.existing<ContractWindow>(kind->instance) : nullptr;
     if (window) {
         ExportFlow::run(m_context, this, m_context.file(entry->file),
                         {entry->confirm, Msg::kExportDocumentFailure, ExportFlow::Box::Plain, entry->done},

@@ -140,13 +140,13 @@ const QString kStart = QStringLiteral("frmAvvio");
 
 WindowBuilder::WindowBuilder(AppContext &context, const WindowCatalog &catalog, QObject *parent)
     : QObject(parent), m_context(context), m_catalog(catalog) {
-    m_context.windows.setMaker([this](const QString &name) -> QWidget * {
+    m_context.windows.setMaker([this](const QString &name) -> WindowRegistry::Made {
         QWidget *window = m_catalog.make(name, m_context);
         if (window) {
             window->hide();
             emit built(name, window);
         }
-        return window;
+        return {window, m_catalog.life(name)};
     });
 }
 

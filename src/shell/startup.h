@@ -12,12 +12,13 @@ class QWidget;
 class WindowRegistry;
 
 // Start-up: the login window is made and shown first; every other window of the program
-// is made when it is first opened or looked up, and never before.
+// is made when it is opened or looked up, and never before.
 namespace Startup {
 
-// Makes the catalogued windows into the context's registry, each on its first look-up,
-// hidden, and only that window with whatever its own making asks for. Nothing is made in
-// the background: a window nobody opens costs nothing. (Secondary windows are not
+// Makes the catalogued windows into the context's registry, each on a look-up that finds
+// it missing (the first, or the first since a window living for one showing was closed),
+// hidden, with the life its catalog gives it, and only that window with whatever its own
+// making asks for. A window nobody opens costs nothing. (Secondary windows are not
 // catalogued; a look-up of one finds nothing.) Stops making when destroyed.
 class WindowBuilder : public QObject {
     Q_OBJECT

@@ -216,7 +216,7 @@ void TestStartup::programEndsFromWindowsBuiltLater() {
 }
 
 // After the login only the start window exists; the invoice editor, opened from its tile and
-// its year window, brings only the invoice windows with it.
+// its year window, brings only itself with it (the year window is gone once it has opened it).
 void TestStartup::invoiceEditorMakesNoUnrelatedWindow() {
     TestContext t;
     {
@@ -233,7 +233,7 @@ void TestStartup::invoiceEditorMakesNoUnrelatedWindow() {
     login->okButton()->click();
     auto *start = t.windows.window<TfrmAvvio>(QStringLiteral("frmAvvio"));
     QVERIFY(start && start->isVisible());
-    QCOMPARE(t.windows.names(), (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio")}));
+    QCOMPARE(t.windows.names(), QStringList{QStringLiteral("frmAvvio")});
 
     start->openTile(QStringLiteral("frmMenuFatture"));
     QWidget *menu = t.windows.existing(QStringLiteral("frmMenuFatture"));
@@ -242,9 +242,7 @@ void TestStartup::invoiceEditorMakesNoUnrelatedWindow() {
     menu->findChild<QPushButton *>(QStringLiteral("btnApriFatture"))->click();
     QWidget *editor = t.windows.existing(QStringLiteral("frmFatture"));
     QVERIFY(editor && editor->isVisible());
-    QCOMPARE(t.windows.names(),
-             (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio"),
-                          QStringLiteral("frmMenuFatture"), QStringLiteral("frmFatture")}));
+    QCOMPARE(t.windows.names(), (QStringList{QStringLiteral("frmAvvio"), QStringLiteral("frmFatture")}));
 }
 
 QTEST_MAIN(TestStartup)
