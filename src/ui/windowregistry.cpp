@@ -1,9 +1,25 @@
 #include "ui/windowregistry.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPixmapCache>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
+// After a window is destroyed: the pictures drawn for icons and styled controls are cached
+// for the whole program (up to 10 MiB), and the heap keeps freed pages for later use unless
+// asked to give back those left wholly free. Whatever window comes next draws its own again.
+void giveBackFreedMemory() {
+    QPixmapCache::clear();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 // What a window's hiding (by the program, not the desktop's minimising) gives back: a kept
 // window its drawing buffer (shrinking the backing store frees the window-sized image, the
 // platform's shared-memory buffer; the next showing sizes it back and repaints), a window
@@ -79,6 +95,12 @@ void WindowRegistry::release(QWidget *window) {
     m_order.removeAll(window);
     m_released.removeAll(nullptr);
     m_released.append(window);
+    // Part of a window is freed only after it reports its destruction: the memory is given
+    // back one turn of the event loop later.
+    QObject::connect(window, &QObject::destroyed, [] {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, giveBackFreedMemory, Qt::QueuedConnection);
+    });
     window->deleteLater();
 }
 
