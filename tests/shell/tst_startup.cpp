@@ -23,6 +23,7 @@ private slots:
     void programHasEveryMainAndMenuWindow();
     void loginExitEndsTheProgram();
     void loginFirstTheRestWhenOpened();
+    void startWindowIsMadeWhileTheLoginWaits();
     void lookUpMakesThatWindowAndWhatItsMakingAsks();
     void programEndsFromWindowsBuiltLater();
     void invoiceEditorMakesNoUnrelatedWindow();
@@ -159,6 +160,27 @@ void TestStartup::loginFirstTheRestWhenOpened() {
     QCOMPARE(made, (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmScadenzario")}));
     QCOMPARE(t.windows.names(), made);
     QVERIFY(login->isVisible());
+}
+
+// The start window is made once the login has painted, before the password's Return;
+// nothing else is.
+void TestStartup::startWindowIsMadeWhileTheLoginWaits() {
+    TestContext t;
+    QStringList made;
+    const WindowCatalog catalog = recordingCatalog(made);
+    Startup::WindowBuilder builder(t.context, catalog);
+    QWidget *login = builder.buildLogin();
+    builder.buildStartAfterFirstPaint(login);
+    QCoreApplication::processEvents();
+    QCOMPARE(made, QStringList{QStringLiteral("frmPassword")}); // not before the login shows
+    login->show();
+    QVERIFY(QTest::qWaitForWindowExposed(login));
+    QTRY_COMPARE(made, (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio")}));
+    QVERIFY(!t.windows.existing(QStringLiteral("frmAvvio"))->isVisible());
+    QVERIFY(login->isVisible());
+    login->update();
+    QTest::qWait(50);
+    QCOMPARE(made.size(), 2);
 }
 
 void TestStartup::lookUpMakesThatWindowAndWhatItsMakingAsks() {
