@@ -11,6 +11,7 @@
 // AT-SPI bridge receives the events instead (what a screen reader listens to).
 //
 // `bench_exportwindow --generate FILE COUNT` writes the archive for tools/bench-export.sh.
+#include "accessibilityclient.h"
 #include "landlordarchive.h"
 #include "registries/outputs/registryexport.h"
 #include "registries/outputs/registryexportwindows.h"
@@ -28,12 +29,7 @@
 
 namespace {
 
-qint64 g_read = 0; // characters read by the simulated client, so nothing is optimised away
-
-void readEvent(QAccessibleEvent *event) {
-    if (QAccessibleInterface *target = event->accessibleInterface())
-        g_read += target->text(QAccessible::Name).size();
-}
+using BenchClient::g_read;
 
 // `rows` rows from the top, every column.
 void readRows(QAbstractItemView *grid, int rows) {
@@ -138,9 +134,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Under tools/bench-export.sh --atspi the desktop's own bridge is the client instead.
-    if (qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
-        QAccessible::installUpdateHandler(readEvent);
+    BenchClient::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,10 +16,10 @@
 #include "invoices/core/invoicelists.h"
 #include "invoices/core/record.h"
 #include "scheduler/core/duedate.h"
-#include "ui/list/core/archivesearch.h"
-#include "ui/list/core/documentlist.h"
-#include "ui/list/core/exporttable.h"
-#include "ui/list/core/listentry.h"
+#include "common/lists/archivesearch.h"
+#include "common/lists/documentlist.h"
+#include "common/lists/exporttable.h"
+#include "common/lists/listentry.h"
 
 #include "names.h"
 
@@ -147,7 +147,11 @@ template <typename List> void listing(benchmark::State &state, const QString &pa
         auto found = list();
         if (!found.ok || found.unreadable)
             state.SkipWithError("the archive cannot be read");
+#ifdef CASALVO_BENCH_EARLIER
         ListText::sortByLine(found.entries);
+#else
+        found.entries.sortByLine();
+#endif
         listed = found.entries.size();
     }
     state.counters["listed"] = double(listed);
@@ -160,8 +164,12 @@ void schedulerSearch(benchmark::State &state, const QString &typed) {
     QStringList texts(DueDate::kCriteria.size());
     texts[2] = typed;
     const ArchiveSearch::Matcher matcher(DueDate::kLayout, ArchiveSearch::fields(DueDate::kCriteria), texts);
-    listing(state, path,
-            [&] { return ArchiveSearch::run(path, DueDate::kLayout, matcher, &DueDate::listLine); });
+#ifdef CASALVO_BENCH_EARLIER
+    const auto &line = &DueDate::listLine;
+#else
+    const LineTable::Line &line = DueDate::listLineTable();
+#endif
+    listing(state, path, [&] { return ArchiveSearch::run(path, DueDate::kLayout, matcher, line); });
 }
 
 void BM_SchedulerSearchAll(benchmark::State &state) {
@@ -199,27 +207,10 @@ void BM_SchedulerOpening(benchmark::State &state) {
     const QDate today(2026, 6, 15);
     int imminent = 0;
     for (auto _ : state) {
-#ifdef CASALVO_BENCH_EARLIER
-        RecordBuffer record(DueDate::kLayout);
-        int unreadable = 0;
-        imminent = 0;
-        const Archive::ScanResult scan =
-            Archive::scan(path, record.size(), [&](qint64, const QByteArray &bytes) {
-                record.bytes() = bytes;
-                const std::optional<bool> due = DueDate::isImminent(record, today);
-                if (!due)
-                    ++unreadable;
-                else if (*due)
-                    ++imminent;
-            });
-        if (!scan.ok || unreadable)
-            state.SkipWithError("the archive cannot be read");
-#else
         const DueDate::ImminentCount found = DueDate::countImminent(path, today);
         if (!found.ok || found.unreadable)
             state.SkipWithError("the archive cannot be read");
         imminent = found.imminent;
-#endif
     }
     state.counters["imminent"] = imminent;
     bytesOf(state, path);

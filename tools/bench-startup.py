@@ -2,7 +2,7 @@
 """How soon the program's windows show their content, on one virtual X screen (Xvfb):
 
   - launch -> login window shown, beside a plain Qt window with the same kind of content
-    (bench/bare_window.cpp: a label, an edit and two buttons); goal: at most 1.5 times;
+    (bench/bare_window.cpp: a label, an edit and two buttons); goal: at most 1.25 times;
   - password -> start window shown: from Return on the login window until the start
     window shows its tiles, beside the same run's launch -> login shown; goal: at most 2
     times. (A window's mapping reaches the X server with its first image, so the time
@@ -13,12 +13,14 @@ window counts as shown when its pixels, read back from the X server every millis
 so, show its content: more than one colour for the login and the plain window (a window
 mapped but not painted yet is one colour), the tiles' many colours across their row for
 the start window. The first image a program puts on the screen can come well before
-that, so it is not what is timed. Prints the medians and their ratios.
+that, so it is not what is timed. Prints the medians and their ratios, and how many shared
+objects the program has mapped when its login window shows.
 
-    tools/bench-startup.py [--runs N] [--program PATH]
+    tools/bench-startup.py [--runs N] [--program PATH] [--vs PATH]
 
 --program measures another build of the program (say, an older one) beside the same plain
-window.
+window; --vs measures one more build in the same runs, each run starting it right after
+the program, so the two are paired.
 """
 
 import argparse
@@ -99,10 +101,19 @@ def bare_run(screen, bare, folder):
     return ms
 
 
+def shared_objects(pid):
+    """How many shared objects (files named *.so or *.so.N) the process has mapped."""
+    with open(f"/proc/{pid}/maps", encoding="utf-8", errors="replace") as maps:
+        paths = {line.split(None, 5)[5].strip() for line in maps if len(line.split(None, 5)) == 6}
+    return sum(1 for p in paths if p.endswith(".so") or ".so." in os.path.basename(p))
+
+
 def program_run(screen, program, folder):
-    """(launch -> login shown, Return -> start window shown), in milliseconds."""
+    """(launch -> login shown, Return -> start window shown, in milliseconds; shared objects
+    mapped when the login shows)."""
     process, login_ms, login = launch(screen, [program], folder)
     try:
+        objects = shared_objects(process.pid)
         screen.xdotool("windowfocus", "--sync", str(login))
         screen.type(PASSWORD)
         time.sleep(0.3)  # the last key handled, as a user pauses before Return
@@ -113,41 +124,53 @@ def program_run(screen, program, folder):
     finally:
         process.kill()
         process.wait()
-    return login_ms, start_ms
+    return login_ms, start_ms, objects
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--program", help="another casalvo executable to measure")
+    parser.add_argument("--vs", help="one more casalvo executable, measured in the same runs")
     args = parser.parse_args()
 
     xsession.build("bench_barewindow")
-    scratch, folder = xsession.program_folder(args.program)
+    programs = {"program": xsession.program_folder(args.program)}
+    if args.vs:
+        programs["--vs"] = xsession.program_folder(args.vs)
+    folder = programs["program"][1]
     bare = os.path.join(xsession.BUILD, "bench", "bench_barewindow")
     screen = xsession.Screen("1280x1024")
     try:
-        # One start of each first, unmeasured, so both find the libraries in the page cache.
+        # One start of each first, unmeasured, so all find the libraries in the page cache.
         bare_run(screen, bare, folder)
-        program_run(screen, "./casalvo", folder)
-        bare_ms, login_ms, start_ms = [], [], []
+        for _, where in programs.values():
+            program_run(screen, "./casalvo", where)
+        bare_ms = []
+        figures = {name: ([], [], []) for name in programs}
         for run in range(1, args.runs + 1):
             bare_ms.append(bare_run(screen, bare, folder))
-            login, start = program_run(screen, "./casalvo", folder)
-            login_ms.append(login)
-            start_ms.append(start)
-            print(f"run {run}: plain window {bare_ms[-1]:.1f} ms, login window {login:.1f} ms, "
-                  f"start window {start:.1f} ms after Return")
+            line = f"run {run}: plain window {bare_ms[-1]:.1f} ms"
+            for name, (_, where) in programs.items():
+                for column, value in zip(figures[name], program_run(screen, "./casalvo", where)):
+                    column.append(value)
+                login, start, objects = (column[-1] for column in figures[name])
+                line += (f"; {name}: login window {login:.1f} ms, start window {start:.1f} ms after Return, "
+                         f"{objects} shared objects")
+            print(line)
     finally:
         screen.close()
-        shutil.rmtree(scratch, ignore_errors=True)
+        for scratch, _ in programs.values():
+            shutil.rmtree(scratch, ignore_errors=True)
     bare_median = statistics.median(bare_ms)
-    login_median = statistics.median(login_ms)
-    start_median = statistics.median(start_ms)
-    print(f"median: plain Qt window {bare_median:.1f} ms, login window {login_median:.1f} ms, "
-          f"start window {start_median:.1f} ms after Return")
-    print(f"ratio login / plain: {login_median / bare_median:.2f} (goal: at most 1.5)")
-    print(f"ratio start / login: {start_median / login_median:.2f} (goal: at most 2)")
+    print(f"median: plain Qt window {bare_median:.1f} ms")
+    for name, (login_ms, start_ms, objects) in figures.items():
+        login_median = statistics.median(login_ms)
+        start_median = statistics.median(start_ms)
+        print(f"{name}: median login window {login_median:.1f} ms, start window {start_median:.1f} ms after "
+              f"Return, {statistics.median(objects):.0f} shared objects mapped at the login window")
+        print(f"{name}: ratio login / plain: {login_median / bare_median:.2f} (goal: at most 1.25)")
+        print(f"{name}: ratio start / login: {start_median / login_median:.2f} (goal: at most 2)")
 
 
 if __name__ == "__main__":

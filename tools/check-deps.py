@@ -1,12 +1,19 @@
 #!/usr/bin/python3
 """Checks that tools/deps.sh lists every Debian package the build really used.
 
-After configuring (and building) a build folder, maps to the Debian package that owns it
-  - every CMake package configuration the configure step used (the <Name>_DIR entries of
-    CMakeCache.txt that hold a <Name>Config.cmake or <name>-config.cmake), and
-  - every shared library the program loads (ldd of the program),
-and fails naming each owning package that deps.sh does not list, directly or through a
-package it depends on (Depends and Pre-Depends of the installed packages, as apt installs
+tools/deps.sh keeps two lists: what building and running the program needs
+(program_packages, all that tools/run.sh installs) and what the tests add (test_packages,
+installed by tools/test.sh as well). Both must name real installed packages: a virtual
+name is never installed itself, so tools/deps.sh would call the package manager on every
+run. Then each thing used is mapped to the Debian package that owns it:
+  - for the program, every CMake package configuration that configuring as tools/run.sh
+    does reads (the <Name>_DIR entries of its CMakeCache.txt that hold a
+    <Name>Config.cmake or <name>-config.cmake), and every shared library the program and
+    the modules beside it load (ldd); these must come from program_packages;
+  - for the tests, every CMake package configuration of the build folder given, which may
+    come from either list;
+and it fails naming each owning package that the list does not bring, directly or through
+a package it depends on (Depends and Pre-Depends of the installed packages, as apt installs
 them without recommends). So a missing package is caught on any machine, not only on a
 fresh one where configuring would stop.
 
@@ -14,18 +21,20 @@ fresh one where configuring would stop.
 """
 
 import argparse
+import glob
 import os
 import re
 import subprocess
 import sys
+import tempfile
 
 
-def listed_packages(deps_file):
-    """The names in the packages=( ... ) array of deps.sh, comments left out."""
+def listed_packages(deps_file, array):
+    """The names in the `array`=( ... ) of deps.sh, comments left out."""
     text = open(deps_file, encoding="utf-8").read()
-    match = re.search(r"^\s*packages=\((.*?)^\s*\)", text, re.S | re.M)
+    match = re.search(rf"^\s*{array}=\((.*?)^\s*\)", text, re.S | re.M)
     if not match:
-        sys.exit(f"check-deps: no packages=( ... ) list in {deps_file}")
+        sys.exit(f"check-deps: no {array}=( ... ) list in {deps_file}")
     names = []
     for line in match.group(1).splitlines():
         names += line.split("#", 1)[0].split()
@@ -131,6 +140,30 @@ def linked_libraries(program):
     return found
 
 
+def program_configs(root):
+    """The CMake package configurations that configuring as tools/run.sh does reads."""
+    with tempfile.TemporaryDirectory(prefix="casalvo-check-deps-") as build:
+        result = subprocess.run(["cmake", "-S", root, "-B", build, "-G", "Ninja",
+                                 "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCASALVO_BUILD_TESTS=OFF"],
+                                capture_output=True, text=True)
+        if result.returncode != 0:
+            sys.exit(f"check-deps: configuring as tools/run.sh does failed:\n{result.stdout}{result.stderr}")
+        return cmake_configs(os.path.join(build, "CMakeCache.txt"))
+
+
+def unlisted(used, covered):
+    """(package -> what it provides, for packages `covered` lacks; things no package owns)."""
+    known = owners([c for _, path in used for c in candidate_paths(path)])
+    missing, unowned = {}, []
+    for what, path in used:
+        packages = next((known[c] for c in candidate_paths(path) if c in known), [])
+        if not packages:
+            unowned.append(f"{what} ({path})")
+        elif not covered.intersection(packages):
+            missing.setdefault(" or ".join(packages), []).append(f"{what} ({path})")
+    return missing, unowned
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -144,31 +177,39 @@ def main():
         if not os.path.exists(path):
             sys.exit(f"check-deps: {path} is missing; configure and build first")
 
-    listed = listed_packages(args.deps)
+    lists = {name: listed_packages(args.deps, name) for name in ("program_packages", "test_packages")}
     depends, providers = installed_graph()
-    covered, not_installed = closure(listed, depends, providers)
-    if not_installed:
-        sys.exit(f"check-deps: listed in {args.deps} but not installed: {' '.join(sorted(not_installed))}")
+    for name, listed in lists.items():
+        for package in listed:
+            if package in depends:
+                continue
+            real = sorted(providers.get(package, ()))
+            hint = f" (a virtual name, provided by {' '.join(real)}: list that)" if real else ""
+            sys.exit(f"check-deps: {name} in {args.deps} lists {package}, which is not an installed package"
+                     f"{hint}; tools/deps.sh would call the package manager on every run")
+    program_covered, _ = closure(lists["program_packages"], depends, providers)
+    all_covered, _ = closure(lists["program_packages"] + lists["test_packages"], depends, providers)
 
-    used = cmake_configs(cache) + linked_libraries(program)
-    known = owners([c for _, path in used for c in candidate_paths(path)])
-    unlisted, unowned = {}, []
-    for what, path in used:
-        packages = next((known[c] for c in candidate_paths(path) if c in known), [])
-        if not packages:
-            unowned.append(f"{what} ({path})")
-        elif not covered.intersection(packages):
-            unlisted.setdefault(" or ".join(packages), []).append(f"{what} ({path})")
+    modules = sorted(glob.glob(os.path.join(os.path.dirname(program), "casalvo_*.so")))
+    program_used = program_configs(root) + [u for f in [program] + modules for u in linked_libraries(f)]
+    test_used = cmake_configs(cache)
+    failures = []
+    for used, covered, where in ((program_used, program_covered, "program_packages"),
+                                 (test_used, all_covered, "program_packages or test_packages")):
+        missing, unowned = unlisted(used, covered)
+        for what in unowned:
+            print(f"check-deps: not from any Debian package: {what}", file=sys.stderr)
+        for package, whats in sorted(missing.items()):
+            print(f"check-deps: {where} in {args.deps} does not bring {package}, "
+                  f"which provides: {'; '.join(whats)}", file=sys.stderr)
+        failures += unowned + sorted(missing)
 
-    print(f"check-deps: {len(used)} package configurations and libraries, "
-          f"{len(listed)} listed packages bringing {len(covered)}")
-    for what in unowned:
-        print(f"check-deps: not from any Debian package: {what}", file=sys.stderr)
-    for package, whats in sorted(unlisted.items()):
-        print(f"check-deps: {args.deps} does not list {package}, "
-              f"which provides: {'; '.join(whats)}", file=sys.stderr)
-    if unlisted or unowned:
-        print(f"check-deps: FAILED, missing: {' '.join(sorted(unlisted))}", file=sys.stderr)
+    print(f"check-deps: {len(program_used)} package configurations and libraries of the program "
+          f"({1 + len(modules)} files), {len(test_used)} of the tests' build; "
+          f"{len(lists['program_packages'])} + {len(lists['test_packages'])} listed packages "
+          f"bringing {len(program_covered)} + {len(all_covered) - len(program_covered)}")
+    if failures:
+        print(f"check-deps: FAILED, missing: {' '.join(failures)}", file=sys.stderr)
         return 1
     print("check-deps: every package used is listed")
     return 0

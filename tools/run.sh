@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Casalvo, installs it into the user's program folder and
-# starts it there at its login window.
+# Installs what building and running needs and is missing (nothing, and no package
+# manager, once everything is there), builds Casalvo, installs it into the user's program
+# folder and starts it there at its login window.
 #
 #   bash tools/run.sh [FOLDER]
 #
 # The program folder is FOLDER, else $CASALVO_HOME, else ~/Casalvo. The program keeps its
 # archives, settings, password file, logo and documents in that folder; installing again
-# replaces only the program's own files (and the launcher casalvo.desktop in
-# ${XDG_DATA_HOME:-~/.local/share}/applications), never the user's data.
+# replaces only the program's own files (and the folder's launcher in
+# ${XDG_DATA_HOME:-~/.local/share}/applications: casalvo.desktop for ~/Casalvo, one named
+# for the folder for any other), never the user's data.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 home=$(realpath -m -- "${1:-${CASALVO_HOME:-$HOME/Casalvo}}")

@@ -16,7 +16,7 @@
 #   --folder DIR       program folder to run in (default: a fresh copy of build/bin)
 #
 # Steps run in the order given. Needs Xvfb, xdotool, xwininfo and ImageMagick's import
-# (tools/deps.sh installs them).
+# (bash tools/deps.sh --tests installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -54,7 +54,7 @@ scratch=$(mktemp -d)
 if [ -z "$folder" ]; then
   folder=$scratch/Casalvo
   mkdir -p "$folder"
-  cp build/bin/casalvo build/bin/casalvo_sound.so build/bin/unins000.dll build/bin/Guida.pdf "$folder"/
+  cp build/bin/casalvo build/bin/casalvo_sound.so build/bin/casalvo_pdfinfo.so build/bin/unins000.dll build/bin/Guida.pdf "$folder"/
 fi
 
 # A free display number.

@@ -15,7 +15,7 @@ fi
 scratch=$(mktemp -d)
 folder=$scratch/Casalvo
 mkdir -p "$folder"
-cp build/bin/casalvo build/bin/casalvo_sound.so build/bin/unins000.dll build/bin/Guida.pdf "$folder"/
+cp build/bin/casalvo build/bin/casalvo_sound.so build/bin/casalvo_pdfinfo.so build/bin/unins000.dll build/bin/Guida.pdf "$folder"/
 
 display=99
 while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done

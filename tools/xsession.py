@@ -31,7 +31,7 @@ def program_folder(program=None):
     os.makedirs(folder)
     bin_dir = os.path.join(BUILD, "bin")
     shutil.copy(program or os.path.join(bin_dir, "casalvo"), os.path.join(folder, "casalvo"))
-    for name in ("unins000.dll", "Guida.pdf", "casalvo_sound.so"):
+    for name in ("unins000.dll", "Guida.pdf", "casalvo_sound.so", "casalvo_pdfinfo.so"):
         shutil.copy(os.path.join(bin_dir, name), folder)
     return scratch, folder
 

@@ -11,14 +11,23 @@
 
 namespace {
 
-// The side journal of an update in place: magic, record size, 0-based index, the new
-// record, and a checksum of all of it. Little-endian, written and flushed in one go.
-// It stays beside the archive from the first update on and is overwritten by each one;
-// once the record is in place its magic is overwritten with the spent one, which differs
-// from the live magic in every byte, so that even a part of it makes the journal spent.
-constexpr char kMagic[8] = {'C', 'A', 'S', 'J', 'R', 'N', 'L', '1'};
+// The side journal of an update in place: magic, record size, 0-based index, the
+// journal's number, the record it replaces, the new record, and a checksum of all of it.
+// Little-endian, written and flushed in one go. It stays beside the archive from the first
+// update on and is overwritten by each one; once the record is in place its magic is
+// overwritten with the spent one, which differs from both live magics in every byte, so
+// that even a part of it makes the journal spent.
+// The number is one more than the one it overwrites. A cut can land the first sector of a
+// new journal alone; with the number there, that sector never matches the rest of the
+// old journal, so the two can never pass together for a whole one (the old journal of an
+// update that failed, say, would otherwise come back to life).
+// A journal of an earlier version holds neither number nor replaced record ("CASJRNL1",
+// the new record alone); it is still replayed as it always was.
+constexpr char kMagic[8] = {'C', 'A', 'S', 'J', 'R', 'N', 'L', '2'};
+constexpr char kMagicWithoutOld[8] = {'C', 'A', 'S', 'J', 'R', 'N', 'L', '1'};
 constexpr char kSpent[8] = {'c', 'a', 's', 'j', 's', 'p', 'n', 't'};
-constexpr int kHeader = 8 + 4 + 8;
+constexpr int kHeader = 8 + 4 + 8; // magic, record size, index: both formats
+constexpr int kNumber = 8;         // after the header, in the current format
 constexpr int kTrailer = 8;
 
 quint64 fnv1a(QByteArrayView bytes) {
@@ -42,10 +51,12 @@ quint64 getLe(const char *in, int bytes) {
     return value;
 }
 
-QByteArray journalBytes(int recordSize, qint64 index, const QByteArray &record) {
+QByteArray journalBytes(quint64 number, qint64 index, const QByteArray &old, const QByteArray &record) {
     QByteArray out(kMagic, sizeof kMagic);
-    putLe(out, quint64(recordSize), 4);
+    putLe(out, quint64(record.size()), 4);
     putLe(out, quint64(index), 8);
+    putLe(out, number, 8);
+    out += old;
     out += record;
     putLe(out, fnv1a(out), 8);
     return out;
@@ -55,8 +66,15 @@ struct Journal {
     // Spent: nothing to replay (marked spent, cut short, damaged, or empty).
     enum State { Missing, Whole, Spent, Foreign, Unreadable } state = Missing;
     qint64 index = -1;
+    QByteArray old; // the record it replaces; empty in a journal of the earlier format
     QByteArray record;
 };
+
+// True when `bytes` begin with the live magic of either format; `withOld` tells which.
+bool liveMagic(const char *bytes, bool *withOld) {
+    *withOld = std::memcmp(bytes, kMagic, sizeof kMagic) == 0;
+    return *withOld || std::memcmp(bytes, kMagicWithoutOld, sizeof kMagicWithoutOld) == 0;
+}
 
 // Reads the journal beside an archive of `recordSize` records. A journal for another
 // record size is not ours to judge; one cut short or damaged never reached the archive.
@@ -68,11 +86,12 @@ Journal readJournal(const QString &path, int recordSize) {
         return j;
     }
     // The header first: a spent journal, the usual case, is told by its first bytes.
-    const qint64 expected = kHeader + qint64(recordSize) + kTrailer;
     QByteArray bytes(kHeader, '\0');
     qint64 n = SysIo::readAt(fd, bytes.data(), kHeader, 0, path);
-    if (n == kHeader && std::memcmp(bytes.constData(), kMagic, sizeof kMagic) == 0 &&
-        getLe(bytes.constData() + 8, 4) == quint64(recordSize)) {
+    bool withOld = false;
+    const bool live = n == kHeader && liveMagic(bytes.constData(), &withOld);
+    const qint64 expected = kHeader + (withOld ? kNumber + 2 * qint64(recordSize) : recordSize) + kTrailer;
+    if (live && getLe(bytes.constData() + 8, 4) == quint64(recordSize)) {
         bytes.resize(expected + 1); // one more, to see a journal that is too long
         const qint64 rest = SysIo::readAt(fd, bytes.data() + kHeader, bytes.size() - kHeader, kHeader, path);
         n = rest < 0 ? -1 : kHeader + rest;
@@ -83,7 +102,7 @@ Journal readJournal(const QString &path, int recordSize) {
         return j;
     }
     bytes.truncate(n);
-    if (n < kHeader || std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0) {
+    if (!live) {
         j.state = Journal::Spent;
         return j;
     }
@@ -102,8 +121,22 @@ Journal readJournal(const QString &path, int recordSize) {
     }
     j.state = Journal::Whole;
     j.index = qint64(index);
-    j.record = bytes.mid(kHeader, recordSize);
+    if (withOld)
+        j.old = bytes.mid(kHeader + kNumber, recordSize);
+    j.record = bytes.mid(withOld ? kHeader + kNumber + recordSize : kHeader, recordSize);
     return j;
+}
+
+// True when every byte of `onDisk` is the old record's or the new one's: so is whatever a
+// power cut leaves of a record being written over (whole sectors of either), and what a
+// write that failed partway leaves. A record that is neither was never written by this
+// update: the archive beside the journal is not the one it was written for.
+bool writtenOver(QByteArrayView onDisk, QByteArrayView old, QByteArrayView record) {
+    for (qsizetype i = 0; i < onDisk.size(); ++i) {
+        if (onDisk[i] != old[i] && onDisk[i] != record[i])
+            return false;
+    }
+    return true;
 }
 
 // Overwrites the journal's magic with the spent one.
@@ -122,6 +155,16 @@ bool spend(const QString &path) {
 
 QString folderOf(const QString &path) {
     return QFileInfo(path).absolutePath();
+}
+
+// Moves a journal that must not be replayed out of the way, to the first free
+// "<journal>-aside-<n>": what it holds stays on the disk, and the next update starts a
+// journal of its own. The folder is flushed, so that the journal can never come back.
+bool setAside(const QString &journal) {
+    QString aside;
+    for (int n = 1; aside.isEmpty() || QFileInfo::exists(aside); ++n)
+        aside = journal + QStringLiteral("-aside-%1").arg(n);
+    return SysIo::rename(journal, aside) && SysIo::flushFolder(folderOf(journal));
 }
 
 bool isRegularFile(int fd) {
@@ -222,10 +265,24 @@ bool ArchiveFile::recover() {
         break;
     }
     const qint64 count = recordCount();
-    if (j.index >= count) {
-        // Not an update of this archive's records (the file was replaced meanwhile).
-        spend(journal);
-        return true;
+    if (count < 0)
+        return false;
+    bool ours = j.index < count;
+    if (ours && !j.old.isEmpty()) {
+        QByteArray onDisk(m_recordSize, '\0');
+        if (SysIo::readAt(m_fd, onDisk.data(), m_recordSize, j.index * m_recordSize, m_path) != m_recordSize)
+            return false;
+        ours = writtenOver(onDisk, j.old, j.record);
+    }
+    if (!ours) {
+        // Written for another copy of this archive (one put back from a backup, say), or
+        // for records it no longer has: replaying it would overwrite a record it never saw.
+        // The archive is left as it is and the journal set aside. Where it cannot be moved
+        // (read-only media) the archive is read as it is and the journal judged again at
+        // the next open; writing would overwrite the journal, so that open fails.
+        if (setAside(journal))
+            return true;
+        return !m_writable && (errno == EACCES || errno == EROFS || errno == EPERM);
     }
     int fd = m_fd;
     if (!m_writable) {
@@ -366,10 +423,14 @@ bool ArchiveFile::update(const QByteArray &buffer) {
     }
     if (jfd < 0)
         return fail("journal");
-    const QByteArray bytes = journalBytes(m_recordSize, m_index, buffer);
-    // A longer file (a journal of longer records) would never read as whole.
+    // Numbered one more than whatever the journal's number bytes hold now.
     const qint64 size = SysIo::size(jfd);
-    bool ok = size >= 0 && (size <= bytes.size() || SysIo::truncate(jfd, bytes.size(), journal)) &&
+    char previous[kNumber] = {};
+    const bool numbered = size >= 0 && (size < kHeader + kNumber ||
+                                        SysIo::readAt(jfd, previous, kNumber, kHeader, journal) == kNumber);
+    const QByteArray bytes = journalBytes(getLe(previous, kNumber) + 1, m_index, old, buffer);
+    // A longer file (a journal of longer records) would never read as whole.
+    bool ok = numbered && (size <= bytes.size() || SysIo::truncate(jfd, bytes.size(), journal)) &&
               SysIo::writeAll(jfd, bytes, 0, journal) && SysIo::flush(jfd, journal) &&
               (!created || SysIo::flushFolder(folderOf(journal)));
     int error = errno;

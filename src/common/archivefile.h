@@ -17,12 +17,16 @@
 //  - a partial record at the end is not a record (the next append overwrites it);
 //  - a record reaches the disk in one write and is flushed before the call returns, and
 //    a failed store leaves the file as it was;
-//  - an update in place is all or nothing: the new record first goes to a side journal
-//    ("<archive>.casalvo-journal"), flushed, and only then over the old one; then the
-//    journal is marked spent. The journal stays beside the archive from its first update
-//    on and is overwritten by the next. A live journal that a crash left behind is
-//    replayed (or, if it never became whole, ignored) by the next open. The archive's own
-//    bytes keep their format.
+//  - an update in place is all or nothing: the new record, with the one it replaces,
+//    first goes to a side journal ("<archive>.casalvo-journal"), flushed, and only then
+//    over the old one; then the journal is marked spent. The journal stays beside the
+//    archive from its first update on and is overwritten by the next. A live journal that
+//    a crash left behind is replayed (or, if it never became whole, ignored) by the next
+//    open, but only over the record it was written for: where the record on the disk is
+//    neither the old one, nor the new one, nor a mix of the two, the archive was replaced
+//    meanwhile (put back from a copy), and the journal is renamed aside
+//    ("<archive>.casalvo-journal-aside-<n>") without touching the archive. The archive's
+//    own bytes keep their format.
 class ArchiveFile {
 public:
     enum class Access { Read, Write };

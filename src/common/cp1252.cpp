@@ -4,6 +4,7 @@
 #include <QStringConverter>
 
 #include <array>
+#include <cstring>
 
 namespace Cp1252 {
 
@@ -90,8 +91,24 @@ void appendDecoded(QString &out, QByteArrayView bytes) {
 
 void decodeInto(char16_t *dst, QByteArrayView bytes) {
     const Tables &t = tables();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        dst[i] = t.toUnicode[uchar(bytes[i])];
+    const auto *in = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    // Stored text is mostly ASCII, which is its own character: eight bytes at a time
+    // where all eight are, widened without the table.
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, in + i, 8);
+        if (word & 0x8080808080808080ULL) {
+            for (qsizetype k = i; k < i + 8; ++k)
+                dst[k] = t.toUnicode[in[k]];
+        } else {
+            for (qsizetype k = i; k < i + 8; ++k)
+                dst[k] = char16_t(in[k]);
+        }
+    }
+    for (; i < n; ++i)
+        dst[i] = t.toUnicode[in[i]];
 }
 
 bool canEncode(QStringView text) {

@@ -1,54 +1,49 @@
 #include "common/pdfinfo.h"
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
+#include "common/pdfinfoqpdf.h"
 
-#include <exception>
-#include <memory>
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace PdfInfo {
 
+namespace {
+
+struct Module {
+    QString path; // empty: beside the program
+    ModuleEntry entry = nullptr;
+};
+
+Module &module() {
+    static Module loaded;
+    return loaded;
+}
+
+} // namespace
+
+void useModule(const QString &path) {
+    module() = Module{path, nullptr};
+}
+
 QByteArray withInfo(QByteArrayView pdf, const Fields &fields) {
-    if (!pdf.startsWith("%PDF"))
-        return {};
-    try {
-        QPDF document;
-        document.setSuppressWarnings(true);
-        // The document is one the program has just painted: a damaged one is a failure,
-        // never something to guess at.
-        document.setAttemptRecovery(false);
-        document.processMemoryFile("document.pdf", pdf.data(), size_t(pdf.size()));
-
-        QPDFObjectHandle trailer = document.getTrailer();
-        QPDFObjectHandle info = trailer.getKey("/Info");
-        if (!info.isDictionary()) {
-            info = document.makeIndirectObject(QPDFObjectHandle::newDictionary());
-            trailer.replaceKey("/Info", info);
+    Module &m = module();
+    // Tried again at each call until it loads: a module put back into the folder serves
+    // the next save without a restart. Once loaded it stays for the whole run.
+    if (!m.entry) {
+        QLibrary library(m.path.isEmpty() ? QCoreApplication::applicationDirPath() +
+                                                QStringLiteral("/" CASALVO_PDFINFO_MODULE)
+                                          : m.path);
+        m.entry = reinterpret_cast<ModuleEntry>(library.resolve(kModuleEntry));
+        if (!m.entry) {
+            qWarning("The PDF document information cannot be set: %s",
+                     qPrintable(library.isLoaded() ? library.fileName() + QStringLiteral(" has no entry ") +
+                                                         QLatin1String(kModuleEntry)
+                                                   : library.errorString()));
+            return {};
         }
-        const auto set = [&info](const char *key, const QString &value) {
-            info.replaceKey(key, QPDFObjectHandle::newUnicodeString(value.toStdString()));
-        };
-        set("/Title", fields.title);
-        set("/Subject", fields.subject);
-        set("/Creator", fields.creator);
-        set("/Producer", fields.producer);
-        // The XML metadata repeats title, creator and producer as Qt wrote them, and a
-        // viewer may prefer it to the dictionary; the dictionary alone holds the truth.
-        QPDFObjectHandle root = document.getRoot();
-        if (root.hasKey("/Metadata"))
-            root.removeKey("/Metadata");
-
-        QPDFWriter writer(document);
-        writer.setOutputMemory();
-        writer.setStreamDataMode(qpdf_s_preserve); // pages and pictures go out byte for byte
-        writer.write();
-        const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char *>(out->getBuffer()), qsizetype(out->getSize()));
-    } catch (const std::exception &) {
-        return {};
     }
+    QByteArray out;
+    return m.entry(pdf, fields, out) ? out : QByteArray();
 }
 
 } // namespace PdfInfo

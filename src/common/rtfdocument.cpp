@@ -7,6 +7,18 @@
 
 namespace Rtf {
 
+namespace {
+
+// RTF's \u takes a signed 16-bit number; '?' is what a reader without Unicode shows. A
+// surrogate pair goes as its two halves.
+void appendUnicode(QByteArray &out, char16_t u) {
+    out.append("\\u");
+    out.append(QByteArray::number(qint16(u)));
+    out.append('?');
+}
+
+} // namespace
+
 QByteArray escapeValue(QStringView value) {
     QByteArray out;
     out.reserve(value.size());
@@ -26,12 +38,31 @@ QByteArray escapeValue(QStringView value) {
             if (ok) {
                 out.append(b);
             } else {
-                // RTF's \u takes a signed 16-bit number; '?' is what a reader without
-                // Unicode shows. A surrogate pair goes as its two halves.
-                out.append("\\u");
-                out.append(QByteArray::number(qint16(u)));
-                out.append('?');
+                appendUnicode(out, u);
             }
+        }
+    }
+    return out;
+}
+
+QByteArray fixedText(QStringView fixed) {
+    QByteArray out;
+    out.reserve(fixed.size());
+    for (const QChar c : fixed) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            out.append(char(u));
+            continue;
+        }
+        bool ok = true;
+        const QByteArray b = Cp1252::encode(QStringView(&c, 1), &ok);
+        if (ok) {
+            static const char hex[] = "0123456789abcdef";
+            out.append("\\'");
+            out.append(hex[uchar(b[0]) >> 4]);
+            out.append(hex[uchar(b[0]) & 0xF]);
+        } else {
+            appendUnicode(out, u);
         }
     }
     return out;
@@ -43,13 +74,13 @@ void Document::addSegment(QStringView pattern, const Lookup &lookup) {
         if (run.isName)
             segment.append(escapeValue(Text::trim(lookup(run.text))));
         else
-            segment.append(run.text.toLatin1());
+            segment.append(fixedText(run.text));
     }
     m_segments.append(segment);
 }
 
 void Document::addText(QStringView fixed) {
-    m_segments.append(fixed.toLatin1());
+    m_segments.append(fixedText(fixed));
 }
 
 QByteArray Document::bytes() const {

@@ -8,9 +8,10 @@
 
 // An RTF document as the letters and contracts write it: segments written one after the
 // other with nothing between them, so the file is one line without a CR or LF byte.
-// A segment is fixed text (7-bit, with its own \'xx escapes) in which fields are named
-// between the document marks of Composition (⟦txtLuogo⟧); each field's value is trimmed
-// and escaped, so whatever is typed stays text and never becomes RTF syntax.
+// A segment is fixed text (RTF as written in the templates, accented letters as they are)
+// in which fields are named between the document marks of Composition (⟦txtLuogo⟧); each
+// field's value is trimmed and escaped, so whatever is typed stays text and never becomes
+// RTF syntax.
 class SafeFileWriter;
 
 namespace Rtf {
@@ -19,6 +20,11 @@ namespace Rtf {
 // Windows-1252 as \uN? (N signed 16-bit), a control character (tab, line break) as a blank.
 // Accented Windows-1252 letters stay their single byte.
 QByteArray escapeValue(QStringView value);
+
+// Fixed text as the document holds it: ASCII as it stands (RTF syntax included), any other
+// character as \'xx of its Windows-1252 byte ("\u00e8" gives \'e8, "\u20ac" \'80). A
+// character Windows-1252 lacks, which the template reader refuses, goes as \uN?.
+QByteArray fixedText(QStringView fixed);
 
 using Lookup = std::function<QString(const QString &name)>;
 

@@ -27,6 +27,27 @@ bool injected(Call call, const QString &path) {
     return true;
 }
 
+// Tells a test what a call did, keeping errno for the caller; `more` adds what is
+// particular to the call.
+template <typename More> void tell(Call call, const QString &path, int fd, bool ok, More more) {
+    Faults *f = g_faults.load(std::memory_order_relaxed);
+    if (!f)
+        return;
+    Effect effect;
+    effect.call = call;
+    effect.path = path;
+    effect.fd = fd;
+    effect.ok = ok;
+    more(effect);
+    const int error = errno;
+    f->after(effect);
+    errno = error;
+}
+
+void tell(Call call, const QString &path, int fd, bool ok) {
+    tell(call, path, fd, ok, [](Effect &) {});
+}
+
 QByteArray native(const QString &path) {
     return QFile::encodeName(path);
 }
@@ -37,23 +58,29 @@ void setFaults(Faults *faults) {
 }
 
 int open(const QString &path, int flags, mode_t mode) {
-    if (injected((flags & (O_WRONLY | O_RDWR | O_CREAT)) ? Call::OpenWrite : Call::Open, path))
-        return -1;
-    int fd;
-    do {
-        fd = ::open(native(path).constData(), flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
+    const Call call = (flags & (O_WRONLY | O_RDWR | O_CREAT)) ? Call::OpenWrite : Call::Open;
+    int fd = -1;
+    if (!injected(call, path)) {
+        do {
+            fd = ::open(native(path).constData(), flags | O_CLOEXEC, mode);
+        } while (fd < 0 && errno == EINTR);
+    }
+    tell(call, path, fd, fd >= 0, [flags](Effect &e) { e.flags = flags; });
     return fd;
 }
 
 int close(int fd, const QString &path) {
+    int r;
     if (injected(Call::Close, path)) {
         const int error = errno;
         ::close(fd); // the descriptor is gone either way, as with a real failure
         errno = error;
-        return -1;
+        r = -1;
+    } else {
+        r = ::close(fd);
     }
-    return ::close(fd);
+    tell(Call::Close, path, fd, r == 0);
+    return r;
 }
 
 qint64 readAt(int fd, char *data, qint64 size, qint64 offset, const QString &path) {
@@ -74,7 +101,8 @@ qint64 readAt(int fd, char *data, qint64 size, qint64 offset, const QString &pat
 }
 
 namespace {
-bool rawWrite(int fd, const char *data, qint64 total, qint64 offset) {
+// Returns how many bytes went out: all of them, or fewer with errno set.
+qint64 rawWrite(int fd, const char *data, qint64 total, qint64 offset) {
     qint64 done = 0;
     while (done < total) {
         const ssize_t n = offset < 0 ? ::write(fd, data + done, size_t(total - done))
@@ -84,34 +112,14 @@ bool rawWrite(int fd, const char *data, qint64 total, qint64 offset) {
         if (n <= 0) {
             if (n == 0)
                 errno = EIO;
-            return false;
+            break;
         }
         done += n;
     }
-    return true;
-}
-} // namespace
-
-bool writeAll(int fd, QByteArrayView bytes, qint64 offset, const QString &path) {
-    if (injected(Call::Write, path)) {
-        // Half of it lands, then the device gives up.
-        const int error = errno;
-        rawWrite(fd, bytes.data(), bytes.size() / 2, offset);
-        errno = error;
-        return false;
-    }
-    return rawWrite(fd, bytes.data(), bytes.size(), offset);
+    return done;
 }
 
-bool flush(int fd, const QString &path) {
-    if (injected(Call::Flush, path))
-        return false;
-    return ::fdatasync(fd) == 0;
-}
-
-bool flushFolder(const QString &folder) {
-    if (injected(Call::FlushFolder, folder))
-        return false;
+bool flushFolderNow(const QString &folder) {
     const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -121,27 +129,64 @@ bool flushFolder(const QString &folder) {
     errno = error;
     return ok;
 }
+} // namespace
+
+bool writeAll(int fd, QByteArrayView bytes, qint64 offset, const QString &path) {
+    qint64 landed;
+    bool ok;
+    if (injected(Call::Write, path)) {
+        // Half of it lands, then the device gives up.
+        const int error = errno;
+        landed = rawWrite(fd, bytes.data(), bytes.size() / 2, offset);
+        errno = error;
+        ok = false;
+    } else {
+        landed = rawWrite(fd, bytes.data(), bytes.size(), offset);
+        ok = landed == bytes.size();
+    }
+    tell(Call::Write, path, fd, ok, [&](Effect &e) {
+        e.offset = offset;
+        e.bytes = bytes.first(landed);
+    });
+    return ok;
+}
+
+bool flush(int fd, const QString &path) {
+    const bool ok = !injected(Call::Flush, path) && ::fdatasync(fd) == 0;
+    tell(Call::Flush, path, fd, ok);
+    return ok;
+}
+
+bool flushFolder(const QString &folder) {
+    const bool ok = !injected(Call::FlushFolder, folder) && flushFolderNow(folder);
+    tell(Call::FlushFolder, folder, -1, ok);
+    return ok;
+}
 
 bool rename(const QString &from, const QString &to) {
-    if (injected(Call::Rename, to))
-        return false;
-    return ::rename(native(from).constData(), native(to).constData()) == 0;
+    const bool ok =
+        !injected(Call::Rename, to) && ::rename(native(from).constData(), native(to).constData()) == 0;
+    tell(Call::Rename, to, -1, ok, [&from](Effect &e) { e.from = from; });
+    return ok;
 }
 
 bool remove(const QString &path) {
-    if (injected(Call::Remove, path))
-        return false;
-    return ::unlink(native(path).constData()) == 0;
+    const bool ok = !injected(Call::Remove, path) && ::unlink(native(path).constData()) == 0;
+    tell(Call::Remove, path, -1, ok);
+    return ok;
 }
 
 bool truncate(int fd, qint64 size, const QString &path) {
-    if (injected(Call::Truncate, path))
-        return false;
-    int r;
-    do {
-        r = ::ftruncate(fd, off_t(size));
-    } while (r != 0 && errno == EINTR);
-    return r == 0;
+    bool ok = false;
+    if (!injected(Call::Truncate, path)) {
+        int r;
+        do {
+            r = ::ftruncate(fd, off_t(size));
+        } while (r != 0 && errno == EINTR);
+        ok = r == 0;
+    }
+    tell(Call::Truncate, path, fd, ok, [size](Effect &e) { e.offset = size; });
+    return ok;
 }
 
 qint64 size(int fd) {

@@ -23,11 +23,26 @@ enum class Call {
     Close,
 };
 
+// What a call other than a read did to the files, told to a test that rebuilds from it the
+// disks a power cut could leave. Valid only while it is being told.
+struct Effect {
+    Call call = Call::Open;
+    QString path;         // the file; the folder of a folder flush; a rename's new name
+    QString from;         // a rename's old name
+    int fd = -1;          // the descriptor an open gave, or the one the call was made on
+    int flags = 0;        // of an open
+    qint64 offset = -1;   // of a write (-1: at the file position); the size a truncate sets
+    QByteArrayView bytes; // what a write put in the file; for a failed one, what landed
+    bool ok = false;
+};
+
 // Asked before every call; returns the errno to fail it with, or 0 to let it happen.
 class Faults {
 public:
     virtual ~Faults() = default;
     virtual int before(Call call, const QString &path) = 0;
+    // Told after every call but a read, whether it failed or not.
+    virtual void after(const Effect &) {}
 };
 
 // For tests only. Not thread-safe: set it while no file is being written.

@@ -1,5 +1,8 @@
 #include "common/templatetext.h"
 
+#include "common/composition.h"
+#include "common/cp1252.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -8,6 +11,7 @@ namespace TemplateText {
 namespace {
 
 const QString kInclude = QStringLiteral("#include ");
+const QString kSection = QStringLiteral("#section ");
 constexpr int kMaxDepth = 8; // deeper than any template nests: a loop
 
 const QRegularExpression &inlineMark() {
@@ -32,96 +36,160 @@ QStringList splitLines(const QString &text) {
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast(); // the final newline ends the last line
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1); // written where lines end in CR LF
+    }
     return lines;
 }
 
+// Where a line comes from, for the errors.
+struct Source {
+    QString file;
+    int line = 0;
+};
+
 struct Expander {
     QString folder;
-    QStringList flags;
-    QHash<QString, QString> given;
+    Reading reading;
     Expansion out;
 
-    QString sharedPath(const QString &name) const {
-        return folder + QStringLiteral("/shared/") + name + QStringLiteral(".txt");
+    void error(const Source &at, const QString &what) {
+        out.errors.append(QStringLiteral("%1, line %2: %3").arg(at.file).arg(at.line).arg(what));
     }
 
-    QString inlined(const QString &line, int depth) {
+    static QString sharedFile(const QString &name) {
+        return QStringLiteral("shared/") + name + QStringLiteral(".txt");
+    }
+
+    // A line as the document may hold it: no carriage return left inside it, and, in a
+    // Windows-1252 document, no character outside the field marks that it cannot hold.
+    QString checked(QString line, const Source &at) {
+        if (line.contains(u'\r')) {
+            error(at, QStringLiteral("a carriage return inside the line"));
+            line.remove(u'\r');
+        }
+        if (!reading.windows1252)
+            return line;
+        for (const Composition::Run &run : Composition::parse(line, Composition::kDocument)) {
+            if (run.isName)
+                continue;
+            for (qsizetype i = 0; i < run.text.size(); ++i) {
+                const bool pair = run.text[i].isHighSurrogate() && i + 1 < run.text.size();
+                const QStringView c = QStringView(run.text).mid(i, pair ? 2 : 1);
+                if (!Cp1252::canEncode(c)) {
+                    const char32_t code = pair ? QChar::surrogateToUcs4(c[0], c[1]) : c[0].unicode();
+                    QString escape;
+                    for (const QChar unit : c)
+                        escape += QStringLiteral("\\u%1?").arg(qint16(unit.unicode()));
+                    error(at, QStringLiteral("\"%1\" (U+%2) is not a Windows-1252 character: write it "
+                                             "otherwise, or as %3 where the document needs it")
+                                  .arg(c.toString(),
+                                       QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'),
+                                       escape));
+                }
+                i += pair ? 1 : 0;
+            }
+        }
+        return line;
+    }
+
+    QString inlined(const QString &line, const Source &at, int depth) {
         if (!line.contains(QStringLiteral("\u27E6#")))
             return line;
         QString result;
-        qsizetype at = 0;
+        qsizetype from = 0;
         auto it = inlineMark().globalMatch(line);
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
-            result += line.mid(at, m.capturedStart() - at);
-            at = m.capturedEnd();
+            result += line.mid(from, m.capturedStart() - from);
+            from = m.capturedEnd();
             const QString name = m.captured(1);
-            if (given.contains(name)) {
-                result += given.value(name);
+            if (reading.given.contains(name)) {
+                QString text = reading.given.value(name);
+                if (text.contains(u'\n') || text.contains(u'\r')) {
+                    error(at, QStringLiteral("a line break in the text given for %1").arg(name));
+                    text.replace(u'\n', u' ').replace(u'\r', u' ');
+                }
+                result += text;
                 continue;
             }
             QString text;
             if (depth >= kMaxDepth) {
-                out.errors.append(QStringLiteral("too deep: %1").arg(name));
-            } else if (!readFile(sharedPath(name), &text)) {
-                out.errors.append(QStringLiteral("no shared wording: %1").arg(name));
+                error(at, QStringLiteral("too deep: %1").arg(name));
+            } else if (!readFile(folder + u'/' + sharedFile(name), &text)) {
+                error(at, QStringLiteral("no shared wording: %1").arg(name));
             } else {
                 const QStringList lines = splitLines(text);
+                const Source own{sharedFile(name), 1};
                 if (lines.size() != 1)
-                    out.errors.append(QStringLiteral("not one line: %1").arg(name));
+                    error(at, QStringLiteral("not one line: %1").arg(name));
                 else
-                    result += inlined(lines.constFirst(), depth + 1);
+                    result += inlined(checked(lines.constFirst(), own), own, depth + 1);
             }
         }
-        return result + line.mid(at);
+        return result + line.mid(from);
     }
 
-    void lines(const QString &text, int depth) {
-        for (const QString &l : splitLines(text))
-            line(l, depth);
+    // The lines of one file: a template (its part `reading.section` only) or a shared
+    // wording included into it (all of it).
+    void file(const QString &text, const QString &file, int depth, bool shared) {
+        const QStringList lines = splitLines(text);
+        QString section;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const Source at{file, int(i + 1)};
+            if (lines[i].startsWith(kSection)) {
+                if (shared)
+                    error(at, QStringLiteral("a section inside shared wording"));
+                section = lines[i].mid(kSection.size());
+                continue;
+            }
+            if (shared || section == reading.section)
+                line(checked(lines[i], at), at, depth);
+        }
     }
 
-    void line(const QString &line, int depth) {
+    void line(const QString &line, const Source &at, int depth) {
         if (line.startsWith(u'#')) {
             const QString name = line.mid(kInclude.size());
             QString included;
             if (!line.startsWith(kInclude))
-                out.errors.append(QStringLiteral("unknown line: %1").arg(line));
+                error(at, QStringLiteral("unknown line: %1").arg(line));
             else if (depth >= kMaxDepth)
-                out.errors.append(QStringLiteral("too deep: %1").arg(name));
-            else if (!readFile(sharedPath(name), &included))
-                out.errors.append(QStringLiteral("no shared wording: %1").arg(name));
+                error(at, QStringLiteral("too deep: %1").arg(name));
+            else if (!readFile(folder + u'/' + sharedFile(name), &included))
+                error(at, QStringLiteral("no shared wording: %1").arg(name));
             else
-                lines(included, depth + 1);
+                file(included, sharedFile(name), depth + 1, true);
             return;
         }
         if (line.startsWith(u'?') || line.startsWith(u'!')) {
             const QRegularExpressionMatch m = flagLine().match(line);
             if (!m.hasMatch())
-                out.errors.append(QStringLiteral("unknown line: %1").arg(line));
-            else if (flags.contains(m.captured(2)) == (m.captured(1) == u"?"))
-                this->line(m.captured(3), depth); // the rest is a line of its own: a flag, an include
+                error(at, QStringLiteral("unknown line: %1").arg(line));
+            else if (reading.flags.contains(m.captured(2)) == (m.captured(1) == u"?"))
+                this->line(m.captured(3), at, depth); // the rest is a line of its own: a flag, an include
             return;
         }
-        out.lines.append(inlined(line, depth));
+        out.lines.append(inlined(line, at, depth));
     }
 };
 
 } // namespace
 
-Expansion expandText(const QString &folder, const QString &text, const QStringList &flags,
-                     const QHash<QString, QString> &given) {
-    Expander e{folder, flags, given, {}};
-    e.lines(text, 0);
+Expansion expandText(const QString &folder, const QString &text, const Reading &reading,
+                     const QString &name) {
+    Expander e{folder, reading, {}};
+    e.file(text, name, 0, false);
     return e.out;
 }
 
-Expansion expand(const QString &folder, const QString &name, const QStringList &flags,
-                 const QHash<QString, QString> &given) {
+Expansion expand(const QString &folder, const QString &name, const Reading &reading) {
     QString text;
-    if (!readFile(folder + u'/' + name + QStringLiteral(".txt"), &text))
-        return {{}, {QStringLiteral("no template: %1").arg(name)}};
-    return expandText(folder, text, flags, given);
+    const QString file = name + QStringLiteral(".txt");
+    if (!readFile(folder + u'/' + file, &text))
+        return {{}, {QStringLiteral("no template: %1").arg(file)}};
+    return expandText(folder, text, reading, file);
 }
 
 QStringList includesNamed(const QString &text) {

@@ -4,33 +4,48 @@
 #include <QString>
 #include <QStringList>
 
-// The wording of the documents kept as template files: plain UTF-8 text compiled in as a
-// resource, one segment a line (a document holds no line breaks of its own). A line is
-// written as it stands, field marks and all (⟦txtLuogo⟧), except for three forms:
+// The wording of the documents kept as template files: UTF-8 text compiled in as a
+// resource, written as the reader of the document should read it ("attività", "€", "’"),
+// one segment a line (a document holds no line breaks of its own). A line is written as it
+// stands, field marks and all (⟦txtLuogo⟧), except for these forms:
 //
 //   #include NAME   the lines of the shared wording NAME go here (shared/NAME.txt beside the
 //                   template); a shared file may itself include others.
 //   ?FLAG rest      "rest" is read as a line only when the reader sets FLAG;
 //   !FLAG rest      "rest" is read as a line only when the reader does not set FLAG.
 //                   The rest may itself be an include or another condition.
+//   #section NAME   the lines up to the next #section belong to the part NAME of the
+//                   template (a letter's screen text, its preview, its RTF document); the
+//                   lines before the first one to the unnamed part.
 //
 // Inside a line, ⟦#NAME⟧ stands for a clause worded alike in several documents, with
 // different control words around it: the one line of shared/NAME.txt, or a text the reader
-// gives by that name. A name is letters, digits and '-'.
+// gives by that name. A name is letters, digits and '-'. A line ends at a line feed, with
+// or without a carriage return before it.
 namespace TemplateText {
+
+struct Reading {
+    QStringList flags;
+    QHash<QString, QString> given; // texts for ⟦#NAME⟧, before any shared file of that name
+    QString section;               // the part read; empty: the lines before any #section
+    // The part is fixed text of a Windows-1252 document: a character outside field marks
+    // that Windows-1252 cannot hold is refused.
+    bool windows1252 = false;
+};
 
 struct Expansion {
     QStringList lines;  // the segments, in order
-    QStringList errors; // a missing file or include, an unknown line form, a loop
+    QStringList errors; // "FILE, line N: what": a missing file or include, an unknown line
+                        // form, a loop, a character the document cannot hold
 };
 
 // Reads "<folder>/<name>.txt" (folder: a resource path such as ":/contracts/templates").
-Expansion expand(const QString &folder, const QString &name, const QStringList &flags = {},
-                 const QHash<QString, QString> &given = {});
+Expansion expand(const QString &folder, const QString &name, const Reading &reading = {});
 
-// The same, for a template's text already in hand (its includes read from `folder`).
-Expansion expandText(const QString &folder, const QString &text, const QStringList &flags = {},
-                     const QHash<QString, QString> &given = {});
+// The same, for a template's text already in hand (its includes read from `folder`);
+// `name` is what the errors call it.
+Expansion expandText(const QString &folder, const QString &text, const Reading &reading = {},
+                     const QString &name = QStringLiteral("template"));
 
 // The shared wordings a template's text names, directly, each once.
 QStringList includesNamed(const QString &text);

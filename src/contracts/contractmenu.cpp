@@ -1,25 +1,14 @@
 #include "contracts/contractmenu.h"
 
 #include "contracts/core/contracts.h"
+#include "shell/documentwindows.h"
 
 #include <QPainter>
 
 namespace {
 
-// The menu's banner: our own drawing.
-QPixmap banner(QSize size) {
-    QPixmap pm(size * 2);
-    pm.setDevicePixelRatio(2);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, size.width(), 0);
-    g.setColorAt(0, QColor(0x2B, 0x41, 0x5C));
-    g.setColorAt(1, QColor(0x5F, 0x7E, 0x9E));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(0, 0, size.width(), size.height()), 10, 10);
-    // A sheet with a seal.
+// The menu's emblem: a sheet with a seal, our own drawing.
+void sheetWithSeal(QPainter &p, QSize size) {
     const QRectF sheet(30, size.height() / 2.0 - 26, 40, 52);
     p.setBrush(Qt::white);
     p.drawRect(sheet);
@@ -30,14 +19,6 @@ QPixmap banner(QSize size) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xDC, 0x14, 0x3C));
     p.drawEllipse(QPointF(sheet.right() - 6, sheet.bottom() - 6), 7, 7);
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(28);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(100, 0, size.width() - 110, size.height()), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Contratti di locazione"));
-    return pm;
 }
 
 } // namespace
@@ -47,7 +28,10 @@ TfrmContratti::TfrmContratti(AppContext &context, const QList<LinkMenuWindow::En
     : LinkMenuWindow(
           context,
           {Contracts::kWindowTitle, QStringLiteral("frmContratti"), QStringLiteral("shpLettere"),
-           QColor(0x7C, 0x98, 0xAE), banner(QSize(760, 80)), 34},
+           QColor(0x7C, 0x98, 0xAE),
+           DocumentWindows::menuBanner(QSize(760, 80), QColor(0x2B, 0x41, 0x5C), QColor(0x5F, 0x7E, 0x9E),
+                                       QStringLiteral("Contratti di locazione"), sheetWithSeal),
+           34},
           entries,
           [this] { m_context.shared.help(m_context, this, Contracts::helpTitle(), Contracts::helpText()); },
           parent) {}

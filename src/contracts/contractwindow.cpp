@@ -4,7 +4,7 @@
 #include "common/inifile.h"
 #include "common/messages.h"
 #include "common/text.h"
-#include "shell/shellwindowstyle.h"
+#include "shell/documentwindows.h"
 #include "ui/card/form.h"
 #include "ui/exportflow.h"
 #include "ui/icons.h"
@@ -42,13 +42,7 @@ QLabel *label(const QString &text, QWidget *parent, bool bold = false) {
 }
 
 QToolButton *pictureButton(const char *name, const QString &hint, const QString &icon, QWidget *parent) {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(Icons::icon(icon, 20));
-    b->setAccessibleName(hint);
-    b->setToolTip(hint);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoRaise(true);
+    QToolButton *b = DocumentWindows::pictureButton(QLatin1String(name), hint, icon, parent);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -74,14 +68,7 @@ QPixmap housePicture() {
 ContractWindow::ContractWindow(AppContext &context, const KindDef &kind, QWidget *parent)
     : WorkWindow(context, kWindowTitle, parent), m_kind(kind) {
     setObjectName(kind.instance);
-    setOpensMaximised(this);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    QLinearGradient gradient(0, 0, 0, 900);
-    gradient.setColorAt(0, QColor(0xC6, 0xDB, 0xF0));
-    gradient.setColorAt(1, Qt::white);
-    pal.setBrush(QPalette::Window, gradient);
-    setPalette(pal);
+    QVBoxLayout *layout = DocumentWindows::frame(this);
 
     // The form's table: the fields in Return order, then the options and their labels.
     QList<FormField> formFields;
@@ -114,9 +101,6 @@ ContractWindow::ContractWindow(AppContext &context, const KindDef &kind, QWidget
     }
     m_form = new Form(this, formFields);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 4, 8, 8);
-    layout->setSpacing(6);
     auto *top = new QHBoxLayout;
     auto *house = new QLabel(this);
     house->setObjectName(QStringLiteral("icoCasa"));
@@ -124,16 +108,7 @@ ContractWindow::ContractWindow(AppContext &context, const KindDef &kind, QWidget
     top->addWidget(buildToolbar(), 1);
     top->addWidget(house);
     layout->addLayout(top);
-    auto *heading = new QLabel(kind.heading, this);
-    heading->setObjectName(QStringLiteral("lblTitolo"));
-    heading->setAlignment(Qt::AlignCenter);
-    QFont hf(QStringLiteral("Verdana"));
-    hf.setPointSize(13);
-    hf.setBold(true);
-    heading->setFont(hf);
-    heading->setStyleSheet(QStringLiteral("color: %1;").arg(kNavy));
-    heading->setWordWrap(true);
-    layout->addWidget(heading);
+    layout->addWidget(DocumentWindows::titleLabel(kind.heading, this));
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -176,14 +151,8 @@ ContractWindow::ContractWindow(AppContext &context, const KindDef &kind, QWidget
 
 QWidget *ContractWindow::buildSection(const QString &title, const QString &section, int columns,
                                       QWidget *parent) {
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QStringLiteral("panel"));
-    frame->setStyleSheet(QStringLiteral("QFrame#panel { background: rgba(255,255,255,150); border: 1px solid "
-                                        "#8FA4BC; border-radius: 6px; }"));
-    auto *grid = new QGridLayout(frame);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    QGridLayout *grid = nullptr;
+    QFrame *frame = DocumentWindows::panel(parent, &grid);
     int row = 0;
     if (!title.isEmpty()) {
         grid->addWidget(label(title, frame, true), row++, 0, 1, columns * 2);
@@ -259,21 +228,17 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
 }
 
 QWidget *ContractWindow::buildToolbar() {
-    const QHash<QString, std::function<void()>> actions{
-        {QStringLiteral("cmdNuovo"), [this] { newContract(); }},
-        {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
-        {QStringLiteral("cmdEsporta"), [this] { exportContract(); }},
-        {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
-        {QStringLiteral("cmdEsci"), [this] { close(); }},
-    };
-    return m_form->captionedToolbar(
-        this,
-        {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStringLiteral("nuovo")},
-         {QStringLiteral("cmdImporta"), QStringLiteral("Importa"), QStringLiteral("importa")},
-         {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStringLiteral("salva")},
-         {QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStringLiteral("guida")},
-         {QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStringLiteral("esci")}},
-        actions);
+    return DocumentWindows::toolbar(
+        *m_form, this,
+        {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStringLiteral("nuovo"),
+          [this] { newContract(); }},
+         {QStringLiteral("cmdImporta"), QStringLiteral("Importa"), QStringLiteral("importa"),
+          [this] { importProperty(); }},
+         {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStringLiteral("salva"),
+          [this] { exportContract(); }},
+         {QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStringLiteral("guida"),
+          [this] { showHelp(); }},
+         {QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStringLiteral("esci"), [this] { close(); }}});
 }
 
 QString ContractWindow::text(const QString &name) const {
@@ -350,107 +315,43 @@ void ContractWindow::showHelp() {
 
 namespace {
 
-QPixmap documentPicture(int kind) {
-    QPixmap pm(96, 96);
-    pm.setDevicePixelRatio(2);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor colours[] = {QColor(0x2E, 0x5C, 0x8A), QColor(0xDC, 0x14, 0x3C), QColor(0x3C, 0x8A, 0x4E)};
-    p.setPen(QPen(colours[kind], 1.5));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(8, 4, 30, 40));
-    for (int i = 0; i < 5; ++i)
-        p.drawLine(QPointF(13, 12 + i * 6), QPointF(33, 12 + i * 6));
-    return pm;
-}
-
-QPushButton *dialogButton(const char *name, const QString &text, QWidget *parent) {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAccessibleName(text);
-    b->setCursor(Qt::PointingHandCursor);
-    // The dialogs' button style with room for "Esporta e stampa" in 145 units.
-    b->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 2px; font-size: 12px; }"));
-    return b;
+DocumentWindows::ExportWindow::Look exportLook() {
+    QFont lines(QStringLiteral("Verdana"));
+    lines.setPixelSize(12);
+    return {QStringLiteral("frmStampaContratto"),
+            QStringLiteral(" Esporta e stampa contratto di locazione"),
+            QSize(388, 292),
+            QRect(18, 18, 351, 207),
+            {QRect(32, 30, 48, 48), QRect(310, 118, 48, 48), QRect(310, 170, 48, 48)},
+            {QRect(92, 32, 270, 18), QRect(92, 52, 270, 18), QRect(92, 72, 270, 18), QRect(36, 126, 268, 18),
+             QRect(36, 146, 268, 18), QRect(36, 166, 268, 18)},
+            lines,
+            {},
+            QRect(66, 104, 255, 4),
+            QRect(18, 246, 145, 28),
+            QRect(224, 246, 145, 28),
+            // The dialogs' button style with room for "Esporta e stampa" in 145 units.
+            [](QPushButton *b) {
+                b->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 2px; font-size: 12px; }"));
+            },
+            false};
 }
 
 } // namespace
 
 TfrmStampaContratto::TfrmStampaContratto(AppContext &context, QWidget *owner)
-    : QDialog(owner, ShellStyle::fixedWindowFlags()), m_context(context) {
-    setObjectName(QStringLiteral("frmStampaContratto"));
-    setWindowTitle(QStringLiteral(" Esporta e stampa contratto di locazione"));
-    ShellStyle::applyDialogBackground(this, QColor(0x46, 0x82, 0xB4));
-    setFixedSize(388, 292);
-    QFrame *panel = ShellStyle::makePanel(this, QRect(18, 18, 351, 207));
-    panel->setObjectName(QStringLiteral("shpSfondo"));
-    const QRect pictures[] = {QRect(32, 30, 48, 48), QRect(310, 118, 48, 48), QRect(310, 170, 48, 48)};
-    for (int i = 0; i < 3; ++i) {
-        auto *img = new QLabel(this);
-        img->setObjectName(QStringLiteral("imgEsporta0%1").arg(i + 1));
-        img->setPixmap(documentPicture(i));
-        img->setGeometry(pictures[i]);
-    }
-    const char *names[] = {"lblInfo02", "lblInfo01", "lblInfo03", "lblInfo04", "lblInfo05", "lblInfo06"};
-    const QString texts[] = {QStringLiteral("Fare clic sul pulsante in calce"),
-                             QStringLiteral("per esportare il documento"),
-                             QStringLiteral("in formato RTF."),
-                             QStringLiteral("Il testo del documento potrà quindi"),
-                             QStringLiteral("essere personalizzato prima di"),
-                             QStringLiteral("procedere alla stampa su carta.")};
-    for (int i = 0; i < 6; ++i) {
-        auto *l = new QLabel(texts[i], this);
-        l->setObjectName(QLatin1String(names[i]));
-        QFont f(QStringLiteral("Verdana"));
-        f.setPixelSize(12);
-        l->setFont(f);
-        if (i < 3)
-            l->setGeometry(92, 32 + i * 20, 270, 18);
-        else
-            l->setGeometry(36, 126 + (i - 3) * 20, 268, 18);
-    }
-    auto *separator = new QFrame(this);
-    separator->setObjectName(QStringLiteral("shpSepara"));
-    separator->setStyleSheet(QStringLiteral("background: #708090;"));
-    separator->setGeometry(66, 104, 255, 4);
+    : ExportWindow(context, owner, exportLook()) {}
 
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
-
-    QPushButton *cancel = dialogButton("btnAnnulla", QStringLiteral("Annulla"), this);
-    cancel->setGeometry(18, 246, 145, 28);
-    QPushButton *write = dialogButton("btnStampa", QStringLiteral("Esporta e stampa"), this);
-    write->setGeometry(224, 246, 145, 28);
-    setTabOrder(cancel, write);
-    cancel->setFocus();
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(write, &QPushButton::clicked, this, &TfrmStampaContratto::exportContract);
-    if (owner)
-        ShellStyle::centreOn(this, owner);
-}
-
-void TfrmStampaContratto::setKey(const QString &key) {
-    m_memory->setText(key);
-}
-
-QString TfrmStampaContratto::key() const {
-    return m_memory->text();
-}
-
-void TfrmStampaContratto::exportContract() {
-    const Dispatch *entry = dispatchFor(m_memory->text());
-    if (!entry)
+void TfrmStampaContratto::exportDocument() {
+    const KindDef *kind = dispatchFor(key());
+    if (!kind)
         return;
     // The document shows what is on its window's screen now, through the window's instance.
-    const KindDef *kind = findKind(entry->key);
-    auto *window = kind ? m_context.windows.existing<ContractWindow>(kind->instance) : nullptr;
-    if (window) {
-        ExportFlow::run(m_context, this, m_context.file(entry->file),
-                        {entry->confirm, Msg::kExportDocumentFailure, ExportFlow::Box::Plain, entry->done},
+    if (auto *window = m_context.windows.existing<ContractWindow>(kind->instance)) {
+        ExportFlow::run(m_context, this, m_context.file(kind->file),
+                        {kind->confirm, Msg::kExportDocumentFailure, ExportFlow::Box::Plain, kind->done},
                         [&](SafeFileWriter &file) {
-                            return compose(*entry->segments,
+                            return compose(kind->segments(),
                                            [window](const QString &name) { return window->text(name); })
                                 .write(file);
                         });

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "contracts/core/contracts.h"
+#include "shell/documentwindows.h"
 #include "ui/workwindow.h"
-
-#include <QDialog>
 
 class Form;
 
@@ -47,19 +46,11 @@ private:
 
 // The contract export window: recognises the caller key of its hidden label and writes the
 // document of the calling kind through the one composer frame.
-class TfrmStampaContratto : public QDialog {
+class TfrmStampaContratto : public DocumentWindows::ExportWindow {
     Q_OBJECT
 public:
     TfrmStampaContratto(AppContext &context, QWidget *owner);
 
-    void setKey(const QString &key);
-    QString key() const;
-
 public slots:
-    // btnStampaClick: an unknown key does nothing and leaves the window open.
-    void exportContract();
-
-private:
-    AppContext &m_context;
-    QLabel *m_memory;
+    void exportDocument() override;
 };

@@ -34,81 +34,35 @@ QPushButton *button(const char *name, const QString &text, QWidget *parent) {
     return b;
 }
 
-QPixmap documentPicture(int kind) {
-    QPixmap pm(96, 96);
-    pm.setDevicePixelRatio(2);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor colours[] = {QColor(0x2E, 0x5C, 0x8A), QColor(0xDC, 0x14, 0x3C), QColor(0x3C, 0x8A, 0x4E)};
-    p.setPen(QPen(colours[kind], 1.5));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(8, 4, 30, 40));
-    for (int i = 0; i < 5; ++i)
-        p.drawLine(QPointF(13, 12 + i * 6), QPointF(33, 12 + i * 6));
-    return pm;
+DocumentWindows::ExportWindow::Look exportLook() {
+    DocumentWindows::ExportWindow::Look look{
+        QStringLiteral("frmStampaLettera"),
+        QStringLiteral(" Esporta e stampa lettera del Locatore"),
+        QSize(360, 330),
+        QRect(12, 12, 336, 262),
+        {},
+        {},
+        QFont(QStringLiteral("Verdana"), 10),
+        Qt::AlignCenter,
+        QRect(40, 168, 280, 2),
+        QRect(24, 286, 130, 30),
+        QRect(166, 286, 170, 30),
+        [](QPushButton *b) { b->setFont(QFont(QStringLiteral("Verdana"), 9)); },
+        true};
+    for (int i = 0; i < 3; ++i)
+        look.pictures[i] = QRect(60 + i * 90, 22, 48, 48);
+    for (int i = 0; i < 6; ++i)
+        look.lines[i] = QRect(20, 80 + i * 28 + (i >= 3 ? 16 : 0), 320, 24);
+    return look;
 }
 
 } // namespace
 
 TfrmStampaLettera::TfrmStampaLettera(AppContext &context, QWidget *owner)
-    : QDialog(owner, ShellStyle::fixedWindowFlags()), m_context(context) {
-    setObjectName(QStringLiteral("frmStampaLettera"));
-    setWindowTitle(QStringLiteral(" Esporta e stampa lettera del Locatore"));
-    ShellStyle::applyDialogBackground(this, QColor(0x46, 0x82, 0xB4));
-    setFixedSize(360, 330);
-    QFrame *panel = ShellStyle::makePanel(this, QRect(12, 12, 336, 262));
-    panel->setObjectName(QStringLiteral("shpSfondo"));
-    for (int i = 0; i < 3; ++i) {
-        auto *img = new QLabel(this);
-        img->setObjectName(QStringLiteral("imgEsporta0%1").arg(i + 1));
-        img->setPixmap(documentPicture(i));
-        img->setGeometry(60 + i * 90, 22, 48, 48);
-    }
-    const char *names[] = {"lblInfo02", "lblInfo01", "lblInfo03", "lblInfo04", "lblInfo05", "lblInfo06"};
-    const QString texts[] = {QStringLiteral("Fare clic sul pulsante in calce"),
-                             QStringLiteral("per esportare il documento"),
-                             QStringLiteral("in formato RTF."),
-                             QStringLiteral("Il testo del documento potrà quindi"),
-                             QStringLiteral("essere personalizzato prima di"),
-                             QStringLiteral("procedere alla stampa su carta.")};
-    for (int i = 0; i < 6; ++i) {
-        auto *l = new QLabel(texts[i], this);
-        l->setObjectName(QLatin1String(names[i]));
-        l->setFont(QFont(QStringLiteral("Verdana"), 10));
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(20, 80 + i * 28 + (i >= 3 ? 16 : 0), 320, 24);
-    }
-    auto *separator = new QFrame(this);
-    separator->setObjectName(QStringLiteral("shpSepara"));
-    separator->setStyleSheet(QStringLiteral("background: #708090;"));
-    separator->setGeometry(40, 168, 280, 2);
+    : ExportWindow(context, owner, exportLook()) {}
 
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
-
-    QPushButton *cancel = button("btnAnnulla", QStringLiteral("Annulla"), this);
-    cancel->setGeometry(24, 286, 130, 30);
-    QPushButton *write = button("btnStampa", QStringLiteral("Esporta e stampa"), this);
-    write->setGeometry(166, 286, 170, 30);
-    write->setDefault(true);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(write, &QPushButton::clicked, this, &TfrmStampaLettera::exportLetter);
-    if (owner)
-        ShellStyle::centreOn(this, owner);
-}
-
-void TfrmStampaLettera::setKey(const QString &key) {
-    m_memory->setText(key);
-}
-
-QString TfrmStampaLettera::key() const {
-    return m_memory->text();
-}
-
-void TfrmStampaLettera::exportLetter() {
-    const Letters::LetterDef *letter = Letters::find(Text::trim(m_memory->text()));
+void TfrmStampaLettera::exportDocument() {
+    const Letters::LetterDef *letter = Letters::find(Text::trim(key()));
     if (!letter)
         return;
     // What is on the letter's screen now, saved or not.

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "correspondence/letterdialogs.h"
 #include "correspondence/letterreport.h"
+#include "shell/documentwindows.h"
 #include "ui/card/form.h"
 #include "ui/icons.h"
 #include "ui/report/reportoutput.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QToolButton>
@@ -124,6 +126,22 @@ QPixmap picture(const QString &kind, QSize size) {
     return pm;
 }
 
+// The words of the sentence that a text of the letter area ends, as a field standing after
+// it is spoken: from the start of its last sentence, without the punctuation that joins it
+// to the field before ("e residente a" of ", e residente a"). Empty when the text holds no
+// words.
+QString sentenceLeadingTo(const QString &text) {
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.!?]\\s+(?=[A-ZÀ-Ý])"));
+    static const QRegularExpression joining(QStringLiteral("^[\\s,;:.]+"));
+    QString words = text;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &m : sentenceEnd.globalMatch(words))
+        from = m.capturedEnd();
+    words = words.mid(from);
+    words.remove(joining);
+    return Text::trim(words);
+}
+
 QLabel *pictureLabel(const QString &name, const QString &kind, QSize size, QWidget *parent) {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
@@ -169,14 +187,7 @@ QString text() {
 LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter, QWidget *parent)
     : WorkWindow(context, kTitle, parent), m_letter(letter), m_fields(Letters::windowFields(letter)) {
     setObjectName(letter.instance);
-    setOpensMaximised(this);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    QLinearGradient gradient(0, 0, 0, 900);
-    gradient.setColorAt(0, QColor(0xC6, 0xDB, 0xF0));
-    gradient.setColorAt(1, Qt::white);
-    pal.setBrush(QPalette::Window, gradient);
-    setPalette(pal);
+    QVBoxLayout *layout = DocumentWindows::frame(this);
 
     // The form's table: every field with its limit, rule, alignment and place in the Return order.
     QList<FormField> formFields;
@@ -195,20 +206,8 @@ LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter
     }
     m_form = new Form(this, formFields);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 4, 8, 8);
-    layout->setSpacing(6);
     layout->addWidget(buildToolbar());
-    auto *title = new QLabel(letter.title, this);
-    title->setObjectName(QStringLiteral("lblTitolo"));
-    title->setAlignment(Qt::AlignCenter);
-    QFont tf(QStringLiteral("Verdana"));
-    tf.setPointSize(13);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(kNavy));
-    title->setWordWrap(true);
-    layout->addWidget(title);
+    layout->addWidget(DocumentWindows::titleLabel(letter.title, this));
     layout->addWidget(buildHead());
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -216,14 +215,9 @@ LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter
     scroll->setWidget(buildArea());
     layout->addWidget(scroll, 1);
 
-    // Controls take the spoken name of their caption.
     for (const Letters::FieldDef &f : m_fields) {
-        QWidget *w = m_form->control(f.name);
-        if (!w)
-            continue;
-        w->setFont(fieldFont(f.bold));
-        if (w->accessibleName().isEmpty())
-            w->setAccessibleName(f.name.mid(3));
+        if (QWidget *w = m_form->control(f.name))
+            w->setFont(fieldFont(f.bold));
     }
     m_form->applyRules();
 }
@@ -237,25 +231,21 @@ QWidget *LetterWindow::field(const QString &name, QWidget *parent) {
 }
 
 QWidget *LetterWindow::buildToolbar() {
-    const QHash<QString, std::function<void()>> actions{
-        {QStringLiteral("cmdNuovo"), [this] { newLetter(); }},
-        {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
-        {QStringLiteral("cmdEsporta"), [this] { exportLetter(); }},
-        {QStringLiteral("cmdAnteprima"), [this] { preview(); }},
-        {QStringLiteral("cmdStampa"), [this] { print(); }},
-        {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
-        {QStringLiteral("cmdEsci"), [this] { close(); }},
-    };
-    return m_form->captionedToolbar(
-        this,
-        {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStringLiteral("nuovo")},
-         {QStringLiteral("cmdImporta"), QStringLiteral("Importa"), QStringLiteral("importa")},
-         {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStringLiteral("salva")},
-         {QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"), QStringLiteral("anteprima")},
-         {QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStringLiteral("stampa")},
-         {QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStringLiteral("guida")},
-         {QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStringLiteral("esci")}},
-        actions);
+    return DocumentWindows::toolbar(
+        *m_form, this,
+        {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStringLiteral("nuovo"),
+          [this] { newLetter(); }},
+         {QStringLiteral("cmdImporta"), QStringLiteral("Importa"), QStringLiteral("importa"),
+          [this] { importProperty(); }},
+         {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStringLiteral("salva"),
+          [this] { exportLetter(); }},
+         {QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"), QStringLiteral("anteprima"),
+          [this] { preview(); }},
+         {QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStringLiteral("stampa"),
+          [this] { print(); }},
+         {QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStringLiteral("guida"),
+          [this] { showHelp(); }},
+         {QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStringLiteral("esci"), [this] { close(); }}});
 }
 
 QWidget *LetterWindow::buildHead() {
@@ -267,15 +257,8 @@ QWidget *LetterWindow::buildHead() {
 
     // A panel: its picture and its fields in rows of caption and field.
     const auto panel = [&](const char *iconName, const char *kind, const QList<QStringList> &rows) {
-        auto *frame = new QFrame(head);
-        frame->setStyleSheet(
-            QStringLiteral("QFrame#panel { background: rgba(255,255,255,150); border: 1px solid "
-                           "#8FA4BC; border-radius: 6px; }"));
-        frame->setObjectName(QStringLiteral("panel"));
-        auto *grid = new QGridLayout(frame);
-        grid->setContentsMargins(8, 6, 8, 6);
-        grid->setHorizontalSpacing(6);
-        grid->setVerticalSpacing(3);
+        QGridLayout *grid = nullptr;
+        QFrame *frame = DocumentWindows::panel(head, &grid);
         grid->addWidget(pictureLabel(QLatin1String(iconName), QLatin1String(kind), QSize(40, 40), frame), 0,
                         0, 2, 1, Qt::AlignTop);
         int r = 0;
@@ -341,13 +324,8 @@ QWidget *LetterWindow::buildHead() {
     QWidget *data = field(QStringLiteral("txtData"), head);
     data->setFixedWidth(130);
     place->addWidget(data);
-    auto *today = new QToolButton(head);
-    today->setObjectName(QStringLiteral("impOggi"));
-    today->setIcon(Icons::icon(QStringLiteral("nuovo"), 20));
-    today->setAccessibleName(QStringLiteral("Data odierna"));
-    today->setToolTip(QStringLiteral("Data odierna"));
-    today->setCursor(Qt::PointingHandCursor);
-    today->setAutoRaise(true);
+    QToolButton *today = DocumentWindows::pictureButton(
+        QStringLiteral("impOggi"), QStringLiteral("Data odierna"), QStringLiteral("nuovo"), head);
     connect(today, &QToolButton::clicked, this, &LetterWindow::setToday);
     place->addWidget(today);
     outer->addLayout(place);
@@ -361,12 +339,18 @@ QWidget *LetterWindow::buildArea() {
     auto *lines = new QVBoxLayout(area);
     lines->setContentsMargins(14, 10, 14, 10);
     lines->setSpacing(4);
+    // A field inside a sentence is spoken as the sentence's words that lead to it.
+    QString wordsBefore;
+    bool afterField = false;
     for (const QStringList &items : m_letter.area) {
         auto *row = new QHBoxLayout;
         row->setSpacing(5);
         bool stretching = false;
         for (const QString &item : items) {
             if (!isField(item)) {
+                if (const QString words = sentenceLeadingTo(item); !words.isEmpty())
+                    wordsBefore = words;
+                afterField = false;
                 QLabel *l = label(item, area);
                 if (items.size() == 1 && item == item.toUpper()) { // a word standing alone, centred
                     QFont f = l->font();
@@ -387,6 +371,10 @@ QWidget *LetterWindow::buildArea() {
             for (const Letters::FieldDef &f : m_fields)
                 if (f.name == name)
                     def = &f;
+            // A province straight after its town, as in the letter's head.
+            const bool province = def && def->kind == Letters::FieldKind::Province;
+            w->setAccessibleName(afterField && province ? QStringLiteral("Prov.") : wordsBefore);
+            afterField = true;
             int stretch = 1;
             if (def && def->kind == Letters::FieldKind::Province) {
                 w->setFixedWidth(70);

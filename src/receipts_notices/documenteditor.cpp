@@ -7,13 +7,8 @@
 #include "receipts_notices/core/archives.h"
 #include "receipts_notices/core/doclists.h"
 #include "receipts_notices/core/records.h"
-#include "receipts_notices/documentlayout.h"
 #include "receipts_notices/printwindow.h"
-#include "ui/fieldbehaviour.h"
-#include "ui/icons.h"
-#include "ui/list/documentlistwindows.h"
-#include "ui/yeararchive/editorframe.h"
-#include "ui/yeararchive/numberingdialog.h"
+#include "ui/editor/editorparts.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -21,136 +16,380 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-using DocumentLayout::amountName;
-using DocumentLayout::kBolloItems;
-using DocumentLayout::two;
-
 const QString kIniFile = QStringLiteral("Casalvo.ini");
-const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
+
+// The stamp-duty statements, the first one the default.
+const QStringList kBolloItems{
+    QStringLiteral("Documento soggetto a imposta di bollo in base alle normative vigenti."),
+    QStringLiteral(
+        "Esente da imposta di bollo ai sensi della Tabella B del DPR 26/10/1972, n. 642, art. 27-bis."),
+};
+
+QString amountName(int row) {
+    return QStringLiteral("txtImporto%1").arg(row, 2, 10, QLatin1Char('0'));
+}
+
+using EditorParts::caption;
+using EditorParts::heading;
+using EditorParts::pictureButton;
+using EditorParts::section;
+
+// The grid every section of the document area is laid out on.
+QGridLayout *sectionGrid(QFrame *section, int horizontalSpacing = 8) {
+    return EditorParts::grid(section, QMargins(10, 8, 10, 8), horizontalSpacing, 7);
+}
 
 } // namespace
 
 DocumentEditor::DocumentEditor(AppContext &context, const YearArchive &archive, QWidget *parent)
-    : WorkWindow(context, archive.editor.caption, parent), m_archive(archive) {
-    setProperty("className", archive.editor.className);
-    m_form = new Form(this, fieldTable(archive));
-    m_frame = new EditorFrame(this, m_context, *m_form);
+    : EditorFrame(context, archive.editor.caption, parent), m_archive(archive) {
+    Description d;
+    d.className = archive.editor.className;
+    d.styleClass = QStringLiteral("DocumentEditor");
+    d.styleExtra = QStringLiteral("QFrame#panPrincipale { background: #F7F9FC; border: 1px solid #9AA8BA; "
+                                  "border-radius: 4px; }");
+    d.fields = fieldTable(archive);
+    // Hidden labels read and written by the year window and the secondary windows.
+    d.hidden = {{QStringLiteral("lblFile"), {}},
+                {QStringLiteral("lblAnno"), {}},
+                {QStringLiteral("lblInizio"), QStringLiteral("1")},
+                {QStringLiteral("txtTotImporti"), {}}};
+    d.hints = archive.editor.hints;
+    d.helpTitle = archive.helpTitle;
+    d.helpText = archive.helpText;
+    d.tools = EditorParts::toolbarTools(false);
+    d.actions = {
+        {QStringLiteral("cmdNuovo"), [this] { newDocument(); }},
+        {QStringLiteral("cmdAnteprima"), [this] { preview(); }},
+        {QStringLiteral("cmdStampa"), [this] { print(); }},
+    };
+    d.panel = QSize(995, 692);
+    d.body = [this](QVBoxLayout *column) { buildDocumentArea(column); };
+    d.statusRow = [this](QHBoxLayout *row, QWidget *bar) {
+        row->addWidget(form().makeControl(QStringLiteral("chkSaldata"), bar));
+    };
     // Before storing, a text that is no number is left as typed, so the compute action
     // names it instead of a silent zero taking its place.
-    m_form->setAmountNormaliser(DocumentAmounts::normalizeField, [](QStringView text) {
+    d.leaveAmount = DocumentAmounts::normalizeField;
+    d.storeAmount = [](QStringView text) {
         return Decimal::parse(Text::trim(text)) ? DocumentAmounts::normalizeField(text) : text.toString();
-    });
-    m_form->setHelp(
-        [this] { m_context.shared.help(m_context, this, m_archive.helpTitle, m_archive.helpText); });
-    build();
-    m_form->applyRules([this](QLineEdit *amount) {
-        // Any key in an amount field makes the computed totals stale.
-        blankTotals(amount->objectName() == u"txtPercIstat");
-    });
-    // The Return chain, and the same order for Tab with the buttons and the computed fields.
-    QList<QWidget *> tabOrder = m_form->returnChain();
-    tabOrder.insert(tabOrder.size() - 1, findChild<QWidget *>(QStringLiteral("cmdCalcola")));
-    tabOrder << m_form->control(QStringLiteral("txtImpLettere"))
-             << m_form->control(QStringLiteral("txtCents"))
-             << findChild<QWidget *>(QStringLiteral("cmdIstat"))
-             << m_form->control(QStringLiteral("chkSaldata"));
-    for (int i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    bind();
-    applyAccessibleNames(this);
-    setOpensMaximised(this);
-    clearDocument();
-}
-
-void DocumentEditor::build() {
-    m_frame->setStyle(QStringLiteral("DocumentEditor"),
-                      QStringLiteral("QFrame#panPrincipale { background: #F7F9FC; border: 1px solid #9AA8BA; "
-                                     "border-radius: 4px; }"));
-
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("panPrincipale"));
-    panel->setFixedSize(995, 692);
-
-    auto *outer = new QGridLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(panel, 1, 1);
-    outer->setRowStretch(0, 1);
-    outer->setRowStretch(2, 1);
-    outer->setColumnStretch(0, 1);
-    outer->setColumnStretch(2, 1);
-
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(8, 8, 8, 6);
-    layout->setSpacing(6);
-    layout->addWidget(buildToolbar());
-    layout->addWidget(buildDocumentArea(), 1);
-
-    // Status bar: the hint text and the paid box.
-    auto *statusBar = new QFrame(panel);
-    statusBar->setObjectName(QStringLiteral("panStato"));
-    auto *status = new QHBoxLayout(statusBar);
-    status->setContentsMargins(8, 3, 8, 3);
-    m_status = new QLabel(kReady, statusBar);
-    m_status->setObjectName(QStringLiteral("panInfo"));
-    status->addWidget(m_status, 1);
-    status->addWidget(m_form->makeControl(QStringLiteral("chkSaldata"), statusBar));
-    layout->addWidget(statusBar);
-
-    // Hidden labels read and written by the year window and the secondary windows.
-    const auto hidden = [this](const QString &name, const QString &text) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(name);
-        l->hide();
-        return l;
     };
-    hidden(QStringLiteral("lblFile"), QString());
-    hidden(QStringLiteral("lblAnno"), QString());
-    hidden(QStringLiteral("lblInizio"), QStringLiteral("1"));
-    hidden(QStringLiteral("txtTotImporti"), QString());
-
-    m_form->hints(m_status);
-    m_form->addHints(m_archive.editor.hints);
-}
-
-QWidget *DocumentEditor::buildToolbar() {
-    using Span = DocumentList::Span;
-    return m_frame->makeToolbar(
-        EditorParts::toolbarTools(false),
-        {
-            {QStringLiteral("cmdNuovo"), [this] { newDocument(); }},
-            {QStringLiteral("cmdTrova"), [this] { openSearch(); }},
-            {QStringLiteral("cmdSospese"), [this] { openUnpaid(); }},
-            {QStringLiteral("cmdRiepMensile"), [this] { openSummary(Span::Month); }},
-            {QStringLiteral("cmdRiepTrimestrale"), [this] { openSummary(Span::Quarter); }},
-            {QStringLiteral("cmdRiepAnnuale"), [this] { openSummary(Span::Year); }},
-            {QStringLiteral("cmdEsporta"), [this] { openExport(); }},
-            {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
-            {QStringLiteral("cmdAnteprima"), [this] { preview(); }},
-            {QStringLiteral("cmdStampa"), [this] { print(); }},
-            {QStringLiteral("cmdNumerazione"), [this] { openNumbering(); }},
-            {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
-        });
-}
-
-void DocumentEditor::bind() {
-    ArchiveBinding::Def def;
-    def.path = [this] { return archivePath(); };
-    def.recordSize = m_archive.recordSize();
-    def.write = [this] { return DocumentArchive::toRecord(document()); };
-    def.read = [this](const QByteArray &bytes) { showValues(DocumentArchive::fromRecord(m_archive, bytes)); };
+    // Any key in an amount field makes the computed totals stale.
+    d.amountKey = [this](QLineEdit *amount) { blankTotals(amount->objectName() == u"txtPercIstat"); };
+    d.rules = [this] { orderTabs(); };
+    d.archive = &archive;
+    d.carried = {QStringLiteral("txtTotImporti")};
+    d.lists = &listKind(archive);
     // The first browsing button reports an unreadable archive as a warning, the others as an error.
     using S = ArchiveBinding::Severity;
-    def.messages.browseFailure = {S::Warning, S::Error, S::Error, S::Error};
-    m_frame->bind(def, {
-                           EditorFrame::step([this] { return computeTotals(); }),
-                           m_frame->documentCheck([this] { return document(); }),
-                       });
+    d.binding.messages.browseFailure = {S::Warning, S::Error, S::Error, S::Error};
+    d.checks = {step([this] { return computeTotals(); }), documentCheck()};
+    // However the editor was opened (a click, or Return on the year window's button while
+    // the key is still down), it starts at its first field, not wherever activation lands.
+    d.shown = [this] { form().returnChain().first()->setFocus(); };
+    d.clear = [this] { clearDocument(); };
+    build(std::move(d));
+}
+
+QList<FormField> DocumentEditor::fieldTable(const YearArchive &archive) {
+    using F = FormField;
+    constexpr Qt::Alignment centre = Qt::AlignCenter;
+    constexpr Qt::Alignment right = Qt::AlignRight;
+    // Widths are the record's, filled in below. The ISTAT row follows line 1 in the Return chain.
+    const QList<FormField> rows = EditorParts::fields({
+        {"txtData", "Data emissione:", F::Edit, centre, F::Plain, 20},
+        {"txtUfficioTer", "Ufficio territoriale:", F::Edit, {}, F::Plain, 30},
+        {"txtDataStipula", "Data stipula:", F::Edit, {}, F::Plain, 40},
+        {"txtDataReg", "Data registrazione:", F::Edit, {}, F::Plain, 50},
+        {"txtCodContratto", "Codice identificativo del contratto:", F::Edit, {}, F::Plain, 60},
+        {"txtDurataCon", "Durata contratto:", F::Edit, {}, F::Plain, 70},
+        {"txtScadeRata", "SCADENZA RATA:", F::Edit, {}, F::Plain, 75},
+        {"txtCognomeLoc01", "Cognome Locatore:", F::Edit, {}, F::Plain, 80},
+        {"txtNomeLoc01", "Nome Locatore:", F::Edit, {}, F::Plain, 90},
+        {"txtCodFiscLoc01", "Cod. Fiscale Locatore:", F::Edit, {}, F::UpperOnRelease, 100},
+        {"txtCognomeCon01", "Cognome Conduttore:", F::Edit, {}, F::Plain, 110},
+        {"txtNomeCon01", "Nome Conduttore:", F::Edit, {}, F::Plain, 120},
+        {"txtCodFiscCon01", "Cod. Fiscale Conduttore:", F::Edit, {}, F::UpperOnRelease, 130},
+        {"txtImmobile", "Descrizione unità immobiliare locata:", F::Edit, {}, F::Plain, 140},
+        {"txtNote", "Note:", F::Edit, {}, F::Plain, 150},
+        {"txtPercIstat", "ISTAT:", F::Edit, centre, F::Amount, 162},
+        {"txtIstat", "Importo ISTAT", F::Edit, right, F::Amount, 163},
+        {"txtImpLettere", "Euro:", F::ReadOnly, right, F::Plain, 0},
+        {"txtCents", "Centesimi", F::ReadOnly, centre, F::Plain, 0},
+        {"txtBollo", "Bollo:", F::DropDown, {}, F::Plain, 900},
+    });
+    QList<FormField> table{
+        {archive.numberControl, archive.editor.numberLabel, 0, F::Edit, centre, F::Plain, 10},
+        {archive.totalControl, QString(), 0, F::Total, Qt::AlignRight | Qt::AlignVCenter},
+        {QStringLiteral("chkSaldata"), archive.editor.paidText, 0, F::Check},
+    };
+    table << rows;
+    table << lineRows().fields();
+    // Widths are the archive's; a field the record does not hold is not on this kind's window.
+    QList<FormField> out;
+    for (FormField &f : table) {
+        f.width = archive.widthOf(f.name.toStdString());
+        if (f.width == 0)
+            continue;
+        if (f.kind == F::DropDown)
+            f.items = kBolloItems;
+        if (f.kind == F::Total)
+            f.fedBy = amountName(1); // a total too long for its field sends the user to the lines
+        out << f;
+    }
+    return out;
+}
+
+FormRows DocumentEditor::lineRows() {
+    FormRows rows;
+    rows.cells = {
+        {QStringLiteral("txtCausale%1"), QStringLiteral("Causale riga %1"), 120},
+        {QStringLiteral("impMag%1"), {}, 0, FormField::Edit, {}, FormField::Plain, 0, true},
+        {QStringLiteral("txtImporto%1"), QStringLiteral("Importo riga %1"), 10, FormField::Edit,
+         Qt::AlignRight, FormField::Amount, 96},
+    };
+    rows.count = 8;
+    rows.perColumn = 4; // lines 1 to 4 on the left, 5 to 8 on the right
+    rows.firstReturn = 160;
+    rows.returnStep = 10;
+    rows.roomAfter = {1}; // the ISTAT row
+    return rows;
+}
+
+// The document area: the heading with the number and date, the contract, the parties, the
+// charge lines with the ISTAT row and the total, the stamp duty and the total in words.
+void DocumentEditor::buildDocumentArea(QVBoxLayout *column) {
+    const YearArchive &info = m_archive;
+    Form &form = this->form();
+    auto *area = new QWidget;
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+
+    const auto make = [&form](QWidget *parent, const QString &name) {
+        return form.makeControl(name, parent);
+    };
+    const auto captionOf = [&form](const auto &nameOrWidget) {
+        if constexpr (std::is_convertible_v<decltype(nameOrWidget), QString>)
+            return form.field(nameOrWidget)->caption;
+        else
+            return form.field(nameOrWidget->objectName())->caption;
+    };
+
+    // Number and date.
+    {
+        QFrame *f = section(area, QStringLiteral("panNumero"));
+        auto *row = new QHBoxLayout(f);
+        row->setContentsMargins(10, 8, 10, 8);
+        QWidget *number = make(f, info.numberControl);
+        QWidget *date = make(f, QStringLiteral("txtData"));
+        for (QWidget *e : {number, date}) {
+            QFont bold = e->font();
+            bold.setBold(true);
+            e->setFont(bold);
+        }
+        number->setFixedWidth(130);
+        date->setFixedWidth(120);
+        QLabel *numberCaption = caption(f, captionOf(info.numberControl), number);
+        QFont big = numberCaption->font();
+        big.setBold(true);
+        big.setPointSizeF(big.pointSizeF() + 1.5);
+        numberCaption->setFont(big);
+        numberCaption->setStyleSheet(QStringLiteral("color: #24476B;"));
+        row->addWidget(numberCaption);
+        row->addWidget(number);
+        row->addSpacing(30);
+        QLabel *dateCaption = caption(f, captionOf(QStringLiteral("txtData")), date);
+        dateCaption->setFont(big);
+        dateCaption->setStyleSheet(QStringLiteral("color: #24476B;"));
+        row->addWidget(dateCaption);
+        row->addWidget(date);
+        QToolButton *today = pictureButton(f, QStringLiteral("impOggi"), QStringLiteral("oggi"), 28);
+        connect(today, &QToolButton::clicked, this, &DocumentEditor::setToday);
+        row->addWidget(today);
+        row->addStretch(1);
+        layout->addWidget(f);
+    }
+
+    // Contract.
+    {
+        QFrame *f = section(area, QStringLiteral("panContratto"));
+        auto *grid = sectionGrid(f);
+        grid->addWidget(heading(f, QStringLiteral("Contratto di locazione")), 0, 0, 1, 6);
+        QWidget *office = make(f, QStringLiteral("txtUfficioTer"));
+        QWidget *signing = make(f, QStringLiteral("txtDataStipula"));
+        QWidget *registration = make(f, QStringLiteral("txtDataReg"));
+        QWidget *code = make(f, QStringLiteral("txtCodContratto"));
+        QWidget *term = make(f, QStringLiteral("txtDurataCon"));
+        grid->addWidget(caption(f, captionOf(office), office), 1, 0);
+        grid->addWidget(office, 1, 1);
+        grid->addWidget(caption(f, captionOf(signing), signing), 1, 2);
+        grid->addWidget(signing, 1, 3);
+        grid->addWidget(caption(f, captionOf(registration), registration), 1, 4);
+        grid->addWidget(registration, 1, 5);
+        grid->addWidget(caption(f, captionOf(code), code), 2, 0);
+        grid->addWidget(code, 2, 1);
+        grid->addWidget(caption(f, captionOf(term), term), 2, 2);
+        if (hasDueDate(m_archive)) {
+            QWidget *due = make(f, QStringLiteral("txtScadeRata"));
+            grid->addWidget(term, 2, 3);
+            QLabel *dueCaption = caption(f, captionOf(due), due);
+            dueCaption->setStyleSheet(QStringLiteral("font-weight: bold; color: #8B1A1A;"));
+            grid->addWidget(dueCaption, 2, 4);
+            grid->addWidget(due, 2, 5);
+        } else {
+            grid->addWidget(term, 2, 3, 1, 3);
+        }
+        grid->setColumnStretch(1, 3);
+        grid->setColumnStretch(3, 2);
+        grid->setColumnStretch(5, 2);
+        layout->addWidget(f);
+    }
+
+    // Landlord and tenant.
+    {
+        QFrame *f = section(area, QStringLiteral("panParti"));
+        auto *grid = sectionGrid(f);
+        grid->addWidget(heading(f, QStringLiteral("Locatore e Conduttore")), 0, 0, 1, 8);
+        int r = 1;
+        for (const char *party : {"Loc01", "Con01"}) {
+            const QString suffix = QLatin1String(party);
+            QWidget *surname = make(f, QStringLiteral("txtCognome") + suffix);
+            QWidget *name = make(f, QStringLiteral("txtNome") + suffix);
+            QWidget *code = make(f, QStringLiteral("txtCodFisc") + suffix);
+            code->setFixedWidth(170);
+            grid->addWidget(caption(f, captionOf(surname), surname), r, 0);
+            grid->addWidget(surname, r, 1);
+            grid->addWidget(caption(f, captionOf(name), name), r, 2);
+            grid->addWidget(name, r, 3);
+            grid->addWidget(caption(f, captionOf(code), code), r, 4);
+            grid->addWidget(code, r, 5);
+            QToolButton *check =
+                pictureButton(f, QStringLiteral("btnCodFisc") + suffix, QStringLiteral("codfisc"), 28);
+            checksTaxCode(check, QStringLiteral("txtCodFisc") + suffix);
+            grid->addWidget(check, r, 6);
+            ++r;
+        }
+        QToolButton *logo = pictureButton(f, QStringLiteral("btnLogo"), QStringLiteral("logo"), 28);
+        connect(logo, &QToolButton::clicked, this, &DocumentEditor::editLogo);
+        grid->addWidget(logo, 1, 7);
+        grid->setColumnStretch(1, 3);
+        grid->setColumnStretch(3, 3);
+        layout->addWidget(f);
+    }
+
+    // Property and notes.
+    {
+        QFrame *f = section(area, QStringLiteral("panImmobile"));
+        auto *grid = sectionGrid(f);
+        QWidget *property = make(f, QStringLiteral("txtImmobile"));
+        QWidget *notes = make(f, QStringLiteral("txtNote"));
+        grid->addWidget(caption(f, captionOf(property), property), 0, 0);
+        grid->addWidget(property, 0, 1);
+        grid->addWidget(caption(f, captionOf(notes), notes), 1, 0);
+        grid->addWidget(notes, 1, 1);
+        layout->addWidget(f);
+    }
+
+    // The eight lines (the rows block), the ISTAT row and the total.
+    {
+        QFrame *f = section(area, QStringLiteral("panCausali"));
+        auto *grid = sectionGrid(f, 4);
+        for (int side = 0; side < 2; ++side) {
+            const int c = side * 4;
+            QLabel *h1 = heading(f, QStringLiteral("Causale:"));
+            QLabel *h2 = heading(f, QStringLiteral("Importo:"));
+            h2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(h1, 0, c, 1, 2);
+            grid->addWidget(h2, 0, c + 2);
+        }
+        grid->setColumnMinimumWidth(3, 18);
+        form.placeRows(lineRows(), grid, 1, 0, f, [this](const QString &name, QWidget *parent) {
+            QToolButton *pick = pictureButton(parent, name, QStringLiteral("voci"), 26);
+            const int row = name.right(2).toInt();
+            connect(pick, &QToolButton::clicked, this, [this, row] { pickItem(row); });
+            return pick;
+        });
+        // The ISTAT row, under the rent line.
+        {
+            auto *istatRow = new QHBoxLayout;
+            istatRow->setSpacing(6);
+            QWidget *percent = make(f, QStringLiteral("txtPercIstat"));
+            percent->setFixedWidth(70);
+            QLabel *istatCaption = caption(f, captionOf(percent), percent);
+            istatCaption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+            istatRow->addWidget(istatCaption);
+            istatRow->addWidget(percent);
+            istatRow->addWidget(new QLabel(QStringLiteral("%"), f));
+            QToolButton *web = pictureButton(f, QStringLiteral("webIstat"), QStringLiteral("web"), 26);
+            connect(web, &QToolButton::clicked, this, &DocumentEditor::openIstatPage);
+            istatRow->addWidget(web);
+            istatRow->addStretch(1);
+            auto *istatButton = new QPushButton(QStringLiteral("Calcola >>"), f);
+            istatButton->setObjectName(QStringLiteral("cmdIstat"));
+            istatButton->setAutoDefault(true);
+            connect(istatButton, &QPushButton::clicked, this, &DocumentEditor::computeIstat);
+            istatRow->addWidget(istatButton);
+            grid->addLayout(istatRow, 2, 0, 1, 2);
+            QWidget *istat = make(f, QStringLiteral("txtIstat"));
+            istat->setFixedWidth(96);
+            istat->setAccessibleName(captionOf(istat));
+            grid->addWidget(istat, 2, 2);
+        }
+        // The total, under lines 5 to 8.
+        auto *compute = new QPushButton(QStringLiteral("Calcola totale >>"), f);
+        compute->setObjectName(QStringLiteral("cmdCalcola"));
+        compute->setAutoDefault(true);
+        connect(compute, &QPushButton::clicked, this, &DocumentEditor::computeTotals);
+        grid->addWidget(compute, 5, 4, 1, 2, Qt::AlignRight);
+        auto *total = static_cast<QLabel *>(make(f, info.totalControl));
+        total->setText(QStringLiteral("0,00"));
+        total->setFixedWidth(96);
+        total->setStyleSheet(
+            QStringLiteral("QLabel { font-weight: bold; background: #FFF8DC; "
+                           "border: 1px solid #B9A46A; border-radius: 2px; padding: 3px 4px; }"));
+        grid->addWidget(total, 5, 6);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(4, 1);
+        layout->addWidget(f);
+    }
+
+    // Stamp duty and the total in words.
+    {
+        QFrame *f = section(area, QStringLiteral("panPiede"));
+        auto *grid = sectionGrid(f);
+        QWidget *bollo = make(f, QStringLiteral("txtBollo"));
+        grid->addWidget(caption(f, captionOf(bollo), bollo), 0, 0);
+        grid->addWidget(bollo, 0, 1, 1, 3);
+        QWidget *words = make(f, QStringLiteral("txtImpLettere"));
+        QWidget *cents = make(f, QStringLiteral("txtCents"));
+        cents->setFixedWidth(40);
+        cents->setAccessibleName(QStringLiteral("Centesimi"));
+        for (QWidget *e : {words, cents})
+            e->setStyleSheet(QStringLiteral("QLineEdit { background: #F1F4F8; font-weight: bold; }"));
+        grid->addWidget(caption(f, captionOf(words), words), 1, 0);
+        grid->addWidget(words, 1, 1);
+        grid->addWidget(new QLabel(QStringLiteral("/"), f), 1, 2);
+        grid->addWidget(cents, 1, 3);
+        grid->setColumnStretch(1, 1);
+        layout->addWidget(f);
+    }
+    column->addWidget(area, 1);
+}
+
+// The Return chain, and the same order for Tab with the buttons and the computed fields.
+void DocumentEditor::orderTabs() {
+    QList<QWidget *> tabOrder = form().returnChain();
+    tabOrder.insert(tabOrder.size() - 1, findChild<QWidget *>(QStringLiteral("cmdCalcola")));
+    tabOrder << control(QStringLiteral("txtImpLettere")) << control(QStringLiteral("txtCents"))
+             << findChild<QWidget *>(QStringLiteral("cmdIstat")) << control(QStringLiteral("chkSaldata"));
+    for (int i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void DocumentEditor::blankTotals(bool alsoIstat) {
@@ -161,64 +400,15 @@ void DocumentEditor::blankTotals(bool alsoIstat) {
         setText(QStringLiteral("txtIstat"), QString());
 }
 
-QString DocumentEditor::text(const QString &control) const {
-    return m_form->text(control);
-}
-
-void DocumentEditor::setText(const QString &control, const QString &value) {
-    m_form->setText(control, value);
-}
-
-Document DocumentEditor::document() const {
-    Document d = EditorParts::documentOf(*m_form, m_archive);
-    d.set(QStringLiteral("txtTotImporti"), text(QStringLiteral("txtTotImporti")));
-    return d;
-}
-
-void DocumentEditor::showDocument(const Document &document, qint64 position) {
-    showValues(document);
-    m_frame->binding().setPosition(position);
-}
-
-void DocumentEditor::showValues(const Document &document) {
-    EditorParts::showDocument(*m_form, m_archive, document);
-}
-
-void DocumentEditor::openYear(const QString &archivePath, const QString &year) {
-    m_frame->openYear(archivePath, year, m_archive.editor.yearTitle);
-}
-
-QString DocumentEditor::archivePath() const {
-    return m_frame->archivePath();
-}
-
-qint64 DocumentEditor::position() const {
-    return qMax<qint64>(0, m_frame->binding().position());
-}
-
-void DocumentEditor::showEvent(QShowEvent *event) {
-    if (!event->spontaneous()) {
-        clearDocument();
-        // However the editor was opened (a click, or Return on the year window's button while
-        // the key is still down), it starts at its first field, not wherever activation lands.
-        m_form->returnChain().first()->setFocus();
-    }
-    WorkWindow::showEvent(event);
-}
-
 void DocumentEditor::clearDocument() {
-    for (const FormField &f : m_form->fields()) {
+    for (const FormField &f : form().fields()) {
         if (f.kind == FormField::Edit || f.kind == FormField::ReadOnly)
             setText(f.name, QString());
     }
     setText(m_archive.totalControl, QStringLiteral("0,00"));
     setText(QStringLiteral("txtBollo"), kBolloItems.first());
-    m_form->setChecked(QStringLiteral("chkSaldata"), false);
-    m_frame->binding().setPosition(0);
-}
-
-void DocumentEditor::warnAt(const QString &control, const QString &message) {
-    m_frame->warnAt(control, message);
+    setChecked(QStringLiteral("chkSaldata"), false);
+    binding().setPosition(0);
 }
 
 void DocumentEditor::newDocument() {
@@ -231,8 +421,8 @@ void DocumentEditor::newDocument() {
     setText(QStringLiteral("lblInizio"), proposal->setting);
     clearDocument();
     setText(m_archive.numberControl, proposal->number);
-    m_frame->setToday(QStringLiteral("txtData"));
-    m_form->control(QStringLiteral("txtUfficioTer"))->setFocus();
+    setToday();
+    control(QStringLiteral("txtUfficioTer"))->setFocus();
 }
 
 bool DocumentEditor::computeTotals() {
@@ -276,80 +466,22 @@ void DocumentEditor::computeIstat() {
     }
 }
 
-void DocumentEditor::importProperty() {
-    m_frame->importProperty(m_archive.callerKey);
-}
-
 void DocumentEditor::preview() {
-    if (!computeTotals())
-        return;
-    PrintWindow window(m_context, *this, PrintWindow::Mode::Preview, this);
-    m_context.dialogs.run(window);
+    output(true);
 }
 
 void DocumentEditor::print() {
+    output(false);
+}
+
+void DocumentEditor::output(bool preview) {
     if (!computeTotals())
         return;
-    PrintWindow window(m_context, *this, PrintWindow::Mode::Print, this);
+    PrintWindow window(m_context, *this, preview ? PrintWindow::Mode::Preview : PrintWindow::Mode::Print,
+                       this);
     m_context.dialogs.run(window);
-}
-
-void DocumentEditor::openNumbering() {
-    NumberingDialog dialog(m_context, m_archive, this);
-    dialog.setCallerKey(m_archive.callerKey);
-    dialog.setWindowTitle(m_archive.numbering.title);
-    m_context.dialogs.run(dialog);
-}
-
-DocumentLoader DocumentEditor::loader() {
-    return [this](qint64 position) {
-        const std::optional<Document> stored = DocumentArchive::load(m_archive, archivePath(), position);
-        if (!stored) {
-            m_context.messages.plain(this, Msg::kArchiveFailure);
-            return;
-        }
-        showDocument(*stored, position);
-    };
-}
-
-void DocumentEditor::openSearch() {
-    DocumentSearchWindow window(m_context, listKind(m_archive), archivePath(), loader(), this);
-    window.setCallerKey(m_archive.callerKey);
-    m_context.dialogs.run(window);
-}
-
-void DocumentEditor::openUnpaid() {
-    UnpaidDocumentsWindow window(m_context, listKind(m_archive), archivePath(), loader(), this);
-    m_context.dialogs.run(window);
-}
-
-void DocumentEditor::openSummary(DocumentList::Span span) {
-    DocumentSummaryWindow window(m_context, listKind(m_archive), span, archivePath(), this);
-    window.setYear(Text::trim(text(QStringLiteral("lblAnno"))));
-    m_context.dialogs.run(window);
-}
-
-void DocumentEditor::openExport() {
-    DocumentExportWindow window(m_context, listKind(m_archive), archivePath(), this);
-    m_context.dialogs.run(window);
-}
-
-void DocumentEditor::pickItem(int row) {
-    m_context.shared.pickExpenseItem(m_context, this, m_archive.pickerKeyPrefix + two(row));
-}
-
-void DocumentEditor::editLogo() {
-    m_context.shared.editLogo(m_context, this);
 }
 
 void DocumentEditor::openIstatPage() {
     m_context.opener.open(istatRevaluationAddress());
-}
-
-void DocumentEditor::showHelp() {
-    m_frame->showHelp();
-}
-
-void DocumentEditor::setToday() {
-    m_frame->setToday(QStringLiteral("txtData"));
 }

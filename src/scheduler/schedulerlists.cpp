@@ -71,21 +71,11 @@ DueDateList::DueDateList(AppContext &context, TfrmScadenzario *scheduler, ListWi
 ListSearchWindow::Collected DueDateList::collect(const QStringList &criteria) {
     const ArchiveSearch::Matcher matcher(DueDate::kLayout, ArchiveSearch::fields(DueDate::kCriteria),
                                          m_search ? criteria : QStringList(DueDate::kCriteria.size()));
-    const DueDate::Status status = m_status;
-    const bool search = m_search;
-    ArchiveSearch::Result found = ArchiveSearch::run(
-        m_scheduler->archivePath(), DueDate::kLayout, matcher, [status, search](const RecordBuffer &record) {
-            return search || DueDate::hasStatus(record, status) ? DueDate::listLine(record) : QString();
-        });
-    if (!m_search) {
-        // The scan lists every record; a status list keeps those of its status.
-        QList<ListEntry> kept;
-        for (ListEntry &e : found.entries) {
-            if (!e.line.isEmpty())
-                kept.append(std::move(e));
-        }
-        found.entries = std::move(kept);
-    }
+    ArchiveSearch::RecordFilter keep;
+    if (!m_search)
+        keep = [status = m_status](QByteArrayView record) { return DueDate::hasStatus(record, status); };
+    ArchiveSearch::Result found = ArchiveSearch::run(m_scheduler->archivePath(), DueDate::kLayout, matcher,
+                                                     DueDate::listLineTable(), keep);
     return {found.ok, found.unreadable, std::move(found.entries)};
 }
 

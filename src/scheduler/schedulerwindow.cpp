@@ -6,23 +6,27 @@
 #include "common/text.h"
 #include "scheduler/core/duedate.h"
 #include "scheduler/schedulerlists.h"
-#include "ui/card/archivebinding.h"
+#include "ui/card/cardform.h"
 #include "ui/card/form.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/icons.h"
 #include "ui/keyrules.h"
+#include "ui/positionlabel.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/reportoutput.h"
-#include "ui/yeararchive/editorframe.h"
 
 #include <QCalendarWidget>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
+#include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,89 +34,214 @@ namespace {
 const QString kYes = QStringLiteral("Sì");
 const QString kNo = QStringLiteral("No");
 
-} // namespace
+struct Picture {
+    const char *name;
+    const char *caption;
+    const char *icon;
+    const char *hint;
+};
 
-TfrmScadenzario::TfrmScadenzario(AppContext &context, QWidget *parent)
-    : WorkWindow(context, DueDate::kCaption, parent) {
-    setObjectName(QStringLiteral("frmScadenzario"));
-    setOpensMaximised(this);
-    setMouseTracking(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_file = new QLabel(this);
-    m_file->setObjectName(QStringLiteral("lblFile"));
-    m_file->hide();
-    m_form = new Form(this, fieldTable());
-    m_frame = new EditorFrame(this, m_context, *m_form);
-    m_start = buildStartPanel();
-    m_page = buildRecordPage();
-    bind();
-    layout->addWidget(m_start, 1);
-    layout->addWidget(m_page, 1);
-    m_page->hide();
-    applyAccessibleNames(this);
+const Picture kPictures[] = {
+    {"cmdNuovo", "Nuovo", "nuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdDuplica", "Duplica", "allega",
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdImporta", "Importa dati", "importa", "Importa i dati dall'archivio degli immobili."},
+    {"cmdSalva", "Salva", "salva", "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova", "trova", "Trova una scheda in archivio."},
+    {"cmdStampa", "Stampa", "stampa", "Stampa la scheda corrente."},
+    {"cmdEsporta", "Esporta archivio", "excel",
+     "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdDaConfermare", "Da confermare", "contratto",
+     "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
+    {"cmdDaEffettuare", "Da effettuare", "conduttore",
+     "Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
+    {"cmdEffettuate", "Effettuati", "locatore", "Visualizza il riepilogo storico dei pagamenti effettuati."},
+    {"cmdGuida", "Guida", "guida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci", "esci", "Esci da questa schermata di lavoro."},
+};
+
+const Picture kArrows[] = {
+    {"cmdPrimo", "", "primo", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "", "indietro", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "", "avanti", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "", "ultimo", "Visualizza l'ultima scheda in archivio."},
+};
+
+QToolButton *captionedButton(QWidget *parent, const QString &name, const QString &caption,
+                             const QString &icon, int size) {
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(Icons::icon(icon, size));
+    b->setIconSize(QSize(size, size));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::TabFocus);
+    if (!caption.isEmpty()) {
+        b->setText(caption);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setMinimumWidth(104);
+    }
+    return b;
 }
 
-void TfrmScadenzario::bind() {
-    ArchiveBinding::Def def;
-    def.path = [this] { return archivePath(); };
-    def.recordSize = DueDate::archive().recordSize();
-    // The one check of a save: the due date's own, which names its field.
-    const auto check = [this] {
-        QString date;
-        const Document card = document();
-        const std::optional<DueDate::SaveFailure> failure =
-            DueDate::checkSave(card, m_form->text(QStringLiteral("lblAnno")), &date);
-        // The time is built once the twelve field checks have passed, as the date after it.
-        if (!failure || !failure->message.startsWith(QStringLiteral("Attenzione: per salvare"))) {
-            m_form->setText(QStringLiteral("lblOra"),
-                            Text::trim(m_form->text(QStringLiteral("txtOreApp"))) + u':' +
-                                Text::trim(m_form->text(QStringLiteral("txtMinutiApp"))));
-        }
-        if (!date.isEmpty())
-            m_form->setText(QStringLiteral("lblData"), date);
-        if (!failure)
-            return true;
-        if (failure->plain)
-            m_context.messages.plain(this, failure->message);
-        else
-            m_context.messages.warning(this, failure->message);
-        if (QWidget *w = control(failure->control))
-            w->setFocus();
-        return false;
+// The banner of the imminent indicator: our own picture, a coloured band with its words.
+QPixmap banner(const QString &text, const QColor &colour) {
+    QPixmap pixmap(360, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(colour.darker(140));
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(1, 1, 358, 62), 12, 12);
+    QFont font(QStringLiteral("Arial"), 18, QFont::Bold);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(pixmap.rect(), Qt::AlignCenter, text);
+    return pixmap;
+}
+
+QLabel *line(const QString &text, QWidget *parent, bool bold = false, int points = 0) {
+    auto *label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(bold);
+    if (points > 0)
+        f.setPointSize(points);
+    label->setFont(f);
+    return label;
+}
+
+} // namespace
+
+const QStringList TfrmScadenzario::kDropDowns{QStringLiteral("txtGiorno"), QStringLiteral("txtMese"),
+                                              QStringLiteral("txtOreApp"), QStringLiteral("txtMinutiApp")};
+
+QList<FormField> TfrmScadenzario::fieldTable() {
+    using F = FormField;
+    const auto edit = [](const char *name, const char *caption, int order, F::Rule rule = F::Plain,
+                         Qt::Alignment align = {}) {
+        const QString n = QString::fromLatin1(name);
+        return F{n,    QString::fromUtf8(caption), DueDate::archive().widthOf(name), F::Edit, align, rule,
+                 order};
     };
-    def.write = [this] { return DocumentArchive::toRecord(document()); };
-    def.read = [this](const QByteArray &bytes) {
-        const Document d = DocumentArchive::fromRecord(DueDate::archive(), bytes);
-        for (const ArchiveField &f : DueDate::kFields) {
-            const QString name = QString::fromLatin1(f.control);
-            const QString value = d.value(name);
-            if (auto *box = qobject_cast<QCheckBox *>(control(name))) {
-                // A flag other than the two leaves its box as it was.
-                if (value == kYes || value == kNo)
-                    box->setChecked(value == kYes);
-            } else {
-                m_form->setText(name, value);
+    const auto list = [](const char *name, const char *caption, int order, QStringList items) {
+        F f{QString::fromLatin1(name), QString::fromUtf8(caption), DueDate::archive().widthOf(name),
+            F::DropDown};
+        f.returnOrder = order;
+        f.items = std::move(items);
+        return f;
+    };
+    F amount = edit("txtCosto", "Importo in euro:", 18, F::Quantity, Qt::AlignRight);
+    amount.normalise = [](QStringView text) { return DueDate::normaliseAmount(text); };
+    return {
+        list("txtGiorno", "Giorno:", 1, DueDate::numberItems(1, 31)),
+        list("txtMese", "Mese:", 2, DueDate::monthNames()),
+        {QStringLiteral("lblAnno"), QStringLiteral("Anno:"), 4, F::Total},
+        {QStringLiteral("lblData"), QString(), 10, F::Hidden},
+        list("txtOreApp", "Ore:", 3, DueDate::numberItems(0, 23)),
+        list("txtMinutiApp", "Minuti:", 4, DueDate::numberItems(0, 59)),
+        {QStringLiteral("lblOra"), QString(), 5, F::Hidden},
+        edit("txtAvviso", "Avvisa n. giorni prima della scadenza:", 5, F::Digits, Qt::AlignCenter),
+        edit("txtConducente", "Cognome e nome Conduttore:", 6),
+        edit("txtCodFisc", "Codice fiscale:", 7, F::UpperOnRelease),
+        edit("txtRecapito", "Recapito preferenziale:", 8),
+        edit("txtVeicolo", "Descrizione immobile:", 9),
+        edit("txtMarca", "Comune di ubicazione:", 10),
+        edit("txtModello", "Indirizzo:", 11),
+        edit("txtColore", "Data inizio locazione:", 12, F::Plain, Qt::AlignCenter),
+        edit("txtAlimentazione", "Data fine locazione:", 13, F::Plain, Qt::AlignCenter),
+        edit("txtTarga", "Codice identificativo del contratto:", 14, F::UpperOnRelease),
+        edit("txtManutenzione", "Cognome e nome Locatore:", 15),
+        edit("txtDettagli", "Causale scadenza:", 16),
+        edit("txtOfficina", "Modalità di pagamento:", 17),
+        amount,
+        edit("txtContatto", "Estremi ricevuta:", 19),
+        edit("txtNote", "Note:", 20),
+        {QStringLiteral("chkDaConfermare"), QStringLiteral("Appuntamento da confermare"), 2, F::Check},
+        {QStringLiteral("chkEffettuata"), QStringLiteral("Pagamento effettuato"), 2, F::Check},
+    };
+}
+
+TfrmScadenzario::TfrmScadenzario(AppContext &context, QWidget *parent)
+    : EditorFrame(context, DueDate::kCaption, parent) {
+    setObjectName(QStringLiteral("frmScadenzario"));
+    setMouseTracking(true);
+    Description d;
+    d.fields = fieldTable();
+    d.hidden = {{QStringLiteral("lblFile"), {}}};
+    d.hints = {
+        {QStringLiteral("chkDaConfermare"),
+         QStringLiteral("Spunta questa casella per annotare che l'appuntamento è in attesa di conferma.")},
+        {QStringLiteral("chkEffettuata"),
+         QStringLiteral("Spunta questa casella per annotare che il pagamento è stata effettuato.")},
+    };
+    d.helpTitle = DueDate::archive().helpTitle;
+    d.helpText = helpText();
+    const auto own = [this](void (TfrmScadenzario::*slot)()) { return [this, slot] { (this->*slot)(); }; };
+    d.actions = {
+        {QStringLiteral("cmdNuovo"), own(&TfrmScadenzario::cmdNuovoClick)},
+        {QStringLiteral("cmdDuplica"), own(&TfrmScadenzario::cmdDuplicaClick)},
+        {QStringLiteral("cmdTrova"), own(&TfrmScadenzario::cmdTrovaClick)},
+        {QStringLiteral("cmdStampa"), own(&TfrmScadenzario::cmdStampaClick)},
+        {QStringLiteral("cmdEsporta"), own(&TfrmScadenzario::cmdEsportaClick)},
+        {QStringLiteral("cmdDaConfermare"), own(&TfrmScadenzario::cmdDaConfermareClick)},
+        {QStringLiteral("cmdDaEffettuare"), own(&TfrmScadenzario::cmdDaEffettuareClick)},
+        {QStringLiteral("cmdEffettuate"), own(&TfrmScadenzario::cmdEffettuateClick)},
+    };
+    // Two faces in the same place, never shown together.
+    d.layout = [this] {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_start = buildStartPanel();
+        m_page = buildRecordPage();
+        layout->addWidget(m_start, 1);
+        layout->addWidget(m_page, 1);
+        m_page->hide();
+    };
+    d.rules = [this] {
+        if (auto *year = qobject_cast<QLabel *>(control(QStringLiteral("lblAnno")))) {
+            QFont f = year->font();
+            f.setPointSize(16);
+            f.setBold(true);
+            year->setFont(f);
+        }
+        for (const QString &name : kDropDowns) {
+            if (auto *combo = qobject_cast<QComboBox *>(control(name))) {
+                combo->lineEdit()->installEventFilter(this);
+                combo->installEventFilter(this);
             }
         }
     };
-    def.messages.appended = DueDate::kAppended;
-    def.messages.storeFailure = ArchiveBinding::Severity::Error;
-    m_frame->bind(def, {EditorFrame::step(check)});
-    m_form->setHelp(
-        [this] { m_context.shared.help(m_context, this, DueDate::archive().helpTitle, helpText()); });
+    d.archive = &DueDate::archive();
+    d.binding.messages.appended = DueDate::kAppended;
+    d.binding.messages.storeFailure = ArchiveBinding::Severity::Error;
+    d.checks = {step([this] { return checkSave(); })};
+    d.yearTitle = DueDate::kYearCaption;
+    d.importKey = QStringLiteral("scadenzario");
+    d.shown = [this] { shown(); };
+    build(std::move(d));
 }
 
-QWidget *TfrmScadenzario::control(const QString &name) const {
-    if (name == QLatin1String("lblPosizione"))
-        return m_frame->position();
-    if (name == QLatin1String("lblFile"))
-        return m_file;
-    return m_form->control(name);
-}
-
-QString TfrmScadenzario::archivePath() const {
-    return m_file->text();
+// The one check of a save: the due date's own, which names its field.
+bool TfrmScadenzario::checkSave() {
+    QString date;
+    const Document card = document();
+    const std::optional<DueDate::SaveFailure> failure =
+        DueDate::checkSave(card, text(QStringLiteral("lblAnno")), &date);
+    // The time is built once the twelve field checks have passed, as the date after it.
+    if (!failure || !failure->message.startsWith(QStringLiteral("Attenzione: per salvare"))) {
+        setText(QStringLiteral("lblOra"), Text::trim(text(QStringLiteral("txtOreApp"))) + u':' +
+                                              Text::trim(text(QStringLiteral("txtMinutiApp"))));
+    }
+    if (!date.isEmpty())
+        setText(QStringLiteral("lblData"), date);
+    if (!failure)
+        return true;
+    if (failure->plain)
+        m_context.messages.plain(this, failure->message);
+    else
+        m_context.messages.warning(this, failure->message);
+    if (QWidget *w = control(failure->control))
+        w->setFocus();
+    return false;
 }
 
 QDate TfrmScadenzario::pickedDate() const {
@@ -123,18 +252,8 @@ bool TfrmScadenzario::showingRecordPage() const {
     return !m_page->isHidden();
 }
 
-Document TfrmScadenzario::document() const {
-    return EditorParts::documentOf(*m_form, DueDate::archive());
-}
-
-void TfrmScadenzario::loadRecord(const QByteArray &bytes, qint64 position) {
-    m_frame->binding().loadRecord(bytes, position);
-}
-
-void TfrmScadenzario::showEvent(QShowEvent *event) {
-    WorkWindow::showEvent(event);
-    if (event->spontaneous())
-        return;
+// Every showing starts on the start panel with the current year, and checks the due dates.
+void TfrmScadenzario::shown() {
     setWindowTitle(DueDate::kCaption);
     showStartPanel();
     m_year->setText(QString::number(m_context.clock.today().year()).rightJustified(4, u'0'));
@@ -178,41 +297,39 @@ void TfrmScadenzario::btnApriClick() {
         m_year->setFocus();
         return;
     }
-    m_file->setText(DocumentArchive::archivePath(DueDate::archive(), m_context.folder, year));
-    m_form->setText(QStringLiteral("lblAnno"), Text::trim(year));
-    setWindowTitle(DueDate::kYearCaption + Text::trim(year));
+    openYear(DocumentArchive::archivePath(DueDate::archive(), m_context.folder, year), year);
     m_start->hide();
     m_page->show();
     cmdNuovoClick();
 }
 
 void TfrmScadenzario::cmdNuovoClick() {
-    for (const FormField &f : m_form->fields()) {
+    for (const FormField &f : form().fields()) {
         if (f.kind == FormField::Edit || f.kind == FormField::DropDown)
-            m_form->setText(f.name, QString());
+            setText(f.name, QString());
         else if (f.kind == FormField::Check)
-            m_form->setChecked(f.name, false);
+            form().setChecked(f.name, false);
     }
-    m_form->setText(QStringLiteral("txtOreApp"), QStringLiteral("00"));
-    m_form->setText(QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
-    m_form->setText(QStringLiteral("txtCosto"), QStringLiteral("0,00"));
-    m_frame->binding().setPosition(0);
+    setText(QStringLiteral("txtOreApp"), QStringLiteral("00"));
+    setText(QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
+    setText(QStringLiteral("txtCosto"), QStringLiteral("0,00"));
+    binding().setPosition(0);
     if (QWidget *day = control(QStringLiteral("txtGiorno")))
         day->setFocus();
 }
 
 void TfrmScadenzario::cmdDuplicaClick() {
-    m_frame->duplicate(
+    duplicate(
         DueDate::kDuplicateRefused,
         [this] {
             if (!Archive::count(archivePath(), DueDate::archive().recordSize())) {
                 m_context.messages.error(this, Msg::kArchiveFailure);
                 return false;
             }
-            m_form->setText(QStringLiteral("txtGiorno"), QString());
-            m_form->setText(QStringLiteral("txtMese"), QString());
-            m_form->setText(QStringLiteral("txtOreApp"), QStringLiteral("00"));
-            m_form->setText(QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
+            setText(QStringLiteral("txtGiorno"), QString());
+            setText(QStringLiteral("txtMese"), QString());
+            setText(QStringLiteral("txtOreApp"), QStringLiteral("00"));
+            setText(QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
             if (QWidget *day = control(QStringLiteral("txtGiorno")))
                 day->setFocus();
             return true;
@@ -221,11 +338,11 @@ void TfrmScadenzario::cmdDuplicaClick() {
 }
 
 void TfrmScadenzario::cmdImportaClick() {
-    m_frame->importProperty(QStringLiteral("scadenzario"));
+    importProperty();
 }
 
 void TfrmScadenzario::cmdSalvaClick() {
-    m_frame->binding().save();
+    binding().save();
 }
 
 void TfrmScadenzario::cmdTrovaClick() {
@@ -261,10 +378,8 @@ void TfrmScadenzario::btnOKClick() {
 }
 
 void TfrmScadenzario::cmdStampaClick() {
-    const auto t = [this](const char *name) { return Text::trim(m_form->text(QString::fromLatin1(name))); };
-    const auto flag = [this](const char *name) {
-        return m_form->isChecked(QString::fromLatin1(name)) ? kYes : kNo;
-    };
+    const auto t = [this](const char *name) { return Text::trim(text(QString::fromLatin1(name))); };
+    const auto flag = [this](const char *name) { return isChecked(QString::fromLatin1(name)) ? kYes : kNo; };
     QList<CardReport::Row> rows{
         {QStringLiteral("Data scadenza:"), t("txtGiorno") + u' ' + t("txtMese") + u' ' + t("lblAnno")},
         {QStringLiteral("Ora appuntamento:"), t("txtOreApp") + u':' + t("txtMinutiApp")},
@@ -292,10 +407,6 @@ void TfrmScadenzario::cmdStampaClick() {
     ReportTemplate report = CardReport::makeTemplate();
     CardReport::fill(report, QStringLiteral("SCHEDA SCADENZA PAGAMENTO"), rows, m_context.clock.now());
     ReportOutput::print(m_context, this, report);
-}
-
-void TfrmScadenzario::cmdGuidaClick() {
-    m_frame->showHelp();
 }
 
 QString TfrmScadenzario::helpText() {
@@ -341,8 +452,212 @@ bool TfrmScadenzario::eventFilter(QObject *watched, QEvent *event) {
         } else if (event->type() == QEvent::FocusOut && watched == combo) {
             const QString text = Text::trim(combo->currentText());
             if (combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-                m_form->setText(combo->objectName(), QString());
+                setText(combo->objectName(), QString());
         }
     }
-    return WorkWindow::eventFilter(watched, event);
+    return EditorFrame::eventFilter(watched, event);
+}
+
+QWidget *TfrmScadenzario::buildStartPanel() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panAvvio"));
+    panel->setStyleSheet(QStringLiteral("#panAvvio { background: #f3f6fa; }"));
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(60, 40, 60, 40);
+    grid->setHorizontalSpacing(60);
+
+    // Left: opening a year, and the imminent due dates.
+    auto *left = new QVBoxLayout;
+    left->addWidget(line(QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."),
+                         panel, true, 12));
+    auto *yearRow = new QHBoxLayout;
+    m_year = new QLineEdit(panel);
+    m_year->setObjectName(QStringLiteral("txtAnno"));
+    m_year->setAccessibleName(QStringLiteral("Anno"));
+    m_year->setMaxLength(4);
+    m_year->setFixedWidth(120);
+    QFont big = m_year->font();
+    big.setPointSize(20);
+    big.setBold(true);
+    m_year->setFont(big);
+    m_year->setAlignment(Qt::AlignCenter);
+    setDigitsOnly(m_year);
+    auto *open = new QPushButton(QStringLiteral("Apri"), panel);
+    open->setObjectName(QStringLiteral("btnApri"));
+    open->setMinimumHeight(40);
+    open->setMinimumWidth(100);
+    setReturnMovesFocusTo(m_year, open);
+    connect(open, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
+    yearRow->addWidget(m_year);
+    yearRow->addWidget(open);
+    yearRow->addWidget(line(QStringLiteral("Indicare l'anno solare e premere Apri."), panel));
+    yearRow->addStretch(1);
+    left->addLayout(yearRow);
+    left->addSpacing(40);
+
+    left->addWidget(line(QStringLiteral("Visualizza le scadenze imminenti."), panel, true, 12));
+    auto *indicator = new QWidget(panel);
+    auto *stack = new QGridLayout(indicator);
+    stack->setContentsMargins(0, 0, 0, 0);
+    m_none = new QLabel(indicator);
+    m_none->setObjectName(QStringLiteral("imgAssenti"));
+    m_none->setPixmap(banner(QStringLiteral("Non ci sono scadenze"), QColor(0x2E, 0x7D, 0x32)));
+    m_none->setAccessibleName(QStringLiteral("Non ci sono scadenze"));
+    m_some = new QLabel(indicator);
+    m_some->setObjectName(QStringLiteral("imgPresenti"));
+    m_some->setPixmap(banner(QStringLiteral("Ci sono scadenze"), QColor(0xC6, 0x28, 0x28)));
+    m_some->setAccessibleName(QStringLiteral("Ci sono scadenze"));
+    m_some->hide();
+    stack->addWidget(m_none, 0, 0);
+    stack->addWidget(m_some, 0, 0);
+    left->addWidget(indicator, 0, Qt::AlignLeft);
+    auto *okRow = new QHBoxLayout;
+    m_ok = new QPushButton(QStringLiteral("OK"), panel);
+    m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_ok->setMinimumHeight(36);
+    m_ok->setMinimumWidth(100);
+    connect(m_ok, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
+    okRow->addWidget(m_ok);
+    okRow->addWidget(line(QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."), panel));
+    okRow->addStretch(1);
+    left->addLayout(okRow);
+    left->addStretch(1);
+
+    auto *tools = new QHBoxLayout;
+    tools->addStretch(1);
+    QToolButton *help = captionedButton(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+                                        QStringLiteral("guida"), 40);
+    QToolButton *exit =
+        captionedButton(panel, QStringLiteral("imgEsci"), QStringLiteral("Esci"), QStringLiteral("esci"), 40);
+    connect(help, &QToolButton::clicked, this, &TfrmScadenzario::showHelp);
+    connect(exit, &QToolButton::clicked, this, &QWidget::close);
+    tools->addWidget(help);
+    tools->addWidget(exit);
+    left->addLayout(tools);
+
+    // Right: the calendar and the due dates of its day or month.
+    auto *right = new QVBoxLayout;
+    for (const char *text : {"Selezionare una data dal calendario", "e fare clic sui pulsanti in calce per",
+                             "visualizzare le scadenze relative a", "un giorno o a un mese dell'anno."})
+        right->addWidget(line(QString::fromUtf8(text), panel));
+    m_calendar = new QCalendarWidget(panel);
+    m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
+    m_calendar->setAccessibleName(QStringLiteral("Calendario"));
+    m_calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    m_calendar->setGridVisible(true);
+    m_calendar->setMinimumSize(420, 300);
+    m_calendar->setSelectedDate(m_context.clock.today());
+    // The corner button of the calendar's day table has no text of its own.
+    if (auto *view = m_calendar->findChild<QTableView *>()) {
+        if (auto *corner = view->findChild<QAbstractButton *>())
+            corner->setAccessibleName(QStringLiteral("Calendario"));
+    }
+    right->addWidget(m_calendar);
+    auto *dayMonth = new QHBoxLayout;
+    QToolButton *day = captionedButton(panel, QStringLiteral("btnGiorno"),
+                                       QStringLiteral("SCADENZE DEL GIORNO"), QStringLiteral("trova"), 32);
+    QToolButton *month = captionedButton(panel, QStringLiteral("btnMese"),
+                                         QStringLiteral("SCADENZE DEL MESE"), QStringLiteral("trova"), 32);
+    connect(day, &QToolButton::clicked, this, &TfrmScadenzario::btnGiornoClick);
+    connect(month, &QToolButton::clicked, this, &TfrmScadenzario::btnMeseClick);
+    dayMonth->addWidget(day);
+    dayMonth->addWidget(month);
+    dayMonth->addStretch(1);
+    right->addLayout(dayMonth);
+    right->addStretch(1);
+
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(right, 0, 1);
+    grid->setColumnStretch(0, 1);
+    return panel;
+}
+
+QWidget *TfrmScadenzario::buildRecordPage() {
+    auto *page = new QWidget(this);
+    page->setObjectName(QStringLiteral("panContainer"));
+    page->setMouseTracking(true);
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+
+    QLabel *status = this->status();
+    status->setStyleSheet(QStringLiteral("#panInfo { background: #eef2f7; border-top: 1px solid #b7c4d6; "
+                                         "padding: 3px 10px; color: #1f3b63; }"));
+    status->setMinimumHeight(24);
+    StatusHints *hints = form().hints();
+
+    auto *fieldsPanel = new QWidget(page);
+    auto *fieldsColumn = new QVBoxLayout(fieldsPanel);
+    auto *cards = new QWidget(fieldsPanel);
+    const auto cell = [](const char *name, int chars = -1, QStringList buttons = {}) {
+        return CardCell{QString::fromLatin1(name), chars, std::move(buttons)};
+    };
+    const QList<CardBlock> blocks{
+        {{{cell("txtGiorno", 6), cell("txtMese", 14), cell("lblAnno", 8), cell("txtOreApp", 6),
+           cell("txtMinutiApp", 6), cell("txtAvviso", 6)},
+          {cell("chkDaConfermare", 0), cell("chkEffettuata", 0)}},
+         true},
+        {{{cell("txtConducente", 0), cell("txtCodFisc", 22, {QStringLiteral("btnCodFisc")}),
+           cell("txtRecapito", 0)},
+          {cell("txtVeicolo", 0)},
+          {cell("txtMarca", 0), cell("txtModello", 0)},
+          {cell("txtColore", 14), cell("txtAlimentazione", 14), cell("txtTarga", 0)},
+          {cell("txtManutenzione", 0)}},
+         true},
+        {{{cell("txtDettagli", 0)},
+          {cell("txtOfficina", 0), cell("txtCosto", 18)},
+          {cell("txtContatto", 0)},
+          {cell("txtNote", 0)}},
+         true},
+    };
+    CardForm::build(cards, blocks, form(), [this](const QString &name, QWidget *parent) {
+        QToolButton *b = fieldButton(name, kTaxCodeHint, QStringLiteral("codfisc"), 24, Qt::TabFocus, parent);
+        // The field goes to the check as typed, blanks and all.
+        connect(b, &QToolButton::clicked, this, [this] {
+            m_context.shared.checkTaxCode(m_context, this, text(QStringLiteral("txtCodFisc")));
+        });
+        return b;
+    });
+    fieldsColumn->addWidget(cards, 1);
+    body->addWidget(fieldsPanel, 1);
+
+    // Right: the picture buttons, and the arrows with the position at the bottom.
+    auto *side = new QWidget(page);
+    side->setObjectName(QStringLiteral("panPulsanti"));
+    side->setStyleSheet(
+        QStringLiteral("#panPulsanti { background: #e3eaf3; border-left: 1px solid #b7c4d6; }"));
+    auto *buttons = new QGridLayout(side);
+    const Actions actions = this->actions();
+    int i = 0;
+    for (const Picture &p : kPictures) {
+        QToolButton *b = captionedButton(side, QString::fromLatin1(p.name), QString::fromUtf8(p.caption),
+                                         QString::fromLatin1(p.icon), 32);
+        hints->add(b, QString::fromUtf8(p.hint));
+        connect(b, &QToolButton::clicked, this, actions.value(b->objectName()));
+        buttons->addWidget(b, i / 2, i % 2);
+        ++i;
+    }
+    buttons->setRowStretch(i / 2 + 1, 1);
+    auto *arrows = new QHBoxLayout;
+    auto *position = new PositionLabel(side);
+    position->setObjectName(QStringLiteral("lblPosizione"));
+    position->setAlignment(Qt::AlignCenter);
+    position->setMinimumWidth(48);
+    position->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #1f3b63;"));
+    usePosition(position);
+    for (int a = 0; a < 4; ++a) {
+        QToolButton *b = captionedButton(side, QString::fromLatin1(kArrows[a].name), QString(),
+                                         QString::fromLatin1(kArrows[a].icon), 28);
+        hints->add(b, QString::fromUtf8(kArrows[a].hint));
+        connect(b, &QToolButton::clicked, this, actions.value(b->objectName()));
+        arrows->addWidget(b);
+        if (a == 1)
+            arrows->addWidget(position);
+    }
+    buttons->addLayout(arrows, i / 2 + 2, 0, 1, 2);
+    body->addWidget(side);
+    outer->addWidget(status);
+    return page;
 }

@@ -1,36 +1,28 @@
 #pragma once
 
-#include "ui/workwindow.h"
+#include "ui/editor/editorframe.h"
 
 #include <QDate>
 #include <QStringList>
 
-class ArchiveBinding;
-class EditorFrame;
-class Form;
-struct FormField;
 class QCalendarWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-struct Document;
 
-// The scheduler: a start panel where a year is opened, a date picked for the day and
-// month lists and the imminent due dates announced, and the record page of the open year.
-class TfrmScadenzario : public WorkWindow {
+// The scheduler, described to the editor frame: a start panel where a year is opened, a date
+// picked for the day and month lists and the imminent due dates announced, and the record
+// page of the open year with its picture buttons at the side. What is its own: the start
+// panel and the alarm, the drop-downs that take their values from their lists only, the
+// save's checks of the due date, duplicating, the card printout, the lists and exports.
+class TfrmScadenzario : public EditorFrame {
     Q_OBJECT
 public:
     explicit TfrmScadenzario(AppContext &context, QWidget *parent = nullptr);
 
-    Form &form() const { return *m_form; }
-    QWidget *control(const QString &name) const;
-    QString archivePath() const; // lblFile
-    QDate pickedDate() const;    // calAppuntamenti
+    QDate pickedDate() const; // calAppuntamenti
     bool showingRecordPage() const;
-
-    // The record loader: every scheduler window that brings a record back goes through it.
-    void loadRecord(const QByteArray &bytes, qint64 position);
 
     // Help texts, shared with the export windows of the start panel.
     static QString helpText();
@@ -47,14 +39,12 @@ public slots:
     void cmdDaConfermareClick();
     void cmdDaEffettuareClick();
     void cmdEffettuateClick();
-    void cmdGuidaClick();
     void btnGiornoClick();
     void btnMeseClick();
     void btnOKClick();
     void checkImminent(); // the alarm, run at the end of every showing
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closingWork() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -64,16 +54,13 @@ private:
     static QList<FormField> fieldTable();
     QWidget *buildStartPanel();
     QWidget *buildRecordPage();
-    void bind();
-    Document document() const;
+    bool checkSave();
+    void shown();
     void showStartPanel();
 
-    Form *m_form = nullptr;
-    EditorFrame *m_frame = nullptr;
     QWidget *m_start = nullptr;
     QWidget *m_page = nullptr;
     QLineEdit *m_year = nullptr;
-    QLabel *m_file = nullptr;
     QCalendarWidget *m_calendar = nullptr;
     QLabel *m_none = nullptr;
     QLabel *m_some = nullptr;

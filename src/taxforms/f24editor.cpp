@@ -9,16 +9,15 @@
 #include "taxforms/f24print.h"
 #include "taxforms/f24windows.h"
 #include "ui/card/cardwindow.h"
+#include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
-#include "ui/yeararchive/editorframe.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -138,61 +137,108 @@ QList<FormField> F24Editor::fieldTable() {
     return fields;
 }
 
-F24Editor::F24Editor(AppContext &context, QWidget *parent) : WorkWindow(context, kTitle, parent) {
-    setProperty("className", QStringLiteral("TfrmModello_F24_Elide"));
-    m_form = new Form(this, fieldTable());
-    m_frame = new EditorFrame(this, m_context, *m_form);
-    m_form->setHelp(
-        [this] { m_context.shared.help(m_context, this, F24Msg::kHelpTitle, F24Msg::helpText()); });
-    build();
-    m_form->setAmountNormaliser([](QStringView text) { return F24Amounts::leave(text); }, beforeStoring);
-    m_form->applyRules();
-    // Installed after the rules, so it sees every key first: any key but Return in an amount
-    // line makes the total stale.
-    for (const QString &name : {kAmounts[0], kAmounts[1]})
-        m_form->control(name)->installEventFilter(this);
-    // Pasted text must pass the amount filter too: the key filter never sees it.
-    for (const QString &name : kAmounts)
-        setDigitsOnly(Form::editOf(m_form->control(name)), true);
-    bind();
-    applyAccessibleNames(this);
-    setOpensMaximised(this);
-    clearCard();
+F24Editor::F24Editor(AppContext &context, QWidget *parent) : EditorFrame(context, kTitle, parent) {
+    Description d;
+    d.className = QStringLiteral("TfrmModello_F24_Elide");
+    d.styleClass = QStringLiteral("F24Editor");
+    d.fields = fieldTable();
+    d.helpTitle = F24Msg::kHelpTitle;
+    d.helpText = F24Msg::helpText();
+    using Tool = Form::Tool;
+    d.tools = CardWindow::recordTools() +
+              QList<Tool>{
+                  {},
+                  {QStringLiteral("cmdImporta"),
+                   QStringLiteral("Importa i dati dall'archivio degli immobili."), QStringLiteral("importa")},
+                  {},
+                  {QStringLiteral("cmdAnteprima"),
+                   QStringLiteral("Visualizza l'anteprima di stampa del documento corrente."),
+                   QStringLiteral("anteprima")},
+                  {QStringLiteral("cmdStampa"), QStringLiteral("Stampa su carta il documento corrente."),
+                   QStringLiteral("stampa")},
+                  {QStringLiteral("cmdPDF"), QStringLiteral("Esporta il documento corrente in un file PDF."),
+                   QStringLiteral("pdf")},
+                  {},
+              } +
+              CardWindow::browseTools() + QList<Tool>{{QStringLiteral("|"), {}, {}}} +
+              CardWindow::closingTools();
+    d.look = Icons::Look::Flat;
+    using Mode = F24OutputWindow::Mode;
+    d.actions = {
+        {QStringLiteral("cmdNuovo"), [this] { newCard(); }},
+        {QStringLiteral("cmdTrova"), [this] { findRecords(); }},
+        {QStringLiteral("cmdAnteprima"), [this] { output(int(Mode::Preview)); }},
+        {QStringLiteral("cmdStampa"), [this] { output(int(Mode::Print)); }},
+        {QStringLiteral("cmdPDF"), [this] { output(int(Mode::Pdf)); }},
+        {QStringLiteral("cmdExcel"), [this] { exportRecords(); }},
+    };
+    d.body = [this](QVBoxLayout *column) { buildSections(column); };
+    d.leaveAmount = [](QStringView text) { return F24Amounts::leave(text); };
+    d.storeAmount = beforeStoring;
+    d.rules = [this] { watchAmounts(); };
+    d.archiveFile = kF24ArchiveFile;
+    d.binding.recordSize = kF24RecordSize;
+    d.binding.write = [this] {
+        RecordBuffer record(kF24Layout);
+        for (int i = 0; i < int(kF24Fields.size()); ++i)
+            record.setField(i, Text::trim(text(controlOf(kF24Fields[size_t(i)]))));
+        return record.bytes();
+    };
+    d.binding.read = [this](const QByteArray &bytes) {
+        RecordBuffer record(kF24Layout);
+        record.bytes() = bytes;
+        for (int i = 0; i < int(kF24Fields.size()); ++i)
+            setText(controlOf(kF24Fields[size_t(i)]), record.field(i));
+    };
+    d.checks = {
+        step([this] {
+            // The edit being typed in is left first, so its leave rule applies.
+            control(QStringLiteral("txtDelegato"))->setFocus();
+            return computeBalance();
+        }),
+        filled(QStringLiteral("txtCognomeCont"), F24Msg::kMissingSurname),
+        filled(QStringLiteral("txtData"), F24Msg::kMissingDate),
+        validDate(QStringLiteral("txtData"), F24Msg::kInvalidDate),
+        validDate(QStringLiteral("txtDataNasc"), F24Msg::kInvalidBirthDate, true),
+    };
+    d.importKey = QStringLiteral("f24");
+    d.clear = [this] { clearCard(); };
+    build(std::move(d));
 }
 
-void F24Editor::build() {
-    m_frame->setStyle(QStringLiteral("F24Editor"));
-    m_frame->makeStatus(F24Msg::kReady);
-    QVBoxLayout *layout = m_frame->makeLayout(this);
-    layout->addWidget(buildToolbar());
+// Installed after the key rules, so they see every key first.
+void F24Editor::watchAmounts() {
+    // Any key but Return in an amount line makes the total stale.
+    for (const QString &name : {kAmounts[0], kAmounts[1]})
+        control(name)->installEventFilter(this);
+    // Pasted text must pass the amount filter too: the key filter never sees it.
+    for (const QString &name : kAmounts)
+        setDigitsOnly(Form::editOf(control(name)), true);
+}
 
-    const auto section = [this, layout](const QString &heading) {
-        auto *frame = new QFrame(this);
-        frame->setProperty("section", true);
-        auto *grid = new QGridLayout(frame);
-        grid->setContentsMargins(10, 6, 10, 8);
-        grid->setHorizontalSpacing(8);
-        grid->setVerticalSpacing(4);
-        auto *title = new QLabel(heading, frame);
-        title->setProperty("heading", true);
-        grid->addWidget(title, 0, 0, 1, -1);
-        layout->addWidget(frame);
+// The delegation, the payer, the tax lines and the payment, each a section with its heading.
+void F24Editor::buildSections(QVBoxLayout *column) {
+    const auto section = [this, column](const QString &heading) {
+        QFrame *frame = EditorParts::section(this);
+        QGridLayout *grid = EditorParts::grid(frame, QMargins(10, 6, 10, 8), 8, 4);
+        grid->addWidget(EditorParts::heading(frame, heading), 0, 0, 1, -1);
+        column->addWidget(frame);
         return grid;
     };
     // A field with its caption above it, at (row, column) of a section, spanning `span`.
     const auto place = [this](QGridLayout *grid, const QString &name, int row, int column, int span = 1,
                               const QString &caption = {}) {
         QWidget *parent = grid->parentWidget();
-        QWidget *control = m_form->makeControl(name, parent);
-        auto *label = new QLabel(caption.isEmpty() ? m_form->field(name)->caption : caption, parent);
+        QWidget *control = form().makeControl(name, parent);
+        auto *label = new QLabel(caption.isEmpty() ? form().field(name)->caption : caption, parent);
         label->setBuddy(control);
         grid->addWidget(label, row, column, 1, span);
         grid->addWidget(control, row + 1, column, 1, span);
         return control;
     };
-    const auto fieldButton = [this](const QString &name, const QString &hint, const QString &icon,
-                                    QWidget *parent) {
-        return m_frame->fieldButton(name, hint, icon, 22, Qt::TabFocus, parent);
+    const auto picture = [this](const QString &name, const QString &hint, const QString &icon,
+                                QWidget *parent) {
+        return fieldButton(name, hint, icon, 22, Qt::TabFocus, parent);
     };
 
     QGridLayout *delega = section(QStringLiteral("Delega"));
@@ -206,9 +252,9 @@ void F24Editor::build() {
     {
         QWidget *parent = payer->parentWidget();
         place(payer, QStringLiteral("txtCodFiscCont"), 1, 0);
-        auto *check = fieldButton(QStringLiteral("btnCodFiscCont"), EditorFrame::kTaxCodeHint,
-                                  QStringLiteral("codfisc"), parent);
-        m_frame->checksTaxCode(check, QStringLiteral("txtCodFiscCont"));
+        auto *check = picture(QStringLiteral("btnCodFiscCont"), EditorFrame::kTaxCodeHint,
+                              QStringLiteral("codfisc"), parent);
+        checksTaxCode(check, QStringLiteral("txtCodFiscCont"));
         payer->addWidget(check, 2, 1);
         place(payer, QStringLiteral("txtCognomeCont"), 1, 2, 2);
         place(payer, QStringLiteral("txtNomeCont"), 1, 4, 2);
@@ -220,9 +266,9 @@ void F24Editor::build() {
         place(payer, QStringLiteral("txtProvDom"), 5, 2)->setMaximumWidth(60);
         place(payer, QStringLiteral("txtViaDom"), 5, 3, 3);
         place(payer, QStringLiteral("txtCodFiscCoob"), 7, 0);
-        auto *coob = fieldButton(QStringLiteral("btnCodFiscCoob"), EditorFrame::kTaxCodeHint,
-                                 QStringLiteral("codfisc"), parent);
-        m_frame->checksTaxCode(coob, QStringLiteral("txtCodFiscCoob"));
+        auto *coob = picture(QStringLiteral("btnCodFiscCoob"), EditorFrame::kTaxCodeHint,
+                             QStringLiteral("codfisc"), parent);
+        checksTaxCode(coob, QStringLiteral("txtCodFiscCoob"));
         payer->addWidget(coob, 8, 1);
         place(payer, QStringLiteral("txtIdentificativo"), 7, 2)->setMaximumWidth(60);
         payer->setColumnStretch(0, 2);
@@ -241,9 +287,9 @@ void F24Editor::build() {
                   QStringLiteral("Elementi identificativi:"));
             place(tax, QStringLiteral("txtCodice") + n, r, 2, 1, QStringLiteral("Codice:"))
                 ->setMaximumWidth(80);
-            auto *codes = fieldButton(QStringLiteral("impCodice") + n,
-                                      QStringLiteral("Importa i dati dalla Tabella dei Codici Tributo."),
-                                      QStringLiteral("importa"), parent);
+            auto *codes = picture(QStringLiteral("impCodice") + n,
+                                  QStringLiteral("Importa i dati dalla Tabella dei Codici Tributo."),
+                                  QStringLiteral("importa"), parent);
             connect(codes, &QToolButton::clicked, this, [this, row] { pickTaxCode(row); });
             tax->addWidget(codes, r + 1, 3);
             place(tax, QStringLiteral("txtAnnoRif") + n, r, 4, 1, QStringLiteral("Anno riferimento:"))
@@ -259,8 +305,8 @@ void F24Editor::build() {
     {
         QWidget *parent = end->parentWidget();
         place(end, QStringLiteral("txtData"), 1, 0);
-        auto *today = fieldButton(QStringLiteral("impData"), QStringLiteral("Inserisci la data corrente."),
-                                  QStringLiteral("nuovo"), parent);
+        auto *today = picture(QStringLiteral("impData"), QStringLiteral("Inserisci la data corrente."),
+                              QStringLiteral("nuovo"), parent);
         connect(today, &QToolButton::clicked, this, &F24Editor::setToday);
         end->addWidget(today, 2, 1);
         end->setColumnStretch(2, 1);
@@ -269,73 +315,10 @@ void F24Editor::build() {
         compute->setObjectName(QStringLiteral("cmdCalcola"));
         compute->setAutoDefault(true);
         connect(compute, &QPushButton::clicked, this, &F24Editor::computeBalance);
-        m_form->hints()->add(compute, QStringLiteral("Calcola il saldo finale."));
+        form().hints()->add(compute, QStringLiteral("Calcola il saldo finale."));
         end->addWidget(compute, 2, 4);
     }
-    layout->addStretch(1);
-    layout->addWidget(m_frame->makeStatusBar(this));
-}
-
-QWidget *F24Editor::buildToolbar() {
-    using Tool = Form::Tool;
-    const QList<Tool> tools =
-        CardWindow::recordTools() +
-        QList<Tool>{
-            {},
-            {QStringLiteral("cmdImporta"), QStringLiteral("Importa i dati dall'archivio degli immobili."),
-             QStringLiteral("importa")},
-            {},
-            {QStringLiteral("cmdAnteprima"),
-             QStringLiteral("Visualizza l'anteprima di stampa del documento corrente."),
-             QStringLiteral("anteprima")},
-            {QStringLiteral("cmdStampa"), QStringLiteral("Stampa su carta il documento corrente."),
-             QStringLiteral("stampa")},
-            {QStringLiteral("cmdPDF"), QStringLiteral("Esporta il documento corrente in un file PDF."),
-             QStringLiteral("pdf")},
-            {},
-        } +
-        CardWindow::browseTools() + QList<Tool>{{QStringLiteral("|"), {}, {}}} + CardWindow::closingTools();
-    using Mode = F24OutputWindow::Mode;
-    const EditorParts::Actions actions{
-        {QStringLiteral("cmdNuovo"), [this] { newCard(); }},
-        {QStringLiteral("cmdTrova"), [this] { findRecords(); }},
-        {QStringLiteral("cmdImporta"), [this] { importProperty(); }},
-        {QStringLiteral("cmdAnteprima"), [this] { output(int(Mode::Preview)); }},
-        {QStringLiteral("cmdStampa"), [this] { output(int(Mode::Print)); }},
-        {QStringLiteral("cmdPDF"), [this] { output(int(Mode::Pdf)); }},
-        {QStringLiteral("cmdExcel"), [this] { exportRecords(); }},
-        {QStringLiteral("cmdGuida"), [this] { showHelp(); }},
-    };
-    return m_frame->makeToolbar(tools, actions, Icons::Look::Flat);
-}
-
-void F24Editor::bind() {
-    ArchiveBinding::Def def;
-    def.path = [this] { return archivePath(); };
-    def.recordSize = kF24RecordSize;
-    def.write = [this] {
-        RecordBuffer record(kF24Layout);
-        for (int i = 0; i < int(kF24Fields.size()); ++i)
-            record.setField(i, Text::trim(text(controlOf(kF24Fields[size_t(i)]))));
-        return record.bytes();
-    };
-    def.read = [this](const QByteArray &bytes) {
-        RecordBuffer record(kF24Layout);
-        record.bytes() = bytes;
-        for (int i = 0; i < int(kF24Fields.size()); ++i)
-            setText(controlOf(kF24Fields[size_t(i)]), record.field(i));
-    };
-    m_frame->bind(def, {
-                           EditorFrame::step([this] {
-                               // The edit being typed in is left first, so its leave rule applies.
-                               m_form->control(QStringLiteral("txtDelegato"))->setFocus();
-                               return computeBalance();
-                           }),
-                           m_frame->filled(QStringLiteral("txtCognomeCont"), F24Msg::kMissingSurname),
-                           m_frame->filled(QStringLiteral("txtData"), F24Msg::kMissingDate),
-                           m_frame->validDate(QStringLiteral("txtData"), F24Msg::kInvalidDate),
-                           m_frame->validDate(QStringLiteral("txtDataNasc"), F24Msg::kInvalidBirthDate, true),
-                       });
+    column->addStretch(1);
 }
 
 bool F24Editor::computeBalance() {
@@ -364,45 +347,17 @@ bool F24Editor::amountsPrintable() {
     return false;
 }
 
-void F24Editor::warnAt(const QString &control, const QString &message) {
-    m_frame->warnAt(control, message);
-}
-
-QString F24Editor::text(const QString &control) const {
-    return m_form->text(control);
-}
-
-void F24Editor::setText(const QString &control, const QString &value) {
-    m_form->setText(control, value);
-}
-
-QString F24Editor::archivePath() const {
-    return m_context.file(kF24ArchiveFile);
-}
-
-void F24Editor::showRecord(const QByteArray &bytes, qint64 position) {
-    m_frame->binding().loadRecord(bytes, position);
-}
-
 void F24Editor::clearCard() {
     for (const ArchiveField &f : kF24Fields)
         setText(controlOf(f), QString());
-    m_frame->binding().setPosition(0);
-    m_form->control(QStringLiteral("txtDelegato"))->setFocus();
+    binding().setPosition(0);
+    control(QStringLiteral("txtDelegato"))->setFocus();
 }
 
 void F24Editor::newCard() {
     clearCard();
     setToday();
-    m_form->control(QStringLiteral("txtDelegato"))->setFocus();
-}
-
-void F24Editor::setToday() {
-    m_frame->setToday(QStringLiteral("txtData"));
-}
-
-void F24Editor::showHelp() {
-    m_frame->showHelp();
+    control(QStringLiteral("txtDelegato"))->setFocus();
 }
 
 void F24Editor::findRecords() {
@@ -422,21 +377,11 @@ void F24Editor::pickTaxCode(int row) {
     m_context.dialogs.run(window);
 }
 
-void F24Editor::importProperty() {
-    m_frame->importProperty(QStringLiteral("f24"));
-}
-
 void F24Editor::output(int mode) {
     F24OutputWindow::Editor editor{[this](const QString &control) { return text(control); },
                                    [this] { return amountsPrintable(); }};
     F24OutputWindow window(m_context, editor, F24OutputWindow::Mode(mode), this);
     m_context.dialogs.run(window);
-}
-
-void F24Editor::showEvent(QShowEvent *event) {
-    if (!event->spontaneous())
-        clearCard();
-    WorkWindow::showEvent(event);
 }
 
 bool F24Editor::eventFilter(QObject *watched, QEvent *event) {
@@ -445,5 +390,5 @@ bool F24Editor::eventFilter(QObject *watched, QEvent *event) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             setText(QStringLiteral("txtTotale"), QString());
     }
-    return WorkWindow::eventFilter(watched, event);
+    return EditorFrame::eventFilter(watched, event);
 }

@@ -76,8 +76,7 @@ F24SearchWindow::F24SearchWindow(AppContext &context, F24Editor &editor, QWidget
 ListSearchWindow::Collected F24SearchWindow::collect(const QStringList &criteria) {
     const ArchiveSearch::Matcher matcher(kF24Layout, ArchiveSearch::fields(F24Lists::kCriteria), criteria);
     ArchiveSearch::Result found =
-        ArchiveSearch::run(m_context.file(kF24ArchiveFile), kF24Layout, matcher,
-                           [](const RecordBuffer &r) { return F24Lists::resultLine(r); });
+        ArchiveSearch::run(m_context.file(kF24ArchiveFile), kF24Layout, matcher, F24Lists::resultLineTable());
     return {found.ok, found.unreadable, std::move(found.entries)};
 }
 
@@ -89,7 +88,7 @@ void F24SearchWindow::choose(const ListEntry &entry) {
         m_context.messages.plain(this, Msg::kArchiveFailure);
         return;
     }
-    m_editor.showRecord(record.bytes(), entry.position);
+    m_editor.loadRecord(record.bytes(), entry.position);
 }
 
 F24TaxCodeWindow::F24TaxCodeWindow(AppContext &context, F24Editor &editor, QWidget *owner)

@@ -1,38 +1,22 @@
 #pragma once
 
-#include "ui/card/archivebinding.h"
 #include "ui/card/form.h"
-#include "ui/workwindow.h"
-#include "ui/yeararchive/editorframe.h"
+#include "ui/editor/editorframe.h"
 
-#include <QHash>
-
-class QLabel;
 class QFrame;
-class QGridLayout;
-class QPushButton;
+class QLabel;
 
-// TfrmModello_RLI: the editor of the RLI models, laid out in five quadri and their sections
-// from the field table and bound to RLI.pro. The windows it opens read and write its
-// controls by name through its application-wide instance.
-class RliEditor : public WorkWindow {
+// TfrmModello_RLI: the editor of the RLI models, described to the editor frame by its field
+// table and laid out in five quadri and their sections, bound to RLI.pro. What is its own:
+// the quadri with their tabs and section buttons, duplicating, the contract-type table,
+// print and preview.
+class RliEditor : public EditorFrame {
     Q_OBJECT
 public:
     explicit RliEditor(AppContext &context, QWidget *parent = nullptr);
 
     static QList<FormField> fieldTable();
     static const QString kQuadri; // the quadri, in their order on screen
-
-    Form &form() const { return *m_form; }
-    ArchiveBinding &binding() const { return m_frame->binding(); }
-    QString text(const QString &control) const;
-    void setText(const QString &control, const QString &text);
-    bool isChecked(const QString &control) const;
-    void setChecked(const QString &control, bool checked);
-    QString archivePath() const;
-
-    // Shows a record read elsewhere (the search's double click) with its position.
-    void showRecord(const QByteArray &bytes, qint64 position);
 
     // The quadro on screen ('A'..'E') and the section shown inside Quadro A and B.
     char quadro() const { return m_quadro; }
@@ -41,35 +25,24 @@ public:
 public slots:
     void clearCard();          // subNuovoRecord
     void newCard();            // cmdNuovo
-    void setToday();           // cmdData
     void duplicate();          // cmdDuplica
-    void showHelp();           // cmdGuida
     void findRecords();        // cmdTrova
     void exportRecords();      // cmdExcel
     void pickContractType();   // impTipoContratto
-    void importProperty();     // cmdImporta
     void output(bool preview); // cmdStampa, cmdAnteprima
     void showQuadro(char quadro);
     // A section button: the section, its bar, Quadro B's title, and the focus on its first field.
     void showSection(char quadro, int section, bool focus = true);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void build();
-    QWidget *buildToolbar();
     QWidget *buildTabs();
     QWidget *quadroPanel(char quadro);
     QWidget *sectionButtons(char quadro, int count);
     QFrame *sectionPanel(char quadro, int section, QWidget *parent);
-    QWidget *fieldButton(const QString &control, QWidget *parent);
-    void bind();
+    QWidget *pictureBeside(const QString &control, QWidget *parent); // the picture after a field, if any
     void standardView();
-    void focusField(const QString &control);
+    void focusField(const QString &field); // its quadro and section shown first
 
-    Form *m_form = nullptr;
-    EditorFrame *m_frame = nullptr;
     QLabel *m_titleB = nullptr;
     char m_quadro = 'A';
     int m_sectionA = 1;

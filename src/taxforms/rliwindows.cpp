@@ -68,9 +68,8 @@ RliSearchWindow::RliSearchWindow(AppContext &context, QWidget *owner, Load load)
 
 ListSearchWindow::Collected RliSearchWindow::collect(const QStringList &criteria) {
     const ArchiveSearch::Matcher matcher(Rli::layout(), ArchiveSearch::fields(RliLists::kCriteria), criteria);
-    ArchiveSearch::Result found =
-        ArchiveSearch::run(m_context.file(Rli::kArchiveFile), Rli::layout(), matcher,
-                           [](const RecordBuffer &r) { return RliLists::resultLine(r); });
+    ArchiveSearch::Result found = ArchiveSearch::run(m_context.file(Rli::kArchiveFile), Rli::layout(),
+                                                     matcher, RliLists::resultLineTable());
     return {found.ok, found.unreadable, std::move(found.entries)};
 }
 

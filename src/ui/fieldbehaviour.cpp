@@ -3,16 +3,22 @@
 #include "common/text.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
+#include <QScrollBar>
+#include <QSet>
 #include <QTextEdit>
 
 HighlightFrame::HighlightFrame(QWidget *field, const QString &objectName, int margin)
@@ -142,10 +148,59 @@ bool StatusHints::eventFilter(QObject *watched, QEvent *event) {
 namespace {
 
 bool isInteractive(const QWidget *w) {
+    // A list's header and a scroll bar belong to the list, which carries the name.
+    if (qobject_cast<const QHeaderView *>(w) || qobject_cast<const QScrollBar *>(w))
+        return false;
     return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
            qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
-           qobject_cast<const QListWidget *>(w) || qobject_cast<const QTableWidget *>(w) ||
-           qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w);
+           qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QAbstractSlider *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QCalendarWidget *>(w);
+}
+
+// A part of a composite control that the control itself names: the edit and the list of
+// a drop-down, the edit of a spin box, the icon buttons of an edit, the toolkit's own parts
+// ("qt_...").
+bool isPartOfControl(const QWidget *w) {
+    if (w->objectName().startsWith(QStringLiteral("qt_")) ||
+        qobject_cast<const QLineEdit *>(w->parentWidget()))
+        return true;
+    for (const QObject *o = w->parent(); o; o = o->parent()) {
+        if (qobject_cast<const QComboBox *>(o) || qobject_cast<const QAbstractSpinBox *>(o))
+            return true;
+    }
+    return false;
+}
+
+// A word of the program rather than of the window: one of its object names, a single word
+// run together from several ("DataStipula"), joined by underscores or numbered
+// ("Comune01"), or a field's own object name bare of its kind prefix ("Vizi" for txtVizi)
+// where no caption of the window shows that word. (A picture button's hint may well be its
+// bare name: imgGuida, "Guida".)
+bool isProgramWord(const QWidget *control, const QString &name, const QSet<QString> &objectNames,
+                   const QString &captions) {
+    static const QRegularExpression runTogether(QStringLiteral("^\\S*([a-z][A-Z]|_|[A-Za-z][0-9]+$)\\S*$"));
+    static const QRegularExpression kindPrefix(QStringLiteral("^[a-z]{3}(?=[A-Z])"));
+    if (objectNames.contains(name) || runTogether.match(name).hasMatch())
+        return true;
+    QString bare = control->objectName();
+    bare.remove(kindPrefix);
+    return !qobject_cast<const QAbstractButton *>(control) && bare != control->objectName() && name == bare &&
+           !captions.contains(bare);
+}
+
+// Every caption a window shows, one a line.
+QString captionsOf(const QList<QWidget *> &widgets) {
+    QStringList out;
+    for (const QWidget *w : widgets) {
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            out << label->text();
+        else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            out << button->text();
+        else if (auto *box = qobject_cast<const QGroupBox *>(w))
+            out << box->title();
+    }
+    return out.join(u'\n');
 }
 
 } // namespace
@@ -157,10 +212,7 @@ void applyAccessibleNames(QWidget *root) {
             buddies.insert(label->buddy(), Text::trim(label->text().remove(u'&')));
     }
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!isInteractive(w) || !w->accessibleName().isEmpty())
-            continue;
-        // A combo box's own line edit is named through the combo box.
-        if (qobject_cast<QComboBox *>(w->parentWidget()))
+        if (!isInteractive(w) || isPartOfControl(w) || !w->accessibleName().isEmpty())
             continue;
         QString name;
         if (auto *b = qobject_cast<QAbstractButton *>(w))
@@ -177,12 +229,26 @@ void applyAccessibleNames(QWidget *root) {
     }
 }
 
+QString spokenName(QWidget *control) {
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control);
+    return spoken ? spoken->text(QAccessible::Name) : QString();
+}
+
 QList<QWidget *> controlsWithoutAccessibleName(QWidget *root) {
+    const QList<QWidget *> all = root->findChildren<QWidget *>();
+    QSet<QString> objectNames{root->objectName()};
+    for (const QWidget *w : all)
+        objectNames.insert(w->objectName());
+    objectNames.remove(QString());
+    const QString captions = captionsOf(all);
     QList<QWidget *> out;
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (isInteractive(w) && w->accessibleName().isEmpty() &&
-            !qobject_cast<QComboBox *>(w->parentWidget()) &&
-            !w->objectName().startsWith(QStringLiteral("qt_")))
+    for (QWidget *w : all) {
+        if (!isInteractive(w) || isPartOfControl(w))
+            continue;
+        const QString name = Text::trim(spokenName(w));
+        if (name.isEmpty() || isProgramWord(w, name, objectNames, captions))
             out.append(w);
     }
     return out;

@@ -55,5 +55,12 @@ private:
 // its hint, else the caption of the label that names it (buddy).
 void applyAccessibleNames(QWidget *root);
 
-// The interactive controls under `root` that still have no accessible name.
+// What a screen reader announces for a control: its accessible name, else what the
+// toolkit derives from it (a button's text, the label that names it).
+QString spokenName(QWidget *control);
+
+// The interactive controls under `root` (buttons, edits, drop-downs, lists and grids of
+// any kind) that a screen reader would announce without a name, or by a word of the
+// program's own instead of the window's words: an object name ("txtDataStipula") or a
+// run-together word ("DataStipula", "fat_art_01", "Comune01").
 QList<QWidget *> controlsWithoutAccessibleName(QWidget *root);

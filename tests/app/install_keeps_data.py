@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Installing the program into a folder that already holds the user's data, and installing
 again over it, leaves every data file byte for byte (and time for time) as it was; a fresh
-folder gets exactly the program's own files; the desktop launcher starts the installed
-program in its folder, whatever characters the folder's name holds.
+folder gets exactly the program's own files; the folder's desktop launcher starts the
+installed program in its folder, whatever characters the folder's name holds.
 
     install_keeps_data.py CMAKE BUILD_DIR
 """
@@ -12,7 +12,8 @@ import subprocess
 import sys
 import tempfile
 
-PROGRAM_FILES = {"casalvo", "casalvo_sound.so", "Guida.pdf", "Avviso.mp3", "unins000.dll", "casalvo.svg"}
+PROGRAM_FILES = {"casalvo", "casalvo_sound.so", "casalvo_pdfinfo.so", "Guida.pdf", "Avviso.mp3", "unins000.dll",
+                 "casalvo.svg"}
 
 # What a user's folder holds after some use: archives, a journal of an interrupted update,
 # the settings, a changed password, the logo and the documents the program wrote.
@@ -102,6 +103,28 @@ def exec_arguments(exec_value):
     return args
 
 
+def launchers(applications):
+    """Launcher file name -> its entry, for every launcher in `applications`."""
+    if not os.path.isdir(applications):
+        return {}
+    return {name: desktop_entry(os.path.join(applications, name))
+            for name in sorted(os.listdir(applications)) if name.endswith(".desktop")}
+
+
+def launcher_problems(entry, folder):
+    """What is wrong with a launcher meant to start the program installed in `folder`."""
+    problems = []
+    if entry.get("Type") != "Application":
+        problems.append(f"type {entry.get('Type')!r}")
+    if exec_arguments(entry.get("Exec", "")) != [os.path.join(folder, "casalvo")]:
+        problems.append(f"Exec {entry.get('Exec')!r}")
+    if entry.get("Path") != folder:
+        problems.append(f"Path {entry.get('Path')!r}")
+    if not os.path.isfile(entry.get("Icon", "")):
+        problems.append(f"Icon {entry.get('Icon')!r}")
+    return problems
+
+
 def main():
     cmake, build = sys.argv[1], sys.argv[2]
     failures = []
@@ -112,7 +135,7 @@ def main():
 
     with tempfile.TemporaryDirectory() as tmp:
         env = dict(os.environ, HOME=os.path.join(tmp, "home"), XDG_DATA_HOME=os.path.join(tmp, "share"))
-        launcher = os.path.join(tmp, "share", "applications", "casalvo.desktop")
+        applications = os.path.join(tmp, "share", "applications")
 
         # A folder in use: every data file survives two installs untouched.
         folder = os.path.join(tmp, "Casa d'Ugo $HOME `x` 100% \"nuova\"")
@@ -133,12 +156,11 @@ def main():
                 with open(os.path.join(build, "bin", name), "rb") as f:
                     check(after[name][0] == f.read(), f"{name} is not the build's")
 
-            entry = desktop_entry(launcher)
-            check(entry.get("Type") == "Application", "launcher type")
-            check(exec_arguments(entry.get("Exec", "")) == [os.path.join(folder, "casalvo")],
-                  f"launcher Exec {entry.get('Exec')!r}")
-            check(entry.get("Path") == folder, f"launcher Path {entry.get('Path')!r}")
-            check(os.path.isfile(entry.get("Icon", "")), f"launcher Icon {entry.get('Icon')!r}")
+            entries = list(launchers(applications).values())
+            check(len(entries) == 1, f"{round_} install left {len(entries)} launchers")
+            for entry in entries:
+                for problem in launcher_problems(entry, folder):
+                    failures.append(f"{round_} install's launcher: {problem}")
 
         # A new folder: the program's files and nothing else; the password file as built.
         fresh = os.path.join(tmp, "Casalvo")
@@ -147,7 +169,6 @@ def main():
         with open(os.path.join(fresh, "unins000.dll"), "rb") as a, \
                 open(os.path.join(build, "bin", "unins000.dll"), "rb") as b:
             check(a.read() == b.read(), "a fresh install's password file is not the build's")
-        check(desktop_entry(launcher).get("Path") == fresh, "the launcher follows the latest install")
 
     for f in failures:
         print("FAIL:", f)

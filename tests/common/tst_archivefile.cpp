@@ -2,6 +2,7 @@
 #include "common/messages.h"
 #include "common/recordlayout.h"
 #include "durability/faultplan.h"
+#include "durability/journals.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,9 @@ private slots:
     void journalOfACrashIsReplayedOrDiscarded();
     void journalLeftBesideTheArchive_data();
     void journalLeftBesideTheArchive();
+    void journalReplayedOnlyOverItsRecord_data();
+    void journalReplayedOnlyOverItsRecord();
+    void journalThatCannotBeSetAside();
 };
 
 namespace {
@@ -339,21 +343,6 @@ void TestArchiveFile::journalOfACrashIsReplayedOrDiscarded() {
 }
 
 namespace {
-// The program dies as it begins to write the record in place: every call from then on
-// fails, and the first one lands half its bytes.
-class DieAtRecordWrite : public SysIo::Faults {
-public:
-    explicit DieAtRecordWrite(const QString &archive) : m_archive(archive) {}
-    int before(SysIo::Call call, const QString &path) override {
-        m_dead = m_dead || (call == SysIo::Call::Write && path == m_archive);
-        return m_dead ? EIO : 0;
-    }
-
-private:
-    QString m_archive;
-    bool m_dead = false;
-};
-
 // The journal that an update of record 2 of `archive` to `fresh` leaves: live when the
 // program died at the record, spent when the update ended.
 QByteArray journalOf(const QByteArray &archive, const QByteArray &fresh, bool died) {
@@ -366,30 +355,13 @@ QByteArray journalOf(const QByteArray &archive, const QByteArray &fresh, bool di
     return readAll(ArchiveFile::journalPath(path));
 }
 
-// A journal as earlier versions wrote it (created for one update, removed after it):
-// "CASJRNL1", record size, 0-based index, the record, FNV-1a of all of it, little-endian.
-QByteArray earlierJournal(qint64 index, const QByteArray &fresh) {
-    QByteArray bytes("CASJRNL1");
-    const auto le = [&bytes](quint64 value, int count) {
-        for (int i = 0; i < count; ++i)
-            bytes.append(char(value >> (8 * i)));
-    };
-    le(quint64(fresh.size()), 4);
-    le(quint64(index), 8);
-    bytes += fresh;
-    quint64 h = 0xcbf29ce484222325ULL;
-    for (char c : std::as_const(bytes))
-        h = (h ^ uchar(c)) * 0x100000001b3ULL;
-    le(h, 8);
-    return bytes;
-}
 } // namespace
 
 void TestArchiveFile::journalLeftBesideTheArchive_data() {
     const QByteArray all = record("Rossi", "a") + record("Bianchi", "b") + record("Verdi", "c");
     const QByteArray fresh = record("Neri", "n");
     const QByteArray live = journalOf(all, fresh, true), spent = journalOf(all, fresh, false);
-    QCOMPARE(live, earlierJournal(1, fresh));
+    QCOMPARE(live, Journals::build(1, record("Bianchi", "b"), fresh));
     QCOMPARE(live.size(), spent.size());
     QVERIFY(live != spent);
     // A journal of longer records, as another archive's would be.
@@ -398,7 +370,7 @@ void TestArchiveFile::journalLeftBesideTheArchive_data() {
     QTest::addColumn<QByteArray>("journal");
     QTest::addColumn<bool>("expectNew"); // record 2 as the open shows it
     QTest::newRow("live") << live << true;
-    QTest::newRow("left by an earlier version") << earlierJournal(1, fresh) << true;
+    QTest::newRow("left by an earlier version") << Journals::earlier(1, fresh) << true;
     QTest::newRow("spent") << spent << false;
     QTest::newRow("half-overwritten header") << spent.left(4) + live.mid(4) << false;
     QTest::newRow("one byte of the mark") << spent.left(1) + live.mid(1) << false;
@@ -433,6 +405,148 @@ void TestArchiveFile::journalLeftBesideTheArchive() {
     QCOMPARE(Archive::count(path, S), std::optional<qint64>(3));
     QCOMPARE(readAll(path), first + second + later);
     QVERIFY(!ArchiveFile::journalPending(path, S));
+}
+
+namespace {
+// Records that span sectors of the disk: record 2 of an archive of them lies across the
+// sector boundaries at 1536, 2048 and 2560.
+constexpr int kWide = 1300;
+
+QByteArray wide(char letter) {
+    QByteArray r(kWide, letter);
+    for (int i = 0; i < kWide; i += 100)
+        r[i] = char('0' + i / 100 % 10);
+    return r;
+}
+
+// Record 2 as an update from `old` to `fresh` may leave it: the new bytes in [from, to).
+QByteArray partly(const QByteArray &old, const QByteArray &fresh, int from, int to) {
+    return old.left(from) + fresh.mid(from, to - from) + old.mid(to);
+}
+
+QStringList namesIn(const QString &dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Media where nothing can be renamed, for the reason given.
+class NoRename : public SysIo::Faults {
+public:
+    explicit NoRename(int error) : m_error(error) {}
+    int before(SysIo::Call call, const QString &) override {
+        return call == SysIo::Call::Rename ? m_error : 0;
+    }
+
+private:
+    int m_error;
+};
+} // namespace
+
+void TestArchiveFile::journalReplayedOnlyOverItsRecord_data() {
+    const QByteArray first = wide('a'), old = wide('o'), fresh = wide('n'), third = wide('c');
+    const QByteArray other = wide('e'); // record 2 of an older copy of the archive
+    const QByteArray journal = Journals::build(1, old, fresh), earlier = Journals::earlier(1, fresh);
+    QByteArray oneByteOff = old;
+    oneByteOff[700] = 'x';
+
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<QByteArray>("archive");  // as the open finds it
+    QTest::addColumn<QByteArray>("expected"); // as the open leaves it
+    QTest::addColumn<int>("setAside");        // 0: replayed; n: set aside as "-aside-<n>"
+    const QByteArray replayed = first + fresh + third;
+    QTest::newRow("old record there: replayed") << journal << first + old + third << replayed << 0;
+    QTest::newRow("new record there: replayed") << journal << replayed << replayed << 0;
+    QTest::newRow("one sector of it written: replayed")
+        << journal << first + partly(old, fresh, 1536 - kWide, 2048 - kWide) + third << replayed << 0;
+    QTest::newRow("all but one sector written: replayed")
+        << journal << first + partly(fresh, old, 2048 - kWide, 2560 - kWide) + third << replayed << 0;
+    QTest::newRow("written up to where a write failed: replayed")
+        << journal << first + partly(old, fresh, 0, 651) + third << replayed << 0;
+    QTest::newRow("another record there: set aside")
+        << journal << first + other + third << first + other + third << 1;
+    QTest::newRow("one byte of neither: set aside")
+        << journal << first + oneByteOff + third << first + oneByteOff + third << 1;
+    QTest::newRow("archive too short: set aside") << journal << first << first << 1;
+    QTest::newRow("another set aside before: the next name")
+        << journal << first + other + third << first + other + third << 2;
+    QTest::newRow("earlier format, old record there: replayed")
+        << earlier << first + old + third << replayed << 0;
+    QTest::newRow("earlier format, another record there: replayed as always")
+        << earlier << first + other + third << replayed << 0;
+    QTest::newRow("earlier format, archive too short: set aside") << earlier << first << first << 1;
+}
+
+// A journal is replayed only over the record it was written for; over any other it is
+// renamed aside, whole, and the archive is not touched. Either way the next open changes
+// nothing and the next update journals and mends as usual.
+void TestArchiveFile::journalReplayedOnlyOverItsRecord() {
+    QFETCH(QByteArray, journal);
+    QFETCH(QByteArray, archive);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, setAside);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Immobili.pro"));
+    const QString journalPath = ArchiveFile::journalPath(path);
+    const QString aside = journalPath + QStringLiteral("-aside-%1").arg(setAside);
+    put(path, archive);
+    put(journalPath, journal);
+    for (int n = 1; n < setAside; ++n)
+        put(journalPath + QStringLiteral("-aside-%1").arg(n), "an earlier one");
+    QVERIFY(ArchiveFile::journalPending(path, kWide));
+
+    QCOMPARE(Archive::count(path, kWide), std::optional<qint64>(expected.size() / kWide));
+    QCOMPARE(readAll(path), expected);
+    QVERIFY(!ArchiveFile::journalPending(path, kWide));
+    if (setAside) {
+        QVERIFY(!QFile::exists(journalPath));
+        QCOMPARE(readAll(aside), journal);
+    }
+    const QStringList names = namesIn(dir.path());
+    QCOMPARE(names.size(), 1 + qMax(setAside, 1));
+    const QByteArray kept = setAside ? QByteArray() : readAll(journalPath);
+    QCOMPARE(Archive::count(path, kWide), std::optional<qint64>(expected.size() / kWide));
+    QCOMPARE(readAll(path), expected);
+    QCOMPARE(namesIn(dir.path()), names);
+    if (!setAside)
+        QCOMPARE(readAll(journalPath), kept);
+
+    // The next update starts a journal of its own: a death in the middle is mended.
+    const QByteArray later = wide('g');
+    {
+        DieAtRecordWrite death(path);
+        FaultScope scope(&death);
+        QVERIFY(!Archive::store(path, later, 1));
+    }
+    QVERIFY(ArchiveFile::journalPending(path, kWide));
+    QCOMPARE(Archive::count(path, kWide), std::optional<qint64>(expected.size() / kWide));
+    QCOMPARE(readAll(path), later + expected.mid(kWide));
+    if (setAside)
+        QCOMPARE(readAll(aside), journal);
+}
+
+// A journal that must be set aside but cannot be moved: reading shows the archive as it
+// is and leaves the journal; writing refuses, since its update would overwrite the journal.
+void TestArchiveFile::journalThatCannotBeSetAside() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Immobili.pro"));
+    const QString journalPath = ArchiveFile::journalPath(path);
+    const QByteArray archive = wide('a') + wide('e');
+    const QByteArray journal = Journals::build(1, wide('o'), wide('n'));
+    put(path, archive);
+    put(journalPath, journal);
+
+    for (const int error : {EROFS, EACCES}) {
+        NoRename noRename(error);
+        FaultScope scope(&noRename);
+        QByteArray bytes;
+        QVERIFY(Archive::read(path, kWide, 2, bytes));
+        QCOMPARE(bytes, wide('e'));
+        QVERIFY(!Archive::store(path, wide('g'), 1));
+        QCOMPARE(readAll(path), archive);
+        QCOMPARE(readAll(journalPath), journal);
+    }
+    QCOMPARE(Archive::count(path, kWide), std::optional<qint64>(2)); // moved at last
+    QCOMPARE(readAll(journalPath + QStringLiteral("-aside-1")), journal);
+    QCOMPARE(readAll(path), archive);
 }
 
 QTEST_APPLESS_MAIN(TestArchiveFile)

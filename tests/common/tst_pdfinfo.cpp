@@ -1,11 +1,14 @@
 // The document information set on a PDF painted by Qt, read back by poppler: the four
 // entries as given (any letters), the pages untouched, and nothing written for bytes that
-// are not a whole document.
+// are not a whole document or when the module that does the work cannot be loaded. All
+// through the module beside the test, as the program finds it beside itself.
 #include "common/pdfinfo.h"
 #include "support/pdftext.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -52,6 +55,7 @@ private slots:
     void setsTheFourEntries();
     void refusesWhatIsNotAWholeDocument_data();
     void refusesWhatIsNotAWholeDocument();
+    void withoutItsModuleNothingIsSet();
 };
 
 void TestPdfInfo::setsTheFourEntries_data() {
@@ -112,6 +116,32 @@ void TestPdfInfo::refusesWhatIsNotAWholeDocument() {
     QCOMPARE(PdfInfo::withInfo(bytes,
                                {QStringLiteral("T"), QStringLiteral("S"), PdfInfo::kMaker, PdfInfo::kMaker}),
              QByteArray());
+}
+
+void TestPdfInfo::withoutItsModuleNothingIsSet() {
+    const QByteArray painted = paintedPdf();
+    const PdfInfo::Fields fields{QStringLiteral("Fattura"), QStringLiteral("Fattura"), PdfInfo::kMaker,
+                                 PdfInfo::kMaker};
+    QTemporaryDir dir;
+    const QString module = dir.filePath(QStringLiteral("casalvo_pdfinfo.so"));
+    const QString notALibrary = saved(dir, QStringLiteral("rotto.so"), "not a library at all");
+    // A library that loads but is not the module.
+    const QString otherLibrary =
+        QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+    for (const QString &path : {module, notALibrary, otherLibrary}) {
+        PdfInfo::useModule(path);
+        QCOMPARE(PdfInfo::withInfo(painted, fields), QByteArray());
+    }
+
+    // The module put back serves the next call, and then stays.
+    PdfInfo::useModule(module);
+    QVERIFY(
+        QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/casalvo_pdfinfo.so"), module));
+    const QByteArray once = PdfInfo::withInfo(painted, fields);
+    QVERIFY(once.startsWith("%PDF"));
+    QVERIFY(QFile::remove(module));
+    QCOMPARE(PdfInfo::withInfo(painted, fields), once);
+    PdfInfo::useModule(QString());
 }
 
 QTEST_MAIN(TestPdfInfo)

@@ -16,6 +16,8 @@ class TestRtfDocument : public QObject {
 private slots:
     void escapesValues_data();
     void escapesValues();
+    void fixedTextAsWritten_data();
+    void fixedTextAsWritten();
     void segmentsJoinWithNothingBetween();
     void saveReplacesTheWholeFile();
     void failedSaveKeepsThePreviousFile();
@@ -40,6 +42,31 @@ void TestRtfDocument::escapesValues() {
     QFETCH(QString, value);
     QFETCH(QByteArray, bytes);
     QCOMPARE(Rtf::escapeValue(value), bytes);
+}
+
+// The templates hold their wording as typed; the file holds what the RTF reader expects:
+// the escape of the Windows-1252 byte, as the fixed text always wrote it.
+void TestRtfDocument::fixedTextAsWritten_data() {
+    QTest::addColumn<QString>("fixed");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("RTF syntax stays")
+        << QStringLiteral("\\par \\b0\\f1 {x}") << QByteArray("\\par \\b0\\f1 {x}");
+    QTest::newRow("accented letters")
+        << QStringLiteral("è dovrà È ¹²") << QByteArray("\\'e8 dovr\\'e0 \\'c8 \\'b9\\'b2");
+    QTest::newRow("euro and typographic apostrophe")
+        << QStringLiteral("€ 5, l’unità") << QByteArray("\\'80 5, l\\'92unit\\'e0");
+    QTest::newRow("outside Windows-1252, never a lost character")
+        << QStringLiteral("☃\U0001D11E") << QByteArray("\\u9731?\\u-10188?\\u-8930?");
+}
+
+void TestRtfDocument::fixedTextAsWritten() {
+    QFETCH(QString, fixed);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(Rtf::fixedText(fixed), bytes);
+    // A segment writes its fixed text so, around the values it escapes.
+    Rtf::Document doc;
+    doc.addSegment(fixed + field("v") + fixed, [](const QString &) { return QStringLiteral("è"); });
+    QCOMPARE(doc.bytes(), bytes + "\xE8" + bytes);
 }
 
 void TestRtfDocument::segmentsJoinWithNothingBetween() {

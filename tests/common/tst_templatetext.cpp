@@ -16,10 +16,13 @@ public:
         QDir(dir.path()).mkdir(QStringLiteral("shared"));
         put(QStringLiteral("shared/sign"), QStringLiteral("\\par FIRMA\n\\par\n"));
         put(QStringLiteral("shared/head"), QStringLiteral("{\\rtf1\n#include sign\n"));
-        put(QStringLiteral("shared/clause"), QStringLiteral("Il canone \\'e8 di euro ⟦txtImp⟧.\n"));
+        put(QStringLiteral("shared/clause"), QStringLiteral("Il canone è di euro ⟦txtImp⟧.\n"));
         put(QStringLiteral("shared/nested"), QStringLiteral("(⟦#clause⟧)\n"));
         put(QStringLiteral("shared/two"), QStringLiteral("one\ntwo\n"));
         put(QStringLiteral("shared/loop"), QStringLiteral("#include loop\n"));
+        put(QStringLiteral("shared/sections"), QStringLiteral("#section rtf\n"));
+        put(QStringLiteral("shared/snow"), QStringLiteral("\\par fine\n\\par \U0001D11E\n"));
+        put(QStringLiteral("shared/snowy"), QStringLiteral("it snows ☃\n"));
     }
     void put(const QString &name, const QString &text) {
         QFile f(dir.filePath(name + QStringLiteral(".txt")));
@@ -41,6 +44,8 @@ private slots:
     void lines();
     void faultsAreReported_data();
     void faultsAreReported();
+    void windows1252TextIsKept();
+    void sectionsAreReadApart();
     void includesNamedOnce();
     void readsATemplateFile();
 };
@@ -59,10 +64,10 @@ void TestTemplateText::lines_data() {
                                    << QStringList{} << QStringList{"{\\rtf1", "\\par FIRMA", "\\par", "end"};
     QTest::newRow("inline clause") << "\\par \\b0 ⟦#clause⟧\\f2\n"
                                    << QStringList{}
-                                   << QStringList{"\\par \\b0 Il canone \\'e8 di euro ⟦txtImp⟧.\\f2"};
+                                   << QStringList{"\\par \\b0 Il canone è di euro ⟦txtImp⟧.\\f2"};
     QTest::newRow("inline clause within an inline clause")
         << "x⟦#nested⟧y\n"
-        << QStringList{} << QStringList{"x(Il canone \\'e8 di euro ⟦txtImp⟧.)y"};
+        << QStringList{} << QStringList{"x(Il canone è di euro ⟦txtImp⟧.)y"};
     QTest::newRow("conditions, flag unset") << "?v with v\n!v without v\nalways\n"
                                             << QStringList{} << QStringList{"without v", "always"};
     QTest::newRow("conditions, flag set") << "?v with v\n!v without v\n"
@@ -80,8 +85,10 @@ void TestTemplateText::lines() {
     QFETCH(QStringList, flags);
     QFETCH(QStringList, expected);
     Folder folder;
-    const TemplateText::Expansion e =
-        expandText(folder.path(), text, flags, {{QStringLiteral("heading"), QStringLiteral("Spettabile:")}});
+    TemplateText::Reading reading;
+    reading.flags = flags;
+    reading.given = {{QStringLiteral("heading"), QStringLiteral("Spettabile:")}};
+    const TemplateText::Expansion e = expandText(folder.path(), text, reading);
     QCOMPARE(e.errors, QStringList{});
     QCOMPARE(e.lines, expected);
 }
@@ -89,27 +96,83 @@ void TestTemplateText::lines() {
 void TestTemplateText::faultsAreReported_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
-    QTest::newRow("missing include") << "#include nowhere\n"
-                                     << "no shared wording: nowhere";
+    QTest::newRow("missing include") << "a\n#include nowhere\n"
+                                     << "template, line 2: no shared wording: nowhere";
     QTest::newRow("missing inline clause") << "a ⟦#nowhere⟧ b\n"
-                                           << "no shared wording: nowhere";
+                                           << "template, line 1: no shared wording: nowhere";
     QTest::newRow("inline clause of two lines") << "a ⟦#two⟧\n"
-                                                << "not one line: two";
+                                                << "template, line 1: not one line: two";
     QTest::newRow("unknown line form") << "#define x\n"
-                                       << "unknown line: #define x";
-    QTest::newRow("condition without text") << "?v\n"
-                                            << "unknown line: ?v";
+                                       << "template, line 1: unknown line: #define x";
+    QTest::newRow("condition without text") << "\n\n?v\n"
+                                            << "template, line 3: unknown line: ?v";
     QTest::newRow("include loop") << "#include loop\n"
-                                  << "too deep: loop";
+                                  << "shared/loop.txt, line 1: too deep: loop";
+    QTest::newRow("a carriage return inside a line") << "a\rb\n"
+                                                     << "template, line 1: a carriage return inside the line";
+    QTest::newRow("a line break in a given text")
+        << "\\par ⟦#broken⟧\n"
+        << "template, line 1: a line break in the text given for broken";
+    QTest::newRow("a section inside shared wording")
+        << "#include sections\n"
+        << "shared/sections.txt, line 1: a section inside shared wording";
+    // A character Windows-1252 lacks is refused where it is written, with how to write it.
+    QTest::newRow("not Windows-1252")
+        << "\\par fine\n\\par a snowman ☃ ⟦txtX⟧\n"
+        << "template, line 2: \"☃\" (U+2603) is not a Windows-1252 character: write it otherwise, or as "
+           "\\u9731? where the document needs it";
+    QTest::newRow("not Windows-1252, in a shared wording")
+        << "\\par fine\n#include snow\n"
+        << "shared/snow.txt, line 2: \"𝄞\" (U+1D11E) is not a Windows-1252 character: write it "
+           "otherwise, or as \\u-10188?\\u-8930? where the document needs it";
+    QTest::newRow("not Windows-1252, in an inline clause")
+        << "\\par ⟦#snowy⟧\n"
+        << "shared/snowy.txt, line 1: \"☃\" (U+2603) is not a Windows-1252 character: write it otherwise, or "
+           "as "
+           "\\u9731? where the document needs it";
 }
 
 void TestTemplateText::faultsAreReported() {
     QFETCH(QString, text);
     QFETCH(QString, error);
     Folder folder;
-    const TemplateText::Expansion e = expandText(folder.path(), text);
+    TemplateText::Reading document;
+    document.windows1252 = true;
+    document.given = {{QStringLiteral("broken"), QStringLiteral("a\r\nb")}};
+    const TemplateText::Expansion e = expandText(folder.path(), text, document);
     QVERIFY(!e.errors.isEmpty());
+    for (const QString &line : e.lines)
+        QVERIFY(!line.contains(u'\r') && !line.contains(u'\n'));
     QCOMPARE(e.errors.constFirst(), error);
+}
+
+// What the lawyer types reaches the lines as typed; the writer makes the escapes.
+void TestTemplateText::windows1252TextIsKept() {
+    Folder folder;
+    TemplateText::Reading document;
+    document.windows1252 = true;
+    const TemplateText::Expansion e = expandText(
+        folder.path(), QStringLiteral("\\par è dovrà € l’unità ⟦txt☃⟧ Città\r\n\\par ¹²\r\n"), document);
+    QCOMPARE(e.errors, QStringList{});
+    QCOMPARE(e.lines, (QStringList{"\\par è dovrà € l’unità ⟦txt☃⟧ Città", "\\par ¹²"}));
+    // A part that is no document (a letter's screen text) holds any character.
+    QCOMPARE(expandText(folder.path(), QStringLiteral("☃\n")).errors, QStringList{});
+}
+
+void TestTemplateText::sectionsAreReadApart() {
+    Folder folder;
+    const QString text = QStringLiteral("before\n#section screen\non screen\n#include two\n"
+                                        "#section rtf\n\\par ⟦#clause⟧\n#include loop\n");
+    TemplateText::Reading reading;
+    QCOMPARE(expandText(folder.path(), text, reading).lines, QStringList{"before"});
+    reading.section = QStringLiteral("screen");
+    QCOMPARE(expandText(folder.path(), text, reading).lines, (QStringList{"on screen", "one", "two"}));
+    // A part's faults are its own: the loop of the RTF part does not stop the screen.
+    QCOMPARE(expandText(folder.path(), text, reading).errors, QStringList{});
+    reading.section = QStringLiteral("rtf");
+    const TemplateText::Expansion rtf = expandText(folder.path(), text, reading);
+    QCOMPARE(rtf.lines.constFirst(), QStringLiteral("\\par Il canone è di euro ⟦txtImp⟧."));
+    QCOMPARE(rtf.errors.size(), 1);
 }
 
 void TestTemplateText::includesNamedOnce() {
@@ -124,7 +187,7 @@ void TestTemplateText::readsATemplateFile() {
     QCOMPARE(TemplateText::expand(folder.path(), QStringLiteral("letter")).lines,
              (QStringList{"\\par FIRMA", "\\par"}));
     QCOMPARE(TemplateText::expand(folder.path(), QStringLiteral("none")).errors,
-             QStringList{"no template: none"});
+             QStringList{"no template: none.txt"});
 }
 
 QTEST_APPLESS_MAIN(TestTemplateText)

@@ -429,7 +429,7 @@ void TestContractWindows::exportOutcomes() {
     Contracts_ w;
     ContractWindow *win = w.open(QStringLiteral("frmCon_Riconsegna"));
     const QString path = w.t.file(QStringLiteral("Verbale_riconsegna_immobile_locato.rtf"));
-    const Contracts::Dispatch *entry = Contracts::dispatchFor(u"con_riconsegna");
+    const Contracts::KindDef *entry = Contracts::dispatchFor(u"con_riconsegna");
     QVERIFY(saveFile(path, "earlier"));
     const auto exportNow = [&](std::deque<bool> answers) {
         w.t.messages.answers = std::move(answers);
@@ -470,7 +470,7 @@ void TestContractWindows::exportOutcomes() {
         TfrmStampaContratto writer(w.t.context, win);
         writer.setKey(QLatin1String(key));
         w.t.messages.clear();
-        writer.exportContract();
+        writer.exportDocument();
         QVERIFY(w.t.messages.shown.isEmpty());
         QCOMPARE(writer.result(), int(QDialog::Rejected));
     }
@@ -478,7 +478,7 @@ void TestContractWindows::exportOutcomes() {
     TfrmStampaContratto writer(w.t.context, win);
     writer.setKey(QStringLiteral(" con_diverso "));
     w.t.messages.answers = {false};
-    writer.exportContract();
+    writer.exportDocument();
     QCOMPARE(w.t.messages.texts(), QStringList{Contracts::dispatchFor(u"con_diverso")->confirm});
     QCOMPARE(writer.result(), int(QDialog::Accepted));
     w.t.messages.clear();
@@ -509,7 +509,7 @@ void TestContractWindows::exportFailureKeepsTheEarlierFile() {
     QFETCH(QString, key);
     Contracts_ w;
     ContractWindow *win = w.open(instance);
-    const Contracts::Dispatch *entry = Contracts::dispatchFor(key);
+    const Contracts::KindDef *entry = Contracts::dispatchFor(key);
     QVERIFY(entry);
     const QString name = entry->file;
     const QString path = w.t.file(name);
@@ -544,10 +544,7 @@ void TestContractWindows::exportsWhatTheWindowShows_data() {
     for (const Contracts::KindDef &k : Contracts::kinds()) {
         if (k.menuKey == u"turistico")
             break; // the seven newest kinds, at the head of the menu
-        for (const Contracts::Dispatch &d : Contracts::dispatchTable()) {
-            if (d.key == k.key)
-                QTest::newRow(qPrintable(k.instance)) << k.instance << d.file;
-        }
+        QTest::newRow(qPrintable(k.instance)) << k.instance << k.file;
     }
 }
 
@@ -559,7 +556,7 @@ void TestContractWindows::exportsWhatTheWindowShows() {
     QFETCH(QString, file);
     Contracts_ w;
     ContractWindow *win = w.open(instance);
-    const Contracts::Dispatch *entry = Contracts::dispatchFor(win->kind().key);
+    const Contracts::KindDef *entry = Contracts::dispatchFor(win->kind().key);
     QVERIFY(entry);
     const QString path = w.t.file(file);
     w.t.dialogs.look = [](QDialog &dialog) {

@@ -41,6 +41,8 @@ private slots:
     void fieldBehaviour();
     void previewAndLongBodies();
     void informationWindowIsFreshEachTime();
+    void fieldsInTheLetterSpeakTheirSentence_data();
+    void fieldsInTheLetterSpeakTheirSentence();
 };
 
 namespace {
@@ -316,7 +318,7 @@ void TestLetterWindows::exportOutcomes() {
     TfrmStampaLettera writer(w.t.context, win);
     writer.setKey(QStringLiteral("lettera"));
     w.t.messages.clear();
-    writer.exportLetter();
+    writer.exportDocument();
     QVERIFY(w.t.messages.shown.isEmpty());
     QCOMPARE(writer.result(), int(QDialog::Rejected));
     // Cancel writes nothing.
@@ -336,7 +338,7 @@ void TestLetterWindows::exportFailureKeepsTheEarlierFile() {
     writer.setKey(QStringLiteral(" riparazioni "));
     {
         FileSizeLimit full(512); // a disk that fills before the letter is written
-        writer.exportLetter();
+        writer.exportDocument();
     }
     QCOMPARE(read(path), QByteArray("earlier"));
     QCOMPARE(w.t.messages.lastKind(), QStringLiteral("plain"));
@@ -452,6 +454,54 @@ void TestLetterWindows::informationWindowIsFreshEachTime() {
     QCOMPARE(seen.size(), 2);
     QCOMPARE(win->text(QStringLiteral("txtDestinatario")), QStringLiteral("Questura"));
     QVERIFY(!win->findChild<TfrmLocazioneInfo *>());
+}
+
+// A field inside the letter's text is announced by the words of the sentence that lead to
+// it, never by its internal name.
+void TestLetterWindows::fieldsInTheLetterSpeakTheirSentence_data() {
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("signing date") << "frmCedolare"
+                                  << "txtDataStipula"
+                                  << "Conduttore dell'immobile in data";
+    QTest::newRow("registration date") << "frmCedolare"
+                                       << "txtDataReg"
+                                       << "in data";
+    QTest::newRow("option's end") << "frmCedolare"
+                                  << "txtDataDurata"
+                                  << "per la cedolare secca, vale a dire fino alla data del";
+    QTest::newRow("instalment") << "frmCedolare"
+                                << "txtImpRata"
+                                << "Pertanto, alla rata del canone di affitto concordata di euro";
+    QTest::newRow("after a full stop, the new sentence")
+        << "frmLocazione"
+        << "txtDocCon01"
+        << "Il Conduttore ha esibito il seguente documento di identità:";
+    QTest::newRow("joined by a comma") << "frmLocazione"
+                                       << "txtCodFiscLoc01"
+                                       << "C.F.";
+    QTest::newRow("province after its town") << "frmDifetti"
+                                             << "txtProvLoc01"
+                                             << "Prov.";
+    QTest::newRow("first on its line")
+        << "frmVisita"
+        << "txtVisitatori"
+        << "le comunico, ad ogni effetto di legge, che ho necessità che l'immobile a "
+           "lei locato sia visitato da";
+    QTest::newRow("head field keeps its caption") << "frmVisita"
+                                                  << "txtCapLoc01"
+                                                  << "CAP:";
+}
+
+void TestLetterWindows::fieldsInTheLetterSpeakTheirSentence() {
+    QFETCH(QString, instance);
+    QFETCH(QString, field);
+    QFETCH(QString, spoken);
+    Letters_ w;
+    LetterWindow *letter = w.letter(qPrintable(instance));
+    QVERIFY(letter);
+    QCOMPARE(letter->form().control(field)->accessibleName(), spoken);
 }
 
 QTEST_MAIN(TestLetterWindows)

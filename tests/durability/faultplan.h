@@ -35,6 +35,22 @@ private:
     bool m_fromThenOn;
 };
 
+// The program dies as it begins to write the record of an update in place: every call
+// from then on fails, and the first one lands half its bytes. What it leaves on the disk is
+// a live journal and a record half old, half new.
+class DieAtRecordWrite : public SysIo::Faults {
+public:
+    explicit DieAtRecordWrite(const QString &archive) : m_archive(archive) {}
+    int before(SysIo::Call call, const QString &path) override {
+        m_dead = m_dead || (call == SysIo::Call::Write && path == m_archive);
+        return m_dead ? EIO : 0;
+    }
+
+private:
+    QString m_archive;
+    bool m_dead = false;
+};
+
 // Installs a plan for the life of the scope.
 class FaultScope {
 public:

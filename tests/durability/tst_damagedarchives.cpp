@@ -5,6 +5,7 @@
 // and no decoded field ever holds more than its width: a length byte is never trusted
 // past it. A written export holds exactly what its grid shows.
 #include "faultplan.h"
+#include "journals.h"
 #include "layouts.h"
 
 #include "common/archivefile.h"
@@ -16,7 +17,7 @@
 #include "taxforms/core/f24lists.h"
 #include "taxforms/core/f24record.h"
 #include "taxforms/core/rlilists.h"
-#include "ui/list/core/exporttable.h"
+#include "common/lists/exporttable.h"
 #ifdef HARNESS_EXPORT
 #include "registries/outputs/registryexport.h"
 #endif
@@ -240,9 +241,10 @@ void TestDamagedArchives::damagedJournalIsNeverReplayed_data() {
     onlyTheDamagedPartDiffers_data();
 }
 
-// The journal an update leaves when the program dies as it writes the record in place,
-// damaged at every byte and cut at every length: the next open replays it only whole,
-// and otherwise leaves the archive exactly as it was.
+// The journal an update leaves when the program dies as it writes the record in place, and
+// one of the earlier format, damaged at every byte and cut at every length: the next open
+// replays it only whole, and otherwise leaves the archive exactly as it was. A whole journal
+// over a record damaged in a way no write of it leaves is set aside, the archive untouched.
 void TestDamagedArchives::damagedJournalIsNeverReplayed() {
     QFETCH(int, layout);
     const ArchiveLayout &l = archiveLayouts()[size_t(layout)];
@@ -279,6 +281,7 @@ void TestDamagedArchives::damagedJournalIsNeverReplayed() {
     }
     const QByteArray journal = bytesOf(journalPath);
     QVERIFY(ArchiveFile::journalPending(path, size));
+    QCOMPARE(journal, Journals::build(1, whole.mid(size), fresh));
 
     // The archive stays as it was unless the journal is replayed, so only the journal is
     // damaged (in place) from one variant to the next.
@@ -286,22 +289,43 @@ void TestDamagedArchives::damagedJournalIsNeverReplayed() {
         return Archive::count(path, size) == 2 && bytesOf(path) == expected &&
                !ArchiveFile::journalPending(path, size);
     };
-    QVERIFY(opensAs(whole.left(size) + fresh));
-    QVERIFY(put(path, whole));
-    QVERIFY(put(journalPath, journal));
-    const int fd = ::open(QFile::encodeName(journalPath).constData(), O_RDWR);
-    QVERIFY(fd >= 0);
-    for (int at = 0; at < journal.size(); ++at) {
-        const char damaged = char(uchar(journal[at]) ^ 0xFF);
-        QCOMPARE(::pwrite(fd, &damaged, 1, at), 1);
-        QVERIFY2(opensAs(whole), qPrintable(QStringLiteral("journal byte %1").arg(at)));
-        QCOMPARE(::pwrite(fd, journal.constData() + at, 1, at), 1);
+    for (const QByteArray &written : {journal, Journals::earlier(1, fresh)}) {
+        QVERIFY(put(path, whole));
+        QVERIFY(put(journalPath, written));
+        QVERIFY(opensAs(whole.left(size) + fresh));
+        QVERIFY(put(path, whole));
+        QVERIFY(put(journalPath, written));
+        const int fd = ::open(QFile::encodeName(journalPath).constData(), O_RDWR);
+        QVERIFY(fd >= 0);
+        for (int at = 0; at < written.size(); ++at) {
+            const char damaged = char(uchar(written[at]) ^ 0xFF);
+            QCOMPARE(::pwrite(fd, &damaged, 1, at), 1);
+            QVERIFY2(opensAs(whole), qPrintable(QStringLiteral("journal byte %1").arg(at)));
+            QCOMPARE(::pwrite(fd, written.constData() + at, 1, at), 1);
+        }
+        for (int length = written.size() - 1; length >= 0; --length) {
+            QCOMPARE(::ftruncate(fd, length), 0);
+            QVERIFY2(opensAs(whole), qPrintable(QStringLiteral("journal cut at %1").arg(length)));
+        }
+        ::close(fd);
     }
-    for (int length = journal.size() - 1; length >= 0; --length) {
-        QCOMPARE(::ftruncate(fd, length), 0);
-        QVERIFY2(opensAs(whole), qPrintable(QStringLiteral("journal cut at %1").arg(length)));
+
+    // The record under a whole journal damaged at a byte of each sector or so (setting a
+    // journal aside flushes the folder, which takes its time). A byte that the new record
+    // holds there is what a write of it leaves: that journal is replayed.
+    const QString aside = journalPath + QStringLiteral("-aside-1");
+    for (int at = 0; at < size; at += 509) {
+        QByteArray damaged = whole;
+        damaged[size + at] = char(uchar(damaged[size + at]) ^ 0xFF);
+        QVERIFY(put(path, damaged));
+        QVERIFY(put(journalPath, journal));
+        QFile::remove(aside);
+        const bool written = damaged[size + at] == fresh[at];
+        QVERIFY2(opensAs(written ? whole.left(size) + fresh : damaged),
+                 qPrintable(QStringLiteral("record byte %1").arg(at)));
+        QVERIFY2(written ? !QFile::exists(aside) : bytesOf(aside) == journal && !QFile::exists(journalPath),
+                 qPrintable(QStringLiteral("record byte %1: the journal").arg(at)));
     }
-    ::close(fd);
 }
 
 QTEST_APPLESS_MAIN(TestDamagedArchives)

@@ -7,6 +7,7 @@
 
 #include "common/archivefile.h"
 #include "common/inifile.h"
+#include "common/pdfinfo.h"
 #include "common/safefile.h"
 #include "shell/passwordfile.h"
 
@@ -74,6 +75,22 @@ QByteArray archiveOf(std::span<const FieldDef> fields, int records, QByteArray t
     return all + tail;
 }
 
+// A one-page PDF document, its cross-reference table counted as it is written.
+QByteArray onePagePdf() {
+    const QByteArrayList objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                                 "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                 "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QByteArray table = "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (int i = 0; i < objects.size(); ++i) {
+        table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const QByteArray start = QByteArray::number(pdf.size());
+    return pdf + table + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
+           " /Root 1 0 R >>\nstartxref\n" + start + "\n%%EOF\n";
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
@@ -87,6 +104,7 @@ private slots:
 
 void TestWriteFaults::everyCallFailsInTurn_data() {
     QTest::addColumn<Writer>("writer");
+    PdfInfo::useModule(QStringLiteral(CASALVO_PDFINFO_MODULE_PATH));
     for (const ArchiveLayout &layout : archiveLayouts()) {
         const auto fields = layout.fields;
         const QString file = QString::fromLatin1(layout.fileName);
@@ -135,6 +153,19 @@ void TestWriteFaults::everyCallFailsInTurn_data() {
                                         [](const QString &p) { return saveFile(p, QByteArray(20000, 'n')); }};
     QTest::newRow("new document") << Writer{QStringLiteral("Stampa.pdf"), 0, [](const QString &) {},
                                             [](const QString &p) { return saveFile(p, "%PDF-1.4"); }};
+    // A PDF as the program writes it: given its information by the module the build puts
+    // beside the program (loaded at the first PDF), then saved.
+    QTest::newRow("PDF document") << Writer{
+        QStringLiteral("Fattura.pdf"), 0,
+        [](const QString &dir) {
+            put(QDir(dir).filePath(QStringLiteral("Fattura.pdf")), "%PDF-1.4 previous invoice");
+        },
+        [](const QString &p) {
+            const QByteArray pdf =
+                PdfInfo::withInfo(onePagePdf(), {QStringLiteral("Fattura"), QStringLiteral("Fattura"),
+                                                 PdfInfo::kMaker, PdfInfo::kMaker});
+            return !pdf.isEmpty() && saveFile(p, pdf);
+        }};
     QTest::newRow("settings") << Writer{QStringLiteral("Casalvo.ini"), 0,
                                         [](const QString &dir) {
                                             put(QDir(dir).filePath(QStringLiteral("Casalvo.ini")),

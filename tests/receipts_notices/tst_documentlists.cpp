@@ -8,10 +8,11 @@
 #include "receipts_notices/documenteditor.h"
 #include "receipts_notices/windows.h"
 #include "support/filesizelimit.h"
+#include "support/listwindow.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/list/bardepth.h"
-#include "ui/list/core/barprism.h"
+#include "common/charts/barprism.h"
 #include "ui/list/documentlistwindows.h"
 #include "ui/list/takingschartwindow.h"
 #include "ui/report/reportoutput.h"
@@ -24,9 +25,12 @@
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -76,6 +80,45 @@ class TestDocumentLists : public QObject {
         return w;
     }
 
+    // The front of a month's bar as the chart draws it, in the scene: the tallest rectangle
+    // of its colour in the plot (the legend's marks share the colours, outside the plot).
+    static QRectF drawnBar(QChart *c, const QColor &colour) {
+        const QRectF plot = c->mapRectToScene(c->plotArea()).adjusted(-1, -1, 1, 1);
+        QRectF drawn;
+        for (QGraphicsItem *item : c->scene()->items()) {
+            auto *bar = qgraphicsitem_cast<QGraphicsRectItem *>(item);
+            if (!bar || !bar->isVisible() || bar->brush().color() != colour)
+                continue;
+            const QRectF r = bar->mapRectToScene(bar->rect());
+            if (plot.contains(r.center()) && (drawn.isNull() || r.height() > drawn.height()))
+                drawn = r;
+        }
+        return drawn;
+    }
+
+    static bool near(const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 &&
+               qAbs(a.blue() - b.blue()) <= 3;
+    }
+
+    // The visible texts of the chart's legend with where they stand, in view pixels.
+    static QList<QPair<QString, QRect>> legendTexts(QChart *c) {
+        QGraphicsView *view = c->scene()->views().first();
+        const QRectF legend = c->legend()->sceneBoundingRect();
+        QList<QPair<QString, QRect>> out;
+        for (QGraphicsItem *item : c->scene()->items()) {
+            QString text;
+            if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+                text = simple->text();
+            else if (auto *rich = dynamic_cast<QGraphicsTextItem *>(item))
+                text = rich->toPlainText();
+            const QRectF r = item->sceneBoundingRect();
+            if (!text.isEmpty() && item->isVisible() && legend.contains(r.center()))
+                out.append({text, view->mapFromScene(r).boundingRect()});
+        }
+        return out;
+    }
+
     static int pdfPageCount(const QString &path, bool *landscape) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
@@ -104,6 +147,17 @@ class TestDocumentLists : public QObject {
         void store(const QList<Receipt> &receipts) {
             for (const Receipt &r : receipts)
                 QVERIFY(Archive::store(t.file(QStringLiteral("2024.ric")), receipt(r), 0));
+        }
+        // Receipts of 2024, one a month with the total given (January first; none where empty).
+        void storeMonths(const QStringList &totals) {
+            for (int m = 0; m < totals.size(); ++m) {
+                if (totals[m].isEmpty())
+                    continue;
+                Receipt r;
+                r.date = QStringLiteral("10/%1/2024").arg(m + 1, 2, 10, QLatin1Char('0'));
+                r.total = totals[m];
+                store({r});
+            }
         }
         // Presses a toolbar button of the editor; `drive` gets the window it opens, shown.
         template <typename Window> void press(const char *tool, const std::function<void(Window &)> &drive) {
@@ -148,6 +202,23 @@ private slots:
         });
         QCOMPARE(f.editor->position(), 1);
         QCOMPARE(f.editor->text(QStringLiteral("txtNote")), QStringLiteral("first"));
+    }
+
+    // Every list window of the editor keeps its size and place when its list fills, and its
+    // lines, longer than the list, scroll sideways into view whole.
+    void longLinesScrollInEveryListWindow() {
+        Fixture f;
+        f.store({Receipt{}, Receipt{}});
+        const QSize size(862, 560);
+        f.press<DocumentSearchWindow>("cmdTrova", [&](DocumentSearchWindow &w) {
+            ListWindowCheck::keepsSizeAndScrolls(w, *w.list(), size, [&] { w.search(); });
+        });
+        f.press<UnpaidDocumentsWindow>("cmdSospese", [&](UnpaidDocumentsWindow &w) {
+            ListWindowCheck::keepsSizeAndScrolls(w, *w.list(), size);
+        });
+        f.press<DocumentSummaryWindow>("cmdRiepAnnuale", [&](DocumentSummaryWindow &w) {
+            ListWindowCheck::keepsSizeAndScrolls(w, *w.list(), size);
+        });
     }
 
     void searchWithAnotherKeyLoadsNothing() {
@@ -383,16 +454,11 @@ private slots:
     }
 
     // The bars open solid: each stands on the bar the chart draws, with a shaded top and a
-    // darker right side that its taller right neighbour hides; the pie has no depth.
+    // darker right side within its own slot; the pie has no bars' depth.
     void chartBarsAreSolid() {
         Fixture f;
         const QStringList totals{"1000,00", "3000,00", "2000,00", "500,00"};
-        for (int m = 0; m < totals.size(); ++m) {
-            Receipt r;
-            r.date = QStringLiteral("10/%1/2024").arg(m + 1, 2, 10, QLatin1Char('0'));
-            r.total = totals[m];
-            f.store({r});
-        }
+        f.storeMonths(totals);
         TakingsChartWindow *w = chart(f.t);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QApplication::processEvents();
@@ -404,16 +470,8 @@ private slots:
         const QList<QRectF> fronts = depth->fronts();
         QCOMPARE(fronts.size(), 12);
 
-        const QRectF plot = c->mapRectToScene(c->plotArea()).adjusted(-1, -1, 1, 1);
-        for (int i = 0; i < 12; ++i) {
-            QRectF drawn;
-            for (QGraphicsItem *item : c->scene()->items()) {
-                auto *bar = qgraphicsitem_cast<QGraphicsRectItem *>(item);
-                // The legend's marks share the colours, outside the plot.
-                if (bar && bar->brush().color() == points[i].colour &&
-                    plot.contains(bar->mapRectToScene(bar->rect()).center()))
-                    drawn = bar->mapRectToScene(bar->rect());
-            }
+        for (int i = 0; i < totals.size(); ++i) {
+            const QRectF drawn = drawnBar(c, points[i].colour);
             const QRectF ours = c->mapRectToScene(fronts[i]);
             QVERIFY2(qAbs(ours.left() - drawn.left()) < 0.5 && qAbs(ours.right() - drawn.right()) < 0.5 &&
                          qAbs(ours.top() - drawn.top()) < 0.5 && qAbs(ours.bottom() - drawn.bottom()) < 0.5,
@@ -423,10 +481,6 @@ private slots:
         const QImage shown = view->viewport()->grab().toImage();
         const auto colourAt = [&](QPointF chartPoint) {
             return shown.pixelColor(view->mapFromScene(c->mapToScene(chartPoint)));
-        };
-        const auto near = [](const QColor &a, const QColor &b) {
-            return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 &&
-                   qAbs(a.blue() - b.blue()) <= 3;
         };
         const QPointF d = depth->depth();
         QVERIFY(d.x() >= 4 && d.y() <= -4);
@@ -440,11 +494,10 @@ private slots:
         const QList<QPair<QPointF, QColor>> samples{
             {feb.center(), february},
             {QPointF(feb.center().x() + d.x() / 2, feb.top() + d.y() / 2), BarPrism::topShade(february)},
-            // February is taller than March: its side shows above March.
             {QPointF(feb.right() + d.x() / 2, (feb.top() + mar.top()) / 2 + d.y() / 2),
              BarPrism::sideShade(february)},
-            // January is shorter than February: February's front hides January's side.
-            {QPointF(jan.right() + d.x() / 2, jan.center().y() + d.y() / 2), february},
+            // January is shorter than February, but its side stays in its own slot.
+            {QPointF(jan.right() + d.x() / 2, jan.center().y() + d.y() / 2), BarPrism::sideShade(january)},
             {QPointF(jan.center().x() + d.x() / 2, jan.top() + d.y() / 2), BarPrism::topShade(january)},
         };
         for (const auto &[where, colour] : samples)
@@ -452,6 +505,7 @@ private slots:
                      qPrintable(QStringLiteral("%1 at %2,%3 instead of %4")
                                     .arg(colourAt(where).name(), QString::number(where.x()),
                                          QString::number(where.y()), colour.name())));
+        QVERIFY(jan.right() + d.x() < feb.left());
         // The value is written above the top face, not on it.
         QVERIFY(depth->marks()[1].bottom() <= feb.top() + d.y());
 
@@ -459,6 +513,124 @@ private slots:
         QVERIFY(!depth->isVisible());
         w->showBars();
         QVERIFY(depth->isVisible());
+    }
+
+    // Each month stands in its own twelfth of the axis, whether the year has takings in
+    // every month or in one only.
+    void chartBarsFillTheAxis_data() {
+        QTest::addColumn<QStringList>("totals");
+        QStringList every;
+        for (int m = 1; m <= 12; ++m)
+            every << QStringLiteral("%1,00").arg(m * 100);
+        QTest::newRow("every month") << every;
+        QTest::newRow("March only") << QStringList{{}, {}, QStringLiteral("1500,00")};
+    }
+    void chartBarsFillTheAxis() {
+        QFETCH(QStringList, totals);
+        Fixture f;
+        f.storeMonths(totals);
+        TakingsChartWindow *w = chart(f.t);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QApplication::processEvents();
+        QChart *c = w->chart();
+        const QRectF plot = c->mapRectToScene(c->plotArea());
+        const qreal slot = plot.width() / 12;
+        const QList<TakingsChartWindow::Point> points = w->points();
+        for (int m = 0; m < totals.size(); ++m) {
+            if (totals[m].isEmpty())
+                continue;
+            const QRectF bar = drawnBar(c, points[m].colour);
+            QVERIFY2(bar.height() > 10 && bar.width() < slot &&
+                         qAbs(bar.center().x() - (plot.left() + slot * (m + 0.5))) < slot / 4,
+                     qPrintable(QStringLiteral("%1 at %2-%3 in a plot from %4 to %5")
+                                    .arg(points[m].label)
+                                    .arg(bar.left())
+                                    .arg(bar.right())
+                                    .arg(plot.left())
+                                    .arg(plot.right())));
+        }
+    }
+
+    // The pie is tilted back, the front of its rim drawn as a wall in its slices' darker
+    // colours: January and July share it, one a half each.
+    void chartPieIsSolid() {
+        Fixture f;
+        f.storeMonths({QStringLiteral("1000,00"), {}, {}, {}, {}, {}, QStringLiteral("1000,00")});
+        TakingsChartWindow *w = chart(f.t);
+        w->showPie();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QApplication::processEvents();
+        QChart *c = w->chart();
+        QGraphicsView *view = c->scene()->views().first();
+        const QImage shown = view->viewport()->grab().toImage();
+        const QRect plot = view->mapFromScene(c->mapRectToScene(c->plotArea())).boundingRect() & shown.rect();
+        const QColor faces[2] = {w->points()[0].colour, w->points()[6].colour};
+        QRect top;
+        int walls[2] = {0, 0};
+        for (int y = plot.top(); y <= plot.bottom(); ++y) {
+            for (int x = plot.left(); x <= plot.right(); ++x) {
+                const QColor seen = shown.pixelColor(x, y);
+                for (int k = 0; k < 2; ++k) {
+                    if (near(seen, faces[k]))
+                        top |= QRect(x, y, 1, 1);
+                    else if (near(seen, BarPrism::sideShade(faces[k])))
+                        ++walls[k];
+                }
+            }
+        }
+        QVERIFY(!top.isEmpty());
+        QVERIFY2(top.height() < top.width() * 3 / 4,
+                 qPrintable(QStringLiteral("top %1 x %2").arg(top.width()).arg(top.height())));
+        QVERIFY2(walls[0] > 100 && walls[1] > 100,
+                 qPrintable(QStringLiteral("walls of %1 and %2 pixels").arg(walls[0]).arg(walls[1])));
+    }
+
+    // "Incassi:" heads the legend, beside or above its twelve entries, and is part of the
+    // chart, so the printout has it too; every month's mark stands out from the white ground
+    // (it has pixels as dark as a drawn shape needs to be seen there), September's almost
+    // white included.
+    void chartLegend() {
+        Fixture f;
+        f.store({Receipt{}});
+        TakingsChartWindow *w = chart(f.t);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (bool pie : {false, true}) {
+            pie ? w->showPie() : w->showBars();
+            QApplication::processEvents();
+            const char *kind = pie ? "pie" : "bars";
+            QGraphicsView *view = w->chart()->scene()->views().first();
+            const QImage shown = view->viewport()->grab().toImage();
+            QRect title, entries;
+            int months = 0;
+            QStringList faint;
+            for (const auto &[text, where] : legendTexts(w->chart())) {
+                if (text == u"Incassi:") {
+                    title = where;
+                    continue;
+                }
+                entries |= where;
+                ++months;
+                // The mark stands just left of its label.
+                const QRect mark =
+                    QRect(where.left() - where.height(), where.top(), where.height(), where.height()) &
+                    shown.rect();
+                int seen = 0;
+                for (int y = mark.top(); y <= mark.bottom(); ++y)
+                    for (int x = mark.left(); x <= mark.right(); ++x)
+                        seen += shown.pixelColor(x, y).lightness() < 180 ? 1 : 0;
+                if (seen < 4)
+                    faint << text;
+            }
+            QCOMPARE(months, 12);
+            QVERIFY2(faint.isEmpty(), qPrintable(QString::fromLatin1(kind) + QStringLiteral(": ") +
+                                                 faint.join(QStringLiteral(", "))));
+            QVERIFY2(!title.isEmpty(), kind);
+            const bool beside = title.right() <= entries.left() && title.bottom() > entries.top() &&
+                                title.top() < entries.bottom();
+            const bool above =
+                title.bottom() <= entries.top() + 1 && title.bottom() >= entries.top() - title.height();
+            QVERIFY2(beside || above, kind);
+        }
     }
 
     void chartYearOfFourDigits() {

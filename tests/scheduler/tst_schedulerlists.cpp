@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "scheduler/schedulerlists.h"
+#include "support/listwindow.h"
 
 #include <QCalendarWidget>
 #include <QFile>
@@ -18,6 +19,7 @@ private slots:
     void paidRecordMovesBetweenLists();
     void search_data();
     void search();
+    void listsKeepTheirSizeAndScroll();
     void monthGridOrdersByDateAndTime();
     void imminentGridSkipsADamagedRecordOnce();
     void wholeArchiveExport();
@@ -127,6 +129,30 @@ void TestSchedulerLists::search() {
         positions.append(e.position);
     std::sort(positions.begin(), positions.end());
     QCOMPARE(positions, found);
+}
+
+// The search and a status list keep their size and place when filled; the line with the
+// long landlord name (not the last in the list) scrolls sideways into view whole.
+void TestSchedulerLists::listsKeepTheirSizeAndScroll() {
+    SchedulerFixture f;
+    Document a = SchedulerFixture::due(QStringLiteral("10/03/2026"));
+    a.set(QStringLiteral("txtManutenzione"),
+          QStringLiteral("Bianchi Anna Maria, Verdi Giovanni e Rossi Luca"));
+    f.store(a);
+    Document b = SchedulerFixture::due(QStringLiteral("10/04/2026"));
+    b.set(QStringLiteral("txtDettagli"), QStringLiteral("Spese condominio"));
+    f.store(b);
+    f.openYear();
+    const QSize size(862, 560);
+    listOf(
+        f, [&] { f.window->cmdTrovaClick(); },
+        [&](ListSearchWindow &list) {
+            ListWindowCheck::keepsSizeAndScrolls(list, *list.list(), size, [&] { list.search(); });
+            QVERIFY(list.list()->item(0)->text().endsWith(QStringLiteral("Rossi Luca")));
+        });
+    listOf(
+        f, [&] { f.window->cmdDaEffettuareClick(); },
+        [&](ListSearchWindow &list) { ListWindowCheck::keepsSizeAndScrolls(list, *list.list(), size); });
 }
 
 void TestSchedulerLists::monthGridOrdersByDateAndTime() {

@@ -2,6 +2,7 @@
 #include "common/messages.h"
 #include "common/recordlayout.h"
 #include "support/filesizelimit.h"
+#include "support/listwindow.h"
 #include "support/recorders.h"
 #include "taxforms/core/f24record.h"
 #include "taxforms/f24editor.h"
@@ -33,6 +34,7 @@ private slots:
     void checksInTheirOrder();
     void browsing();
     void searchCombinesCriteriaAndLoadsTheClickedRecord();
+    void searchLinesScrollInTheWindowsOwnSize();
     void taxCodeTableWritesTheCodeOfItsRow();
     void exportWritesTheGrid();
     void menuLeadsToTheEditorAndBack();
@@ -401,6 +403,16 @@ void TestF24Editor::menuLeadsToTheEditorAndBack() {
     QTest::mouseClick(menu->findChild<QWidget *>(QStringLiteral("imgEsci")), Qt::LeftButton);
     QVERIFY(w.start->isVisible());
     QVERIFY(!e->isVisible());
+}
+
+// The search keeps its size and place after Cerca; its lines scroll sideways whole.
+void TestF24Editor::searchLinesScrollInTheWindowsOwnSize() {
+    Windows w;
+    storeRecords(w.archive(), {{"ROSSI", "MARIO", "2024", "05/03/2024", "10,00"},
+                               {"BIANCHI", "ANNA", "2024", "01/02/2024", "1234567,89"}});
+    F24Editor *e = w.open();
+    F24SearchWindow search(w.t.context, *e, e);
+    ListWindowCheck::keepsSizeAndScrolls(search, *search.list(), QSize(862, 560), [&] { search.search(); });
 }
 
 QTEST_MAIN(TestF24Editor)

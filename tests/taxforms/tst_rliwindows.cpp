@@ -1,6 +1,7 @@
 #include "common/archivefile.h"
 #include "common/messages.h"
 #include "common/recordlayout.h"
+#include "support/listwindow.h"
 #include "support/recorders.h"
 #include "taxforms/core/rlifields.h"
 #include "taxforms/core/rlilists.h"
@@ -22,6 +23,7 @@ class TestRliWindows : public QObject {
 private slots:
     void searchCriteriaLoopOnReturn();
     void searchLoadsTheClickedLineWithItsPosition();
+    void searchLinesScrollInTheWindowsOwnSize();
     void contractTableWritesTheCodeForItsKeyOnly();
     void exportWritesTheGridAndReportsALockedFile();
 
@@ -187,6 +189,22 @@ void TestRliWindows::exportWritesTheGridAndReportsALockedFile() {
     QCOMPARE(t.messages.lastKind(), QStringLiteral("plain"));
     QCOMPARE(t.messages.last(), Msg::kExportSpreadsheetFailure);
     QCOMPARE(t.messages.shown.size(), 2); // the question before, the failure after
+}
+
+// The search keeps its size and place after Cerca; the line with the long address (not
+// the last in the list) scrolls sideways into view whole.
+void TestRliWindows::searchLinesScrollInTheWindowsOwnSize() {
+    TestContext t;
+    const QString path = t.file(Rli::kArchiveFile);
+    store(path, {{"data", "01/03/2014"},
+                 {"cognomeLoc01", "ROSSI"},
+                 {"comune01", "Castelnuovo di Garfagnana"},
+                 {"via01", "Via"},
+                 {"indirizzo01", "Vittorio Emanuele II, scala B interno 7"}});
+    store(path, {{"data", "12/03/2014"}, {"cognomeLoc01", "BIANCHI"}});
+    RliSearchWindow search(t.context, nullptr, {});
+    ListWindowCheck::keepsSizeAndScrolls(search, *search.list(), QSize(862, 560), [&] { search.search(); });
+    QVERIFY(search.list()->item(0)->text().contains(QStringLiteral("scala B interno 7")));
 }
 
 QTEST_MAIN(TestRliWindows)

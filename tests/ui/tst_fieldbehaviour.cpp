@@ -1,9 +1,13 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/keyrules.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -15,7 +19,118 @@ private slots:
     void returnMovesInOrder();
     void filtersAndCase();
     void accessibleNames();
+    void programWordsAreNoNames_data();
+    void programWordsAreNoNames();
 };
+
+// A control is flagged when a screen reader would announce it without a name or by a word
+// of the program's own instead of the window's words.
+void TestFieldBehaviour::programWordsAreNoNames_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("spoken");  // its accessible name
+    QTest::addColumn<QString>("caption"); // a label elsewhere in the window
+    QTest::addColumn<bool>("flagged");
+    QTest::newRow("the sentence's words") << "edit"
+                                          << "txtDataReg"
+                                          << "in data"
+                                          << "" << false;
+    QTest::newRow("run together") << "edit"
+                                  << "txtDataStipula"
+                                  << "DataStipula"
+                                  << "" << true;
+    QTest::newRow("its object name") << "edit"
+                                     << "txtDataStipula"
+                                     << "txtDataStipula"
+                                     << "" << true;
+    QTest::newRow("another control's object name") << "edit"
+                                                   << "txtNome"
+                                                   << "lblMemory"
+                                                   << "" << true;
+    QTest::newRow("numbered") << "edit"
+                              << "txtComune01"
+                              << "Comune01"
+                              << "" << true;
+    QTest::newRow("underscores") << "drop-down"
+                                 << "txtArticolo"
+                                 << "fat_art_01"
+                                 << "" << true;
+    QTest::newRow("bare object name, shown nowhere") << "edit"
+                                                     << "txtVizi"
+                                                     << "Vizi"
+                                                     << "" << true;
+    QTest::newRow("bare object name, its caption") << "edit"
+                                                   << "txtAnno"
+                                                   << "Anno"
+                                                   << "Anno:" << false;
+    QTest::newRow("picture button's hint") << "picture"
+                                           << "imgGuida"
+                                           << "Guida"
+                                           << "" << false;
+    QTest::newRow("words with a code") << "edit"
+                                       << "txtModello"
+                                       << "Modello F24"
+                                       << "" << false;
+    QTest::newRow("unnamed edit") << "edit"
+                                  << "txtNote"
+                                  << ""
+                                  << "" << true;
+    QTest::newRow("button spoken by its text") << "button"
+                                               << "btnApri"
+                                               << ""
+                                               << "" << false;
+    QTest::newRow("unnamed list of any model") << "list"
+                                               << "lstElenco"
+                                               << ""
+                                               << "" << true;
+    QTest::newRow("named grid") << "grid"
+                                << "grdElenco"
+                                << "Elenco delle schede"
+                                << "" << false;
+    QTest::newRow("named drop-down") << "drop-down"
+                                     << "txtProv"
+                                     << "Prov."
+                                     << "" << false;
+}
+
+void TestFieldBehaviour::programWordsAreNoNames() {
+    QFETCH(QString, kind);
+    QFETCH(QString, objectName);
+    QFETCH(QString, spoken);
+    QFETCH(QString, caption);
+    QFETCH(bool, flagged);
+    QWidget w;
+    auto *layout = new QVBoxLayout(&w);
+    auto *memory = new QLabel(caption, &w);
+    memory->setObjectName(QStringLiteral("lblMemory"));
+    layout->addWidget(memory);
+    QWidget *control = nullptr;
+    if (kind == u"edit") {
+        control = new QLineEdit(&w);
+    } else if (kind == u"drop-down") {
+        auto *combo = new QComboBox(&w);
+        combo->setEditable(true); // its own edit and list are named through it
+        combo->addItems({QStringLiteral("RM"), QStringLiteral("MI")});
+        control = combo;
+    } else if (kind == u"picture") {
+        control = new QToolButton(&w);
+    } else if (kind == u"button") {
+        control = new QPushButton(QStringLiteral("Apri"), &w);
+    } else if (kind == u"list") {
+        control = new QListView(&w);
+    } else {
+        // Its headers are the grid's own; its corner is a button of its own, named as the
+        // windows name it.
+        control = new QTableView(&w);
+        for (QAbstractButton *corner : control->findChildren<QAbstractButton *>())
+            corner->setAccessibleName(QStringLiteral("Seleziona tutto"));
+    }
+    control->setObjectName(objectName);
+    control->setAccessibleName(spoken);
+    layout->addWidget(control);
+    w.show();
+    QCOMPARE(controlsWithoutAccessibleName(&w), flagged ? QList<QWidget *>{control} : QList<QWidget *>{});
+}
 
 void TestFieldBehaviour::highlightFollowsFocus() {
     QWidget w;

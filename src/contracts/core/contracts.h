@@ -18,18 +18,13 @@ inline const QString kPlaceFile = QStringLiteral("Casalvo.ini");
 inline const QString kPlaceSection = QStringLiteral("Contratti Locazione");
 inline const QString kPlaceKey = QStringLiteral("Luogo");
 
-// One row of the export window's dispatch, in the order the keys are tried.
-struct Dispatch {
-    QString key;  // "con_diverso"
-    QString file; // in the program's folder, replaced at every export
-    QString confirm;
-    QString done;
-    const QStringList *segments = nullptr; // the document; none yet: the key selects nothing
-};
-const QList<Dispatch> &dispatchTable();
-// The first row whose key equals the trimmed caller key (case-sensitive) that has a
-// document, or null.
-const Dispatch *dispatchFor(QStringView callerKey);
+// The questions of the export of a lease; the termination and the handover report ask
+// their own.
+inline const QString kLeaseConfirm = QStringLiteral(
+    "Questa procedura esporterà il contratto di locazione in un documento in formato RTF.\r\n\r\n"
+    "Si conferma la creazione del file?");
+inline const QString kLeaseDone = QStringLiteral(
+    "Il file del contratto di locazione è stato creato con successo.\r\n\r\nSi vuole aprire il documento?");
 
 enum class FieldKind { Edit, Province };
 
@@ -55,27 +50,41 @@ struct OptionDef {
     QString unticked;
 };
 
+// One contract kind, all that makes it different: its menu entry, its window, its
+// document and the questions of its export.
 struct KindDef {
-    QString key;     // "con_diverso": export, property and tenant searches
-    QString menuKey; // "diverso"
+    QString key;      // "con_diverso": export, property and tenant searches
+    QString menuKey;  // "diverso"
+    QString link;     // the menu's link label; its picture is "cmd" and the rest of the name
+    QString linkText; // the menu's words
     QString windowClass;
     QString instance;
     QString heading;
+    QString file;         // in the program's folder, replaced at every export
+    QString templateName; // the document's wording in src/contracts/templates
+    QString confirm = kLeaseConfirm;
+    QString done = kLeaseDone;
     bool documentImport = false; // impDocumento beside txtDocumento
-    QString useHint;             // beside txtUtilizzo
-    QString termsFootnote;       // at the foot of the terms
+    QString useHint{};           // beside txtUtilizzo
+    QString termsFootnote{};     // at the foot of the terms
     // The frames' titles: the free loan names its parties otherwise, the business lease
     // its premises.
     QString landlordTitle = QStringLiteral("Locatore");
     QString tenantTitle = QStringLiteral("Conduttore");
     QString premisesTitle = QStringLiteral("Immobile");
-    QList<OptionDef> options;
-    QList<FieldDef> fields; // in Return order; txtData returns to the first
+    QList<OptionDef> options{};
+    QList<FieldDef> fields{}; // in Return order; txtData returns to the first
+
+    // The document's segments, its template read at the first export and kept.
+    const QStringList &segments() const;
 };
 
-// The contract kinds that have their windows, in the menu's order.
+// The contract kinds, in the menu's order.
 const QList<KindDef> &kinds();
 const KindDef *findKind(QStringView key);
+// The export window's choice: the kind whose key equals the trimmed caller key
+// (case-sensitive), or null.
+const KindDef *dispatchFor(QStringView callerKey);
 
 // The province codes the drop-downs propose.
 const QStringList &provinces();

@@ -18,14 +18,20 @@ static void registerTemplates() {
 
 namespace Contracts::Documents {
 
+TemplateText::Reading reading() {
+    TemplateText::Reading r;
+    r.windows1252 = true;
+    return r;
+}
+
 const QStringList &segments(const QString &name) {
     registerTemplates();
     static std::map<QString, QStringList> read; // nodes stay put: the references stay valid
     auto it = read.find(name);
     if (it == read.end()) {
-        TemplateText::Expansion e = TemplateText::expand(kFolder, name);
+        TemplateText::Expansion e = TemplateText::expand(kFolder, name, reading());
         for (const QString &error : std::as_const(e.errors))
-            qWarning("contract template %s: %s", qUtf8Printable(name), qUtf8Printable(error));
+            qWarning("contracts/templates/%s", qUtf8Printable(error));
         it = read.emplace(name, std::move(e.lines)).first;
     }
     return it->second;

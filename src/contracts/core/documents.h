@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/templatetext.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +10,9 @@
 namespace Contracts::Documents {
 
 inline const QString kFolder = QStringLiteral(":/contracts/templates");
+
+// How the templates are read: Windows-1252 documents, no flags.
+TemplateText::Reading reading();
 
 // The segments of the template `name` ("nonresidential"), read once and kept.
 const QStringList &segments(const QString &name);

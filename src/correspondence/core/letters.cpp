@@ -157,15 +157,44 @@ QHash<QString, QString> templateTexts(const LetterDef &letter) {
     return {{QStringLiteral("heading"), letter.heading}};
 }
 
+TemplateText::Reading templateReading(const LetterDef &letter) {
+    TemplateText::Reading r;
+    r.flags = templateFlags(letter);
+    r.given = templateTexts(letter);
+    r.section = QStringLiteral("document");
+    r.windows1252 = true;
+    return r;
+}
+
+QStringList templatePart(const QString &key, const QString &section) {
+    registerTemplates();
+    TemplateText::Reading r;
+    r.section = section;
+    TemplateText::Expansion e = TemplateText::expand(kTemplateFolder, key, r);
+    for (const QString &error : std::as_const(e.errors))
+        qWarning("correspondence/templates/%s", qUtf8Printable(error));
+    return e.lines;
+}
+
+QStringList areaItems(QStringView line) {
+    QStringList items;
+    for (const Composition::Run &run : Composition::parse(line, Composition::kDocument)) {
+        const QString text = run.isName ? fieldMark(run.text) : run.text.trimmed();
+        if (!text.isEmpty())
+            items.append(text);
+    }
+    return items;
+}
+
 const QStringList &templateSegments(const LetterDef &letter) {
     registerTemplates();
     static std::map<QString, QStringList> read; // nodes stay put: the references stay valid
     auto it = read.find(letter.key);
     if (it == read.end()) {
         TemplateText::Expansion e =
-            TemplateText::expand(kTemplateFolder, letter.key, templateFlags(letter), templateTexts(letter));
+            TemplateText::expand(kTemplateFolder, letter.key, templateReading(letter));
         for (const QString &error : std::as_const(e.errors))
-            qWarning("letter template %s: %s", qUtf8Printable(letter.key), qUtf8Printable(error));
+            qWarning("correspondence/templates/%s", qUtf8Printable(error));
         it = read.emplace(letter.key, std::move(e.lines)).first;
     }
     return it->second;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/rtfdocument.h"
+#include "common/templatetext.h"
 
 #include <QHash>
 #include <QList>
@@ -11,11 +12,11 @@
 #include <functional>
 
 // The seventeen landlord letters as data: one row per letter says what makes that letter's
-// window different (its fields, the lines of its letter area, its Return order, its preview
-// paragraphs); its RTF wording is the template file named by its key, in
-// src/correspondence/templates, with the letter frame every letter shares. One window
-// engine, one preview and one RTF engine are built from a row. Texts name fields between
-// the document marks: ⟦txtLuogo⟧.
+// window different (its fields, its Return order); its wording is the template file named by
+// its key, in src/correspondence/templates: the lines of its letter area (part "screen"),
+// its preview paragraphs ("preview") and its RTF document ("document", with the letter frame
+// every letter shares). One window engine, one preview and one RTF engine are built from a
+// row. Texts name fields between the document marks: ⟦txtLuogo⟧.
 namespace Letters {
 
 enum class FieldKind { Edit, DropDown, Province };
@@ -74,12 +75,21 @@ QStringList returnOrder(const LetterDef &letter);
 
 inline const QString kTemplateFolder = QStringLiteral(":/correspondence/templates");
 
+// A part of the letter's template, "screen" or "preview": its lines as written, shared
+// wording read in.
+QStringList templatePart(const QString &key, const QString &section);
+// A line of the letter area as the window lays it out: the words before a field, the field
+// (⟦txtArt⟧), the words after it, each trimmed; blanks between them are the window's.
+QStringList areaItems(QStringView line);
+
 // The letter's RTF template, its frame read for this letter's layout, as segments.
 const QStringList &templateSegments(const LetterDef &letter);
 // The layout flags a letter's template is read with, and the texts its ⟦#name⟧ marks take
 // from the row.
 QStringList templateFlags(const LetterDef &letter);
 QHash<QString, QString> templateTexts(const LetterDef &letter);
+// How the letter's RTF template is read: its flags and texts, as a Windows-1252 document.
+TemplateText::Reading templateReading(const LetterDef &letter);
 
 using Lookup = std::function<QString(const QString &name)>;
 

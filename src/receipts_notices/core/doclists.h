@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list/core/documentlist.h"
+#include "common/lists/documentlist.h"
 
 // The receipt and notice tables of the document lists: search, unpaid list, summaries
 // and chart read everything that tells the two kinds apart from here.

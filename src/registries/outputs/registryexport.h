@@ -3,7 +3,7 @@
 #include "common/messages.h"
 #include "common/recordlayout.h"
 #include "ui/exportflow.h"
-#include "ui/list/core/exporttable.h"
+#include "common/lists/exporttable.h"
 
 #include <QList>
 #include <QString>

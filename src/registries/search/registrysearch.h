@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/list/core/archivesearch.h"
-#include "ui/list/core/linetable.h"
+#include "common/lists/archivesearch.h"
+#include "common/lists/linetable.h"
 
 #include <array>
 

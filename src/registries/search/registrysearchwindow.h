@@ -13,7 +13,7 @@ struct RegistrySearchDef {
     QString fileName; // archive in the program's folder
     std::span<const FieldDef> layout;
     std::span<const ArchiveSearch::Criterion> criteria;
-    ArchiveSearch::LineBuilder line;
+    LineTable::Line line;
     // The copy table of a caller key, nullptr for a key it does not know.
     std::function<const Import::Table *(const QString &key)> table;
     // The key of the search's own card, which loads the whole record as its navigation

@@ -3,7 +3,7 @@
 #include "common/archivefile.h"
 #include "common/datetext.h"
 #include "common/text.h"
-#include "ui/list/core/linetable.h"
+#include "common/lists/linetable.h"
 
 namespace DueDate {
 
@@ -161,7 +161,7 @@ bool dueInMonthOf(const RecordBuffer &record, const QDate &date) {
            field(record, "year") == QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
-QString listLine(const RecordBuffer &record) {
+const LineTable::Line &listLineTable() {
     static const LineTable::Column columns[] = {
         {"", "{reason}", 30},
         {"  ", "{propertyDescription}", 30},
@@ -171,18 +171,29 @@ QString listLine(const RecordBuffer &record) {
         {"  Loc. ", "{landlordName}", 0},
     };
     static const LineTable::Line line(kLayout, columns);
-    return line(record);
+    return line;
 }
 
-bool hasStatus(const RecordBuffer &record, Status status) {
-    const QString yes = QStringLiteral("Sì");
+QString listLine(const RecordBuffer &record) {
+    return listLineTable()(record);
+}
+
+bool hasStatus(QByteArrayView record, Status status) {
+    // "No" and "Sì" are compared as their Windows-1252 bytes, the flag trimmed as a field is.
+    static const int paid = fieldIndex(kLayout, "paid");
+    static const int toConfirm = fieldIndex(kLayout, "toConfirm");
+    const auto flag = [record](int index) {
+        return FieldCodec::trimmedBytes(record.data() + fieldOffset(kLayout, index),
+                                        kLayout[size_t(index)].width);
+    };
+    const QByteArrayView yes("S\xEC");
     switch (status) {
     case Status::ToPay:
-        return field(record, "paid") == QStringLiteral("No");
+        return flag(paid) == QByteArrayView("No");
     case Status::Paid:
-        return field(record, "paid") == yes;
+        return flag(paid) == yes;
     case Status::ToConfirm:
-        return field(record, "toConfirm") == yes;
+        return flag(toConfirm) == yes;
     }
     return false;
 }

@@ -3,8 +3,8 @@
 #include "common/decimal.h"
 #include "common/recordlayout.h"
 #include "common/yeararchive.h"
-#include "ui/list/core/archivesearch.h"
-#include "ui/list/core/exporttable.h"
+#include "common/lists/archivesearch.h"
+#include "common/lists/exporttable.h"
 
 #include <QDate>
 #include <QString>
@@ -119,11 +119,15 @@ bool dueOn(const RecordBuffer &record, const QDate &date);
 bool dueInMonthOf(const RecordBuffer &record, const QDate &date);
 
 // The line of the status lists and of the search.
+const LineTable::Line &listLineTable();
 QString listLine(const RecordBuffer &record);
 
-// Which records each status list shows.
+// Which records each status list shows, read from the stored bytes.
 enum class Status { ToPay, Paid, ToConfirm };
-bool hasStatus(const RecordBuffer &record, Status status);
+bool hasStatus(QByteArrayView record, Status status);
+inline bool hasStatus(const RecordBuffer &record, Status status) {
+    return hasStatus(QByteArrayView(record.bytes()), status);
+}
 
 // The ten criteria of the search, in their Return order.
 extern const std::array<ArchiveSearch::Criterion, 10> kCriteria;

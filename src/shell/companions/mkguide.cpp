@@ -1,5 +1,5 @@
 // Writes the user manual Guida.pdf from the program's own help texts.
-#include "common/pdfinfo.h"
+#include "common/pdfinfoqpdf.h"
 #include "common/safefile.h"
 #include "shell/starthelp.h"
 
@@ -53,8 +53,8 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     const QByteArray manual =
-        PdfInfo::withInfo(pdf.data(), {Manual::title() + QStringLiteral(" - ") + Manual::subtitle(),
-                                       Manual::subtitle(), PdfInfo::kMaker, PdfInfo::kMaker});
+        PdfInfo::withInfoByQpdf(pdf.data(), {Manual::title() + QStringLiteral(" - ") + Manual::subtitle(),
+                                             Manual::subtitle(), PdfInfo::kMaker, PdfInfo::kMaker});
     if (manual.isEmpty()) {
         std::fprintf(stderr, "casalvo_mkguide: the manual's document information could not be set\n");
         return 1;

@@ -26,9 +26,13 @@ const std::array<LineTable::Column, 6> kResultLine{{
     {"  Tot. € ", "{totale}", 0},
 }};
 
-QString resultLine(const RecordBuffer &record) {
+const LineTable::Line &resultLineTable() {
     static const LineTable::Line line(kF24Layout, kResultLine);
-    return line(record);
+    return line;
+}
+
+QString resultLine(const RecordBuffer &record) {
+    return resultLineTable()(record);
 }
 
 const std::array<ExportTable::Column, 20> kExportColumns{{

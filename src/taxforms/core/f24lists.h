@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/recordlayout.h"
-#include "ui/list/core/archivesearch.h"
-#include "ui/list/core/exporttable.h"
-#include "ui/list/core/linetable.h"
+#include "common/lists/archivesearch.h"
+#include "common/lists/exporttable.h"
+#include "common/lists/linetable.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +16,7 @@ namespace F24Lists {
 
 extern const std::array<ArchiveSearch::Criterion, 10> kCriteria;
 extern const std::array<LineTable::Column, 6> kResultLine;
+const LineTable::Line &resultLineTable();
 QString resultLine(const RecordBuffer &record);
 
 extern const std::array<ExportTable::Column, 20> kExportColumns;

@@ -27,9 +27,13 @@ const std::array<LineTable::Column, 6> kResultLine{{
     {"  ", "{comune01} {via01} {indirizzo01} {civico01}", 0},
 }};
 
-QString resultLine(const RecordBuffer &record) {
+const LineTable::Line &resultLineTable() {
     static const LineTable::Line line(Rli::layout(), kResultLine);
-    return line(record);
+    return line;
+}
+
+QString resultLine(const RecordBuffer &record) {
+    return resultLineTable()(record);
 }
 
 // Joined parts keep their "," and "/" when both are empty; a joining blank goes with the

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/recordlayout.h"
-#include "ui/list/core/archivesearch.h"
-#include "ui/list/core/exporttable.h"
-#include "ui/list/core/linetable.h"
+#include "common/lists/archivesearch.h"
+#include "common/lists/exporttable.h"
+#include "common/lists/linetable.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +17,7 @@ namespace RliLists {
 // Ten criteria, in their Return order, each with its frame effCampo01..effCampo10.
 extern const std::array<ArchiveSearch::Criterion, 10> kCriteria;
 extern const std::array<LineTable::Column, 6> kResultLine;
+const LineTable::Line &resultLineTable();
 QString resultLine(const RecordBuffer &record);
 
 // The grid's 25 columns after "N."; the file's headers differ in columns 12, 14 and 16.

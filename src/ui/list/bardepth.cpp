@@ -1,8 +1,9 @@
 #include "ui/list/bardepth.h"
 
-#include "ui/list/core/barprism.h"
+#include "common/charts/barprism.h"
+#include "common/charts/chartlook.h"
 
-#include <QBarSeries>
+#include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QFontMetricsF>
@@ -13,9 +14,9 @@ namespace {
 // faces go between the axes and the bars.
 constexpr qreal kBehindBars = 3.5;
 // The depth of a bar against its width: enough to read as a solid, small enough that a
-// bar's faces never reach past its right neighbour's front.
+// bar's faces stay within its own slot.
 constexpr qreal kDepthOfWidth = 0.45;
-// The values go over the bars, below the legend.
+// The outlines and the values go over the bars, below the legend.
 constexpr qreal kOverBars = 4.5;
 constexpr qreal kMarkGap = 2;
 
@@ -36,13 +37,18 @@ public:
     QRectF boundingRect() const override { return m_chart->rect(); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override {
         const QList<QRectF> where = m_faces->marks();
+        const QList<QRectF> fronts = m_faces->fronts();
         const QList<QBarSet *> sets = m_faces->m_series ? m_faces->m_series->barSets() : QList<QBarSet *>();
-        for (int i = 0; i < where.size() && i < sets.size(); ++i) {
-            if (sets[i]->at(0) == 0)
-                continue; // a month without takings has no value to show
+        for (int i = 0; i < where.size() && i < fronts.size() && i < sets.size(); ++i) {
+            const qreal value = m_faces->value(i);
+            if (value == 0)
+                continue; // a month without takings has no bar and no value to show
+            painter->setPen(QPen(ChartLook::outline(sets[i]->color()), 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(fronts[i]);
             painter->setFont(sets[i]->labelFont());
             painter->setPen(sets[i]->labelColor());
-            painter->drawText(where[i], Qt::AlignCenter, markText(sets[i]->at(0)));
+            painter->drawText(where[i], Qt::AlignCenter, markText(value));
         }
     }
 
@@ -57,7 +63,7 @@ BarDepth::BarDepth(QChart *chart) : QGraphicsItem(chart), m_chart(chart), m_mark
     m_marks->setVisible(false);
 }
 
-void BarDepth::setSeries(QBarSeries *series) {
+void BarDepth::setSeries(QAbstractBarSeries *series) {
     m_series = series;
     setVisible(series != nullptr);
     m_marks->setVisible(series != nullptr);
@@ -70,20 +76,20 @@ void BarDepth::relayout() {
     m_marks->relayout();
 }
 
+qreal BarDepth::value(int set) const {
+    const QList<QBarSet *> sets = m_series ? m_series->barSets() : QList<QBarSet *>();
+    return set < sets.size() && set < sets[set]->count() ? sets[set]->at(set) : 0;
+}
+
 QList<QRectF> BarDepth::fronts() const {
     QList<QRectF> out;
     if (!m_series)
         return out;
-    // All the sets share the one category: the group of bars is barWidth() wide,
-    // centred on the category, one equal slice per set in set order.
-    const QList<QBarSet *> sets = m_series->barSets();
-    const qreal group = m_series->barWidth();
-    const qreal slice = sets.isEmpty() ? 0 : group / qreal(sets.size());
-    for (int i = 0; i < sets.size(); ++i) {
-        const qreal left = -group / 2 + slice * qreal(i);
-        const QPointF top = m_chart->mapToPosition(QPointF(left, sets[i]->at(0)), m_series);
-        const QPointF base = m_chart->mapToPosition(QPointF(left + slice, 0), m_series);
-        out.append(QRectF(top, base).normalized());
+    for (int i = 0; i < m_series->count(); ++i) {
+        const QRectF front = BarPrism::front(i, value(i), m_series->barWidth());
+        out.append(QRectF(m_chart->mapToPosition(front.topLeft(), m_series),
+                          m_chart->mapToPosition(front.bottomRight(), m_series))
+                       .normalized());
     }
     return out;
 }
@@ -103,12 +109,12 @@ QList<QRectF> BarDepth::marks() const {
     const QPointF d = depth();
     for (int i = 0; i < bars.size() && i < sets.size(); ++i) {
         const QFontMetricsF fm(sets[i]->labelFont());
-        const QString text = markText(sets[i]->at(0));
+        const QString text = markText(value(i));
         const QSizeF size(fm.horizontalAdvance(text) + 2 * kMarkGap, fm.height());
         // Centred on the top face; a bar below zero has its value under it.
         const qreal x = bars[i].center().x() + d.x() / 2 - size.width() / 2;
-        const qreal y = sets[i]->at(0) < 0 ? bars[i].bottom() + kMarkGap
-                                           : bars[i].top() + d.y() - kMarkGap - size.height();
+        const qreal y =
+            value(i) < 0 ? bars[i].bottom() + kMarkGap : bars[i].top() + d.y() - kMarkGap - size.height();
         out.append(QRectF(QPointF(x, y), size));
     }
     return out;
@@ -126,12 +132,12 @@ void BarDepth::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     const QPointF d = depth();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    // Left to right: a face drawn later belongs to a bar further right, which stands in
-    // front of what its left neighbour shows on that side.
     for (int i = 0; i < bars.size() && i < sets.size(); ++i) {
+        if (value(i) == 0)
+            continue;
         const BarPrism prism = BarPrism::of(bars[i], d);
         const QColor front = sets[i]->color();
-        painter->setPen(sets[i]->pen());
+        painter->setPen(QPen(ChartLook::outline(front), 1));
         painter->setBrush(BarPrism::sideShade(front));
         painter->drawPolygon(prism.side);
         painter->setBrush(BarPrism::topShade(front));

@@ -5,21 +5,22 @@
 #include <QPointer>
 #include <QRectF>
 
-class QBarSeries;
+class QAbstractBarSeries;
 class QChart;
 
-// Gives the bars of a one-category bar series a solid look: the top and right faces of
-// each bar, drawn just behind the bars that the chart draws itself, so that a bar hides
-// the part of its left neighbour's side that it stands in front of. Each bar's value is
-// written above its top face (the chart's own labels would sit on that face). The faces
-// follow the chart's own geometry, so they stay on their bars when the chart is resized
-// or printed.
+// Gives the bars of a bar series a solid look, where each set stands alone in its own slot
+// of the category axis (set i holds its value at i, nothing elsewhere): the top and right
+// faces of each bar, drawn just behind the bars that the chart draws itself, and the outline
+// of its front, over it, so that even a bar coloured almost white shows on the white ground.
+// Each bar's value is written above its top face (the chart's own labels would sit on that
+// face). The faces follow the chart's own geometry, so they stay on their bars when the
+// chart is resized or printed. A bar of no value has no faces.
 class BarDepth : public QGraphicsItem {
 public:
     explicit BarDepth(QChart *chart);
 
     // The series to give depth to; none hides the faces.
-    void setSeries(QBarSeries *series);
+    void setSeries(QAbstractBarSeries *series);
     // The chart's layout changed: the faces move with it.
     void relayout();
 
@@ -36,7 +37,8 @@ public:
 
 private:
     class Marks;
+    qreal value(int set) const;
     QChart *m_chart;
-    QPointer<QBarSeries> m_series;
+    QPointer<QAbstractBarSeries> m_series;
     Marks *m_marks;
 };

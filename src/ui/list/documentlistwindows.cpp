@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
@@ -76,8 +75,6 @@ void UnpaidDocumentsWindow::choose(const ListEntry &entry) {
 }
 
 namespace {
-
-constexpr int kPositionRole = Qt::UserRole;
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text) {
     auto *b = new QPushButton(text, parent);
@@ -229,14 +226,9 @@ QWidget *DocumentSummaryWindow::buildList() {
     findRow->addWidget(find);
     layout->addLayout(findRow);
 
-    m_list = new QListWidget(page);
+    m_list = new LineListView(page);
     m_list->setObjectName(QStringLiteral("lstRecords"));
     m_list->setAccessibleName(QStringLiteral("Elenco dei documenti"));
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setUniformItemSizes(true);
-    m_list->setFont(ListSearchWindow::lineFont());
     layout->addWidget(m_list, 1);
 
     auto *totals = new QGridLayout;
@@ -286,25 +278,18 @@ void DocumentSummaryWindow::showList() {
     m_find.forget();
     m_findText->clear();
     const DocumentList::Period period{m_span, m_choice->currentIndex(), Text::trim(m_year->text())};
-    const DocumentList::Summary summary = DocumentList::summarise(m_kind, m_path, period);
+    DocumentList::Summary summary = DocumentList::summarise(m_kind, m_path, period);
     if (!summary.ok) {
         m_context.messages.plain(this, Msg::kArchiveFailure);
         return;
     }
-    m_list->clear();
-    const QFont font = ListSearchWindow::lineFont();
-    for (const ListEntry &e : summary.entries) {
-        auto *item = new QListWidgetItem(e.line);
-        item->setFont(font);
-        item->setForeground(Qt::black);
-        item->setData(kPositionRole, e.position);
-        m_list->addItem(item);
-    }
+    const int count = int(summary.entries.size());
+    m_list->setLines(std::move(summary.entries));
     if (summary.dated)
         m_heading->setText(DocumentList::heading(m_kind, period));
     for (qsizetype i = 0; i < m_totals.size(); ++i)
         m_totals[i]->setText(DocumentList::totalText(summary.totals.value(i)));
-    m_count->setText(DocumentList::summaryCount(m_kind, int(summary.entries.size())));
+    m_count->setText(DocumentList::summaryCount(m_kind, count));
     m_selection->hide();
     m_listPage->show();
     m_findText->setFocus(Qt::OtherFocusReason);
@@ -314,22 +299,17 @@ void DocumentSummaryWindow::showList() {
 }
 
 void DocumentSummaryWindow::findNext() {
-    QStringList lines;
-    for (int i = 0; i < m_list->count(); ++i)
-        lines.append(m_list->item(i)->text());
-    const FindBox::Step step = m_find.find(lines, m_list->currentRow(), m_findText->text());
+    const FindBox::Step step = m_find.findIn(m_list->lines(), m_list->currentRow(), m_findText->text());
     if (step.outcome == FindBox::Outcome::EmptyList) {
         m_context.messages.information(this, Msg::kEmptyList);
         return;
     }
     m_list->setCurrentRow(step.selected);
-    m_list->scrollToItem(m_list->item(step.selected));
+    m_list->scrollToRow(step.selected);
 }
 
 void DocumentSummaryWindow::printList() {
-    QStringList lines;
-    for (int i = 0; i < m_list->count(); ++i)
-        lines.append(m_list->item(i)->text());
+    QStringList lines = m_list->lines().texts();
     QStringList totals;
     for (const QLabel *t : m_totals)
         totals.append(t->text());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list/core/documentlist.h"
+#include "common/lists/documentlist.h"
 #include "ui/list/listsearchwindow.h"
 
 #include <functional>
@@ -49,7 +49,6 @@ private:
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QWidget;
 
 // A yearly, monthly or quarterly summary: the period choice (not for the year), the
@@ -64,7 +63,7 @@ public:
     // The year the editor writes into `lblAnno` before showing the window.
     void setYear(const QString &year);
     QComboBox *choice() const { return m_choice; }
-    QListWidget *list() const { return m_list; }
+    LineListView *list() const { return m_list; }
     bool showingList() const;
 
 public slots:
@@ -92,7 +91,7 @@ private:
     QComboBox *m_choice = nullptr;
     QLabel *m_heading = nullptr;
     QLineEdit *m_findText = nullptr;
-    QListWidget *m_list = nullptr;
+    LineListView *m_list = nullptr;
     QList<QLabel *> m_totals; // one per summed field
     QLabel *m_count = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "ui/appcontext.h"
 #include "ui/exportflow.h"
-#include "ui/list/core/exportgridmodel.h"
+#include "common/lists/exportgridmodel.h"
 
 #include <QDialog>
 #include <QSize>

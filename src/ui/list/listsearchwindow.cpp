@@ -4,21 +4,17 @@
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kPositionRole = Qt::UserRole;
 
 QLabel *textLine(const QString &text, QWidget *parent) {
     auto *label = new QLabel(text, parent);
@@ -37,18 +33,10 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent) {
 
 } // namespace
 
-QFont ListSearchWindow::lineFont() {
-    QFont font(QStringLiteral("Courier New"), 12);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    return font;
-}
-
 ListSearchWindow::ListSearchWindow(AppContext &context, ListWindowDef def, QWidget *owner)
     : QDialog(owner), m_context(context), m_def(std::move(def)) {
     setWindowTitle(m_def.title);
-    setMinimumSize(m_def.size);
-    resize(m_def.size);
+    setFixedSize(m_def.size);
     setModal(true);
 
     m_memory = new QLabel(this);
@@ -157,19 +145,13 @@ void ListSearchWindow::buildListStage() {
     setReturnMovesFocusTo(m_findText, find);
     connect(find, &QPushButton::clicked, this, &ListSearchWindow::findNext);
 
-    m_list = new QListWidget(m_listStage);
+    m_list = new LineListView(m_listStage);
     m_list->setObjectName(QStringLiteral("lstRecords"));
     m_list->setAccessibleName(QStringLiteral("Elenco delle schede"));
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setUniformItemSizes(true);
     m_list->setAlternatingRowColors(m_def.alternatingRows);
-    m_list->setFont(lineFont());
     layout->addWidget(m_list, 1);
-    connect(m_list, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { chooseRow(m_list->row(item)); });
+    connect(m_list, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { chooseRow(index.row()); });
 
     layout->addWidget(
         textLine(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
@@ -210,13 +192,7 @@ QStringList ListSearchWindow::criteriaTexts() const {
 }
 
 QList<ListEntry> ListSearchWindow::entries() const {
-    QList<ListEntry> out;
-    out.reserve(m_list->count());
-    for (int i = 0; i < m_list->count(); ++i) {
-        const QListWidgetItem *item = m_list->item(i);
-        out.append({item->text(), item->data(kPositionRole).toLongLong()});
-    }
-    return out;
+    return m_list->lines().toList();
 }
 
 bool ListSearchWindow::showingList() const {
@@ -239,13 +215,12 @@ void ListSearchWindow::search() {
         return;
     }
     if (m_def.sorted)
-        ListText::sortByLine(found.entries);
-    fill(found.entries);
+        found.entries.sortByLine();
+    fill(std::move(found.entries));
 
     m_criteriaStage->hide();
     m_wait->hide();
     m_listStage->show();
-    fitToLines(found.entries);
     m_findText->clear();
     m_findText->setFocus(Qt::OtherFocusReason);
     // Records that could not be read were left out; say so once rather than pretend.
@@ -253,45 +228,10 @@ void ListSearchWindow::search() {
         m_context.messages.plain(this, Msg::kArchiveFailure);
 }
 
-void ListSearchWindow::fill(const QList<ListEntry> &entries) {
-    m_list->clear();
-    const QFont font = lineFont();
-    for (const ListEntry &e : entries) {
-        auto *item = new QListWidgetItem(e.line);
-        item->setFont(font);
-        item->setForeground(Qt::black);
-        item->setData(kPositionRole, e.position);
-        m_list->addItem(item);
-    }
-    m_count->setText(ListText::countText(int(entries.size()), m_def.countNoun));
-}
-
-// Lines are up to some 150 characters of fixed-width text; the window widens to show
-// them without sideways scrolling as far as the screen allows. Measured with the list
-// stage shown and laid out, so that what surrounds the lines is known.
-void ListSearchWindow::fitToLines(const QList<ListEntry> &entries) {
-    const QScreen *screen = this->screen();
-    if (!screen || !isVisible())
-        return;
-    const ListEntry *widest = nullptr;
-    for (const ListEntry &e : entries) {
-        if (!widest || e.line.size() > widest->line.size())
-            widest = &e;
-    }
-    if (!widest)
-        return;
-    if (QLayout *l = layout())
-        l->activate();
-    // The item's own text margins, a few pixels each side.
-    const int lineWidth = QFontMetrics(lineFont()).horizontalAdvance(widest->line) + 12;
-    const int chrome = width() - m_list->viewport()->width();
-    const int decoration = frameGeometry().width() - width();
-    const int target = ListText::fittedWidth(lineWidth, chrome, m_def.size.width(),
-                                             screen->availableGeometry().width() - decoration);
-    if (target <= width())
-        return;
-    resize(target, height());
-    centreOnScreen();
+void ListSearchWindow::fill(ListLines entries) {
+    const int count = int(entries.size());
+    m_list->setLines(std::move(entries));
+    m_count->setText(ListText::countText(count, m_def.countNoun));
 }
 
 void ListSearchWindow::centreOnScreen() {
@@ -303,12 +243,8 @@ void ListSearchWindow::centreOnScreen() {
 }
 
 void ListSearchWindow::findNext() {
-    QStringList lines;
-    lines.reserve(m_list->count());
-    for (int i = 0; i < m_list->count(); ++i)
-        lines.append(m_list->item(i)->text());
     FindBox &memory = m_def.keptFind ? *m_def.keptFind : m_find;
-    const FindBox::Step step = memory.find(lines, m_list->currentRow(), m_findText->text());
+    const FindBox::Step step = memory.findIn(m_list->lines(), m_list->currentRow(), m_findText->text());
     if (step.outcome == FindBox::Outcome::EmptyList) {
         if (m_def.emptyListAsInformation)
             m_context.messages.information(this, Msg::kEmptyList);
@@ -317,14 +253,11 @@ void ListSearchWindow::findNext() {
         return;
     }
     m_list->setCurrentRow(step.selected);
-    m_list->scrollToItem(m_list->item(step.selected));
+    m_list->scrollToRow(step.selected);
 }
 
 QStringList ListSearchWindow::printLines() const {
-    QStringList lines;
-    for (int i = 0; i < m_list->count(); ++i)
-        lines.append(m_list->item(i)->text());
-    return lines;
+    return m_list->lines().texts();
 }
 
 void ListSearchWindow::printList() {
@@ -336,9 +269,7 @@ void ListSearchWindow::chooseRow(int row) {
     if (row < 0 || row >= m_list->count())
         return;
     m_list->setCurrentRow(row);
-    const QListWidgetItem *item = m_list->item(row);
-    const ListEntry entry{item->text(), item->data(kPositionRole).toLongLong()};
-    choose(entry);
+    choose(m_list->entry(row));
     accept();
 }
 
@@ -351,12 +282,10 @@ void ListSearchWindow::showEvent(QShowEvent *event) {
     m_findText->clear();
     centreOnScreen();
     if (m_criteria.isEmpty()) {
-        const Collected found = collect({});
-        QList<ListEntry> entries = found.entries;
+        Collected found = collect({});
         if (m_def.sorted)
-            ListText::sortByLine(entries);
-        fill(entries);
-        fitToLines(entries);
+            found.entries.sortByLine();
+        fill(std::move(found.entries));
         m_findText->setFocus(Qt::OtherFocusReason);
         if (!found.ok || found.unreadable > 0)
             m_context.messages.plain(this, Msg::kArchiveFailure);

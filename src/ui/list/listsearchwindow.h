@@ -1,8 +1,9 @@
 #pragma once
 
 #include "ui/appcontext.h"
-#include "ui/list/core/findbox.h"
-#include "ui/list/core/listentry.h"
+#include "common/lists/findbox.h"
+#include "common/lists/listentry.h"
+#include "ui/list/linelistview.h"
 
 #include <QDialog>
 #include <QFont>
@@ -12,7 +13,6 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -26,8 +26,7 @@ struct ListCriterion {
 // What tells one list window from another; the behaviour is the same for all.
 struct ListWindowDef {
     QString title;
-    // The window's size, and its least: it grows to show its longest line whole where the
-    // screen has room, and the user may widen it further.
+    // The window's size, fixed: long lines scroll sideways in the list instead.
     QSize size{862, 560};
     // The ten criteria in their Return order. Without criteria the window has only its
     // list stage and fills it when it is shown.
@@ -65,12 +64,12 @@ public:
     QLineEdit *criterion(int index) const;
     QStringList criteriaTexts() const; // as typed
     QList<ListEntry> entries() const;  // in list order
-    QListWidget *list() const { return m_list; }
+    LineListView *list() const { return m_list; }
     bool showingList() const;
     const FindBox &findBox() const { return m_def.keptFind ? *m_def.keptFind : m_find; }
 
     // The font of a list line: "Courier New" 12 (a metric-compatible face where it is missing).
-    static QFont lineFont();
+    static QFont lineFont() { return LineListView::lineFont(); }
 
 public slots:
     void search();           // btnCerca
@@ -82,7 +81,7 @@ protected:
     struct Collected {
         bool ok = false;    // the archive could be read at all
         int unreadable = 0; // records skipped because they could not be read
-        QList<ListEntry> entries;
+        ListLines entries;
     };
     // The lines for the criteria, as typed, in archive order.
     virtual Collected collect(const QStringList &criteria) = 0;
@@ -100,8 +99,7 @@ protected:
 private:
     void buildCriteriaStage();
     void buildListStage();
-    void fill(const QList<ListEntry> &entries);
-    void fitToLines(const QList<ListEntry> &entries);
+    void fill(ListLines entries);
     void centreOnScreen();
 
     FindBox m_find;
@@ -112,6 +110,6 @@ private:
     QLabel *m_filled = nullptr;
     QLabel *m_wait = nullptr;
     QLineEdit *m_findText = nullptr;
-    QListWidget *m_list = nullptr;
+    LineListView *m_list = nullptr;
     QLabel *m_count = nullptr;
 };

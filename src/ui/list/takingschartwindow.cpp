@@ -5,15 +5,17 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/list/bardepth.h"
+#include "common/charts/chartlook.h"
+#include "ui/list/piedepth.h"
 #include "ui/report/reportoutput.h"
 
 #include <QAbstractAxis>
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QDate>
+#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
@@ -25,33 +27,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStackedBarSeries>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include <array>
-
 namespace {
-
-struct Month {
-    const char *label;
-    QRgb colour;
-};
-
-constexpr std::array<Month, 12> kMonths{{
-    {"Gennaio", 0xFFFF0000},
-    {"Febbraio", 0xFF0000FF},
-    {"Marzo", 0xFFFFE4C4},
-    {"Aprile", 0xFFFF00FF},
-    {"Maggio", 0xFFC0DCC0},
-    {"Giugno", 0xFFFFFF00},
-    {"Luglio", 0xFF00FF00},
-    {"Agosto", 0xFFC0C0C0},
-    {"Settembre", 0xFFF0FBFF},
-    {"Ottobre", 0xFF87CEEB},
-    {"Novembre", 0xFF800000},
-    {"Dicembre", 0xFF008000},
-}};
 
 const QString kPrintQuestion = QStringLiteral("Si vuole stampare il presente grafico statistico?");
 
@@ -170,24 +151,35 @@ QWidget *TakingsChartWindow::buildChartPanel() {
     m_chart->setTitleBrush(QColor(0xD0, 0x44, 0x98));
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chart->setAnimationOptions(QChart::NoAnimation);
+    // The legend's title heads its entries, in the legend itself, so that it moves and is
+    // printed with them: a line of its own just above them, centred as they are, set apart
+    // from the axis' labels above it.
+    auto *legendTitle = new QGraphicsSimpleTextItem(QStringLiteral("Incassi:"), m_chart->legend());
+    legendTitle->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+    constexpr qreal kTitleGap = 8;
+    m_chart->legend()->setContentsMargins(0, kTitleGap + legendTitle->boundingRect().height(), 0, 0);
+    connect(m_chart->legend(), &QGraphicsWidget::geometryChanged, this, [this, legendTitle] {
+        legendTitle->setPos((m_chart->legend()->size().width() - legendTitle->boundingRect().width()) / 2,
+                            kTitleGap);
+    });
     m_depth = new BarDepth(m_chart);
-    connect(m_chart, &QChart::plotAreaChanged, this, [this] { m_depth->relayout(); });
+    m_pieDepth = new PieDepth(m_chart);
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] {
+        m_depth->relayout();
+        m_pieDepth->relayout();
+    });
     m_view = new QChartView(m_chart, panel);
     m_view->setObjectName(QStringLiteral("ChartStats"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setAccessibleName(QStringLiteral("Statistiche incassi annuali"));
     layout->addWidget(m_view, 1);
 
-    // The chart has no legend title nor foot of its own: both are labels under it.
+    // The chart has no foot of its own: a label under it.
     auto *foot = new QHBoxLayout;
-    auto *legendTitle = new QLabel(QStringLiteral("Incassi:"), panel);
-    legendTitle->setObjectName(QStringLiteral("lblLegenda"));
-    legendTitle->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
     auto *footText = new QLabel(QStringLiteral("Tutti gli importi sono arrotondati all'euro"), panel);
     footText->setObjectName(QStringLiteral("lblPiede"));
     footText->setFont(QFont(QStringLiteral("Verdana"), 11, QFont::Bold));
     footText->setStyleSheet(QStringLiteral("color: #7294F9;"));
-    foot->addWidget(legendTitle);
     foot->addStretch(1);
     foot->addWidget(footText);
     foot->addStretch(1);
@@ -238,6 +230,7 @@ void TakingsChartWindow::showEvent(QShowEvent *event) {
         return;
     m_year->setText(QString::number(m_context.clock.today().year()));
     m_depth->setSeries(nullptr);
+    m_pieDepth->setSeries(nullptr);
     m_chart->removeAllSeries();
     m_chartPanel->hide();
     m_yearPanel->show();
@@ -279,55 +272,74 @@ void TakingsChartWindow::showPie() {
 
 void TakingsChartWindow::rebuildSeries() {
     m_depth->setSeries(nullptr);
+    m_pieDepth->setSeries(nullptr);
     m_chart->removeAllSeries();
     const auto axes = m_chart->axes();
     for (QAbstractAxis *axis : axes) {
         m_chart->removeAxis(axis);
         delete axis;
     }
+    const auto &months = ChartLook::months();
+    QAbstractSeries *shown = nullptr;
     if (m_pie) {
         auto *series = new QPieSeries;
         series->setObjectName(QStringLiteral("Series1"));
         for (int i = 0; i < 12; ++i) {
             QPieSlice *slice =
-                series->append(QString::fromLatin1(kMonths[size_t(i)].label), wholeEuros(m_sums[i]));
-            slice->setColor(QColor::fromRgba(kMonths[size_t(i)].colour));
-            slice->setLabelVisible(!m_sums[i].isZero());
+                series->append(QString::fromLatin1(months[size_t(i)].label), wholeEuros(m_sums[i]));
+            slice->setColor(QColor::fromRgba(months[size_t(i)].colour));
             slice->setLabel(QStringLiteral("%1: %2").arg(slice->label()).arg(qint64(slice->value())));
+            slice->setLabelVisible(false);
         }
+        // The pie is drawn solid by its depth, which names the slices too; the series keeps
+        // the points and the legend.
+        series->setPieSize(0);
         m_chart->addSeries(series);
-        // The legend names the months, not the marks.
-        const auto markers = m_chart->legend()->markers(series);
-        for (int i = 0; i < markers.size() && i < 12; ++i)
-            markers[i]->setLabel(QString::fromLatin1(kMonths[size_t(i)].label));
+        m_pieDepth->setSeries(series);
+        shown = series;
     } else {
-        // One set per month, so each bar keeps its month's colour and legend entry.
-        auto *series = new QBarSeries;
+        // One set per month, standing alone in the month's own slot, so that each bar keeps
+        // its month's colour and legend entry and the twelve share the whole axis.
+        auto *series = new QStackedBarSeries;
         series->setObjectName(QStringLiteral("Series1"));
+        series->setBarWidth(0.5);
+        auto *monthAxis = new QBarCategoryAxis;
         for (int i = 0; i < 12; ++i) {
-            auto *set = new QBarSet(QString::fromLatin1(kMonths[size_t(i)].label));
-            set->append(wholeEuros(m_sums[i]));
-            set->setColor(QColor::fromRgba(kMonths[size_t(i)].colour));
+            const QString month = QString::fromLatin1(months[size_t(i)].label);
+            auto *set = new QBarSet(month);
+            for (int slot = 0; slot < 12; ++slot)
+                set->append(slot == i ? wholeEuros(m_sums[i]) : 0);
+            set->setColor(QColor::fromRgba(months[size_t(i)].colour));
+            // The empty slots of a set would show as lines across the other months' bars;
+            // the depth outlines each bar instead.
+            set->setPen(Qt::NoPen);
             set->setLabelColor(Qt::black);
             series->append(set);
+            monthAxis->append(month);
         }
         // The values are written by the bars' depth, above their top faces.
         series->setLabelsVisible(false);
         m_chart->addSeries(series);
-        // The months are told apart by colour and legend; the axes carry whole euros only.
-        auto *group = new QBarCategoryAxis;
-        group->append(QStringLiteral(" "));
+        monthAxis->setGridLineVisible(false);
         auto *euros = new QValueAxis;
         euros->setLabelFormat(QStringLiteral("%.0f"));
-        m_chart->addAxis(group, Qt::AlignBottom);
+        m_chart->addAxis(monthAxis, Qt::AlignBottom);
         m_chart->addAxis(euros, Qt::AlignLeft);
-        series->attachAxis(group);
+        series->attachAxis(monthAxis);
         series->attachAxis(euros);
         euros->setMin(qMin<qreal>(0, euros->min()));
         if (euros->max() <= euros->min())
             euros->setMax(euros->min() + 100); // a year without takings still shows its scale
         euros->applyNiceNumbers();
         m_depth->setSeries(series);
+        shown = series;
+    }
+    // The legend names the months, each mark outlined so that a pale month shows on the
+    // white ground.
+    const auto markers = m_chart->legend()->markers(shown);
+    for (int i = 0; i < markers.size() && i < 12; ++i) {
+        markers[i]->setLabel(QString::fromLatin1(months[size_t(i)].label));
+        markers[i]->setPen(QPen(ChartLook::outline(QColor::fromRgba(months[size_t(i)].colour)), 1));
     }
 }
 
@@ -339,11 +351,12 @@ QList<TakingsChartWindow::Point> TakingsChartWindow::points() const {
     if (auto *pie = qobject_cast<QPieSeries *>(series.first())) {
         const auto slices = pie->slices();
         for (int i = 0; i < slices.size(); ++i)
-            out.append(
-                {QString::fromLatin1(kMonths[size_t(i)].label), slices[i]->value(), slices[i]->color()});
-    } else if (auto *bars = qobject_cast<QBarSeries *>(series.first())) {
-        for (QBarSet *set : bars->barSets())
-            out.append({set->label(), set->at(0), set->color()});
+            out.append({QString::fromLatin1(ChartLook::months()[size_t(i)].label), slices[i]->value(),
+                        slices[i]->color()});
+    } else if (auto *bars = qobject_cast<QAbstractBarSeries *>(series.first())) {
+        const auto sets = bars->barSets();
+        for (int i = 0; i < sets.size(); ++i)
+            out.append({sets[i]->label(), sets[i]->at(i), sets[i]->color()});
     }
     return out;
 }

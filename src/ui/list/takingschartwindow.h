@@ -1,10 +1,11 @@
 #pragma once
 
 #include "common/decimal.h"
-#include "ui/list/core/documentlist.h"
+#include "common/lists/documentlist.h"
 #include "ui/workwindow.h"
 
 class BarDepth;
+class PieDepth;
 class QAbstractSeries;
 class QChart;
 class QChartView;
@@ -24,6 +25,7 @@ public:
     QLineEdit *yearEdit() const { return m_year; }
     QChart *chart() const { return m_chart; }
     BarDepth *barDepth() const { return m_depth; }
+    PieDepth *pieDepth() const { return m_pieDepth; }
     bool showingChart() const;
     bool pie() const { return m_pie; }
 
@@ -61,4 +63,5 @@ private:
     QChart *m_chart = nullptr;
     QChartView *m_view = nullptr;
     BarDepth *m_depth = nullptr;
+    PieDepth *m_pieDepth = nullptr;
 };

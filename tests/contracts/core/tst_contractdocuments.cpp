@@ -26,7 +26,7 @@ Lookup values(const QHash<QString, QString> &typed) {
 }
 
 QByteArray bytesOf(const char *key, const Lookup &value) {
-    return compose(*dispatchFor(QString::fromLatin1(key))->segments, value).bytes();
+    return compose(dispatchFor(QString::fromLatin1(key))->segments(), value).bytes();
 }
 
 QStringList articleNumbers(const QByteArray &doc) {
@@ -329,7 +329,7 @@ void TestContractDocuments::documentsReadTheirControls() {
     }
     for (const OptionDef &o : findKind(key)->options)
         window.append(o.label); // the wording, never the check box
-    const QStringList &segments = *dispatchFor(key)->segments;
+    const QStringList &segments = dispatchFor(key)->segments();
     QStringList read = controlsRead(segments);
     read.sort();
     window.sort();

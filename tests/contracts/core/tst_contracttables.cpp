@@ -33,58 +33,56 @@ private slots:
 };
 
 void TestContractTables::dispatch_data() {
-    QTest::addColumn<int>("row");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("confirmStart");
     QTest::addColumn<bool>("hasDocument");
     const QString contract = QStringLiteral("Questa procedura esporterà il contratto di locazione");
-    QTest::newRow("residential") << 0 << "con_abitativo"
+    QTest::newRow("residential") << "con_abitativo"
                                  << "Contratto_locazione_uso_abitativo.rtf" << contract << true;
-    QTest::newRow("agreed rent") << 1 << "con_concordato"
+    QTest::newRow("agreed rent") << "con_concordato"
                                  << "Contratto_locazione_uso_abitativo_canone_concordato.rtf" << contract
                                  << true;
-    QTest::newRow("transitory") << 2 << "con_transitorio"
+    QTest::newRow("transitory") << "con_transitorio"
                                 << "Contratto_locazione_uso_abitativo_transitorio.rtf" << contract << true;
-    QTest::newRow("flat-rate tax") << 3 << "con_cedolare"
+    QTest::newRow("flat-rate tax") << "con_cedolare"
                                    << "Contratto_locazione_abitativo_con_cedolare_secca.rtf" << contract
                                    << true;
-    QTest::newRow("free loan") << 4 << "con_comodato"
+    QTest::newRow("free loan") << "con_comodato"
                                << "Contratto_comodato_gratuito_immobile_uso_abitativo.rtf" << contract
                                << true;
-    QTest::newRow("students") << 5 << "con_studenti"
+    QTest::newRow("students") << "con_studenti"
                               << "Contratto_locazione_studenti_universitari.rtf" << contract << true;
-    QTest::newRow("business") << 6 << "con_azienda"
+    QTest::newRow("business") << "con_azienda"
                               << "Contratto_locazione_azienda.rtf" << contract << true;
-    QTest::newRow("non-residential") << 7 << "con_diverso"
+    QTest::newRow("non-residential") << "con_diverso"
                                      << "Contratto_locazione_non_abitativo.rtf" << contract << true;
-    QTest::newRow("tourist") << 8 << "con_turistico"
+    QTest::newRow("tourist") << "con_turistico"
                              << "Contratto_locazione_uso_turistico.rtf" << contract << true;
-    QTest::newRow("cellar") << 9 << "con_cantina"
+    QTest::newRow("cellar") << "con_cantina"
                             << "Contratto_locazione_cantina_o_soffitta.rtf" << contract << true;
-    QTest::newRow("storage") << 10 << "con_deposito"
+    QTest::newRow("storage") << "con_deposito"
                              << "Contratto_locazione_deposito_o_magazzino.rtf" << contract << true;
-    QTest::newRow("garage") << 11 << "con_autorimessa"
+    QTest::newRow("garage") << "con_autorimessa"
                             << "Contratto_locazione_autorimessa_privata_box_o_posto_auto.rtf" << contract
                             << true;
     QTest::newRow("termination")
-        << 12 << "con_risoluzione"
+        << "con_risoluzione"
         << "Risoluzione_consensuale_contratto_locazione.rtf"
         << "Questa procedura esporterà la risoluzione consensuale del contratto di locazione" << true;
-    QTest::newRow("handover") << 13 << "con_riconsegna"
+    QTest::newRow("handover") << "con_riconsegna"
                               << "Verbale_riconsegna_immobile_locato.rtf"
                               << "Questa procedura esporterà il verbale di riconsegna dell'immobile locato"
                               << true;
 }
 
 void TestContractTables::dispatch() {
-    QFETCH(int, row);
     QFETCH(QString, key);
     QFETCH(QString, file);
     QFETCH(QString, confirmStart);
     QFETCH(bool, hasDocument);
-    QCOMPARE(dispatchTable().size(), 14);
-    const Dispatch &d = dispatchTable().at(row);
+    QCOMPARE(Contracts::kinds().size(), 14);
+    const KindDef &d = *findKind(key);
     QCOMPARE(d.key, key);
     QCOMPARE(d.file, file);
     QVERIFY(d.confirm.startsWith(confirmStart));
@@ -229,9 +227,9 @@ void TestContractTables::documentReadsItsWindow() {
     for (const OptionDef &o : k->options)
         spoken.append(o.label);
     QCOMPARE(notRead, unread);
-    const Dispatch *d = dispatchFor(key);
+    const KindDef *d = dispatchFor(key);
     QVERIFY(d);
-    QStringList read = controlsRead(*d->segments);
+    QStringList read = controlsRead(d->segments());
     read.sort();
     spoken.sort();
     QCOMPARE(read, spoken);
@@ -244,8 +242,8 @@ void TestContractTables::templateFiles() {
     const QStringList names = Documents::templateNames();
     QCOMPARE(names.size(), 13); // the cellar and the storage leases share one
     QSet<const QStringList *> used;
-    for (const Dispatch &d : dispatchTable())
-        used.insert(d.segments);
+    for (const KindDef &k : Contracts::kinds())
+        used.insert(&k.segments());
     QSet<QString> named;
     const auto read = [&](const QString &path) {
         QFile f(path);
@@ -254,7 +252,7 @@ void TestContractTables::templateFiles() {
         named.unite(QSet<QString>(includes.begin(), includes.end()));
     };
     for (const QString &name : names) {
-        QCOMPARE(TemplateText::expand(Documents::kFolder, name).errors, QStringList{});
+        QCOMPARE(TemplateText::expand(Documents::kFolder, name, Documents::reading()).errors, QStringList{});
         QVERIFY2(used.contains(&Documents::segments(name)), qPrintable(name));
         read(Documents::kFolder + u'/' + name + QStringLiteral(".txt"));
     }

@@ -76,7 +76,7 @@ QStringList businessControls() {
 }
 
 const QStringList &segmentsOf(const QString &key) {
-    return *dispatchFor(key)->segments;
+    return dispatchFor(key)->segments();
 }
 
 QByteArray bytesOf(const QString &key, const QHash<QString, QString> &typed) {

@@ -24,7 +24,7 @@ Values cleared() {
 }
 
 QByteArray bytesOf(const QString &key, const Values &typed) {
-    return compose(*dispatchFor(key)->segments, values(typed)).bytes();
+    return compose(dispatchFor(key)->segments(), values(typed)).bytes();
 }
 
 const QString kIstatTicked =
@@ -170,7 +170,7 @@ void TestResidentialDocuments::frame() {
     QCOMPARE(bytesOf(key, typed), doc);
 
     QCOMPARE(words(kResidentialEdits).size(), 52);
-    QStringList read = controlsRead(*dispatchFor(key)->segments);
+    QStringList read = controlsRead(dispatchFor(key)->segments());
     read.sort();
     controls.sort();
     QCOMPARE(read, controls);

@@ -132,7 +132,7 @@ void TestLetterRtf::everyLetterIsOneWellFormedLine() {
     // Every fixed line of the letter's template reaches the file.
     for (const QString &segment : templateSegments(l)) {
         if (!segment.contains(QChar(0x27E6)))
-            QVERIFY2(bytes.contains(segment.toLatin1()), qPrintable(segment));
+            QVERIFY2(bytes.contains(Rtf::fixedText(segment)), qPrintable(segment));
     }
     QVERIFY(bytes.contains("\\{x\\\\\\} "));
 }

@@ -32,15 +32,16 @@ void row(const char *key, const char *cls, const char *instance, const char *tit
                        << QString::fromUtf8(titleSegment) << QString::fromUtf8(salutation);
 }
 
-// The title and the salutation as the letter's template writes them: the title follows the
+// The title and the salutation as the letter's file holds them: the title follows the
 // first rule and its empty paragraph, the salutation comes before the frame's last five lines.
 QString titleSegmentOf(const LetterDef &l) {
     const QStringList &s = templateSegments(l);
-    return s.value(s.indexOf(QStringLiteral("\\par \\b\\fs24 ") + QString(42, u'_')) + 2);
+    return QString::fromLatin1(
+        Rtf::fixedText(s.value(s.indexOf(QStringLiteral("\\par \\b\\fs24 ") + QString(42, u'_')) + 2)));
 }
 QString salutationSegmentOf(const LetterDef &l) {
     const QStringList &s = templateSegments(l);
-    return s.value(s.size() - 6);
+    return QString::fromLatin1(Rtf::fixedText(s.value(s.size() - 6)));
 }
 
 } // namespace
@@ -191,7 +192,7 @@ void TestLetterTable::everyRowIsConsistent_data() {
 }
 
 // What the screen, the preview and the file name exists in the window once; the Return
-// order visits every field once; RTF text is 7-bit.
+// order visits every field once; the RTF file's fixed text is 7-bit.
 void TestLetterTable::everyRowIsConsistent() {
     QFETCH(QString, key);
     const LetterDef &l = *find(key);
@@ -219,9 +220,8 @@ void TestLetterTable::everyRowIsConsistent() {
         QString fixed;
         for (const Composition::Run &r : Composition::parse(segment, Composition::kDocument))
             fixed += r.isName ? QString() : r.text;
-        for (const QChar c : fixed)
-            QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7F,
-                     qPrintable(key + QStringLiteral(": ") + segment));
+        for (const char c : Rtf::fixedText(fixed))
+            QVERIFY2(c >= 0x20 && c < 0x7F, qPrintable(key + QStringLiteral(": ") + segment));
         QVERIFY(segment.startsWith(u"\\par") || i < 3); // after the header and the colour table
     }
     // The area ends with the salutation, in the window's words.
@@ -275,8 +275,7 @@ void TestLetterTable::templateFiles() {
     QSet<QString> keys;
     for (const LetterDef &l : letters()) {
         keys.insert(l.key);
-        const TemplateText::Expansion e =
-            TemplateText::expand(kTemplateFolder, l.key, templateFlags(l), templateTexts(l));
+        const TemplateText::Expansion e = TemplateText::expand(kTemplateFolder, l.key, templateReading(l));
         QCOMPARE(e.errors, QStringList{});
         QSet<QString> marks;
         for (const QString &segment : e.lines) {

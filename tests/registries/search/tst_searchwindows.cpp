@@ -1,6 +1,7 @@
 #include "common/messages.h"
 #include "propertyfixture.h"
 #include "registries/search/registrysearchwindow.h"
+#include "support/listwindow.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 
@@ -23,6 +24,7 @@ private slots:
     void searchFailureStaysOnCriteria();
     void tenantDocumentIntoContract();
     void windowsAreNamedAndLaidOut();
+    void longLinesScrollInTheirOwnSize();
 };
 
 namespace {
@@ -247,6 +249,35 @@ void TestSearchWindows::windowsAreNamedAndLaidOut() {
             QTest::qWait(50);
             QVERIFY(w->grab().save(shots + "/" + names[i] + "-lista.png"));
         }
+    }
+}
+
+// Each search keeps its 862 x 560 and its place after Cerca; its longest line (for the
+// person searches not the last in the list) scrolls sideways into view whole.
+void TestSearchWindows::longLinesScrollInTheirOwnSize() {
+    TestContext t;
+    const QString longText = ListWindowCheck::longText(139);
+    QVERIFY(Fixture::store(t.file("Immobili.pro"), {Fixture::property({{"description", "Appartamento"}}),
+                                                    Fixture::property({{"description", "Villa"}})}));
+    RecordBuffer landlord(LandlordRecord::kLayout), lastLandlord(LandlordRecord::kLayout);
+    RecordBuffer tenant(TenantRecord::kLayout), lastTenant(TenantRecord::kLayout);
+    landlord.setField("surname", QStringLiteral("Bianchi"));
+    landlord.setField("propertiesOwned", longText);
+    lastLandlord.setField("surname", QStringLiteral("Verdi"));
+    tenant.setField("surname", QStringLiteral("Bianchi"));
+    tenant.setField("leasedProperty", longText);
+    lastTenant.setField("surname", QStringLiteral("Verdi"));
+    QVERIFY(Fixture::store(t.file("Locatori.pro"), {landlord, lastLandlord}));
+    QVERIFY(Fixture::store(t.file("Conduttori.pro"), {tenant, lastTenant}));
+    TfrmTrovaImmobili properties(t.context, nullptr);
+    TfrmTrovaLocatori landlords(t.context, nullptr);
+    TfrmTrovaConduttori tenants(t.context, nullptr);
+    for (ListSearchWindow *w :
+         {static_cast<ListSearchWindow *>(&properties), static_cast<ListSearchWindow *>(&landlords),
+          static_cast<ListSearchWindow *>(&tenants)}) {
+        ListWindowCheck::keepsSizeAndScrolls(*w, *w->list(), QSize(862, 560), [w] { w->search(); });
+        QCOMPARE(w->list()->count(), 2);
+        QVERIFY(w == &properties || w->list()->item(0)->text().endsWith(QStringLiteral("FINE")));
     }
 }
 

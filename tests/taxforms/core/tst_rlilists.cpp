@@ -3,7 +3,7 @@
 #include "common/safefile.h"
 #include "taxforms/core/rlifields.h"
 #include "taxforms/core/rlilists.h"
-#include "ui/list/core/listentry.h"
+#include "common/lists/listentry.h"
 
 #include <QFile>
 #include <QTemporaryDir>

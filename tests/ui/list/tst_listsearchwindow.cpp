@@ -1,4 +1,5 @@
 #include "common/messages.h"
+#include "support/listwindow.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/list/listsearchwindow.h"
@@ -75,7 +76,7 @@ private slots:
     void emptyListMessage();
     void doubleClickChoosesTheLineClicked();
     void doubleClickWithoutLineDoesNothing();
-    void longLinesWidenTheWindowWithinTheScreen();
+    void longLinesScrollWithinTheWindowsOwnSize();
     void printGetsTitleAndLines();
     void listOnlyWindowFillsOnShow();
     void everyControlIsNamed();
@@ -253,27 +254,24 @@ void TestListSearchWindow::everyControlIsNamed() {
     QCOMPARE(w.callerKey(), QStringLiteral("immobili"));
 }
 
-// A result line of some 150 characters: the window grows to show it whole where the
-// screen has room, never below its own size nor past the screen, and the user may widen it.
-void TestListSearchWindow::longLinesWidenTheWindowWithinTheScreen() {
+// A result line of 150 characters: the window keeps its size and place, and the line
+// scrolls sideways into view whole, wherever it stands in the list.
+void TestListSearchWindow::longLinesScrollWithinTheWindowsOwnSize() {
     TestContext t;
-    const QString longLine =
-        QStringLiteral("Canone di locazione mensile   ").repeated(5) + QStringLiteral("Loc. Rossi");
-    SampleWindow w(t.context, {{longLine, 1}, {QStringLiteral("Box"), 2}}, sampleDef());
+    const QString longLine = ListWindowCheck::longText(150);
+    SampleWindow w(t.context,
+                   {{QStringLiteral("Appartamento"), 1}, {longLine, 2}, {QStringLiteral("Zona"), 3}},
+                   sampleDef());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.minimumSize(), QSize(862, 560));
-    QVERIFY(w.maximumWidth() > 862);
+    const QPoint place = w.pos();
+    QCOMPARE(w.size(), QSize(862, 560));
     buttonNamed(&w, "btnCerca")->click();
     QVERIFY(w.showingList());
-    const int room = w.screen()->availableGeometry().width() - (w.frameGeometry().width() - w.width());
-    QVERIFY(w.width() >= 862);
-    QVERIFY(w.width() <= qMax(862, room));
-    const int needed = QFontMetrics(ListSearchWindow::lineFont()).horizontalAdvance(longLine);
-    if (w.width() < room) // not held back by the screen: the whole line shows
-        QVERIFY(w.list()->viewport()->width() >= needed);
-    // and no wider than the line asks, beyond its own size
-    QVERIFY(w.width() == 862 || w.list()->viewport()->width() <= needed + 24);
+    QCOMPARE(w.size(), QSize(862, 560));
+    QCOMPARE(w.minimumSize(), w.maximumSize()); // the user cannot widen it either
+    QCOMPARE(w.pos(), place);
+    ListWindowCheck::longestLineScrollsIntoView(*w.list());
 }
 
 QTEST_MAIN(TestListSearchWindow)

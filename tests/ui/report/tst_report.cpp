@@ -1,4 +1,5 @@
 #include "common/markup.h"
+#include "common/pdfinfo.h"
 #include "common/safefile.h"
 #include "support/filesizelimit.h"
 #include "support/pdftext.h"
@@ -194,6 +195,18 @@ void TestReport::pdfFailureKeepsTheEarlierFile() {
     QCOMPARE(t.messages.texts(), QStringList{ReportOutput::kPdfFailure});
     QCOMPARE(readAll(path), earlier);
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // The program's folder has lost the module that sets the document information: a
+    // document without it is not written as if it were whole.
+    t.messages.clear();
+    PdfInfo::useModule(t.file(QStringLiteral("casalvo_pdfinfo.so")));
+    const bool written = ReportOutput::writePdf(t.context, nullptr, filledCard(), path);
+    PdfInfo::useModule(QString());
+    QVERIFY(!written);
+    QCOMPARE(t.messages.texts(), QStringList{ReportOutput::kPdfFailure});
+    QCOMPARE(t.messages.lastKind(), QStringLiteral("warning"));
+    QCOMPARE(readAll(path), earlier);
+    QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TestReport::listPaginates_data() {
@@ -300,11 +313,24 @@ void TestReport::previewAndPrintGoThroughTheSeams() {
     QVERIFY(pages.first().contains(QStringLiteral("Riepilogo Anagrafica Conduttori")));
     QVERIFY(pages.first().contains(QStringLiteral("Riga 0005")));
 
-    // A card preview shows the same page as its PDF.
-    t.printing.outputPdf = t.file(QStringLiteral("scheda.pdf"));
+    // A card preview shows the same page as its PDF: the preview's printer output beside
+    // the file the PDF button writes.
+    t.printing.outputPdf = t.file(QStringLiteral("anteprima-scheda.pdf"));
     ReportOutput::preview(t.context, nullptr, filledCard());
-    QCOMPARE(pdfPages(t.printing.outputPdf), pdfPages(t.printing.outputPdf));
-    QVERIFY(pdfPages(t.printing.outputPdf).first().contains(QStringLiteral("ROSSI MARIO")));
+    const QStringList previewed = pdfPages(t.printing.outputPdf);
+    QVERIFY(!previewed.isEmpty());
+    QVERIFY(previewed.first().contains(QStringLiteral("ROSSI MARIO")));
+    const QString written = t.file(QStringLiteral("scheda.pdf"));
+    QVERIFY(ReportOutput::writePdf(filledCard(), written));
+    QCOMPARE(pdfPages(written), previewed);
+
+    // The comparison sees a difference: another card's PDF is not the preview's page.
+    ReportTemplate other = CardReport::makeTemplate();
+    CardReport::fill(other, QStringLiteral("SCHEDA ANAGRAFICA LOCATORE"), filledRows(),
+                     QDateTime(QDate(2026, 12, 13), QTime(10, 30, 5)));
+    const QString otherPdf = t.file(QStringLiteral("altra-scheda.pdf"));
+    QVERIFY(ReportOutput::writePdf(other, otherPdf));
+    QVERIFY(pdfPages(otherPdf) != previewed);
 }
 
 QTEST_MAIN(TestReport)

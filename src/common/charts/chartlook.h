@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <array>
+
+// How the monthly takings chart looks, without a window: the twelve months with their
+// colours, the outline that keeps a pale month visible on the white ground, and the pie
+// seen from the front and above with its depth.
+namespace ChartLook {
+
+struct Month {
+    const char *label;
+    QRgb colour;
+};
+// January first.
+const std::array<Month, 12> &months();
+
+// WCAG's contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+qreal contrast(const QColor &a, const QColor &b);
+
+// The edge drawn around a month's bar, slice and legend mark: the fill's own darker shade,
+// darkened further until it stands out from `ground` as a drawn shape should (3:1), so a
+// month coloured almost white is never white on white.
+QColor outline(const QColor &fill, const QColor &ground = Qt::white);
+
+// A pie tilted back, seen from the front and a little from above: its top is an ellipse
+// and the front half of its rim shows as a wall `depth` high. Slices run clockwise from
+// twelve o'clock, one for each value in order; a slice without value (or below zero) takes
+// no room and has no faces.
+struct PiePrism {
+    struct Slice {
+        qreal start = 0; // degrees, counter-clockwise from three o'clock as QPainterPath says
+        qreal span = 0;  // negative: clockwise
+        QPainterPath top;
+        QPainterPath wall;   // the part of its rim that faces the viewer; empty at the back
+        QPointF labelAnchor; // just outside the rim, below the wall on the front half
+    };
+    QRectF top;      // the top face's ellipse
+    qreal depth = 0; // the wall's height
+    QList<Slice> slices;
+
+    // The pie as large as `room` holds it, centred, with room left around it for the
+    // slices' labels.
+    static PiePrism of(const QList<qreal> &values, const QRectF &room);
+};
+
+// How flat the tilted pie looks (its top's height against its width) and how deep it is
+// against its width.
+inline constexpr qreal kPieTilt = 0.5;
+inline constexpr qreal kPieDepth = 0.1;
+
+} // namespace ChartLook

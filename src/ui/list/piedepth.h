@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QPointer>
+
+class QChart;
+class QPieSeries;
+
+// Shows the chart's pie series as a solid: tilted back, the front of its rim drawn as a
+// wall in each slice's darker colour, each slice's label beside it. The series itself is
+// drawn at no size, so the chart keeps its points and its legend while this item draws
+// the pie; it follows the plot area, so it fits when the chart is resized or printed.
+class PieDepth : public QGraphicsItem {
+public:
+    explicit PieDepth(QChart *chart);
+
+    // The series to draw; none hides the pie.
+    void setSeries(QPieSeries *series);
+    // The chart's layout changed: the pie moves with it.
+    void relayout();
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+private:
+    QChart *m_chart;
+    QPointer<QPieSeries> m_series;
+};

@@ -1,0 +1,121 @@
+#include "app/programcatalog.h"
+#include "app/sharedwindows.h"
+#include "shell/checks/checkdialog.h"
+#include "shell/startup.h"
+#include "support/recorders.h"
+#include "ui/fieldbehaviour.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPointer>
+#include <QSet>
+#include <QTest>
+
+// Every window of the program, built offscreen as the program builds it, and every
+// secondary window that its buttons open (the seams answer at once, so nothing blocks):
+// each interactive control must be announced by the window's words, never unnamed nor by
+// a word of the program's own.
+class TestAccessibleNames : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWindowSpeaksItsOwnWords();
+};
+
+namespace {
+
+class Walk {
+public:
+    explicit Walk(TestContext &t) {
+        t.shared.forward = &m_shared;
+        t.printing.acceptPrint = false;
+        t.dialogs.look = [this](QDialog &dialog) {
+            dialog.show();
+            visit(&dialog, nameOf(&dialog));
+            dialog.close();
+        };
+    }
+
+    // Checks the window, then presses each of its buttons once, so that the secondary
+    // windows they open are checked in turn, and theirs, three windows deep.
+    void visit(QWidget *window, const QString &name) {
+        walked.insert(name);
+        for (QWidget *control : controlsWithoutAccessibleName(window)) {
+            faults << QStringLiteral("%1: %2 (%3) is announced as \"%4\"")
+                          .arg(name, control->objectName(),
+                               QString::fromLatin1(control->metaObject()->className()), spokenName(control));
+        }
+        if (m_pressed.contains(name) || m_depth >= 3)
+            return;
+        m_pressed.insert(name);
+        ++m_depth;
+        QList<QPointer<QAbstractButton>> buttons;
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+            buttons.append(b);
+        for (const QPointer<QAbstractButton> &b : buttons) {
+            // A button that has gone with an earlier press, or a part of the toolkit's own
+            // (a calendar's month menu would wait for a choice).
+            if (!b || b->objectName().startsWith(QStringLiteral("qt_")))
+                continue;
+            // One waiting for data (the imminent due dates' export) opens its window too.
+            const bool enabled = b->isEnabled();
+            b->setEnabled(true);
+            b->click();
+            if (b)
+                b->setEnabled(enabled);
+        }
+        --m_depth;
+    }
+
+    QSet<QString> walked;
+    QStringList faults;
+
+private:
+    // A secondary window is known by its class ("TfrmGuida") where its instance name
+    // ("frmGuida") is not set.
+    static QString nameOf(QWidget *w) {
+        QString name = w->objectName();
+        if (name.isEmpty())
+            name = w->property("className").toString();
+        if (name.isEmpty())
+            name = QString::fromLatin1(w->metaObject()->className());
+        return name.startsWith(QStringLiteral("Tfrm")) ? name.mid(1) : name;
+    }
+
+    ProgramSharedWindows m_shared;
+    QSet<QString> m_pressed;
+    int m_depth = 0;
+};
+
+} // namespace
+
+void TestAccessibleNames::everyWindowSpeaksItsOwnWords() {
+    TestContext t;
+    Walk walk(t);
+    const WindowCatalog catalog = programCatalog();
+    Startup::WindowBuilder builder(t.context, catalog);
+    builder.buildAll();
+    for (const QString &name : Startup::creationOrder()) {
+        // Looked up afresh: a press in an earlier window may have closed this one.
+        if (QWidget *window = t.windows.window(name))
+            walk.visit(window, name);
+    }
+    // The IBAN and card-number checks, which no window opens.
+    TfrmIban iban(t.context);
+    walk.visit(&iban, QStringLiteral("frmIban"));
+    TfrmCarta card(t.context);
+    walk.visit(&card, QStringLiteral("frmCarta"));
+    QStringList missing;
+    for (const QString &name : Startup::creationOrder()) {
+        if (!walk.walked.contains(name))
+            missing << name;
+    }
+    for (const QString &fault : std::as_const(walk.faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(walk.faults.isEmpty(), qPrintable(QStringLiteral("%1 controls in %2 windows walked")
+                                                   .arg(walk.faults.size())
+                                                   .arg(walk.walked.size())));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not walked: ") + missing.join(u' ')));
+}
+
+QTEST_MAIN(TestAccessibleNames)
+#include "tst_accessiblenames.moc"

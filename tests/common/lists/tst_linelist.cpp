@@ -1,0 +1,181 @@
+// The lines of a result list in their shared buffer and the model that shows them: the
+// order of the sort, twin lines (each keeps its own record), the find box over the
+// model's lines, and a list set and let go in one reset.
+#include "common/lists/findbox.h"
+#include "common/lists/linelistmodel.h"
+#include "common/lists/linetable.h"
+#include "common/lists/listentry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <random>
+
+class TestLineList : public QObject {
+    Q_OBJECT
+private slots:
+    void sortMatchesTheFoldedTextOrder();
+    void twinLinesKeepTheirRecords();
+    void findBoxOverTheModel();
+    void modelSetsAndFreesInOneReset();
+    void scanWritesTheSameLines();
+};
+
+namespace {
+
+// The order the lists always had: each line's text with A-Z folded, compared by code
+// unit; lines alike keep the order they were added in.
+QList<ListEntry> referenceOrder(QList<ListEntry> entries) {
+    const auto folded = [](const QString &s) {
+        QString out = s;
+        for (QChar &c : out) {
+            if (c >= u'A' && c <= u'Z')
+                c = QChar(c.unicode() + 32);
+        }
+        return out;
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&](const ListEntry &a, const ListEntry &b) {
+        return QStringView(folded(a.line)).compare(QStringView(folded(b.line))) < 0;
+    });
+    return entries;
+}
+
+} // namespace
+
+// Random lines over a small alphabet (capitals, an accented letter, a blank, a NUL, short
+// lines and long common beginnings), so that the first characters alone cannot settle
+// most comparisons.
+void TestLineList::sortMatchesTheFoldedTextOrder() {
+    const QString alphabet = QStringLiteral("aAbBzZàÀ ") + QChar(0) + QStringLiteral("~");
+    std::mt19937 rng(29);
+    ListLines lines;
+    QList<ListEntry> entries;
+    for (int i = 0; i < 3000; ++i) {
+        // Beginnings alike over more than one and more than two keys' sixteen characters.
+        QString line = i % 3 == 0   ? QStringLiteral("Canone di locazione ")
+                       : i % 3 == 1 ? QStringLiteral("Canone di locazione dell'appartamento in Via Roma ")
+                                    : QString();
+        const int length = int(rng() % 9);
+        for (int k = 0; k < length; ++k)
+            line += alphabet[int(rng() % alphabet.size())];
+        lines.append(line, i + 1);
+        entries.append({line, i + 1});
+    }
+    lines.sortByLine();
+    QCOMPARE(lines.toList(), referenceOrder(entries));
+
+    QList<ListEntry> copy = entries;
+    ListText::sortByLine(copy);
+    QCOMPARE(copy, referenceOrder(entries));
+}
+
+void TestLineList::twinLinesKeepTheirRecords() {
+    ListLines lines;
+    const QString twin = QStringLiteral("Appartamento       Bianchi");
+    lines.append(QStringLiteral("Villa al mare      Rossi"), 1);
+    lines.append(twin, 2);
+    lines.append(QStringLiteral("box                Rossi"), 3);
+    lines.append(twin, 4);
+    lines.sortByLine();
+    QCOMPARE(lines.toList(), (QList<ListEntry>{{twin, 2},
+                                               {twin, 4},
+                                               {QStringLiteral("box                Rossi"), 3},
+                                               {QStringLiteral("Villa al mare      Rossi"), 1}}));
+    QCOMPARE(lines.longest(), twin.size());
+
+    LineListModel model;
+    model.setLines(lines);
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.data(model.index(0)).toString(), model.data(model.index(1)).toString());
+    QCOMPARE(model.entry(0).position, 2);
+    QCOMPARE(model.entry(1).position, 4);
+    QCOMPARE(model.entry(9), ListEntry()); // past the end: no record
+    // A copy is a list of its own.
+    ListLines copy = lines;
+    lines.clear();
+    QCOMPARE(copy.size(), 4);
+    QCOMPARE(copy.line(3), QStringLiteral("Villa al mare      Rossi"));
+}
+
+// The find box walks the model's own lines: twin lines are found one after the other.
+void TestLineList::findBoxOverTheModel() {
+    ListLines lines;
+    lines.append(QStringLiteral("Appartamento  ROSSI Mario"), 7);
+    lines.append(QStringLiteral("Box           Bianchi"), 8);
+    lines.append(QStringLiteral("Appartamento  ROSSI Mario"), 9);
+    lines.append(QStringLiteral("Città         Verdi"), 10);
+    LineListModel model;
+    model.setLines(lines);
+    FindBox box;
+    QList<qint64> found;
+    int selected = -1;
+    for (int press = 0; press < 3; ++press) {
+        const FindBox::Step step = box.findIn(model.lines(), selected, QStringLiteral("rossi"));
+        QCOMPARE(step.outcome, FindBox::Outcome::Found);
+        selected = step.selected;
+        found.append(model.entry(selected).position);
+    }
+    QCOMPARE(found, (QList<qint64>{7, 9, 7})); // both twins in turn, then round again
+    // Only A-Z fold: "CITTÀ" is not "città", but "città" is itself.
+    QCOMPARE(box.findIn(model.lines(), selected, QStringLiteral("CITTÀ")).outcome,
+             FindBox::Outcome::NotFound);
+    QCOMPARE(box.findIn(model.lines(), selected, QStringLiteral("città")).selected, 3);
+    QCOMPARE(box.findIn(ListLines(), 0, QStringLiteral("x")).outcome, FindBox::Outcome::EmptyList);
+}
+
+void TestLineList::modelSetsAndFreesInOneReset() {
+    LineListModel model;
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    ListLines lines;
+    for (int i = 0; i < 1000; ++i)
+        lines.append(QStringLiteral("Riga %1").arg(i, 4, 10, QChar(u'0')), i + 1);
+    model.setLines(std::move(lines), QSize(1500, 20));
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(model.rowCount(), 1000);
+    QCOMPARE(model.data(model.index(999)).toString(), QStringLiteral("Riga 0999"));
+    QCOMPARE(model.data(model.index(0), Qt::SizeHintRole).toSize(), QSize(1500, 20));
+    QVERIFY(!model.data(model.index(0), Qt::FontRole).isValid()); // the view's font, set once
+    QVERIFY(!(model.flags(model.index(0)) & Qt::ItemIsEditable));
+    model.clear();
+    QCOMPARE(resets.size(), 2);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.lines().longest(), 0);
+    QCOMPARE(inserted.size(), 0);
+    QCOMPARE(removed.size(), 0);
+}
+
+// A line written straight into the buffer is the line built on its own: padded, cut, and
+// the open last column as long as its text.
+void TestLineList::scanWritesTheSameLines() {
+    constexpr std::array<FieldDef, 3> layout{{{"surname", 12}, {"town", 8}, {"note", 20}}};
+    constexpr std::array<LineTable::Column, 3> columns{{
+        {"", "{surname}", 6},
+        {"  (", "{town})", 10},
+        {" ", "{note}", 0},
+    }};
+    const LineTable::Line line(layout, columns);
+    ListLines lines;
+    const QList<QStringList> records{
+        {QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("nota")},
+        {QStringLiteral("Bianchini"), QStringLiteral("Forlì"), QString()},
+        {QString(), QString(), QStringLiteral("x").repeated(20)}};
+    QStringList expected;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        RecordBuffer r(layout);
+        r.setField("surname", records[i][0]);
+        r.setField("town", records[i][1]);
+        r.setField("note", records[i][2]);
+        line.appendTo(lines, r.bytes(), i + 1);
+        expected.append(line(r));
+    }
+    QCOMPARE(lines.texts(), expected);
+    QCOMPARE(expected[0], QStringLiteral("Rossi   (Roma)      nota"));
+    QCOMPARE(expected[1], QStringLiteral("Bianch  (Forlì)     "));
+    QCOMPARE(lines.longest(), expected[2].size());
+}
+
+QTEST_MAIN(TestLineList)
+#include "tst_linelist.moc"
