@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """The program's peak memory (VmHWM, the most resident memory it ever held) on a virtual X
-screen (Xvfb, 1920x1080 unless --size says otherwise), driven with xdotool as a user would:
-log in, open and close the window of every tile of the start window, search 10,000
-properties for a word every one of them holds, and open and close the export of 10,000
-landlords. The goals: the start window, three seconds after the password, at most 80 MiB
-peak; the whole tour at most 120 MiB peak.
+screen (Xvfb, 1920x1080 unless --size says otherwise), driven with xdotool as a user would,
+through a long day: log in, open and close the window of every tile of the start window,
+search 10,000 properties for a word every one of them holds, open and close the export of
+10,000 landlords (the short tour ends here); then open every contract and export its
+document, open every letter, preview it and export it, and open every editor (receipts,
+notices and invoices through their year windows, the F24 and RLI models, the scheduler's
+year), each time coming back to the start window. The goals: the start window, three
+seconds after the password, at most 80 MiB peak; the whole day at most 120 MiB peak, and
+at most 80 MiB resident back at the start window at its end.
 
     tools/bench-memory.py [--size WxH] [--program PATH] [--shots DIR]
 
@@ -26,9 +30,16 @@ START = " Casalvo 2.0"
 LOGIN = " Casalvo 2.0 - Accesso"
 START_GOAL = 80 * 2**20
 TOUR_GOAL = 120 * 2**20
+END_GOAL = 80 * 2**20
 SEARCH_BUTTON = (112, 22)  # the card's toolbar
 EXPORT_BUTTON = (622, 22)
 SEARCH_GO = (790, 536)  # "Cerca" of the property search, from the search window's corner
+DOCUMENT_EXPORT = (195, 29)  # "Esporta" of the contract and letter windows' toolbars
+LETTER_PREVIEW = (274, 29)  # "Anteprima" of the letter windows' toolbar
+CONTRACT_WRITE = (296, 260)  # "Esporta e stampa" of the contracts' export window
+LETTER_WRITE = (251, 301)  # and of the letters'
+CONTRACTS, LETTERS = 14, 17  # the entries of the two menus, top to bottom
+MENU_PICTURES = 57  # the column of the link menus' row pictures, from the window's left
 
 
 def tiles(width, height):
@@ -145,10 +156,122 @@ def main():
         screen.close_window(card)
         screen.find(START)
         settle()
+        shot("tour")
+        now = memory(app.pid)
+        print(f"end of the short tour: {mb(now['VmRSS'])} resident, peak so far {mb(now['VmHWM'])}")
+
+        def opened(action, timeout=30.0):
+            """The window that `action` brings on the screen."""
+            before = screen.visible()
+            action()
+            window = screen.wait_for_new(before, timeout)
+            settle()
+            return window
+
+        def click_in(window, x, y):
+            place = dict(item.split("=") for item in screen.xdotool("getwindowgeometry", "--shell", window)
+                         if "=" in item)
+            screen.click(int(place["X"]) + x, int(place["Y"]) + y)
+
+        def keys(*names):
+            for name in names:
+                screen.key(name)
+                time.sleep(0.1)
+
+        def back_to_start(window):
+            screen.close_window(window)
+            screen.wait_gone(window)
+            screen.find(START)
+            settle()
+
+        def from_menu(tile, entry, entries):
+            """The window of a link menu's entry, chosen by a click on its row picture."""
+            menu = opened(lambda: screen.click(*tile_centres[tile]))
+            rows = menu_rows(menu)
+            if len(rows) != entries:
+                raise RuntimeError(f"{len(rows)} rows found in the menu, {entries} expected")
+            return opened(lambda: click_in(menu, MENU_PICTURES, rows[entry]))
+
+        def menu_rows(menu):
+            """The middles of a link menu's row pictures, top to bottom: the column through
+            them holds their blue strokes (a few pixels apart within a picture) and no other
+            blue."""
+            height = screen.shown()[int(menu)][1]
+            data = screen.pixels(int(menu), MENU_PICTURES, 0, 1, height)
+            runs = []
+            for y in range(height):
+                b, g, r = data[y * 4], data[y * 4 + 1], data[y * 4 + 2]
+                if b > 120 and b - r > 60:
+                    if runs and y - runs[-1][1] <= 8:
+                        runs[-1][1] = y
+                    else:
+                        runs.append([y, y])
+            return [(top + bottom) // 2 for top, bottom in runs]
+
+        def export_document(window, write):
+            """The export window's "Esporta e stampa" (at `write` in it), the confirmation
+            (Return: "Sì") and the offer to open the file (Escape: "No")."""
+            dialog = opened(lambda: click_in(window, *DOCUMENT_EXPORT))
+            opened(lambda: click_in(dialog, *write))
+            opened(lambda: keys("Return"))
+            keys("Escape")
+            screen.wait_gone(dialog)
+            settle()
+
+        def report(what):
+            now = memory(app.pid)
+            print(f"{what}: {mb(now['VmRSS'])} resident, peak so far {mb(now['VmHWM'])}")
+
+        # Every contract, opened from the menu and exported, then back to the start window.
+        for entry in range(CONTRACTS):
+            window = from_menu(3, entry, CONTRACTS)
+            export_document(window, CONTRACT_WRITE)
+            if entry == 0:
+                shot("contract")
+            back_to_start(window)
+        report(f"after the {CONTRACTS} contracts")
+
+        # Every letter: opened, previewed and exported.
+        for entry in range(LETTERS):
+            window = from_menu(4, entry, LETTERS)
+            preview = opened(lambda: click_in(window, *LETTER_PREVIEW))
+            if entry == 0:
+                shot("letter-preview")
+            screen.close_window(preview)
+            screen.wait_gone(preview)
+            export_document(window, LETTER_WRITE)
+            back_to_start(window)
+        report(f"after the {LETTERS} letters")
+
+        # Every editor: the notices', receipts' and invoices' through their year windows (the
+        # year edit has the focus, Return moves it to "Apri"), the F24 and RLI models through
+        # their menu, and the scheduler's record page (its year opened the same way).
+        for tile in (6, 7, 8):
+            opened(lambda: screen.click(*tile_centres[tile]))
+            editor = opened(lambda: keys("Return", "space"))
+            shot(f"editor{tile + 1}")
+            back_to_start(editor)
+        scheduler = opened(lambda: screen.click(*tile_centres[9]))
+        keys("Return", "space")
+        settle()
+        shot("scheduler")
+        back_to_start(scheduler)
+        for tabs in (0, 1):
+            opened(lambda: screen.click(*tile_centres[5]))
+            editor = opened(lambda: keys(*["Tab"] * tabs, "space"))
+            shot(f"taxform{tabs + 1}")
+            back_to_start(editor)
+        report("after the editors")
+
         shot("end")
+        written = sorted(name for name in os.listdir(folder) if name.endswith(".rtf"))
+        print(f"documents written: {len(written)} (expected {CONTRACTS + LETTERS})")
         final = memory(app.pid)
-        print(f"at the end: {mb(final['VmRSS'])} resident")
+        print(f"back at the start window: {mb(final['VmRSS'])} resident (goal: at most {mb(END_GOAL)})")
         print(f"peak: {mb(final['VmHWM'])} (goal: at most {mb(TOUR_GOAL)})")
+    except BaseException:
+        shot("failed")
+        raise
     finally:
         app.kill()
         app.wait()

@@ -43,14 +43,15 @@ int main(int argc, char *argv[]) {
     // A save killed before its rename leaves its temporary file behind.
     SafeFile::removeStaleTemporaries(context.folder.path());
 
-    // The login window is built and shown first; every other window is built when it is
-    // first opened.
+    // The login window is built and shown first, the start window while the login waits
+    // for the password; every other window is built when it is opened.
     const WindowCatalog catalog = programCatalog();
     Startup::WindowBuilder builder(context, catalog);
     Startup::connectProgramEnd(builder, [] { QCoreApplication::exit(0); });
     QWidget *login = builder.buildLogin();
     if (!login)
         return 1;
+    builder.buildStartAfterFirstPaint(login);
     login->show();
     return app.exec();
 }

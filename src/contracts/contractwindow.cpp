@@ -347,7 +347,7 @@ void TfrmStampaContratto::exportDocument() {
     if (!kind)
         return;
     // The document shows what is on its window's screen now, through the window's instance.
-    if (auto *window = m_context.windows.window<ContractWindow>(kind->instance)) {
+    if (auto *window = m_context.windows.existing<ContractWindow>(kind->instance)) {
         ExportFlow::run(m_context, this, m_context.file(kind->file),
                         {kind->confirm, Msg::kExportDocumentFailure, ExportFlow::Box::Plain, kind->done},
                         [&](SafeFileWriter &file) {

@@ -66,7 +66,7 @@ void TfrmStampaLettera::exportDocument() {
     if (!letter)
         return;
     // What is on the letter's screen now, saved or not.
-    auto *window = m_context.windows.window<LetterWindow>(letter->instance);
+    auto *window = m_context.windows.existing<LetterWindow>(letter->instance);
     if (window) {
         ExportFlow::run(m_context, this, m_context.file(letter->rtfFile),
                         {kConfirm, kFailure, ExportFlow::Box::Plain, kDone}, [&](SafeFileWriter &file) {

@@ -193,7 +193,7 @@ void TfrmAllegaCartella::btnApriClick(int slot) {
 
 void TfrmAllegaCartella::btnApplicaClick() {
     const QString instance = instanceForKey(Text::trim(m_memory->text()));
-    QWidget *card = instance.isEmpty() ? nullptr : m_context.windows.window(instance);
+    QWidget *card = instance.isEmpty() ? nullptr : m_context.windows.existing(instance);
     if (!card)
         return; // nothing is written and the dialog stays open
     const QStringList names{QStringLiteral("lblFile01"), QStringLiteral("lblDesc01"),

@@ -4,6 +4,8 @@
 #include "shell/passwordwindow.h"
 #include "ui/windowregistry.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace Startup {
@@ -140,13 +142,13 @@ const QString kStart = QStringLiteral("frmAvvio");
 
 WindowBuilder::WindowBuilder(AppContext &context, const WindowCatalog &catalog, QObject *parent)
     : QObject(parent), m_context(context), m_catalog(catalog) {
-    m_context.windows.setMaker([this](const QString &name) -> QWidget * {
+    m_context.windows.setMaker([this](const QString &name) -> WindowRegistry::Made {
         QWidget *window = m_catalog.make(name, m_context);
         if (window) {
             window->hide();
             emit built(name, window);
         }
-        return window;
+        return {window, m_catalog.life(name)};
     });
 }
 
@@ -156,6 +158,43 @@ WindowBuilder::~WindowBuilder() {
 
 QWidget *WindowBuilder::buildLogin() {
     return m_context.windows.window(kLogin);
+}
+
+namespace {
+// Runs `after` on the event loop once `window` has painted for the first time, so that its
+// picture reaches the screen first.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget *window, QObject *context, std::function<void()> after)
+        : QObject(window), m_context(context), m_after(std::move(after)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            QMetaObject::invokeMethod(m_context, m_after, Qt::QueuedConnection);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QObject *m_context;
+    std::function<void()> m_after;
+};
+} // namespace
+
+void WindowBuilder::buildStartAfterFirstPaint(QWidget *login) {
+    if (!login)
+        return;
+    new AfterFirstPaint(login, this, [this] {
+        // The login's picture goes to the screen first, not after this work.
+        QGuiApplication::sync();
+        // Rendering one pixel of the hidden window lays it out and gives every control its
+        // size, which is when the tiles draw their pictures; no window-sized image is made.
+        if (QWidget *start = m_context.windows.window(kStart))
+            start->grab(QRect(0, 0, 1, 1));
+    });
 }
 
 void WindowBuilder::buildAll() {

@@ -11,13 +11,15 @@
 class QWidget;
 class WindowRegistry;
 
-// Start-up: the login window is made and shown first; every other window of the program
-// is made when it is first opened or looked up, and never before.
+// Start-up: the login window is made and shown first, the start window while the login
+// waits for the password; every other window of the program is made when it is opened or
+// looked up, and never before.
 namespace Startup {
 
-// Makes the catalogued windows into the context's registry, each on its first look-up,
-// hidden, and only that window with whatever its own making asks for. Nothing is made in
-// the background: a window nobody opens costs nothing. (Secondary windows are not
+// Makes the catalogued windows into the context's registry, each on a look-up that finds
+// it missing (the first, or the first since a window living for one showing was closed),
+// hidden, with the life its catalog gives it, and only that window with whatever its own
+// making asks for. A window nobody opens costs nothing. (Secondary windows are not
 // catalogued; a look-up of one finds nothing.) Stops making when destroyed.
 class WindowBuilder : public QObject {
     Q_OBJECT
@@ -27,6 +29,11 @@ public:
 
     // The login window, or nullptr when it is not catalogued.
     QWidget *buildLogin();
+    // Makes the start window, hidden, laid out and with its pictures drawn, once `login` has
+    // painted for the first time, on the event loop while the login waits for the password;
+    // the password's Return then only shows it. Nothing else is made ahead of its opening:
+    // every user who gets in sees the start window first.
+    void buildStartAfterFirstPaint(QWidget *login);
     // Makes every catalogued window not made yet, now, in creation order.
     void buildAll();
 

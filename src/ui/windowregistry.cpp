@@ -1,22 +1,48 @@
 #include "ui/windowregistry.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPixmapCache>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
-// A hidden window keeps nothing to draw: shrinking its backing store frees the window-sized
-// image (the platform's shared-memory buffer); the next showing sizes it back and repaints.
-class DrawingBufferRelease : public QObject {
+// After a window is destroyed: the pictures drawn for icons and styled controls are cached
+// for the whole program (up to 10 MiB), and the heap keeps freed pages for later use unless
+// asked to give back those left wholly free. Whatever window comes next draws its own again.
+void giveBackFreedMemory() {
+    QPixmapCache::clear();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// What a window's hiding (by the program, not the desktop's minimising) gives back: a kept
+// window its drawing buffer (shrinking the backing store frees the window-sized image, the
+// platform's shared-memory buffer; the next showing sizes it back and repaints), a window
+// living for one showing the whole window.
+class HidingWatch : public QObject {
 public:
-    using QObject::QObject;
+    HidingWatch(QWidget *window, std::function<void(QWidget *)> release)
+        : QObject(window), m_release(std::move(release)) {}
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Hide && !event->spontaneous()) {
             auto *w = static_cast<QWidget *>(watched);
-            if (w->isWindow() && w->backingStore())
+            if (!w->isWindow())
+                return false;
+            if (m_release)
+                m_release(w);
+            else if (w->backingStore())
                 w->backingStore()->resize(QSize(1, 1));
         }
         return false;
     }
+
+private:
+    std::function<void(QWidget *)> m_release;
 };
 } // namespace
 
@@ -26,28 +52,56 @@ WindowRegistry::~WindowRegistry() {
     m_closing = true;
     for (qsizetype i = m_order.size() - 1; i >= 0; --i)
         delete m_order[i].data();
+    for (const QPointer<QWidget> &w : std::as_const(m_released))
+        delete w.data();
 }
 
-void WindowRegistry::add(const QString &name, QWidget *window) {
-    Q_ASSERT(!m_byName.contains(name));
+void WindowRegistry::add(const QString &name, QWidget *window, Life life) {
+    Q_ASSERT(!existing(name));
     window->setObjectName(name);
-    window->installEventFilter(new DrawingBufferRelease(window));
+    std::function<void(QWidget *)> release;
+    if (life == Life::PerShowing)
+        release = [this](QWidget *w) { this->release(w); };
+    window->installEventFilter(new HidingWatch(window, std::move(release)));
+    m_order.removeAll(nullptr);
     m_order.append(window);
     m_byName.insert(name, window);
 }
 
 QWidget *WindowRegistry::window(const QString &name) {
-    // A name made once is never made again, even if its window has gone.
-    if (const auto it = m_byName.constFind(name); it != m_byName.constEnd())
-        return it->data();
+    if (QWidget *found = existing(name))
+        return found;
     if (!m_maker || m_closing || m_making.contains(name))
         return nullptr;
     m_making.insert(name);
-    QWidget *made = m_maker(name);
+    const Made made = m_maker(name);
     m_making.remove(name);
-    if (made)
-        add(name, made);
-    return made;
+    if (made.window)
+        add(name, made.window, made.life);
+    return made.window;
+}
+
+void WindowRegistry::release(QWidget *window) {
+    if (m_closing)
+        return;
+    // Gone from the names at once: whoever asks next gets a new window, never this one,
+    // which the event loop destroys once the code that hid it has returned.
+    for (auto it = m_byName.begin(); it != m_byName.end(); ++it) {
+        if (it->data() == window) {
+            m_byName.erase(it);
+            break;
+        }
+    }
+    m_order.removeAll(window);
+    m_released.removeAll(nullptr);
+    m_released.append(window);
+    // Part of a window is freed only after it reports its destruction: the memory is given
+    // back one turn of the event loop later.
+    QObject::connect(window, &QObject::destroyed, [] {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, giveBackFreedMemory, Qt::QueuedConnection);
+    });
+    window->deleteLater();
 }
 
 QStringList WindowRegistry::names() const {

@@ -11,40 +11,58 @@
 
 // The application-wide windows, found by their instance name ("frmAvvio", "frmLocatori", ...).
 // Each is made the first time anybody asks for it (by the maker the program sets, its window
-// catalog) and then lives on, hidden or shown, keeping its state until the program ends.
-// Only main and menu windows are shown through these instances; secondary windows are
-// created fresh for every use.
+// catalog). A window that starts every showing afresh lives for one showing: hidden, it is
+// destroyed, and the next look-up makes it anew. A window whose state carries over from one
+// showing to the next lives on, hidden or shown, until the program ends. Only main and menu
+// windows are shown through these instances; secondary windows are created fresh for every use.
 class WindowRegistry {
 public:
-    using Maker = std::function<QWidget *(const QString &name)>;
+    enum class Life {
+        Kept,       // made once, then hidden and shown, keeping its state until the program ends
+        PerShowing, // destroyed when hidden (not when the desktop minimises it)
+    };
+    struct Made {
+        QWidget *window = nullptr;
+        Life life = Life::Kept;
+    };
+    using Maker = std::function<Made(const QString &name)>;
 
     ~WindowRegistry();
 
-    // Takes ownership; the window's objectName becomes `name`. A window gives back its
-    // drawing buffer whenever it is hidden (a full screen is 8 MiB at 1920x1080); showing
-    // it again paints it afresh.
-    void add(const QString &name, QWidget *window);
+    // Takes ownership; the window's objectName becomes `name`. A kept window gives back its
+    // drawing buffer whenever it is hidden (a full screen is 8 MiB at 1920x1080); showing it
+    // again paints it afresh.
+    void add(const QString &name, QWidget *window, Life life = Life::Kept);
 
-    // How a window not made yet comes into being; it returns nullptr for a name it does not
+    // How a window not made yet comes into being; it returns no window for a name it does not
     // know. Without a maker only the windows added are found.
     void setMaker(Maker make) { m_maker = std::move(make); }
 
-    // The window, made now if this is the first time it is asked for. A window whose making
-    // asks for itself again (directly or through another window) finds it missing.
+    // The window, made now if it does not exist (the first time it is asked for, or since a
+    // window living for one showing was hidden). A window whose making asks for itself again
+    // (directly or through another window) finds it missing. For opening a window, or
+    // filling one before it is shown.
     QWidget *window(const QString &name);
     template <typename T> T *window(const QString &name) { return qobject_cast<T *>(window(name)); }
-    // The window only if it has been made already.
+    // The window only if it exists now. For writing into a window that the user has open:
+    // one that is gone is not made again just to be written into.
     QWidget *existing(const QString &name) const { return m_byName.value(name).data(); }
+    template <typename T> T *existing(const QString &name) const { return qobject_cast<T *>(existing(name)); }
 
-    // The windows made so far, in the order they were made.
+    // The windows that exist, in the order they were made.
     QStringList names() const;
 
     // One working window at a time: show the target first, then hide the opener.
     void showInstead(QWidget *from, const QString &target);
 
 private:
+    void release(QWidget *window);
+
     QList<QPointer<QWidget>> m_order;
     QHash<QString, QPointer<QWidget>> m_byName;
+    // Released windows waiting for the event loop to destroy them; the registry still owns
+    // them, so none outlives the context it was made with.
+    QList<QPointer<QWidget>> m_released;
     Maker m_maker;
     QSet<QString> m_making;
     bool m_closing = false;

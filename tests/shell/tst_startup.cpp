@@ -23,6 +23,7 @@ private slots:
     void programHasEveryMainAndMenuWindow();
     void loginExitEndsTheProgram();
     void loginFirstTheRestWhenOpened();
+    void startWindowIsMadeWhileTheLoginWaits();
     void lookUpMakesThatWindowAndWhatItsMakingAsks();
     void programEndsFromWindowsBuiltLater();
     void invoiceEditorMakesNoUnrelatedWindow();
@@ -161,6 +162,27 @@ void TestStartup::loginFirstTheRestWhenOpened() {
     QVERIFY(login->isVisible());
 }
 
+// The start window is made once the login has painted, before the password's Return;
+// nothing else is.
+void TestStartup::startWindowIsMadeWhileTheLoginWaits() {
+    TestContext t;
+    QStringList made;
+    const WindowCatalog catalog = recordingCatalog(made);
+    Startup::WindowBuilder builder(t.context, catalog);
+    QWidget *login = builder.buildLogin();
+    builder.buildStartAfterFirstPaint(login);
+    QCoreApplication::processEvents();
+    QCOMPARE(made, QStringList{QStringLiteral("frmPassword")}); // not before the login shows
+    login->show();
+    QVERIFY(QTest::qWaitForWindowExposed(login));
+    QTRY_COMPARE(made, (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio")}));
+    QVERIFY(!t.windows.existing(QStringLiteral("frmAvvio"))->isVisible());
+    QVERIFY(login->isVisible());
+    login->update();
+    QTest::qWait(50);
+    QCOMPARE(made.size(), 2);
+}
+
 void TestStartup::lookUpMakesThatWindowAndWhatItsMakingAsks() {
     TestContext t;
     QStringList made;
@@ -216,7 +238,7 @@ void TestStartup::programEndsFromWindowsBuiltLater() {
 }
 
 // After the login only the start window exists; the invoice editor, opened from its tile and
-// its year window, brings only the invoice windows with it.
+// its year window, brings only itself with it (the year window is gone once it has opened it).
 void TestStartup::invoiceEditorMakesNoUnrelatedWindow() {
     TestContext t;
     {
@@ -233,7 +255,7 @@ void TestStartup::invoiceEditorMakesNoUnrelatedWindow() {
     login->okButton()->click();
     auto *start = t.windows.window<TfrmAvvio>(QStringLiteral("frmAvvio"));
     QVERIFY(start && start->isVisible());
-    QCOMPARE(t.windows.names(), (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio")}));
+    QCOMPARE(t.windows.names(), QStringList{QStringLiteral("frmAvvio")});
 
     start->openTile(QStringLiteral("frmMenuFatture"));
     QWidget *menu = t.windows.existing(QStringLiteral("frmMenuFatture"));
@@ -242,9 +264,7 @@ void TestStartup::invoiceEditorMakesNoUnrelatedWindow() {
     menu->findChild<QPushButton *>(QStringLiteral("btnApriFatture"))->click();
     QWidget *editor = t.windows.existing(QStringLiteral("frmFatture"));
     QVERIFY(editor && editor->isVisible());
-    QCOMPARE(t.windows.names(),
-             (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio"),
-                          QStringLiteral("frmMenuFatture"), QStringLiteral("frmFatture")}));
+    QCOMPARE(t.windows.names(), (QStringList{QStringLiteral("frmAvvio"), QStringLiteral("frmFatture")}));
 }
 
 QTEST_MAIN(TestStartup)

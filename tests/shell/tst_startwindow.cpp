@@ -35,13 +35,16 @@ private slots:
 
 private:
     ProgramSharedWindows m_program;
+    const WindowCatalog m_catalog = programCatalog();
     std::unique_ptr<TestContext> m_t;
+    std::unique_ptr<Startup::WindowBuilder> m_builder;
     TfrmAvvio *m_start = nullptr;
 };
 
 void TestStartWindow::init() {
     m_t = std::make_unique<TestContext>();
-    createApplicationWindows(m_t->context, programCatalog());
+    // As the program runs: each window made when it is opened.
+    m_builder = std::make_unique<Startup::WindowBuilder>(m_t->context, m_catalog);
     m_start = m_t->windows.window<TfrmAvvio>(QStringLiteral("frmAvvio"));
     QVERIFY(m_start);
     m_t->shared.forward = &m_program;
@@ -50,6 +53,7 @@ void TestStartWindow::init() {
 }
 
 void TestStartWindow::cleanup() {
+    m_builder.reset();
     m_t.reset();
 }
 
@@ -89,13 +93,13 @@ void TestStartWindow::tileShowsItsWindowAndClosingReturns() {
     }
     QVERIFY(found);
 
-    QWidget *window = m_t->windows.window(target);
-    QVERIFY(window);
     // The picture and its caption do the same thing.
     for (const QString &control : {picture, caption}) {
         auto *button = m_start->findChild<ClickablePicture *>(control);
         QVERIFY2(button, qPrintable(control));
         QTest::mouseClick(button, Qt::LeftButton);
+        QWidget *window = m_t->windows.existing(target);
+        QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(!m_start->isVisible());
         window->close();
@@ -117,12 +121,17 @@ void TestStartWindow::taxFormsTileAlwaysStartsFromAvvio() {
 
     // A choice there leads to its editor, whose closing leads back here.
     m_start->findChild<ClickablePicture *>(QStringLiteral("btnModelli"))->click();
+    menu = m_t->windows.existing<MenuWindow>(QStringLiteral("frmMenuModelli"));
+    QVERIFY(menu && menu->isVisible());
     menu->choose(QStringLiteral("rli"));
-    QWidget *editor = m_t->windows.window(QStringLiteral("frmModello_RLI"));
-    QVERIFY(editor->isVisible());
+    QVERIFY(!menu->isVisible());
+    QWidget *editor = m_t->windows.existing(QStringLiteral("frmModello_RLI"));
+    QVERIFY(editor && editor->isVisible());
     editor->close();
     QVERIFY(m_start->isVisible());
     m_start->findChild<ClickablePicture *>(QStringLiteral("imgModelli"))->click();
+    menu = m_t->windows.existing<MenuWindow>(QStringLiteral("frmMenuModelli"));
+    QVERIFY(menu);
     QCOMPARE(menu->memory(), QStringLiteral("avvio"));
 }
 
@@ -131,8 +140,8 @@ void TestStartWindow::contractWindowReturnsToTheStartWindow() {
     QVERIFY(menu);
     m_start->findChild<ClickablePicture *>(QStringLiteral("imgContratti"))->click();
     menu->choose(QStringLiteral("riconsegna"));
-    QWidget *handover = m_t->windows.window(QStringLiteral("frmCon_Riconsegna"));
-    QVERIFY(handover->isVisible());
+    QWidget *handover = m_t->windows.existing(QStringLiteral("frmCon_Riconsegna"));
+    QVERIFY(handover && handover->isVisible());
     QVERIFY(!menu->isVisible());
     handover->close();
     QVERIFY(m_start->isVisible());

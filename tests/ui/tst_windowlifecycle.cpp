@@ -2,6 +2,7 @@
 #include "ui/workwindow.h"
 
 #include <QBackingStore>
+#include <QPointer>
 #include <QTest>
 
 // The life-cycle rules every main and menu window follows.
@@ -11,6 +12,8 @@ private slots:
     void closingAMainWindowShowsTheStartWindow();
     void menuShowsTheChosenWindowOrTheStartWindow();
     void hiddenWindowKeepsNoDrawingBuffer();
+    void windowForOneShowingIsMadeAgainAfterItsHiding();
+    void registryDestroysWindowsItReleased();
 };
 
 void TestWindowLifecycle::closingAMainWindowShowsTheStartWindow() {
@@ -69,6 +72,66 @@ void TestWindowLifecycle::hiddenWindowKeepsNoDrawingBuffer() {
         QCOMPARE(main->backingStore()->size(), QSize(1, 1));
         QVERIFY(QTest::qWaitForWindowExposed(start));
     }
+}
+
+// A window living for one showing goes whichever way it is hidden (its own closing, or an
+// opener showing another window in its place), and the next look-up makes a new one; a
+// kept window stays, and a look-up never makes a window twice while it exists.
+void TestWindowLifecycle::windowForOneShowingIsMadeAgainAfterItsHiding() {
+    TestContext t;
+    auto *start = new QWidget;
+    t.windows.add(QStringLiteral("frmAvvio"), start);
+    int made = 0;
+    t.windows.setMaker([&t, &made](const QString &name) -> WindowRegistry::Made {
+        if (name == QStringLiteral("frmProva")) {
+            ++made;
+            return {new WorkWindow(t.context, QStringLiteral(" Prova")), WindowRegistry::Life::PerShowing};
+        }
+        if (name == QStringLiteral("frmTenuta"))
+            return {new WorkWindow(t.context, QStringLiteral(" Tenuta")), WindowRegistry::Life::Kept};
+        return {};
+    });
+
+    QPointer<QWidget> first = t.windows.window(QStringLiteral("frmProva"));
+    QCOMPARE(t.windows.window(QStringLiteral("frmProva")), first.data());
+    t.windows.showInstead(start, QStringLiteral("frmProva"));
+    QVERIFY(first->isVisible());
+    first->close();
+    QVERIFY(!t.windows.existing(QStringLiteral("frmProva")));
+    QVERIFY(first); // until the event loop runs
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+
+    QPointer<QWidget> second = t.windows.window(QStringLiteral("frmProva"));
+    QVERIFY(second);
+    QCOMPARE(made, 2);
+    t.windows.showInstead(start, QStringLiteral("frmProva"));
+    t.windows.showInstead(second, QStringLiteral("frmTenuta")); // hidden by an opener
+    QVERIFY(!t.windows.existing(QStringLiteral("frmProva")));
+    QWidget *kept = t.windows.existing(QStringLiteral("frmTenuta"));
+    QVERIFY(kept && kept->isVisible());
+    kept->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!second);
+    QCOMPARE(t.windows.existing(QStringLiteral("frmTenuta")), kept);
+    QCOMPARE(t.windows.names(), (QStringList{QStringLiteral("frmAvvio"), QStringLiteral("frmTenuta")}));
+}
+
+// A window released while no event loop runs (the program ending, a test) is still the
+// registry's: it goes with the registry, never after the context it was made with.
+void TestWindowLifecycle::registryDestroysWindowsItReleased() {
+    QPointer<QWidget> released;
+    {
+        TestContext t;
+        t.windows.add(QStringLiteral("frmAvvio"), new QWidget);
+        auto *window = new WorkWindow(t.context, QStringLiteral(" Prova"));
+        t.windows.add(QStringLiteral("frmProva"), window, WindowRegistry::Life::PerShowing);
+        released = window;
+        t.windows.showInstead(nullptr, QStringLiteral("frmProva"));
+        window->close();
+        QVERIFY(released);
+    }
+    QVERIFY(!released);
 }
 
 QTEST_MAIN(TestWindowLifecycle)

@@ -42,7 +42,9 @@ void RegistrySearchWindow::choose(const ListEntry &entry) {
     const Import::Table *table = ownCard ? nullptr : m_registry.table(key);
     if (!ownCard && !table)
         return; // a key no table names copies nothing
-    QWidget *target = m_context.windows.window(ownCard ? m_registry.ownWindow : table->window);
+    QWidget *target = m_context.windows.existing(ownCard ? m_registry.ownWindow : table->window);
+    if (!target)
+        return; // the window it names is not open: nothing to write into
 
     RecordBuffer record(m_registry.layout);
     if (!Archive::read(m_context.file(m_registry.fileName), record.size(), entry.position, record.bytes())) {

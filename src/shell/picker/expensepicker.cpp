@@ -140,7 +140,7 @@ void ExpensePicker::pick() {
     QListWidgetItem *item = m_list->currentItem();
     const std::optional<ExpenseItems::Target> target = ExpenseItems::targetOf(callerKey());
     if (item && target) {
-        if (QWidget *window = m_context.windows.window(target->window)) {
+        if (QWidget *window = m_context.windows.existing(target->window)) {
             if (auto *edit = window->findChild<QLineEdit *>(target->control))
                 edit->setText(Text::trim(item->text()));
         }
