@@ -191,12 +191,12 @@ void TestWindowLife::writersWhoseWindowIsGoneWriteNothing() {
     {
         TfrmStampaContratto writer(m_t->context, m_start);
         writer.setKey(QStringLiteral("con_abitativo"));
-        writer.exportContract();
+        writer.exportDocument();
     }
     {
         TfrmStampaLettera writer(m_t->context, m_start);
         writer.setKey(QStringLiteral("cedolare"));
-        writer.exportLetter();
+        writer.exportDocument();
     }
     {
         ExpensePicker picker(m_t->context, m_start);
