@@ -1,11 +1,11 @@
 #include "app/sharedwindows.h"
 
 #include "registries/search/registrysearchwindow.h"
-#include "shell/checks/checkrouting.h"
-#include "shell/picker/expensepicker.h"
-#include "shell/picker/logodialog.h"
 #include "shell/secondarywindows.h"
 #include "ui/appcontext.h"
+#include "ui/checks/checkrouting.h"
+#include "ui/picker/expensepicker.h"
+#include "ui/picker/logodialog.h"
 #include "ui/report/listreport.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "contracts/contractmenu.h"
 
 #include "contracts/core/contracts.h"
-#include "shell/documentwindows.h"
+#include "ui/kit/documentwindows.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/linkmenu.h"
+#include "ui/kit/linkmenu.h"
 
 // The contract menu: fourteen link entries in the menu's order, each with its picture. A
 // choice writes its bare key ("abitativo" ... "riconsegna") into lblMemory and closes the

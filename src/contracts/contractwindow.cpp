@@ -4,10 +4,10 @@
 #include "common/inifile.h"
 #include "common/messages.h"
 #include "common/text.h"
-#include "shell/documentwindows.h"
 #include "ui/card/form.h"
 #include "ui/exportflow.h"
 #include "ui/icons.h"
+#include "ui/kit/documentwindows.h"
 #include "ui/windowregistry.h"
 
 #include <QCheckBox>

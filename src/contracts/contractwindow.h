@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/core/contracts.h"
-#include "shell/documentwindows.h"
+#include "ui/kit/documentwindows.h"
 #include "ui/workwindow.h"
 
 class Form;

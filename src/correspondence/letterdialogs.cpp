@@ -3,9 +3,9 @@
 #include "common/text.h"
 #include "correspondence/core/letters.h"
 #include "correspondence/letterwindow.h"
-#include "shell/shellwindowstyle.h"
 #include "ui/appcontext.h"
 #include "ui/exportflow.h"
+#include "ui/kit/shellwindowstyle.h"
 #include "ui/windowregistry.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/documentwindows.h"
+#include "ui/kit/documentwindows.h"
 
 #include <QDialog>
 

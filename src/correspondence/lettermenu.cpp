@@ -2,7 +2,7 @@
 
 #include "correspondence/core/letters.h"
 #include "correspondence/letterwindow.h"
-#include "shell/documentwindows.h"
+#include "ui/kit/documentwindows.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/linkmenu.h"
+#include "ui/kit/linkmenu.h"
 
 // The letter menu: seventeen link entries in the menu's order, each with its picture. A
 // choice writes its key into lblMemory and closes the menu, which then shows that

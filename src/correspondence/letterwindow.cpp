@@ -5,9 +5,9 @@
 #include "common/text.h"
 #include "correspondence/letterdialogs.h"
 #include "correspondence/letterreport.h"
-#include "shell/documentwindows.h"
 #include "ui/card/form.h"
 #include "ui/icons.h"
+#include "ui/kit/documentwindows.h"
 #include "ui/report/reportoutput.h"
 
 #include <QComboBox>

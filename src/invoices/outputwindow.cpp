@@ -2,7 +2,7 @@
 
 #include "invoices/invoiceeditor.h"
 #include "invoices/invoiceprint.h"
-#include "shell/picker/logoimage.h"
+#include "ui/picker/logoimage.h"
 
 namespace {
 

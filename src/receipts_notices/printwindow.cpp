@@ -3,7 +3,7 @@
 #include "common/text.h"
 #include "receipts_notices/documenteditor.h"
 #include "receipts_notices/documentprint.h"
-#include "shell/picker/logoimage.h"
+#include "ui/picker/logoimage.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -19,8 +19,6 @@ inline const QString kInfoMail = QStringLiteral("info@example.com");
 // Colours shared by the shell's windows.
 inline const QColor kNavy{0x1F, 0x3A, 0x5F};
 inline const QColor kCrimson{0xDC, 0x14, 0x3C};
-inline const QColor kLinkBlue{0x00, 0x00, 0x8B};
-inline const QColor kLinkPressed{0xFF, 0xA5, 0x00};
 
 // A drawing of the resource folder (":/shell/<name>.svg") at `size`, centred, keeping its
 // proportions.

@@ -1,11 +1,11 @@
 #include "shell/avviowindow.h"
 
 #include "shell/artwork.h"
-#include "shell/clickablepicture.h"
 #include "shell/secondarywindows.h"
-#include "shell/shellwindowstyle.h"
 #include "shell/starthelp.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/kit/clickablepicture.h"
+#include "ui/kit/shellwindowstyle.h"
 #include "ui/windowregistry.h"
 #include "ui/workwindow.h"
 

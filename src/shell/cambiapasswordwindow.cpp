@@ -6,8 +6,8 @@
 #include "shell/passwordfile.h"
 #include "shell/passwordwindow.h"
 #include "shell/shellmessages.h"
-#include "shell/shellwindowstyle.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/kit/shellwindowstyle.h"
 #include "ui/windowregistry.h"
 
 #include <QCloseEvent>

@@ -4,8 +4,8 @@
 #include "shell/artwork.h"
 #include "shell/passwordfile.h"
 #include "shell/shellmessages.h"
-#include "shell/shellwindowstyle.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/kit/shellwindowstyle.h"
 #include "ui/windowregistry.h"
 
 #include <QCloseEvent>

@@ -2,10 +2,10 @@
 
 #include "common/messages.h"
 #include "shell/artwork.h"
-#include "shell/clickablepicture.h"
-#include "shell/shellwindowstyle.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/kit/clickablepicture.h"
+#include "ui/kit/shellwindowstyle.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,11 +22,14 @@ QFont linkFont() {
 
 // The picture beside a link shares its handlers: pressing it colours the link too.
 void pairWithLink(ClickablePicture *picture, LinkButton *link, const std::function<void()> &open) {
-    QObject::connect(link, &QAbstractButton::pressed, link, [link] { link->setColour(Art::kLinkPressed); });
-    QObject::connect(link, &QAbstractButton::released, link, [link] { link->setColour(Art::kLinkBlue); });
+    QObject::connect(link, &QAbstractButton::pressed, link,
+                     [link] { link->setColour(LinkButton::kPressedColour); });
+    QObject::connect(link, &QAbstractButton::released, link,
+                     [link] { link->setColour(LinkButton::kRestColour); });
     QObject::connect(picture, &QAbstractButton::pressed, link,
-                     [link] { link->setColour(Art::kLinkPressed); });
-    QObject::connect(picture, &QAbstractButton::released, link, [link] { link->setColour(Art::kLinkBlue); });
+                     [link] { link->setColour(LinkButton::kPressedColour); });
+    QObject::connect(picture, &QAbstractButton::released, link,
+                     [link] { link->setColour(LinkButton::kRestColour); });
     QObject::connect(link, &QAbstractButton::clicked, link, open);
     QObject::connect(picture, &QAbstractButton::clicked, link, open);
 }
@@ -105,7 +108,7 @@ QString TfrmGuida::title() const {
 }
 
 void TfrmGuida::lnkWebClick() {
-    m_link->setColour(Art::kLinkBlue);
+    m_link->setColour(LinkButton::kRestColour);
     m_context.opener.open(u'"' + m_context.folder.pathWithSeparator() + QStringLiteral("Guida.pdf") + u'"');
 }
 
@@ -150,7 +153,7 @@ QString TfrmInfo::mailTarget() {
 }
 
 void TfrmInfo::lnkWebClick() {
-    m_link->setColour(Art::kLinkBlue);
+    m_link->setColour(LinkButton::kRestColour);
     m_context.opener.open(mailTarget());
 }
 
@@ -180,7 +183,7 @@ TfrmSplash::TfrmSplash(AppContext &context, QWidget *owner)
 }
 
 void TfrmSplash::lnkWebClick() {
-    m_link->setColour(Art::kLinkBlue);
+    m_link->setColour(LinkButton::kRestColour);
     m_context.opener.open(Art::kWebPage);
 }
 

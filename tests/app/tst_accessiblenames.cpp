@@ -1,8 +1,8 @@
 #include "app/programcatalog.h"
 #include "app/sharedwindows.h"
-#include "shell/checks/checkdialog.h"
 #include "shell/startup.h"
 #include "support/recorders.h"
+#include "ui/checks/checkdialog.h"
 #include "ui/fieldbehaviour.h"
 
 #include <QAbstractButton>

@@ -1,10 +1,10 @@
 #include "app/sharedwindows.h"
-#include "shell/checks/checkdialog.h"
-#include "shell/picker/expensepicker.h"
 #include "shell/secondarywindows.h"
 #include "support/pdftext.h"
 #include "support/recorders.h"
+#include "ui/checks/checkdialog.h"
 #include "ui/list/listsearchwindow.h"
+#include "ui/picker/expensepicker.h"
 
 #include <QDialog>
 #include <QFile>

@@ -6,10 +6,10 @@
 #include "registries/search/registrysearchwindow.h"
 #include "registries/tfrmallegacartella.h"
 #include "scheduler/schedulerwindow.h"
-#include "shell/picker/expensepicker.h"
 #include "shell/startup.h"
 #include "support/recorders.h"
 #include "ui/list/takingschartwindow.h"
+#include "ui/picker/expensepicker.h"
 #include "ui/workwindow.h"
 
 #include <QCalendarWidget>

@@ -10,10 +10,10 @@
 #include "registries/propertyfixture.h"
 #include "registries/records/tenantrecord.h"
 #include "registries/search/importapplier.h"
-#include "shell/clickablepicture.h"
 #include "support/filesizelimit.h"
 #include "support/recorders.h"
 #include "ui/card/form.h"
+#include "ui/kit/clickablepicture.h"
 #include "ui/windowcatalog.h"
 
 #include <QApplication>

@@ -11,10 +11,10 @@
 #include "registries/propertyfixture.h"
 #include "registries/search/importapplier.h"
 #include "registries/search/registrysearchwindow.h"
-#include "shell/clickablepicture.h"
 #include "support/filesizelimit.h"
 #include "support/recorders.h"
 #include "ui/card/form.h"
+#include "ui/kit/clickablepicture.h"
 #include "ui/report/reportrenderer.h"
 #include "ui/windowcatalog.h"
 

@@ -5,10 +5,10 @@
 #include "receipts_notices/core/records.h"
 #include "receipts_notices/documenteditor.h"
 #include "receipts_notices/windows.h"
-#include "shell/checks/checkdialog.h"
-#include "shell/picker/expensepicker.h"
 #include "support/recorders.h"
+#include "ui/checks/checkdialog.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/picker/expensepicker.h"
 #include "ui/windowcatalog.h"
 #include "ui/yeararchive/numberingdialog.h"
 

@@ -5,8 +5,8 @@
 #include "registries/tfrmconduttori.h"
 #include "registries/tfrmimmobili.h"
 #include "registries/tfrmlocatori.h"
-#include "shell/checks/checkdialog.h"
 #include "support/recorders.h"
+#include "ui/checks/checkdialog.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "shell/artwork.h"
-#include "shell/clickablepicture.h"
 #include "shell/secondarywindows.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/kit/clickablepicture.h"
 #include "ui/qtseams.h"
 
 #include <QDir>
@@ -62,7 +62,7 @@ void TestHelpWindows::linkColoursFollowTheMouse() {
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     LinkButton *link = help.link();
-    QCOMPARE(link->colour(), Art::kLinkBlue);
+    QCOMPARE(link->colour(), LinkButton::kRestColour);
     QTest::mousePress(link, Qt::LeftButton);
     QCOMPARE(link->colour(), QColor(0xFF, 0xA5, 0x00));
     QTest::mouseRelease(link, Qt::LeftButton);
@@ -72,9 +72,9 @@ void TestHelpWindows::linkColoursFollowTheMouse() {
     // The picture beside the link colours the link too.
     auto *pdf = help.findChild<ClickablePicture *>(QStringLiteral("imgPDF"));
     QTest::mousePress(pdf, Qt::LeftButton);
-    QCOMPARE(link->colour(), Art::kLinkPressed);
+    QCOMPARE(link->colour(), LinkButton::kPressedColour);
     QTest::mouseRelease(pdf, Qt::LeftButton);
-    QCOMPARE(link->colour(), Art::kLinkBlue);
+    QCOMPARE(link->colour(), LinkButton::kRestColour);
     QCOMPARE(t.opener.opened.size(), 2);
 }
 

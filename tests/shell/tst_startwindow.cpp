@@ -1,13 +1,13 @@
 #include "app/programcatalog.h"
 #include "app/sharedwindows.h"
 #include "shell/avviowindow.h"
-#include "shell/clickablepicture.h"
 #include "shell/secondarywindows.h"
-#include "shell/shellwindowstyle.h"
 #include "shell/starthelp.h"
 #include "shell/startup.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/kit/clickablepicture.h"
+#include "ui/kit/shellwindowstyle.h"
 #include "ui/workwindow.h"
 
 #include <QDialog>

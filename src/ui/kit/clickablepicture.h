@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QPixmap>
 
 #include <functional>
@@ -40,6 +41,10 @@ private:
 class LinkButton : public QAbstractButton {
     Q_OBJECT
 public:
+    // A link's colour at rest and while held down.
+    static inline const QColor kRestColour{0x00, 0x00, 0x8B};
+    static inline const QColor kPressedColour{0xFF, 0xA5, 0x00};
+
     LinkButton(const QString &objectName, const QString &text, const QFont &font, QWidget *parent = nullptr);
 
     QColor colour() const { return m_colour; }

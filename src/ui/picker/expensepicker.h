@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/picker/expenseitems.h"
 #include "ui/appcontext.h"
+#include "ui/picker/expenseitems.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "shell/picker/expenseitems.h"
+#include "ui/picker/expenseitems.h"
 
 #include "common/text.h"
 

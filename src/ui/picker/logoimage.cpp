@@ -1,4 +1,4 @@
-#include "shell/picker/logoimage.h"
+#include "ui/picker/logoimage.h"
 
 #include "common/safefile.h"
 

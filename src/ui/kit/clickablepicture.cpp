@@ -1,6 +1,4 @@
-#include "shell/clickablepicture.h"
-
-#include "shell/artwork.h"
+#include "ui/kit/clickablepicture.h"
 
 #include <QFocusEvent>
 #include <QPainter>
@@ -72,7 +70,7 @@ void ClickablePicture::paintEvent(QPaintEvent *) {
 }
 
 LinkButton::LinkButton(const QString &objectName, const QString &text, const QFont &font, QWidget *parent)
-    : QAbstractButton(parent), m_colour(Art::kLinkBlue) {
+    : QAbstractButton(parent), m_colour(kRestColour) {
     setObjectName(objectName);
     setText(text);
     setFont(font);

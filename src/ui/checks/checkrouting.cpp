@@ -1,7 +1,7 @@
-#include "shell/checks/checkrouting.h"
+#include "ui/checks/checkrouting.h"
 
 #include "common/text.h"
-#include "shell/checks/checkdialog.h"
+#include "ui/checks/checkdialog.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "shell/picker/listprint.h"
+#include "ui/picker/listprint.h"
 
 #include "ui/report/listreport.h"
 

@@ -1,7 +1,7 @@
-#include "shell/picker/logodialog.h"
+#include "ui/picker/logodialog.h"
 
-#include "shell/picker/logoimage.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/picker/logoimage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/checks/checkdialog.h"
+#include "ui/checks/checkdialog.h"
 
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"

@@ -1,7 +1,7 @@
-#include "shell/picker/expensepicker.h"
 #include "support/pdftext.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/picker/expensepicker.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,8 +1,8 @@
-#include "shell/documentwindows.h"
+#include "ui/kit/documentwindows.h"
 
-#include "shell/shellwindowstyle.h"
 #include "ui/card/form.h"
 #include "ui/icons.h"
+#include "ui/kit/shellwindowstyle.h"
 #include "ui/workwindow.h"
 
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "shell/shellwindowstyle.h"
+#include "ui/kit/shellwindowstyle.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "shell/linkmenu.h"
+#include "ui/kit/linkmenu.h"
 
-#include "shell/clickablepicture.h"
 #include "ui/icons.h"
+#include "ui/kit/clickablepicture.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "shell/checks/checkdialog.h"
-#include "shell/checks/checkrouting.h"
 #include "support/recorders.h"
+#include "ui/checks/checkdialog.h"
+#include "ui/checks/checkrouting.h"
 #include "ui/fieldbehaviour.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "shell/picker/expensepicker.h"
+#include "ui/picker/expensepicker.h"
 
 #include "common/messages.h"
 #include "common/text.h"
-#include "shell/picker/listprint.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/picker/listprint.h"
 #include "ui/windowregistry.h"
 
 #include <QGuiApplication>
