@@ -31,7 +31,8 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 build() { # SOURCE_TREE BUILD_DIR [EXTRA_CXX_FLAGS]
   cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release ${launcher[@]+"${launcher[@]}"} -DCASALVO_BUILD_BENCH=ON -DCASALVO_BUILD_TESTS=OFF \
     -DCMAKE_CXX_FLAGS="${3:-}" >/dev/null
-  cmake --build "$2" -j3 --target bench_lists bench_listwindows bench_propertysearch >/dev/null
+  cmake --build "$2" -j3 --target bench_lists bench_listwindows bench_propertysearch >"$2/bench-build.log" ||
+    { tail -n 30 "$2/bench-build.log" >&2; echo "Building the benchmarks in $1 failed." >&2; exit 1; }
 }
 build . build-bench
 bench=$PWD/build-bench/bench/bench_lists
@@ -44,6 +45,9 @@ if [ $# -ge 1 ]; then
   mkdir "$scratch/tree"
   git archive "$1" | tar -x -C "$scratch/tree"
   cp bench/bench_lists.cpp bench/bench_listwindows.cpp bench/accessibilityclient.h bench/names.h "$scratch/tree/bench/"
+  # Before the list logic moved under src/common it lived in src/ui/list/core.
+  [ -d "$scratch/tree/src/common/lists" ] ||
+    sed -i 's#"common/lists/#"ui/list/core/#' "$scratch/tree/bench/bench_lists.cpp" "$scratch/tree/bench/bench_listwindows.cpp"
   grep -q bench_lists "$scratch/tree/bench/CMakeLists.txt" ||
     sed -n '/^# The scheduler.s and the invoices. lists/,/^$/p' bench/CMakeLists.txt >>"$scratch/tree/bench/CMakeLists.txt"
   grep -q bench_listwindows "$scratch/tree/bench/CMakeLists.txt" ||
