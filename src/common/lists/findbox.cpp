@@ -14,16 +14,12 @@ char folded(char c) {
     return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
 }
 
-} // namespace
-
-bool FindBox::lineMatches(QStringView line, QStringView foldedText) {
-    const qsizetype n = foldedText.size();
+// Whether `in` holds `text` (already folded), folding `in` as it is read: the find walks
+// every line of a long list, in UTF-16 or in the list's Windows-1252 bytes alike.
+template <typename Char> bool containsFolded(const Char *in, qsizetype size, const Char *text, qsizetype n) {
     if (n == 0)
         return false;
-    // Folded as it is read: the find walks every line of a long list.
-    const char16_t *text = foldedText.utf16();
-    const char16_t *in = line.utf16();
-    for (qsizetype start = 0; start + n <= line.size(); ++start) {
+    for (qsizetype start = 0; start + n <= size; ++start) {
         qsizetype k = 0;
         while (k < n && folded(in[start + k]) == text[k])
             ++k;
@@ -33,20 +29,14 @@ bool FindBox::lineMatches(QStringView line, QStringView foldedText) {
     return false;
 }
 
+} // namespace
+
+bool FindBox::lineMatches(QStringView line, QStringView foldedText) {
+    return containsFolded(line.utf16(), line.size(), foldedText.utf16(), foldedText.size());
+}
+
 bool FindBox::lineMatches(QByteArrayView line, QByteArrayView foldedText) {
-    const qsizetype n = foldedText.size();
-    if (n == 0)
-        return false;
-    const char *text = foldedText.data();
-    const char *in = line.data();
-    for (qsizetype start = 0; start + n <= line.size(); ++start) {
-        qsizetype k = 0;
-        while (k < n && folded(in[start + k]) == text[k])
-            ++k;
-        if (k == n)
-            return true;
-    }
-    return false;
+    return containsFolded(line.data(), line.size(), foldedText.data(), foldedText.size());
 }
 
 FindBox::Step FindBox::find(const QStringList &lines, int selected, const QString &typed) {
