@@ -43,6 +43,9 @@ QByteArray withInfoByQpdf(QByteArrayView pdf, const Fields &fields) {
         QPDFWriter writer(document);
         writer.setOutputMemory();
         writer.setStreamDataMode(qpdf_s_preserve); // pages and pictures go out byte for byte
+        // The file's identifier from its content, not from the clock: the same document
+        // gives the same bytes whenever it is written.
+        writer.setDeterministicID(true);
         writer.write();
         const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
         return QByteArray(reinterpret_cast<const char *>(out->getBuffer()), qsizetype(out->getSize()));

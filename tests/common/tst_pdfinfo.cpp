@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -56,6 +57,7 @@ private slots:
     void refusesWhatIsNotAWholeDocument_data();
     void refusesWhatIsNotAWholeDocument();
     void withoutItsModuleNothingIsSet();
+    void theSameDocumentGivesTheSameBytes();
 };
 
 void TestPdfInfo::setsTheFourEntries_data() {
@@ -142,6 +144,19 @@ void TestPdfInfo::withoutItsModuleNothingIsSet() {
     QVERIFY(QFile::remove(module));
     QCOMPARE(PdfInfo::withInfo(painted, fields), once);
     PdfInfo::useModule(QString());
+}
+
+// Written again in a later second of the clock, the same document comes out the same (the
+// file's identifier once came from the time of writing).
+void TestPdfInfo::theSameDocumentGivesTheSameBytes() {
+    const QByteArray painted = paintedPdf();
+    const PdfInfo::Fields fields{QStringLiteral("Ricevuta"), QStringLiteral("Ricevuta"), PdfInfo::kMaker,
+                                 PdfInfo::kMaker};
+    const QByteArray first = PdfInfo::withInfo(painted, fields);
+    QVERIFY(first.startsWith("%PDF"));
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() > second, 2000);
+    QCOMPARE(PdfInfo::withInfo(painted, fields), first);
 }
 
 QTEST_MAIN(TestPdfInfo)
