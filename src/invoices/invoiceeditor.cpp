@@ -217,10 +217,7 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
     const auto put = [&](QGridLayout *grid, QWidget *parent, const QString &name, int r, int c,
                          int span = 1) {
         QWidget *w = make(parent, name);
-        auto *caption = new QLabel(form().field(name)->caption, parent);
-        caption->setBuddy(w);
-        grid->addWidget(caption, r, c);
-        grid->addWidget(w, r, c + 1, 1, span);
+        EditorParts::captioned(grid, form().field(name)->caption, w, r, c, span);
         return w;
     };
     const auto grid = [](QFrame *f) { return EditorParts::grid(f, QMargins(8, 6, 8, 6), 6, 5); };
@@ -235,9 +232,7 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
         QToolButton *code = pictureButton(f, QStringLiteral("btnCodFiscDitta"), QStringLiteral("codfisc"));
         QToolButton *clear = pictureButton(f, QStringLiteral("btnCancDitta"), QStringLiteral("nuovo"));
         QToolButton *logo = pictureButton(f, QStringLiteral("btnLogo"), QStringLiteral("logo"));
-        connect(vat, &QToolButton::clicked, this, [this] {
-            m_context.shared.checkVatNumber(m_context, this, Text::trim(text(QStringLiteral("txtIvaDitta"))));
-        });
+        checksVatNumber(vat, QStringLiteral("txtIvaDitta"));
         checksTaxCode(code, QStringLiteral("txtCodFiscDitta"));
         connect(clear, &QToolButton::clicked, this, &InvoiceEditor::clearIssuer);
         connect(logo, &QToolButton::clicked, this, &InvoiceEditor::editLogo);
@@ -265,10 +260,7 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
         auto *buttons = new QHBoxLayout;
         QToolButton *vat = pictureButton(f, QStringLiteral("btnIvaCliente"), QStringLiteral("codfisc"));
         QToolButton *code = pictureButton(f, QStringLiteral("btnCodFiscCliente"), QStringLiteral("codfisc"));
-        connect(vat, &QToolButton::clicked, this, [this] {
-            m_context.shared.checkVatNumber(m_context, this,
-                                            Text::trim(text(QStringLiteral("txtIvaCliente"))));
-        });
+        checksVatNumber(vat, QStringLiteral("txtIvaCliente"));
         checksTaxCode(code, QStringLiteral("txtCodFiscCliente"));
         buttons->addWidget(vat);
         buttons->addWidget(code);

@@ -35,6 +35,7 @@ QString amountName(int row) {
 }
 
 using EditorParts::caption;
+using EditorParts::captioned;
 using EditorParts::heading;
 using EditorParts::pictureButton;
 using EditorParts::section;
@@ -226,14 +227,10 @@ void DocumentEditor::buildDocumentArea(QVBoxLayout *column) {
         QWidget *registration = make(f, QStringLiteral("txtDataReg"));
         QWidget *code = make(f, QStringLiteral("txtCodContratto"));
         QWidget *term = make(f, QStringLiteral("txtDurataCon"));
-        grid->addWidget(caption(f, captionOf(office), office), 1, 0);
-        grid->addWidget(office, 1, 1);
-        grid->addWidget(caption(f, captionOf(signing), signing), 1, 2);
-        grid->addWidget(signing, 1, 3);
-        grid->addWidget(caption(f, captionOf(registration), registration), 1, 4);
-        grid->addWidget(registration, 1, 5);
-        grid->addWidget(caption(f, captionOf(code), code), 2, 0);
-        grid->addWidget(code, 2, 1);
+        captioned(grid, captionOf(office), office, 1, 0);
+        captioned(grid, captionOf(signing), signing, 1, 2);
+        captioned(grid, captionOf(registration), registration, 1, 4);
+        captioned(grid, captionOf(code), code, 2, 0);
         grid->addWidget(caption(f, captionOf(term), term), 2, 2);
         if (hasDueDate(m_archive)) {
             QWidget *due = make(f, QStringLiteral("txtScadeRata"));
@@ -263,12 +260,9 @@ void DocumentEditor::buildDocumentArea(QVBoxLayout *column) {
             QWidget *name = make(f, QStringLiteral("txtNome") + suffix);
             QWidget *code = make(f, QStringLiteral("txtCodFisc") + suffix);
             code->setFixedWidth(170);
-            grid->addWidget(caption(f, captionOf(surname), surname), r, 0);
-            grid->addWidget(surname, r, 1);
-            grid->addWidget(caption(f, captionOf(name), name), r, 2);
-            grid->addWidget(name, r, 3);
-            grid->addWidget(caption(f, captionOf(code), code), r, 4);
-            grid->addWidget(code, r, 5);
+            captioned(grid, captionOf(surname), surname, r, 0);
+            captioned(grid, captionOf(name), name, r, 2);
+            captioned(grid, captionOf(code), code, r, 4);
             QToolButton *check =
                 pictureButton(f, QStringLiteral("btnCodFisc") + suffix, QStringLiteral("codfisc"), 28);
             checksTaxCode(check, QStringLiteral("txtCodFisc") + suffix);
@@ -289,10 +283,8 @@ void DocumentEditor::buildDocumentArea(QVBoxLayout *column) {
         auto *grid = sectionGrid(f);
         QWidget *property = make(f, QStringLiteral("txtImmobile"));
         QWidget *notes = make(f, QStringLiteral("txtNote"));
-        grid->addWidget(caption(f, captionOf(property), property), 0, 0);
-        grid->addWidget(property, 0, 1);
-        grid->addWidget(caption(f, captionOf(notes), notes), 1, 0);
-        grid->addWidget(notes, 1, 1);
+        captioned(grid, captionOf(property), property, 0, 0);
+        captioned(grid, captionOf(notes), notes, 1, 0);
         layout->addWidget(f);
     }
 
@@ -364,16 +356,14 @@ void DocumentEditor::buildDocumentArea(QVBoxLayout *column) {
         QFrame *f = section(area, QStringLiteral("panPiede"));
         auto *grid = sectionGrid(f);
         QWidget *bollo = make(f, QStringLiteral("txtBollo"));
-        grid->addWidget(caption(f, captionOf(bollo), bollo), 0, 0);
-        grid->addWidget(bollo, 0, 1, 1, 3);
+        captioned(grid, captionOf(bollo), bollo, 0, 0, 3);
         QWidget *words = make(f, QStringLiteral("txtImpLettere"));
         QWidget *cents = make(f, QStringLiteral("txtCents"));
         cents->setFixedWidth(40);
         cents->setAccessibleName(QStringLiteral("Centesimi"));
         for (QWidget *e : {words, cents})
             e->setStyleSheet(QStringLiteral("QLineEdit { background: #F1F4F8; font-weight: bold; }"));
-        grid->addWidget(caption(f, captionOf(words), words), 1, 0);
-        grid->addWidget(words, 1, 1);
+        captioned(grid, captionOf(words), words, 1, 0);
         grid->addWidget(new QLabel(QStringLiteral("/"), f), 1, 2);
         grid->addWidget(cents, 1, 3);
         grid->setColumnStretch(1, 1);

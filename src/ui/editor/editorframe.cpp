@@ -276,6 +276,12 @@ void EditorFrame::checksTaxCode(QToolButton *button, const QString &field) {
     });
 }
 
+void EditorFrame::checksVatNumber(QToolButton *button, const QString &field) {
+    connect(button, &QToolButton::clicked, this, [this, field] {
+        m_context.shared.checkVatNumber(m_context, this, Text::trim(m_form->text(field)));
+    });
+}
+
 void EditorFrame::setToday() {
     m_form->setText(QStringLiteral("txtData"), DateText::format(m_context.clock.today()));
 }

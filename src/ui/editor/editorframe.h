@@ -169,8 +169,9 @@ protected:
     // A picture button beside a field, with its hint.
     QToolButton *fieldButton(const QString &name, const QString &hint, const QString &icon, int size,
                              Qt::FocusPolicy focus, QWidget *parent);
-    // Routes a button to the check of the tax code in `field`.
+    // Routes a button to the check of the tax code, or of the VAT number, in `field`.
     void checksTaxCode(QToolButton *button, const QString &field);
+    void checksVatNumber(QToolButton *button, const QString &field);
     // Every button's action, the frame's with the editor's own, for a window that places its
     // buttons itself; and the position label it places.
     Actions actions();

@@ -42,6 +42,13 @@ QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy) {
     return l;
 }
 
+QLabel *captioned(QGridLayout *grid, const QString &text, QWidget *field, int row, int column, int span) {
+    QLabel *label = caption(field->parentWidget(), text, field);
+    grid->addWidget(label, row, column);
+    grid->addWidget(field, row, column + 1, 1, span);
+    return label;
+}
+
 QGridLayout *grid(QWidget *section, const QMargins &margins, int horizontalSpacing, int verticalSpacing) {
     auto *g = new QGridLayout(section);
     g->setContentsMargins(margins);

@@ -26,6 +26,9 @@ QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &
 QFrame *section(QWidget *parent, const QString &name = {}); // property "section"
 QLabel *heading(QWidget *parent, const QString &text);      // property "heading"
 QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy = nullptr);
+// Puts `field` in `grid` at (row, column + 1) over `span` columns, with its caption, whose
+// buddy it is, at (row, column).
+QLabel *captioned(QGridLayout *grid, const QString &text, QWidget *field, int row, int column, int span = 1);
 // The grid of a section's fields.
 QGridLayout *grid(QWidget *section, const QMargins &margins, int horizontalSpacing, int verticalSpacing);
 
