@@ -277,10 +277,12 @@ void TfrmScadenzario::checkImminent() {
     const QString path =
         m_context.file(QString::number(today.year()).rightJustified(4, u'0') + DueDate::archive().extension);
     const DueDate::ImminentCount found = DueDate::countImminent(path, today);
+    // An archive that cannot be read, or a record no save writes (a date that is not one,
+    // notice days that are not a whole number), leaves the indicator as it was, without a
+    // word: the banner is the alarm, and a box over the scheduler at every showing would
+    // stand between the user and the year he came to open.
     if (!found.ok || found.unreadable > 0)
-        m_context.messages.error(this, Msg::kArchiveFailure);
-    if (!found.ok)
-        return; // the indicator keeps what it showed
+        return;
     const int imminent = found.imminent;
     m_some->setVisible(imminent > 0);
     m_none->setVisible(imminent == 0);

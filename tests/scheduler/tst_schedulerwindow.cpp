@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,8 @@ private slots:
     void alarm_data();
     void alarm();
     void soundOncePerShowingAndStoppedOnClosing();
-    void damagedRecordDoesNotSilenceTheAlarm();
+    void unreadableArchiveLeavesTheIndicatorSilently_data();
+    void unreadableArchiveLeavesTheIndicatorSilently();
     void yearMustBeFourDigits();
     void saveAppendsOnceThenUpdates();
     void impossibleDateIsAPlainMessage();
@@ -104,13 +106,76 @@ void TestSchedulerWindow::soundOncePerShowingAndStoppedOnClosing() {
     QCOMPARE(f.window->windowTitle(), DueDate::kCaption);
 }
 
-void TestSchedulerWindow::damagedRecordDoesNotSilenceTheAlarm() {
+// What the check meets in this year's archive, laid down after any earlier showing.
+enum class Damage { ImpossibleDate, NotADate, NoticeNotANumber, FolderInItsPlace, ShorterThanARecord };
+
+void TestSchedulerWindow::unreadableArchiveLeavesTheIndicatorSilently_data() {
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<bool>("shownBefore"); // a showing that found an imminent due date came first
+    QTest::addColumn<bool>("noRecord");    // what is left holds no record: the banner says so
+    const QList<std::pair<const char *, Damage>> damages{
+        {"31/02/2026", Damage::ImpossibleDate},
+        {"abc", Damage::NotADate},
+        {"notice x", Damage::NoticeNotANumber},
+        {"folder", Damage::FolderInItsPlace},
+        {"shorter than a record", Damage::ShorterThanARecord}};
+    for (const auto &[name, damage] : damages) {
+        const bool noRecord = damage == Damage::ShorterThanARecord;
+        QTest::addRow("%s, first showing", name) << damage << false << noRecord;
+        QTest::addRow("%s, after an alarm", name) << damage << true << noRecord;
+    }
+}
+
+// A record no save writes, or an archive that cannot be read: no message, no sound, and the
+// pictures and the button as they were (as designed on the first showing). An archive too
+// short to hold a record holds none, and says so.
+void TestSchedulerWindow::unreadableArchiveLeavesTheIndicatorSilently() {
+    QFETCH(Damage, damage);
+    QFETCH(bool, shownBefore);
+    QFETCH(bool, noRecord);
     SchedulerFixture f;
-    f.store(SchedulerFixture::due(QStringLiteral("31/02/2026"))); // a date no save writes
-    f.store(SchedulerFixture::due(QStringLiteral("13/12/2026")));
+    QFile sound(f.t.file(QStringLiteral("Avviso.mp3")));
+    QVERIFY(sound.open(QIODevice::WriteOnly));
+    sound.close();
+    const QString archive = f.t.file(QStringLiteral("2026.sca"));
+    if (shownBefore) {
+        f.store(SchedulerFixture::due(QStringLiteral("13/12/2026")));
+        f.window->show();
+        f.window->close();
+    }
+    switch (damage) {
+    case Damage::ImpossibleDate:
+        f.store(SchedulerFixture::due(QStringLiteral("31/02/2026")));
+        break;
+    case Damage::NotADate:
+        f.store(SchedulerFixture::due(QStringLiteral("abc")));
+        break;
+    case Damage::NoticeNotANumber:
+        f.store(SchedulerFixture::due(QStringLiteral("14/12/2026"), QStringLiteral("x")));
+        break;
+    case Damage::FolderInItsPlace:
+        QFile::remove(archive);
+        QVERIFY(QDir(f.t.dir.path()).mkdir(QStringLiteral("2026.sca")));
+        break;
+    case Damage::ShorterThanARecord: {
+        QFile::remove(archive);
+        QFile shortFile(archive);
+        QVERIFY(shortFile.open(QIODevice::WriteOnly));
+        QCOMPARE(shortFile.write(QByteArray(DueDate::archive().recordSize() - 1, '\x05')),
+                 qint64(DueDate::archive().recordSize() - 1));
+        break;
+    }
+    }
+    if (damage != Damage::FolderInItsPlace && damage != Damage::ShorterThanARecord)
+        f.store(SchedulerFixture::due(QStringLiteral("13/12/2026"))); // imminent, after the bad one
+    const qsizetype played = f.t.sound.played.size();
     f.window->show();
-    QVERIFY(!label(f.window, "imgPresenti")->isHidden());
-    QCOMPARE(f.t.messages.texts(), QStringList{Msg::kArchiveFailure});
+    const bool alarm = shownBefore && !noRecord;
+    QCOMPARE(!label(f.window, "imgPresenti")->isHidden(), alarm);
+    QCOMPARE(!label(f.window, "imgAssenti")->isHidden(), !alarm);
+    QCOMPARE(f.window->findChild<QPushButton *>(QStringLiteral("btnOK"))->isEnabled(), !noRecord);
+    QCOMPARE(f.t.sound.played.size(), played);
+    QCOMPARE(f.t.messages.texts(), QStringList{});
 }
 
 void TestSchedulerWindow::yearMustBeFourDigits() {

@@ -103,7 +103,7 @@ std::optional<bool> isImminent(const RecordBuffer &record, const QDate &today);
 
 // The imminence scan of the scheduler's opening over the archive at `path`: how many
 // records are imminent on `today`, and how many could not be judged (unreadable, or a
-// date or notice that cannot be read), which are skipped.
+// date or notice that cannot be read); the caller decides what these mean.
 struct ImminentCount {
     bool ok = false; // the archive could be opened (a missing one is created empty) and read
     int imminent = 0;
