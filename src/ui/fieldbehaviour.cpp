@@ -189,6 +189,26 @@ bool isProgramWord(const QWidget *control, const QString &name, const QSet<QStri
            !captions.contains(bare);
 }
 
+// What a field holds now, where that is text: a name equal to it, or made only of digits,
+// is the value read aloud (a drop-down's "00"), not what the field asks for.
+QString currentValue(const QWidget *control) {
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (auto *box = qobject_cast<const QComboBox *>(control))
+        return box->currentText();
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(control))
+        return spin->text();
+    return QString();
+}
+
+bool isValueNotName(const QWidget *control, const QString &name) {
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]+$"));
+    if (digitsOnly.match(name).hasMatch())
+        return true;
+    const QString value = Text::trim(currentValue(control));
+    return !value.isEmpty() && value == name;
+}
+
 // Every caption a window shows, one a line.
 QString captionsOf(const QList<QWidget *> &widgets) {
     QStringList out;
@@ -230,10 +250,10 @@ void applyAccessibleNames(QWidget *root) {
 }
 
 QString spokenName(QWidget *control) {
-    if (!control->accessibleName().isEmpty())
-        return control->accessibleName();
+    // Asked of the control's accessible interface, as a screen reader asks it: some of the
+    // toolkit's controls answer with something other than the accessible name they were given.
     QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control);
-    return spoken ? spoken->text(QAccessible::Name) : QString();
+    return spoken ? spoken->text(QAccessible::Name) : control->accessibleName();
 }
 
 QList<QWidget *> controlsWithoutAccessibleName(QWidget *root) {
@@ -248,7 +268,7 @@ QList<QWidget *> controlsWithoutAccessibleName(QWidget *root) {
         if (!isInteractive(w) || isPartOfControl(w))
             continue;
         const QString name = Text::trim(spokenName(w));
-        if (name.isEmpty() || isProgramWord(w, name, objectNames, captions))
+        if (name.isEmpty() || isProgramWord(w, name, objectNames, captions) || isValueNotName(w, name))
             out.append(w);
     }
     return out;

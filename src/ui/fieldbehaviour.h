@@ -55,12 +55,13 @@ private:
 // its hint, else the caption of the label that names it (buddy).
 void applyAccessibleNames(QWidget *root);
 
-// What a screen reader announces for a control: its accessible name, else what the
-// toolkit derives from it (a button's text, the label that names it).
+// What a screen reader announces for a control: the name its accessible interface gives
+// (its accessible name, else a button's text or the label that names it).
 QString spokenName(QWidget *control);
 
 // The interactive controls under `root` (buttons, edits, drop-downs, lists and grids of
 // any kind) that a screen reader would announce without a name, or by a word of the
 // program's own instead of the window's words: an object name ("txtDataStipula") or a
-// run-together word ("DataStipula", "fat_art_01", "Comune01").
+// run-together word ("DataStipula", "fat_art_01", "Comune01"); or by its value instead of
+// what it asks for: a name made only of digits, or equal to the text it holds ("00").
 QList<QWidget *> controlsWithoutAccessibleName(QWidget *root);

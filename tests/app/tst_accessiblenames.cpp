@@ -36,16 +36,14 @@ public:
     }
 
     // Checks the window, then presses each of its buttons once, so that the secondary
-    // windows they open are checked in turn, and theirs, three windows deep.
+    // windows they open are checked in turn, and theirs, three windows deep; then checks the
+    // window again, in the state its own buttons left it (a year opened, fields filled).
     void visit(QWidget *window, const QString &name) {
         walked.insert(name);
-        for (QWidget *control : controlsWithoutAccessibleName(window)) {
-            faults << QStringLiteral("%1: %2 (%3) is announced as \"%4\"")
-                          .arg(name, control->objectName(),
-                               QString::fromLatin1(control->metaObject()->className()), spokenName(control));
-        }
+        check(window, name);
         if (m_pressed.contains(name) || m_depth >= 3)
             return;
+        const QPointer<QWidget> guard(window);
         m_pressed.insert(name);
         ++m_depth;
         QList<QPointer<QAbstractButton>> buttons;
@@ -64,12 +62,25 @@ public:
                 b->setEnabled(enabled);
         }
         --m_depth;
+        if (guard)
+            check(guard, name);
     }
 
     QSet<QString> walked;
     QStringList faults;
 
 private:
+    void check(QWidget *window, const QString &name) {
+        for (QWidget *control : controlsWithoutAccessibleName(window)) {
+            const QString fault =
+                QStringLiteral("%1: %2 (%3) is announced as \"%4\"")
+                    .arg(name, control->objectName(), QString::fromLatin1(control->metaObject()->className()),
+                         spokenName(control));
+            if (!faults.contains(fault))
+                faults << fault;
+        }
+    }
+
     // A secondary window is known by its class ("TfrmGuida") where its instance name
     // ("frmGuida") is not set.
     static QString nameOf(QWidget *w) {

@@ -1,6 +1,9 @@
+#include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/keyrules.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,76 +24,94 @@ private slots:
     void accessibleNames();
     void programWordsAreNoNames_data();
     void programWordsAreNoNames();
+    void dropDownSpeaksItsCaptionThenItsChoice();
 };
 
-// A control is flagged when a screen reader would announce it without a name or by a word
-// of the program's own instead of the window's words.
+// A control is flagged when a screen reader would announce it without a name, by a word of
+// the program's own instead of the window's words, or by what it holds.
 void TestFieldBehaviour::programWordsAreNoNames_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("spoken");  // its accessible name
     QTest::addColumn<QString>("caption"); // a label elsewhere in the window
     QTest::addColumn<bool>("flagged");
+    QTest::addColumn<QString>("value"); // what it holds (an edit's text, a drop-down's choice)
     QTest::newRow("the sentence's words") << "edit"
                                           << "txtDataReg"
                                           << "in data"
-                                          << "" << false;
+                                          << "" << false << "";
     QTest::newRow("run together") << "edit"
                                   << "txtDataStipula"
                                   << "DataStipula"
-                                  << "" << true;
+                                  << "" << true << "";
     QTest::newRow("its object name") << "edit"
                                      << "txtDataStipula"
                                      << "txtDataStipula"
-                                     << "" << true;
+                                     << "" << true << "";
     QTest::newRow("another control's object name") << "edit"
                                                    << "txtNome"
                                                    << "lblMemory"
-                                                   << "" << true;
+                                                   << "" << true << "";
     QTest::newRow("numbered") << "edit"
                               << "txtComune01"
                               << "Comune01"
-                              << "" << true;
+                              << "" << true << "";
     QTest::newRow("underscores") << "drop-down"
                                  << "txtArticolo"
                                  << "fat_art_01"
-                                 << "" << true;
+                                 << "" << true << "";
     QTest::newRow("bare object name, shown nowhere") << "edit"
                                                      << "txtVizi"
                                                      << "Vizi"
-                                                     << "" << true;
+                                                     << "" << true << "";
     QTest::newRow("bare object name, its caption") << "edit"
                                                    << "txtAnno"
                                                    << "Anno"
-                                                   << "Anno:" << false;
+                                                   << "Anno:" << false << "";
     QTest::newRow("picture button's hint") << "picture"
                                            << "imgGuida"
                                            << "Guida"
-                                           << "" << false;
+                                           << "" << false << "";
     QTest::newRow("words with a code") << "edit"
                                        << "txtModello"
                                        << "Modello F24"
-                                       << "" << false;
+                                       << "" << false << "";
     QTest::newRow("unnamed edit") << "edit"
                                   << "txtNote"
                                   << ""
-                                  << "" << true;
+                                  << "" << true << "";
     QTest::newRow("button spoken by its text") << "button"
                                                << "btnApri"
                                                << ""
-                                               << "" << false;
+                                               << "" << false << "";
     QTest::newRow("unnamed list of any model") << "list"
                                                << "lstElenco"
                                                << ""
-                                               << "" << true;
+                                               << "" << true << "";
     QTest::newRow("named grid") << "grid"
                                 << "grdElenco"
                                 << "Elenco delle schede"
-                                << "" << false;
+                                << "" << false << "";
     QTest::newRow("named drop-down") << "drop-down"
                                      << "txtProv"
                                      << "Prov."
-                                     << "" << false;
+                                     << "" << false << "RM";
+    QTest::newRow("the toolkit's drop-down, spoken by its choice") << "toolkit drop-down"
+                                                                   << "txtOreApp"
+                                                                   << "Ore"
+                                                                   << "" << true << "00";
+    QTest::newRow("only digits") << "edit"
+                                 << "txtAvviso"
+                                 << "15"
+                                 << "" << true << "";
+    QTest::newRow("its own value") << "edit"
+                                   << "txtLuogo"
+                                   << "Modena"
+                                   << "" << true << "Modena";
+    QTest::newRow("a name beside another value") << "edit"
+                                                 << "txtLuogo"
+                                                 << "Luogo"
+                                                 << "Luogo:" << false << "Modena";
 }
 
 void TestFieldBehaviour::programWordsAreNoNames() {
@@ -99,6 +120,7 @@ void TestFieldBehaviour::programWordsAreNoNames() {
     QFETCH(QString, spoken);
     QFETCH(QString, caption);
     QFETCH(bool, flagged);
+    QFETCH(QString, value);
     QWidget w;
     auto *layout = new QVBoxLayout(&w);
     auto *memory = new QLabel(caption, &w);
@@ -106,11 +128,12 @@ void TestFieldBehaviour::programWordsAreNoNames() {
     layout->addWidget(memory);
     QWidget *control = nullptr;
     if (kind == u"edit") {
-        control = new QLineEdit(&w);
-    } else if (kind == u"drop-down") {
-        auto *combo = new QComboBox(&w);
+        control = new QLineEdit(value, &w);
+    } else if (kind.endsWith(u"drop-down")) {
+        QComboBox *combo = kind == u"drop-down" ? new DropDown(&w) : new QComboBox(&w);
         combo->setEditable(true); // its own edit and list are named through it
-        combo->addItems({QStringLiteral("RM"), QStringLiteral("MI")});
+        combo->addItems({QStringLiteral("RM"), QStringLiteral("MI"), QStringLiteral("00")});
+        combo->setCurrentText(value);
         control = combo;
     } else if (kind == u"picture") {
         control = new QToolButton(&w);
@@ -203,6 +226,38 @@ void TestFieldBehaviour::accessibleNames() {
     QCOMPARE(status->text(), QStringLiteral("Salva la scheda corrente."));
     QApplication::sendEvent(&w, &enter);
     QCOMPARE(status->text(), QString());
+}
+
+// The program's drop-down to assistive technology: named by the label whose buddy it is,
+// its choice as its value, its list and its edit as its children, its list opened on request.
+void TestFieldBehaviour::dropDownSpeaksItsCaptionThenItsChoice() {
+    QWidget w;
+    auto *layout = new QVBoxLayout(&w);
+    auto *caption = new QLabel(QStringLiteral("&Ore:"), &w);
+    auto *hours = new DropDown(&w);
+    hours->setEditable(true);
+    hours->addItems({QStringLiteral("00"), QStringLiteral("01")});
+    caption->setBuddy(hours);
+    layout->addWidget(caption);
+    layout->addWidget(hours);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(hours);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->role(), QAccessible::ComboBox);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Ore:"));
+    QCOMPARE(spoken->text(QAccessible::Value), QStringLiteral("00"));
+    hours->setAccessibleName(QStringLiteral("Ora dell'appuntamento"));
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Ora dell'appuntamento"));
+    QCOMPARE(spoken->childCount(), 2);
+    QCOMPARE(spoken->child(0)->object(), hours->view());
+    QCOMPARE(spoken->child(1)->object(), hours->lineEdit());
+    QCOMPARE(spoken->indexOfChild(spoken->child(1)), 1);
+    QVERIFY(spoken->state().collapsed);
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(hours->view()->isVisible());
+    QVERIFY(spoken->state().expanded);
+    hours->hidePopup();
 }
 
 QTEST_MAIN(TestFieldBehaviour)

@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "ui/controltext.h"
+#include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/keyrules.h"
 #include "ui/positionlabel.h"
@@ -94,7 +95,7 @@ QWidget *Form::makeControl(const FormField &f, QWidget *parent) {
     QWidget *w = nullptr;
     switch (f.kind) {
     case FormField::DropDown: {
-        auto *combo = new QComboBox(parent);
+        auto *combo = new DropDown(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr); // inline completion would fight the upper-casing of codes

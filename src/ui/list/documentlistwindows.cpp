@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/text.h"
+#include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 
@@ -156,7 +157,7 @@ QWidget *DocumentSummaryWindow::buildSelection() {
     layout->addWidget(open);
 
     auto *row = new QHBoxLayout;
-    m_choice = new QComboBox(page);
+    m_choice = new DropDown(page);
     m_choice->setObjectName(QStringLiteral("cboSelezione"));
     m_choice->addItems(DocumentList::choices(m_span));
     m_choice->setMinimumWidth(320);
