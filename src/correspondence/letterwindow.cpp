@@ -126,22 +126,6 @@ QPixmap picture(const QString &kind, QSize size) {
     return pm;
 }
 
-// The words of the sentence that a text of the letter area ends, as a field standing after
-// it is spoken: from the start of its last sentence, without the punctuation that joins it
-// to the field before ("e residente a" of ", e residente a"). Empty when the text holds no
-// words.
-QString sentenceLeadingTo(const QString &text) {
-    static const QRegularExpression sentenceEnd(QStringLiteral("[.!?]\\s+(?=[A-ZÀ-Ý])"));
-    static const QRegularExpression joining(QStringLiteral("^[\\s,;:.]+"));
-    QString words = text;
-    qsizetype from = 0;
-    for (const QRegularExpressionMatch &m : sentenceEnd.globalMatch(words))
-        from = m.capturedEnd();
-    words = words.mid(from);
-    words.remove(joining);
-    return Text::trim(words);
-}
-
 QLabel *pictureLabel(const QString &name, const QString &kind, QSize size, QWidget *parent) {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
@@ -339,18 +323,15 @@ QWidget *LetterWindow::buildArea() {
     auto *lines = new QVBoxLayout(area);
     lines->setContentsMargins(14, 10, 14, 10);
     lines->setSpacing(4);
-    // A field inside a sentence is spoken as the sentence's words that lead to it.
-    QString wordsBefore;
-    bool afterField = false;
+    // A field inside a sentence is spoken as the sentence's words that lead to it, or as
+    // what it holds where those words do not say it.
+    const QHash<QString, QString> spoken = Letters::areaFieldNames(m_letter);
     for (const QStringList &items : m_letter.area) {
         auto *row = new QHBoxLayout;
         row->setSpacing(5);
         bool stretching = false;
         for (const QString &item : items) {
             if (!isField(item)) {
-                if (const QString words = sentenceLeadingTo(item); !words.isEmpty())
-                    wordsBefore = words;
-                afterField = false;
                 QLabel *l = label(item, area);
                 if (items.size() == 1 && item == item.toUpper()) { // a word standing alone, centred
                     QFont f = l->font();
@@ -371,10 +352,7 @@ QWidget *LetterWindow::buildArea() {
             for (const Letters::FieldDef &f : m_fields)
                 if (f.name == name)
                     def = &f;
-            // A province straight after its town, as in the letter's head.
-            const bool province = def && def->kind == Letters::FieldKind::Province;
-            w->setAccessibleName(afterField && province ? QStringLiteral("Prov.") : wordsBefore);
-            afterField = true;
+            w->setAccessibleName(spoken.value(name));
             int stretch = 1;
             if (def && def->kind == Letters::FieldKind::Province) {
                 w->setFixedWidth(70);

@@ -465,9 +465,18 @@ void TestLetterWindows::fieldsInTheLetterSpeakTheirSentence_data() {
     QTest::newRow("signing date") << "frmCedolare"
                                   << "txtDataStipula"
                                   << "Conduttore dell'immobile in data";
-    QTest::newRow("registration date") << "frmCedolare"
-                                       << "txtDataReg"
-                                       << "in data";
+    QTest::newRow("registration date: two words, what it holds") << "frmCedolare"
+                                                                 << "txtDataReg"
+                                                                 << "Data di registrazione del contratto";
+    QTest::newRow("birth date: an article, what it holds") << "frmLocazione"
+                                                           << "txtDataNascLoc01"
+                                                           << "Data di nascita del Locatore";
+    QTest::newRow("an amount after \"euro\"") << "frmIstat"
+                                              << "txtImpAumento"
+                                              << "Importo dell'aumento in euro";
+    QTest::newRow("one address of three") << "frmLocazione"
+                                          << "txtIndirizzo01"
+                                          << "Indirizzo dell'immobile";
     QTest::newRow("option's end") << "frmCedolare"
                                   << "txtDataDurata"
                                   << "per la cedolare secca, vale a dire fino alla data del";
@@ -479,11 +488,11 @@ void TestLetterWindows::fieldsInTheLetterSpeakTheirSentence_data() {
         << "txtDocCon01"
         << "Il Conduttore ha esibito il seguente documento di identità:";
     QTest::newRow("joined by a comma") << "frmLocazione"
-                                       << "txtCodFiscLoc01"
-                                       << "C.F.";
+                                       << "txtComuneLoc01"
+                                       << "e residente a";
     QTest::newRow("province after its town") << "frmDifetti"
                                              << "txtProvLoc01"
-                                             << "Prov.";
+                                             << "Provincia di residenza del Locatore";
     QTest::newRow("first on its line")
         << "frmVisita"
         << "txtVisitatori"

@@ -103,6 +103,20 @@ QList<QPair<QString, QString>> reportTexts(const LetterDef &letter, const Lookup
 // The body object's text alone.
 QString bodyText(const LetterDef &letter, const Lookup &value);
 
+// How a screen reader names each field of the letter area, by field name: the words of the
+// sentence that lead to it ("Conduttore dell'immobile in data"), or, where those are fewer
+// than three or only articles and prepositions ("il", "in data", "euro"), lead to another
+// field as well, or where the field stands straight after another, what the field holds
+// ("Data di nascita del Locatore").
+QHash<QString, QString> areaFieldNames(const LetterDef &letter);
+// The words of the sentence that a text of the letter area ends, as they lead to a field
+// after it: from the start of its last sentence, without the punctuation that joins it to
+// the field before ("e residente a" of ", e residente a"). Empty when the text holds none.
+QString sentenceLeadingTo(const QString &text);
+// Whether words before a field say what it holds: three words at least, not all of them
+// articles or prepositions.
+bool wordsNameAField(const QString &words);
+
 inline QString fieldMark(QStringView name) {
     return QChar(0x27E6) + name.toString() + QChar(0x27E7);
 }

@@ -19,6 +19,8 @@ private slots:
     void menuOrderAndVariants();
     void everyRowIsConsistent_data();
     void everyRowIsConsistent();
+    void wordsThatNameAField_data();
+    void wordsThatNameAField();
     void sharedFieldLimits();
     void templateFiles();
 };
@@ -227,6 +229,45 @@ void TestLetterTable::everyRowIsConsistent() {
     // The area ends with the salutation, in the window's words.
     QVERIFY(l.area.last().join(u' ').contains(u"saluti."));
     QVERIFY(l.preview.last().contains(u"saluti."));
+
+    // Every field of the area is announced by words that say what it holds, each field by
+    // its own words.
+    const QHash<QString, QString> spoken = areaFieldNames(l);
+    QSet<QString> areaFields;
+    for (const QStringList &line : l.area) {
+        for (const QString &item : line) {
+            for (const QString &name : Composition::names(item, Composition::kDocument))
+                areaFields.insert(name);
+        }
+    }
+    QCOMPARE(QSet<QString>(spoken.keyBegin(), spoken.keyEnd()), areaFields);
+    QSet<QString> names;
+    for (auto it = spoken.cbegin(); it != spoken.cend(); ++it) {
+        const QString where = QStringLiteral("%1: %2 \"%3\"").arg(key, it.key(), it.value());
+        QVERIFY2(wordsNameAField(it.value()), qPrintable(where));
+        QVERIFY2(!names.contains(it.value()), qPrintable(where + QStringLiteral(", named twice")));
+        names.insert(it.value());
+    }
+}
+
+void TestLetterTable::wordsThatNameAField_data() {
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("names");
+    QTest::newRow("an article") << "il" << false;
+    QTest::newRow("a preposition and a word") << "in data" << false;
+    QTest::newRow("a currency alone") << "euro" << false;
+    QTest::newRow("a caption of one word") << "straordinarie:" << false;
+    QTest::newRow("an abbreviation") << "C.F." << false;
+    QTest::newRow("only prepositions") << "della dal nell'" << false;
+    QTest::newRow("three words") << "e residente a" << true;
+    QTest::newRow("a number sign counts") << "composta di n." << true;
+    QTest::newRow("what it holds") << "Data di nascita del Locatore" << true;
+    QTest::newRow("the sentence's words") << "Conduttore dell'immobile in data" << true;
+}
+
+void TestLetterTable::wordsThatNameAField() {
+    QFETCH(QString, words);
+    QTEST(wordsNameAField(words), "names");
 }
 
 void TestLetterTable::sharedFieldLimits() {
