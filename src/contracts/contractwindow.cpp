@@ -1,9 +1,7 @@
 #include "contracts/contractwindow.h"
 
 #include "common/datetext.h"
-#include "common/inifile.h"
 #include "common/messages.h"
-#include "common/text.h"
 #include "ui/card/form.h"
 #include "ui/exportflow.h"
 #include "ui/icons.h"
@@ -66,7 +64,7 @@ QPixmap housePicture() {
 } // namespace
 
 ContractWindow::ContractWindow(AppContext &context, const KindDef &kind, QWidget *parent)
-    : WorkWindow(context, kWindowTitle, parent), m_kind(kind) {
+    : WorkWindow(context, kWindowTitle, parent), m_kind(kind), m_place(context, this, kPlaceSection) {
     setObjectName(kind.instance);
     QVBoxLayout *layout = DocumentWindows::frame(this);
 
@@ -269,25 +267,18 @@ void ContractWindow::setToday() {
 
 void ContractWindow::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
-        m_form->setText(QStringLiteral("txtLuogo"),
-                        readIniValue(m_context.file(kPlaceFile), kPlaceSection, kPlaceKey));
+        m_place.load(*m_form);
         newContract();
     }
     WorkWindow::showEvent(event);
 }
 
 bool ContractWindow::mayClose() {
-    // A place the settings file cannot hold is refused: the window stays open on the place,
-    // for the user to correct or clear it, and the stored one stays.
-    const QString place = QStringLiteral("txtLuogo");
-    return settingStorable(m_form->text(place), m_form->control(place));
+    return m_place.storable(*m_form);
 }
 
 void ContractWindow::closingWork() {
-    // Written also when empty; the window closes whatever the write did.
-    const QString place = Text::trim(m_form->text(QStringLiteral("txtLuogo")));
-    if (!writeIniValue(m_context.file(kPlaceFile), kPlaceSection, kPlaceKey, place))
-        m_context.messages.warning(this, Msg::kSettingsFailure);
+    m_place.store(*m_form);
 }
 
 void ContractWindow::importProperty() {

@@ -2,6 +2,7 @@
 
 #include "contracts/core/contracts.h"
 #include "ui/kit/documentwindows.h"
+#include "ui/kit/signingplace.h"
 #include "ui/workwindow.h"
 
 class Form;
@@ -42,6 +43,7 @@ private:
 
     const Contracts::KindDef &m_kind;
     Form *m_form = nullptr;
+    SigningPlace m_place;
 };
 
 // The contract export window: recognises the caller key of its hidden label and writes the

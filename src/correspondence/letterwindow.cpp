@@ -1,8 +1,6 @@
 #include "correspondence/letterwindow.h"
 
 #include "common/datetext.h"
-#include "common/inifile.h"
-#include "common/text.h"
 #include "correspondence/letterdialogs.h"
 #include "correspondence/letterreport.h"
 #include "ui/card/form.h"
@@ -169,7 +167,8 @@ QString text() {
 } // namespace LetterHelp
 
 LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter, QWidget *parent)
-    : WorkWindow(context, kTitle, parent), m_letter(letter), m_fields(Letters::windowFields(letter)) {
+    : WorkWindow(context, kTitle, parent), m_letter(letter), m_fields(Letters::windowFields(letter)),
+      m_place(context, this, LetterPlace::kSection) {
     setObjectName(letter.instance);
     QVBoxLayout *layout = DocumentWindows::frame(this);
 
@@ -412,23 +411,18 @@ void LetterWindow::setToday() {
 
 void LetterWindow::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
-        m_form->setText(QStringLiteral("txtLuogo"), readIniValue(m_context.file(LetterPlace::kFile),
-                                                                 LetterPlace::kSection, LetterPlace::kKey));
+        m_place.load(*m_form);
         clearLetter();
     }
     WorkWindow::showEvent(event);
 }
 
 bool LetterWindow::mayClose() {
-    // A place the settings file cannot hold is refused: the window stays open on the place,
-    // for the user to correct or clear it, and the stored one stays.
-    const QString place = QStringLiteral("txtLuogo");
-    return settingStorable(m_form->text(place), m_form->control(place));
+    return m_place.storable(*m_form);
 }
 
 void LetterWindow::closingWork() {
-    const QString place = Text::trim(m_form->text(QStringLiteral("txtLuogo")));
-    writeIniValue(m_context.file(LetterPlace::kFile), LetterPlace::kSection, LetterPlace::kKey, place);
+    m_place.store(*m_form);
 }
 
 void LetterWindow::importProperty() {

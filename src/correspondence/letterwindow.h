@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "correspondence/core/letters.h"
+#include "ui/kit/signingplace.h"
 #include "ui/workwindow.h"
 
 class Form;
@@ -48,13 +49,12 @@ private:
     const Letters::LetterDef &m_letter;
     QList<Letters::FieldDef> m_fields;
     Form *m_form = nullptr;
+    SigningPlace m_place;
 };
 
 // The settings of the letters.
 namespace LetterPlace {
-inline const QString kFile = QStringLiteral("Casalvo.ini");
 inline const QString kSection = QStringLiteral("Corrispondenza Locatore");
-inline const QString kKey = QStringLiteral("Luogo");
 inline const QString &kUnrepresentable = Msg::kUnrepresentableSetting;
 } // namespace LetterPlace
 

@@ -1,7 +1,5 @@
 #include "ui/workwindow.h"
 
-#include "common/cp1252.h"
-#include "common/messages.h"
 #include "common/text.h"
 #include "ui/windowregistry.h"
 
@@ -32,15 +30,6 @@ void WorkWindow::closeEvent(QCloseEvent *event) {
     closingWork();
     m_context.windows.showInstead(nullptr, kStartWindow);
     event->accept(); // closing hides the window; the instance lives on
-}
-
-bool WorkWindow::settingStorable(const QString &text, QWidget *control) {
-    if (Cp1252::canEncode(Text::trim(text)))
-        return true;
-    m_context.messages.warning(this, Msg::kUnrepresentableSetting);
-    if (control)
-        control->setFocus();
-    return false;
 }
 
 MenuWindow::MenuWindow(AppContext &context, const QString &title, QList<Choice> choices, bool resetOnShow,

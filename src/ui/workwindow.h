@@ -23,9 +23,6 @@ protected:
     // Asked first when the window is closed: false keeps it open (having said why and put
     // the focus where the user is to correct), and nothing of the closing work runs.
     virtual bool mayClose() { return true; }
-    // For mayClose(): whether `text`, trimmed, can be written to a settings file. When not,
-    // the window says so and puts the focus on `control`, where the user is to correct it.
-    bool settingStorable(const QString &text, QWidget *control);
     // Runs before the start window is shown again (settings to store and the like).
     virtual void closingWork() {}
     void closeEvent(QCloseEvent *event) override;

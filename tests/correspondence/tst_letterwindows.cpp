@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -202,6 +203,18 @@ void TestLetterWindows::placeIsKeptInTheSettingsFile() {
     QVERIFY(!b->isVisible());
     QCOMPARE(readIniValue(w.ini(), QStringLiteral("Corrispondenza Locatore"), QStringLiteral("Luogo"), "x"),
              QString());
+
+    // A settings file that cannot be written is said, as the contracts say it, and the
+    // window closes all the same.
+    QVERIFY(QFile::remove(w.ini()));
+    QVERIFY(QDir(w.t.dir.path()).mkdir(QStringLiteral("Casalvo.ini")));
+    w.t.messages.clear();
+    LetterWindow *c = w.open("frmVisita");
+    c->setText(QStringLiteral("txtLuogo"), QStringLiteral("Ferrara"));
+    QVERIFY(c->close());
+    QCOMPARE(w.t.messages.texts(), QStringList{Msg::kSettingsFailure});
+    QCOMPARE(w.t.messages.lastKind(), QStringLiteral("warning"));
+    QVERIFY(w.start->isVisible());
 }
 
 void TestLetterWindows::importFillsWhatTheKeyNames_data() {

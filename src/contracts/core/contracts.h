@@ -14,9 +14,7 @@
 namespace Contracts {
 
 inline const QString kWindowTitle = QStringLiteral(" Casalvo 2.0 - Contratti di locazione");
-inline const QString kPlaceFile = QStringLiteral("Casalvo.ini");
 inline const QString kPlaceSection = QStringLiteral("Contratti Locazione");
-inline const QString kPlaceKey = QStringLiteral("Luogo");
 
 // The questions of the export of a lease; the termination and the handover report ask
 // their own.
