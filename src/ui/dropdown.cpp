@@ -1,5 +1,7 @@
 #include "ui/dropdown.h"
 
+#include "ui/accessiblefactory.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -81,18 +83,8 @@ private:
     QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
 };
 
-QAccessibleInterface *dropDownAccessible(const QString &className, QObject *object) {
-    if (className == QLatin1String("DropDown") && object && object->isWidgetType())
-        return new DropDownAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 DropDown::DropDown(QWidget *parent) : QComboBox(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(dropDownAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleInterface<DropDown, DropDownAccessible>();
 }

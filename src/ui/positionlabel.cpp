@@ -1,6 +1,7 @@
 #include "ui/positionlabel.h"
 
 #include "common/text.h"
+#include "ui/accessiblefactory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,20 +20,10 @@ public:
     }
 };
 
-QAccessibleInterface *positionAccessible(const QString &className, QObject *object) {
-    if (className == QLatin1String("PositionLabel") && object && object->isWidgetType())
-        return new PositionAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 PositionLabel::PositionLabel(QWidget *parent) : QLabel(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(positionAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleInterface<PositionLabel, PositionAccessible>();
     // No fixed accessible name: with none, every new text tells the screen reader that the
     // name changed.
 }
