@@ -55,7 +55,7 @@ struct Expander {
     Expansion out;
 
     void error(const Source &at, const QString &what) {
-        out.errors.append(QStringLiteral("%1, line %2: %3").arg(at.file).arg(at.line).arg(what));
+        out.errors.append(QStringLiteral("%1, riga %2: %3").arg(at.file).arg(at.line).arg(what));
     }
 
     static QString sharedFile(const QString &name) {
@@ -66,7 +66,7 @@ struct Expander {
     // Windows-1252 document, no character outside the field marks that it cannot hold.
     QString checked(QString line, const Source &at) {
         if (line.contains(u'\r')) {
-            error(at, QStringLiteral("a carriage return inside the line"));
+            error(at, QStringLiteral("un ritorno carrello (CR) dentro la riga"));
             line.remove(u'\r');
         }
         if (!reading.windows1252)
@@ -82,8 +82,8 @@ struct Expander {
                     QString escape;
                     for (const QChar unit : c)
                         escape += QStringLiteral("\\u%1?").arg(qint16(unit.unicode()));
-                    error(at, QStringLiteral("\"%1\" (U+%2) is not a Windows-1252 character: write it "
-                                             "otherwise, or as %3 where the document needs it")
+                    error(at, QStringLiteral("il carattere \"%1\" (U+%2) non è un carattere Windows-1252: va "
+                                             "scritto in altro modo, o come %3 dove il documento lo richiede")
                                   .arg(c.toString(),
                                        QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'),
                                        escape));
@@ -108,7 +108,7 @@ struct Expander {
             if (reading.given.contains(name)) {
                 QString text = reading.given.value(name);
                 if (text.contains(u'\n') || text.contains(u'\r')) {
-                    error(at, QStringLiteral("a line break in the text given for %1").arg(name));
+                    error(at, QStringLiteral("un'interruzione di riga nel testo dato per %1").arg(name));
                     text.replace(u'\n', u' ').replace(u'\r', u' ');
                 }
                 result += text;
@@ -116,14 +116,14 @@ struct Expander {
             }
             QString text;
             if (depth >= kMaxDepth) {
-                error(at, QStringLiteral("too deep: %1").arg(name));
+                error(at, QStringLiteral("inclusioni troppo annidate: %1").arg(name));
             } else if (!readFile(folder + u'/' + sharedFile(name), &text)) {
-                error(at, QStringLiteral("no shared wording: %1").arg(name));
+                error(at, QStringLiteral("testo condiviso mancante: %1").arg(name));
             } else {
                 const QStringList lines = splitLines(text);
                 const Source own{sharedFile(name), 1};
                 if (lines.size() != 1)
-                    error(at, QStringLiteral("not one line: %1").arg(name));
+                    error(at, QStringLiteral("il testo condiviso non è di una sola riga: %1").arg(name));
                 else
                     result += inlined(checked(lines.constFirst(), own), own, depth + 1);
             }
@@ -140,7 +140,7 @@ struct Expander {
             const Source at{file, int(i + 1)};
             if (lines[i].startsWith(kSection)) {
                 if (shared)
-                    error(at, QStringLiteral("a section inside shared wording"));
+                    error(at, QStringLiteral("un #section dentro un testo condiviso"));
                 section = lines[i].mid(kSection.size());
                 continue;
             }
@@ -154,11 +154,11 @@ struct Expander {
             const QString name = line.mid(kInclude.size());
             QString included;
             if (!line.startsWith(kInclude))
-                error(at, QStringLiteral("unknown line: %1").arg(line));
+                error(at, QStringLiteral("riga di forma sconosciuta: %1").arg(line));
             else if (depth >= kMaxDepth)
-                error(at, QStringLiteral("too deep: %1").arg(name));
+                error(at, QStringLiteral("inclusioni troppo annidate: %1").arg(name));
             else if (!readFile(folder + u'/' + sharedFile(name), &included))
-                error(at, QStringLiteral("no shared wording: %1").arg(name));
+                error(at, QStringLiteral("testo condiviso mancante: %1").arg(name));
             else
                 file(included, sharedFile(name), depth + 1, true);
             return;
@@ -166,7 +166,7 @@ struct Expander {
         if (line.startsWith(u'?') || line.startsWith(u'!')) {
             const QRegularExpressionMatch m = flagLine().match(line);
             if (!m.hasMatch())
-                error(at, QStringLiteral("unknown line: %1").arg(line));
+                error(at, QStringLiteral("riga di forma sconosciuta: %1").arg(line));
             else if (reading.flags.contains(m.captured(2)) == (m.captured(1) == u"?"))
                 this->line(m.captured(3), at, depth); // the rest is a line of its own: a flag, an include
             return;
@@ -188,7 +188,7 @@ Expansion expand(const QString &folder, const QString &name, const Reading &read
     QString text;
     const QString file = name + QStringLiteral(".txt");
     if (!readFile(folder + u'/' + file, &text))
-        return {{}, {QStringLiteral("no template: %1").arg(file)}};
+        return {{}, {QStringLiteral("%1: modello mancante").arg(file)}};
     return expandText(folder, text, reading, file);
 }
 

@@ -35,8 +35,10 @@ struct Reading {
 
 struct Expansion {
     QStringList lines;  // the segments, in order
-    QStringList errors; // "FILE, line N: what": a missing file or include, an unknown line
-                        // form, a loop, a character the document cannot hold
+    QStringList errors; // "FILE, riga N: what" ("FILE: what" for a missing template), in
+                        // Italian for whoever corrects the wording: a missing file or
+                        // include, an unknown line form, a loop, a character the document
+                        // cannot hold
 };
 
 // Reads "<folder>/<name>.txt" (folder: a resource path such as ":/contracts/templates").
@@ -45,7 +47,7 @@ Expansion expand(const QString &folder, const QString &name, const Reading &read
 // The same, for a template's text already in hand (its includes read from `folder`);
 // `name` is what the errors call it.
 Expansion expandText(const QString &folder, const QString &text, const Reading &reading = {},
-                     const QString &name = QStringLiteral("template"));
+                     const QString &name = QStringLiteral("modello"));
 
 // The shared wordings a template's text names, directly, each once.
 QStringList includesNamed(const QString &text);

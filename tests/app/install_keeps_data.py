@@ -2,7 +2,8 @@
 """Installing the program into a folder that already holds the user's data, and installing
 again over it, leaves every data file byte for byte (and time for time) as it was; a fresh
 folder gets exactly the program's own files; the folder's desktop launcher starts the
-installed program in its folder, whatever characters the folder's name holds.
+installed program in its folder, whatever characters the folder's name holds. The installed
+binaries carry no debug information or symbol table, and the program still starts.
 
     install_keeps_data.py CMAKE BUILD_DIR
 """
@@ -11,6 +12,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 PROGRAM_FILES = {"casalvo", "casalvo_sound.so", "casalvo_pdfinfo.so", "Guida.pdf", "Avviso.mp3", "unins000.dll",
                  "casalvo.svg"}
@@ -37,11 +39,41 @@ DATA = {
 }
 
 
+# The binaries among them, installed stripped.
+BINARIES = ("casalvo", "casalvo_sound.so", "casalvo_pdfinfo.so")
+
+
 def install(cmake, build, folder, env):
     result = subprocess.run([cmake, "--install", build, "--prefix", folder], env=env,
                             capture_output=True, text=True)
     if result.returncode != 0:
         sys.exit(f"cmake --install failed:\n{result.stdout}\n{result.stderr}")
+
+
+def unstripped_sections(path):
+    """The sections of an ELF file that stripping removes: the symbol table and debug information."""
+    result = subprocess.run(["readelf", "--section-headers", "--wide", path], capture_output=True, text=True)
+    if result.returncode != 0:
+        return [f"readelf failed: {result.stderr.strip()}"]
+    names = [word for line in result.stdout.splitlines() if "]" in line
+             for word in line.split("]", 1)[1].split()[:1]]
+    return [name for name in names if name == ".symtab" or name.startswith(".debug")]
+
+
+def start_problem(folder, env, seconds=2.0):
+    """Why the installed program does not keep running for a moment (offscreen), or None."""
+    program = subprocess.Popen([os.path.join(folder, "casalvo")], cwd=folder,
+                               env=dict(env, QT_QPA_PLATFORM="offscreen"),
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    deadline = time.monotonic() + seconds
+    while program.poll() is None and time.monotonic() < deadline:
+        time.sleep(0.05)
+    if program.poll() is None:
+        program.kill()
+        program.communicate()
+        return None
+    output = program.communicate()[0].decode(errors="replace")
+    return f"exited with {program.returncode} at once:\n{output}"
 
 
 def snapshot(folder):
@@ -169,6 +201,11 @@ def main():
         with open(os.path.join(fresh, "unins000.dll"), "rb") as a, \
                 open(os.path.join(build, "bin", "unins000.dll"), "rb") as b:
             check(a.read() == b.read(), "a fresh install's password file is not the build's")
+        for name in BINARIES:
+            left = unstripped_sections(os.path.join(fresh, name))
+            check(not left, f"installed {name} keeps {left}")
+        problem = start_problem(fresh, env)
+        check(problem is None, f"the installed program {problem}")
 
     for f in failures:
         print("FAIL:", f)

@@ -97,39 +97,40 @@ void TestTemplateText::faultsAreReported_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
     QTest::newRow("missing include") << "a\n#include nowhere\n"
-                                     << "template, line 2: no shared wording: nowhere";
+                                     << "modello, riga 2: testo condiviso mancante: nowhere";
     QTest::newRow("missing inline clause") << "a ⟦#nowhere⟧ b\n"
-                                           << "template, line 1: no shared wording: nowhere";
-    QTest::newRow("inline clause of two lines") << "a ⟦#two⟧\n"
-                                                << "template, line 1: not one line: two";
+                                           << "modello, riga 1: testo condiviso mancante: nowhere";
+    QTest::newRow("inline clause of two lines")
+        << "a ⟦#two⟧\n"
+        << "modello, riga 1: il testo condiviso non è di una sola riga: two";
     QTest::newRow("unknown line form") << "#define x\n"
-                                       << "template, line 1: unknown line: #define x";
+                                       << "modello, riga 1: riga di forma sconosciuta: #define x";
     QTest::newRow("condition without text") << "\n\n?v\n"
-                                            << "template, line 3: unknown line: ?v";
+                                            << "modello, riga 3: riga di forma sconosciuta: ?v";
     QTest::newRow("include loop") << "#include loop\n"
-                                  << "shared/loop.txt, line 1: too deep: loop";
-    QTest::newRow("a carriage return inside a line") << "a\rb\n"
-                                                     << "template, line 1: a carriage return inside the line";
+                                  << "shared/loop.txt, riga 1: inclusioni troppo annidate: loop";
+    QTest::newRow("a carriage return inside a line")
+        << "a\rb\n"
+        << "modello, riga 1: un ritorno carrello (CR) dentro la riga";
     QTest::newRow("a line break in a given text")
         << "\\par ⟦#broken⟧\n"
-        << "template, line 1: a line break in the text given for broken";
+        << "modello, riga 1: un'interruzione di riga nel testo dato per broken";
     QTest::newRow("a section inside shared wording")
         << "#include sections\n"
-        << "shared/sections.txt, line 1: a section inside shared wording";
+        << "shared/sections.txt, riga 1: un #section dentro un testo condiviso";
     // A character Windows-1252 lacks is refused where it is written, with how to write it.
     QTest::newRow("not Windows-1252")
         << "\\par fine\n\\par a snowman ☃ ⟦txtX⟧\n"
-        << "template, line 2: \"☃\" (U+2603) is not a Windows-1252 character: write it otherwise, or as "
-           "\\u9731? where the document needs it";
+        << "modello, riga 2: il carattere \"☃\" (U+2603) non è un carattere Windows-1252: va scritto in "
+           "altro modo, o come \\u9731? dove il documento lo richiede";
     QTest::newRow("not Windows-1252, in a shared wording")
         << "\\par fine\n#include snow\n"
-        << "shared/snow.txt, line 2: \"𝄞\" (U+1D11E) is not a Windows-1252 character: write it "
-           "otherwise, or as \\u-10188?\\u-8930? where the document needs it";
+        << "shared/snow.txt, riga 2: il carattere \"𝄞\" (U+1D11E) non è un carattere Windows-1252: va "
+           "scritto in altro modo, o come \\u-10188?\\u-8930? dove il documento lo richiede";
     QTest::newRow("not Windows-1252, in an inline clause")
         << "\\par ⟦#snowy⟧\n"
-        << "shared/snowy.txt, line 1: \"☃\" (U+2603) is not a Windows-1252 character: write it otherwise, or "
-           "as "
-           "\\u9731? where the document needs it";
+        << "shared/snowy.txt, riga 1: il carattere \"☃\" (U+2603) non è un carattere Windows-1252: va "
+           "scritto in altro modo, o come \\u9731? dove il documento lo richiede";
 }
 
 void TestTemplateText::faultsAreReported() {
@@ -187,7 +188,7 @@ void TestTemplateText::readsATemplateFile() {
     QCOMPARE(TemplateText::expand(folder.path(), QStringLiteral("letter")).lines,
              (QStringList{"\\par FIRMA", "\\par"}));
     QCOMPARE(TemplateText::expand(folder.path(), QStringLiteral("none")).errors,
-             QStringList{"no template: none.txt"});
+             QStringList{"none.txt: modello mancante"});
 }
 
 QTEST_APPLESS_MAIN(TestTemplateText)

@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
           QStringLiteral("!b x\u27E6#nowhere\u27E7\n")}) {
         const TemplateText::Expansion e =
             TemplateText::expandText(folder(), missing + text, TemplateText::Reading{reading.flags});
-        FUZZ_CHECK(reports(e, QStringLiteral("template, line 1: no shared wording: nowhere")));
+        FUZZ_CHECK(reports(e, QStringLiteral("modello, riga 1: testo condiviso mancante: nowhere")));
     }
 
     // A loop ends, in an error.
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                                 QStringLiteral("\u27E6#inloop\u27E7\n")}) {
         const TemplateText::Expansion e =
             TemplateText::expandText(folder(), loop + text, TemplateText::Reading{reading.flags});
-        FUZZ_CHECK(reports(e, QStringLiteral("too deep")));
+        FUZZ_CHECK(reports(e, QStringLiteral("inclusioni troppo annidate")));
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "contracts/core/documents.h"
 
 #include "common/templatetext.h"
+#include "contracts/core/contracts.h"
 
 #include <QDebug>
 #include <QDir>
@@ -30,19 +31,33 @@ const QStringList &segments(const QString &name) {
     auto it = read.find(name);
     if (it == read.end()) {
         TemplateText::Expansion e = TemplateText::expand(kFolder, name, reading());
+        // The build refuses templates with faults; a fault here means a build that skipped it.
         for (const QString &error : std::as_const(e.errors))
-            qWarning("contracts/templates/%s", qUtf8Printable(error));
+            qWarning("%s/%s", qUtf8Printable(kSourceFolder), qUtf8Printable(error));
         it = read.emplace(name, std::move(e.lines)).first;
     }
     return it->second;
 }
 
-QStringList templateNames() {
+QStringList templateNames(const QString &folder) {
     registerTemplates();
     QStringList names;
-    for (const QString &file : QDir(kFolder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+    for (const QString &file : QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
         names.append(file.chopped(4));
     return names;
+}
+
+QStringList faults(const QString &folder) {
+    QStringList names = templateNames(folder);
+    for (const KindDef &k : kinds()) {
+        if (!names.contains(k.templateName))
+            names.append(k.templateName);
+    }
+    QStringList found;
+    for (const QString &name : std::as_const(names))
+        found += TemplateText::expand(folder, name, reading()).errors;
+    found.removeDuplicates();
+    return found;
 }
 
 } // namespace Contracts::Documents

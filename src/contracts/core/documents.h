@@ -10,6 +10,8 @@
 namespace Contracts::Documents {
 
 inline const QString kFolder = QStringLiteral(":/contracts/templates");
+// The same folder in the sources, as the faults are named to whoever corrects the wording.
+inline const QString kSourceFolder = QStringLiteral("src/contracts/templates");
 
 // How the templates are read: Windows-1252 documents, no flags.
 TemplateText::Reading reading();
@@ -18,6 +20,11 @@ TemplateText::Reading reading();
 const QStringList &segments(const QString &name);
 
 // Every template file in the folder, by name, shared wording excluded.
-QStringList templateNames();
+QStringList templateNames(const QString &folder = kFolder);
+
+// Every fault met reading the templates of `folder` as `segments` reads them: each file of
+// the folder and each one a kind names, each fault once ("residential.txt, riga 12: ...",
+// the file named within the folder). The build refuses the sources' templates with any.
+QStringList faults(const QString &folder = kFolder);
 
 } // namespace Contracts::Documents

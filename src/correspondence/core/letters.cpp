@@ -166,14 +166,41 @@ TemplateText::Reading templateReading(const LetterDef &letter) {
     return r;
 }
 
-QStringList templatePart(const QString &key, const QString &section) {
-    registerTemplates();
+namespace {
+
+// The parts of a letter shown in its window and preview, which hold any character.
+const QStringList kWindowParts{QStringLiteral("screen"), QStringLiteral("preview")};
+
+TemplateText::Reading partReading(const QString &section) {
     TemplateText::Reading r;
     r.section = section;
-    TemplateText::Expansion e = TemplateText::expand(kTemplateFolder, key, r);
-    for (const QString &error : std::as_const(e.errors))
-        qWarning("correspondence/templates/%s", qUtf8Printable(error));
+    return r;
+}
+
+// The build refuses templates with faults; a fault here means a build that skipped it.
+void warn(const QStringList &errors) {
+    for (const QString &error : errors)
+        qWarning("%s/%s", qUtf8Printable(kTemplateSourceFolder), qUtf8Printable(error));
+}
+
+} // namespace
+
+QStringList templatePart(const QString &key, const QString &section) {
+    registerTemplates();
+    TemplateText::Expansion e = TemplateText::expand(kTemplateFolder, key, partReading(section));
+    warn(e.errors);
     return e.lines;
+}
+
+QStringList templateFaults(const QString &folder) {
+    QStringList found;
+    for (const LetterDef &letter : letters()) {
+        for (const QString &section : kWindowParts)
+            found += TemplateText::expand(folder, letter.key, partReading(section)).errors;
+        found += TemplateText::expand(folder, letter.key, templateReading(letter)).errors;
+    }
+    found.removeDuplicates();
+    return found;
 }
 
 QStringList areaItems(QStringView line) {
@@ -193,8 +220,7 @@ const QStringList &templateSegments(const LetterDef &letter) {
     if (it == read.end()) {
         TemplateText::Expansion e =
             TemplateText::expand(kTemplateFolder, letter.key, templateReading(letter));
-        for (const QString &error : std::as_const(e.errors))
-            qWarning("correspondence/templates/%s", qUtf8Printable(error));
+        warn(e.errors);
         it = read.emplace(letter.key, std::move(e.lines)).first;
     }
     return it->second;

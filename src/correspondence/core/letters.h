@@ -74,6 +74,8 @@ QList<FieldDef> windowFields(const LetterDef &letter);
 QStringList returnOrder(const LetterDef &letter);
 
 inline const QString kTemplateFolder = QStringLiteral(":/correspondence/templates");
+// The same folder in the sources, as the faults are named to whoever corrects the wording.
+inline const QString kTemplateSourceFolder = QStringLiteral("src/correspondence/templates");
 
 // A part of the letter's template, "screen" or "preview": its lines as written, shared
 // wording read in.
@@ -90,6 +92,11 @@ QStringList templateFlags(const LetterDef &letter);
 QHash<QString, QString> templateTexts(const LetterDef &letter);
 // How the letter's RTF template is read: its flags and texts, as a Windows-1252 document.
 TemplateText::Reading templateReading(const LetterDef &letter);
+
+// Every fault met reading each letter's template in `folder` as the program reads it (its
+// screen text, its preview and its RTF document), each fault once ("cedolare.txt, riga 12:
+// ...", the file named within the folder). The build refuses the sources' templates with any.
+QStringList templateFaults(const QString &folder = kTemplateFolder);
 
 using Lookup = std::function<QString(const QString &name)>;
 

@@ -1,0 +1,100 @@
+#!/usr/bin/python3
+"""The build's template check, over a copy of the sources' templates with one mistake made in
+each case: a fault the program would meet reading a document (a character Windows-1252 cannot
+hold in a clause, a shared wording that does not exist, a template gone) fails the check with
+one Italian line naming the file from the top of the sources and its line, however many
+documents share the file; the letters' window text, which is no Windows-1252 document, holds
+any character; the untouched templates pass in silence.
+
+    templates_refused.py CHECKER SOURCE_DIR
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+FOLDERS = ("src/contracts/templates", "src/correspondence/templates")
+LETTER = "src/correspondence/templates/cedolare.txt"
+RENT = "src/contracts/templates/shared/rent.txt"
+
+
+def refused(char, code, escape):
+    return (f'il carattere "{char}" (U+{code}) non è un carattere Windows-1252: va scritto in altro modo, '
+            f"o come {escape} dove il documento lo richiede")
+
+
+def change(path, starts, old, new):
+    """Replaces `old` with `new` in the first line beginning with `starts`; returns its number."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    for number, line in enumerate(lines, 1):
+        if line.startswith(starts) and old in line:
+            lines[number - 1] = line.replace(old, new, 1)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("\n".join(lines))
+            return number
+    sys.exit(f"{path}: no line beginning {starts!r} holds {old!r}")
+
+
+def letter_clause(tree):
+    line = change(os.path.join(tree, LETTER), "\\par La informo", "La ", "La Ł ")
+    return f"{LETTER}, riga {line}: " + refused("Ł", "0141", "\\u321?")
+
+
+def shared_clause(tree):
+    line = change(os.path.join(tree, RENT), "Il canone", "canone", "canone ☃")
+    return f"{RENT}, riga {line}: " + refused("☃", "2603", "\\u9731?")
+
+
+def window_text(tree):
+    change(os.path.join(tree, LETTER), "in data", "in data", "in data Ł")
+
+
+def missing_include(tree):
+    line = change(os.path.join(tree, LETTER), "#include title-rule", "rule", "rul")
+    return f"{LETTER}, riga {line}: testo condiviso mancante: title-rul"
+
+
+def missing_template(tree):
+    os.remove(os.path.join(tree, "src/contracts/templates/garage.txt"))
+    return "src/contracts/templates/garage.txt: modello mancante"
+
+
+# (what, the mistake made in the copied tree, returning the fault expected or None when the
+# check passes)
+CASES = [
+    ("the templates as they are", lambda tree: None),
+    ("a letter's clause with a character Windows-1252 lacks", letter_clause),
+    ("a clause every lease shares, named once", shared_clause),
+    ("the letter's window text holds any character", window_text),
+    ("a shared wording that does not exist", missing_include),
+    ("a contract's template gone", missing_template),
+]
+
+
+def main():
+    checker, sources = sys.argv[1], sys.argv[2]
+    failures = []
+    for what, mistake in CASES:
+        with tempfile.TemporaryDirectory() as tree:
+            for folder in FOLDERS:
+                shutil.copytree(os.path.join(sources, folder), os.path.join(tree, folder))
+            expected = mistake(tree)
+            result = subprocess.run([checker, tree], capture_output=True, text=True)
+            lines = result.stderr.splitlines()
+            if expected is None:
+                ok = result.returncode == 0 and not lines
+            else:
+                ok = (result.returncode == 1 and len(lines) == 2 and lines[0] == expected
+                      and lines[1].startswith("Un errore nei modelli dei documenti"))
+            if not ok:
+                failures.append(f"{what}: expected {expected!r}, exit {result.returncode}:\n{result.stderr}")
+    for f in failures:
+        print("FAIL:", f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
