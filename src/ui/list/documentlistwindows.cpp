@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/windowregistry.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -131,6 +132,7 @@ DocumentSummaryWindow::DocumentSummaryWindow(AppContext &context, const Document
     m_selection->setVisible(choosing);
     m_listPage->setVisible(!choosing);
     applyAccessibleNames(this);
+    m_context.windows.giveBackWhenDestroyed(this);
 }
 
 QWidget *DocumentSummaryWindow::buildSelection() {
