@@ -1,8 +1,9 @@
 """A virtual X screen (Xvfb) with a session message bus, as a desktop has (Qt asks it
 whether a screen reader is listening), and the few ways the benchmarks drive the program on it:
 find a window by its exact title, click, type, and close a window as its close box does
-(there is no window manager on Xvfb, so the WM_DELETE_WINDOW message is sent directly).
-Used by tools/bench-startup.py and tools/bench-memory.py."""
+(there is no window manager on Xvfb, so the WM_DELETE_WINDOW message is sent directly);
+and, on demand, an accessibility client connected. Used by tools/bench-startup.py and
+tools/bench-memory.py."""
 
 import ctypes
 import os
@@ -71,6 +72,8 @@ class Screen:
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env = dict(os.environ, DISPLAY=self.display)
         self.bus = None
+        self.helpers = []  # the accessibility bus and client, when started
+        self.files = []  # and the file the client counts its events in
         if shutil.which("dbus-daemon"):
             self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -108,10 +111,46 @@ class Screen:
         self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.dpy = self.x11.XOpenDisplay(self.display.encode())
 
+    def accessibility(self):
+        """An accessibility client connected, for the programs started with self.env from now
+        on: the AT-SPI bus on this screen's session bus, Qt's AT-SPI bridge forced on (as
+        tools/bench-lists.sh --atspi does), and tools/atspiclient.py listening to every
+        event. Returns a function giving the number of events the client has read so far.
+        Needs at-spi2-core."""
+        launcher = "/usr/libexec/at-spi-bus-launcher"
+        if not self.bus or not os.path.exists(launcher):
+            raise RuntimeError("an accessibility client needs dbus-daemon and at-spi2-core")
+        self.helpers.append(subprocess.Popen([launcher, "--launch-immediately"], env=self.env,
+                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        time.sleep(1)
+        count = tempfile.NamedTemporaryFile(prefix="casalvo-atspi-", delete=False)
+        count.close()
+        client = subprocess.Popen(["/usr/bin/python3", os.path.join(ROOT, "tools", "atspiclient.py"), count.name],
+                                  env=self.env, stdout=subprocess.PIPE, text=True)
+        self.helpers.append(client)
+        if client.stdout.readline().strip() != "listening":
+            raise RuntimeError("the accessibility client did not start")
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
+        def events_read():
+            with open(count.name) as f:
+                text = f.read().strip()
+            return int(text) if text else 0
+
+        self.files.append(count.name)
+        return events_read
+
     def close(self):
         if self.dpy:
             self.x11.XCloseDisplay(self.dpy)
             self.dpy = None
+        for helper in reversed(self.helpers):
+            helper.terminate()
+            helper.wait()
+        for name in self.files:
+            for leftover in (name, name + ".new"):
+                if os.path.exists(leftover):
+                    os.unlink(leftover)
         for process in (self.bus, self.xvfb):
             if process:
                 process.terminate()

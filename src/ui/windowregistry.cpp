@@ -1,7 +1,6 @@
 #include "ui/windowregistry.h"
 
 #include <QBackingStore>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPixmapCache>
 
@@ -45,6 +44,8 @@ private:
     std::function<void(QWidget *)> m_release;
 };
 } // namespace
+
+WindowRegistry::WindowRegistry() : m_giveBack(giveBackFreedMemory) {}
 
 WindowRegistry::~WindowRegistry() {
     // Destroy in reverse creation order; windows may look up earlier ones while closing,
@@ -95,13 +96,28 @@ void WindowRegistry::release(QWidget *window) {
     m_order.removeAll(window);
     m_released.removeAll(nullptr);
     m_released.append(window);
+    giveBackWhenDestroyed(window);
+    window->deleteLater();
+}
+
+void WindowRegistry::giveBackWhenDestroyed(QWidget *window) {
+    QObject::connect(window, &QObject::destroyed, &m_giveBackTurn, [this] { giveBackSoon(); });
+}
+
+void WindowRegistry::giveBackSoon() {
+    if (m_closing || m_giveBackDue)
+        return;
     // Part of a window is freed only after it reports its destruction: the memory is given
     // back one turn of the event loop later.
-    QObject::connect(window, &QObject::destroyed, [] {
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, giveBackFreedMemory, Qt::QueuedConnection);
-    });
-    window->deleteLater();
+    m_giveBackDue = true;
+    QMetaObject::invokeMethod(
+        &m_giveBackTurn,
+        [this] {
+            m_giveBackDue = false;
+            if (m_giveBack)
+                m_giveBack();
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList WindowRegistry::names() const {

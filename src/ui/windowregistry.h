@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -27,6 +28,7 @@ public:
     };
     using Maker = std::function<Made(const QString &name)>;
 
+    WindowRegistry();
     ~WindowRegistry();
 
     // Takes ownership; the window's objectName becomes `name`. A kept window gives back its
@@ -55,8 +57,19 @@ public:
     // One working window at a time: show the target first, then hide the opener.
     void showInstead(QWidget *from, const QString &target);
 
+    // A window made for one use (a list, a search, an export grid) hands the memory it held
+    // back to the system once it is destroyed, as a window living for one showing does. The
+    // heap keeps what is freed for later use: without this a window that stays (the
+    // scheduler) would grow by a whole list's buffer with every search it opens.
+    void giveBackWhenDestroyed(QWidget *window);
+
+    // What handing memory back does (the default empties the shared picture cache and gives
+    // the heap's free pages back); tests count the calls instead.
+    void setGiveBack(std::function<void()> giveBack) { m_giveBack = std::move(giveBack); }
+
 private:
     void release(QWidget *window);
+    void giveBackSoon();
 
     QList<QPointer<QWidget>> m_order;
     QHash<QString, QPointer<QWidget>> m_byName;
@@ -66,4 +79,9 @@ private:
     Maker m_maker;
     QSet<QString> m_making;
     bool m_closing = false;
+    std::function<void()> m_giveBack;
+    // The hand-back waits for the event loop, and goes with the registry if that goes first;
+    // windows destroyed in one turn of the loop share one.
+    QObject m_giveBackTurn;
+    bool m_giveBackDue = false;
 };

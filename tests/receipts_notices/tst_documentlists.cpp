@@ -221,6 +221,33 @@ private slots:
         });
     }
 
+    // The memory a list held goes back to the system once its window is gone, whichever
+    // list it was: the editor, which stays, must not keep a list's worth per opening.
+    void everyListGivesItsMemoryBackOnceClosed_data() {
+        QTest::addColumn<QString>("tool");
+        for (const char *tool : {"cmdTrova", "cmdSospese", "cmdRiepMensile", "cmdRiepTrimestrale",
+                                 "cmdRiepAnnuale", "cmdEsporta"})
+            QTest::newRow(tool) << QString::fromLatin1(tool);
+    }
+    void everyListGivesItsMemoryBackOnceClosed() {
+        QFETCH(QString, tool);
+        Fixture f;
+        f.store({Receipt{}, Receipt{}});
+        QCoreApplication::processEvents();
+        int given = 0;
+        f.t.windows.setGiveBack([&given] { ++given; });
+        int shown = 0;
+        f.t.dialogs.look = [&shown](QDialog &d) {
+            d.show();
+            ++shown;
+            d.close();
+        };
+        f.editor->findChild<QToolButton *>(tool)->click();
+        QCOMPARE(shown, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(given, 1);
+    }
+
     void searchWithAnotherKeyLoadsNothing() {
         Fixture f;
         f.store({Receipt{}});

@@ -14,6 +14,7 @@ private slots:
     void hiddenWindowKeepsNoDrawingBuffer();
     void windowForOneShowingIsMadeAgainAfterItsHiding();
     void registryDestroysWindowsItReleased();
+    void memoryGoesBackOnceTheWindowsAreGone();
 };
 
 void TestWindowLifecycle::closingAMainWindowShowsTheStartWindow() {
@@ -132,6 +133,49 @@ void TestWindowLifecycle::registryDestroysWindowsItReleased() {
         QVERIFY(released);
     }
     QVERIFY(!released);
+}
+
+// Windows destroyed in one turn of the event loop (one released by the registry, two made
+// for one use) hand their memory back once, after they are all gone; a hand-back still
+// waiting when the registry goes goes with it.
+void TestWindowLifecycle::memoryGoesBackOnceTheWindowsAreGone() {
+    int given = 0;
+    {
+        TestContext t;
+        t.windows.setGiveBack([&given] { ++given; });
+        auto *start = new QWidget;
+        t.windows.add(QStringLiteral("frmAvvio"), start);
+        auto *window = new WorkWindow(t.context, QStringLiteral(" Prova"));
+        t.windows.add(QStringLiteral("frmProva"), window, WindowRegistry::Life::PerShowing);
+        QPointer<QWidget> released = window;
+        auto *list = new QWidget;
+        auto *search = new QWidget;
+        t.windows.giveBackWhenDestroyed(list);
+        t.windows.giveBackWhenDestroyed(search);
+        auto *kept = new QWidget;
+        t.windows.add(QStringLiteral("frmTenuta"), kept);
+
+        t.windows.showInstead(start, QStringLiteral("frmProva"));
+        window->close();
+        delete list;
+        delete search;
+        kept->show();
+        kept->hide(); // a kept window's hiding destroys nothing
+        QCOMPARE(given, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!released);
+        QCOMPARE(given, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(given, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(given, 1);
+
+        auto *late = new QWidget;
+        t.windows.giveBackWhenDestroyed(late);
+        delete late;
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(given, 1);
 }
 
 QTEST_MAIN(TestWindowLifecycle)

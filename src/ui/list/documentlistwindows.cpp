@@ -5,6 +5,7 @@
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/windowregistry.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -132,6 +133,7 @@ DocumentSummaryWindow::DocumentSummaryWindow(AppContext &context, const Document
     m_selection->setVisible(choosing);
     m_listPage->setVisible(!choosing);
     applyAccessibleNames(this);
+    m_context.windows.giveBackWhenDestroyed(this);
 }
 
 QWidget *DocumentSummaryWindow::buildSelection() {

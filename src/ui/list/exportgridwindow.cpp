@@ -4,6 +4,7 @@
 #include "common/safefile.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/windowregistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,6 +83,7 @@ ExportGridWindow::ExportGridWindow(AppContext &context, ExportGridDef def, QWidg
 
     setFixedSize(m_def.size);
     applyAccessibleNames(this);
+    m_context.windows.giveBackWhenDestroyed(this);
 }
 
 QToolButton *ExportGridWindow::tool(const QString &name, const QString &icon, const QString &hint) {

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/windowregistry.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -54,6 +55,7 @@ ListSearchWindow::ListSearchWindow(AppContext &context, ListWindowDef def, QWidg
     m_criteriaStage->setVisible(withCriteria);
     m_listStage->setVisible(!withCriteria);
     applyAccessibleNames(this);
+    m_context.windows.giveBackWhenDestroyed(this);
 }
 
 void ListSearchWindow::buildCriteriaStage() {
