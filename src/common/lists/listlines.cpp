@@ -40,29 +40,30 @@ void ListLines::squeeze() {
         m_text.reset();
         m_capacity = 0;
     } else if (m_used < m_capacity) {
-        // Shrinking keeps the block where it is (a large one is remapped, never copied).
-        if (auto *text = static_cast<char *>(std::realloc(m_text.get(), size_t(m_used)))) {
-            (void)m_text.release();
-            m_text.reset(text);
-            m_capacity = m_used;
-        }
+        // A large block that stays large shrinks where it is, never copied.
+        resizeText(m_used);
     }
     if (m_rows.size() < m_rows.capacity() / 2)
         m_rows.shrink_to_fit();
 }
 
+bool ListLines::resizeText(qsizetype capacity) {
+    auto *text = static_cast<char *>(
+        LargeBlock::resize(m_text.get(), size_t(m_capacity), size_t(capacity), size_t(m_used)));
+    if (!text)
+        return false;
+    (void)m_text.release();
+    m_text = std::unique_ptr<char, Release>(text, Release{size_t(capacity)});
+    m_capacity = capacity;
+    return true;
+}
+
 void ListLines::grow(qsizetype needed) {
     if (needed <= m_capacity)
         return;
-    // Doubled, so that a list of any length is copied a handful of times at most; realloc
-    // moves a large block by remapping it rather than copying.
-    const qsizetype capacity = std::max({needed, m_capacity * 2, qsizetype(16384)});
-    auto *text = static_cast<char *>(std::realloc(m_text.get(), size_t(capacity)));
-    if (!text)
+    // Doubled, so that a list of any length is copied a handful of times at most.
+    if (!resizeText(std::max({needed, m_capacity * 2, qsizetype(16384)})))
         throw std::bad_alloc();
-    (void)m_text.release();
-    m_text.reset(text);
-    m_capacity = capacity;
 }
 
 char *ListLines::beginLine(qsizetype most) {
@@ -146,7 +147,7 @@ void ListLines::sortByLine() {
     };
     const auto alike = [](const Key &a, const Key &b) { return a.high == b.high && a.low == b.low; };
 
-    std::vector<Key> keys(m_rows.size());
+    std::vector<Key, LargeBlock::Allocator<Key>> keys(m_rows.size());
     for (size_t i = 0; i < keys.size(); ++i)
         keys[i] = keyAt(quint32(i), 0);
     std::sort(keys.begin(), keys.end(), byKey);
@@ -185,7 +186,7 @@ void ListLines::sortByLine() {
         findRuns(run.begin, run.end, next);
     }
 
-    std::vector<Row> sorted;
+    Rows sorted;
     sorted.reserve(m_rows.size());
     for (const Key &k : keys)
         sorted.push_back(m_rows[k.index]);
@@ -196,7 +197,7 @@ void ListLines::clear() {
     m_text.reset();
     m_used = 0;
     m_capacity = 0;
-    std::vector<Row>().swap(m_rows);
+    Rows().swap(m_rows);
     m_longest = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/largeblock.h"
 #include "common/lists/listentry.h"
 
 #include <QByteArrayView>
@@ -7,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -50,7 +50,7 @@ public:
     // Room made once for `lines` more lines of at most `each` characters, and `spare` more
     // to write the last one in: a scan that knows its records copies no buffer as it grows.
     // Pages that are never written cost nothing; `squeeze` gives back what a filtered list
-    // did not use.
+    // did not use. The text and the rows of a long list are large blocks (largeblock.h).
     void reserve(qint64 lines, qsizetype each, qsizetype spare = 0);
     void squeeze();
 
@@ -94,14 +94,18 @@ private:
         qsizetype start;
         qsizetype length;
     };
-    struct Free {
-        void operator()(char *p) const { std::free(p); }
+    struct Release {
+        std::size_t bytes; // the block's size, as allocated (value-initialised: none)
+        void operator()(char *p) const { LargeBlock::release(p, bytes); }
     };
+    using Rows = std::vector<Row, LargeBlock::Allocator<Row>>;
     void grow(qsizetype needed);
+    // Keeps the first m_used bytes in a block of `capacity`; false when there is no memory.
+    bool resizeText(qsizetype capacity);
 
-    std::unique_ptr<char, Free> m_text;
+    std::unique_ptr<char, Release> m_text;
     qsizetype m_used = 0;
     qsizetype m_capacity = 0;
-    std::vector<Row> m_rows;
+    Rows m_rows;
     qsizetype m_longest = 0;
 };

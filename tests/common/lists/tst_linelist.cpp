@@ -2,6 +2,7 @@
 // order of the sort, twin lines (each keeps its own record), the find box over the
 // model's lines, and a list set and let go in one reset.
 #include "common/lists/findbox.h"
+#include "common/lists/largeblock.h"
 #include "common/lists/linelistmodel.h"
 #include "common/lists/linetable.h"
 #include "common/lists/listentry.h"
@@ -10,7 +11,13 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 class TestLineList : public QObject {
     Q_OBJECT
@@ -20,6 +27,9 @@ private slots:
     void findBoxOverTheModel();
     void modelSetsAndFreesInOneReset();
     void scanWritesTheSameLines();
+    void longListsInBlocksOfTheirOwn_data();
+    void longListsInBlocksOfTheirOwn();
+    void largeBlockGoesBackWhenFreed();
 };
 
 namespace {
@@ -175,6 +185,75 @@ void TestLineList::scanWritesTheSameLines() {
     QCOMPARE(expected[0], QStringLiteral("Rossi   (Roma)      nota"));
     QCOMPARE(expected[1], QStringLiteral("Bianch  (Forlì)     "));
     QCOMPARE(lines.longest(), expected[2].size());
+}
+
+// Lists whose text and rows pass the large-block size, and lists that cross it as they
+// grow or are squeezed: every line, its record and the order survive each move of the
+// buffer, and a copy is a list of its own.
+void TestLineList::longListsInBlocksOfTheirOwn_data() {
+    QTest::addColumn<int>("reserved"); // lines reserved for at first (0: none)
+    QTest::addColumn<int>("added");
+    QTest::newRow("reserved large, filled") << 60000 << 60000;
+    QTest::newRow("reserved large, a few lines kept") << 60000 << 300;
+    QTest::newRow("reserved large, half kept") << 60000 << 30000;
+    QTest::newRow("grown past the size line by line") << 0 << 60000;
+    QTest::newRow("small throughout") << 100 << 100;
+}
+
+void TestLineList::longListsInBlocksOfTheirOwn() {
+    QFETCH(int, reserved);
+    QFETCH(int, added);
+    ListLines lines;
+    if (reserved > 0)
+        lines.reserve(reserved, 60);
+    for (int i = 0; i < added; ++i)
+        lines.append(QStringLiteral("Riga %1 Via Roma").arg((added - i) * 7919 % 100003, 6, 10, QChar(u'0')),
+                     i + 1);
+    lines.squeeze();
+    lines.sortByLine();
+    QCOMPARE(lines.size(), qsizetype(added));
+    for (qsizetype r = 1; r < lines.size(); ++r)
+        QVERIFY(lines.line(r - 1) < lines.line(r));
+    const qint64 first = lines.position(0);
+    QCOMPARE(lines.line(0),
+             QStringLiteral("Riga %1 Via Roma").arg((added - first + 1) * 7919 % 100003, 6, 10, QChar(u'0')));
+    ListLines copy(lines);
+    lines.clear();
+    QCOMPARE(copy.size(), qsizetype(added));
+    QCOMPARE(copy.position(0), first);
+    copy.append(QStringLiteral("ultima"), -1);
+    QCOMPARE(copy.line(copy.size() - 1), QStringLiteral("ultima"));
+}
+
+// A large block keeps its bytes when it moves or shrinks, and is handed back to the system
+// the moment it is released, not kept for later as the heap keeps what is freed.
+void TestLineList::largeBlockGoesBackWhenFreed() {
+    const std::size_t large = 3 * LargeBlock::kThreshold + 123;
+    auto *block = static_cast<char *>(LargeBlock::allocate(large));
+    QVERIFY(block);
+    std::memset(block, 'x', large);
+    block[0] = 'a';
+    auto *shrunk = static_cast<char *>(LargeBlock::resize(block, large, LargeBlock::kThreshold + 1, large));
+    if (LargeBlock::kOwnBlocks)
+        QCOMPARE(shrunk, block); // a large block that stays large shrinks where it is
+    QCOMPARE(shrunk[LargeBlock::kThreshold], 'x');
+    auto *grown = static_cast<char *>(LargeBlock::resize(shrunk, LargeBlock::kThreshold + 1, large, 10));
+    QVERIFY(grown);
+    QCOMPARE(QByteArray(grown, 10), QByteArray("axxxxxxxxx"));
+    auto *small = static_cast<char *>(LargeBlock::resize(grown, large, 64, 64));
+    QVERIFY(small);
+    QCOMPARE(QByteArray(small, 3), QByteArray("axx"));
+    LargeBlock::release(small, 64);
+#if defined(__linux__)
+    if (!LargeBlock::kOwnBlocks)
+        return; // on the heap, for the sanitizer to watch
+    auto *gone = static_cast<char *>(LargeBlock::allocate(large));
+    std::memset(gone, 1, large);
+    LargeBlock::release(gone, large);
+    unsigned char resident = 0;
+    QCOMPARE(mincore(gone, std::size_t(sysconf(_SC_PAGESIZE)), &resident), -1); // no longer mapped
+    QCOMPARE(errno, ENOMEM);
+#endif
 }
 
 QTEST_MAIN(TestLineList)
