@@ -52,7 +52,12 @@ if [ $# -ge 1 ]; then
     sed -n '/^# The scheduler.s and the invoices. lists/,/^$/p' bench/CMakeLists.txt >>"$scratch/tree/bench/CMakeLists.txt"
   grep -q bench_listwindows "$scratch/tree/bench/CMakeLists.txt" ||
     sed -n '/^# The list windows themselves/,/^$/p' bench/CMakeLists.txt >>"$scratch/tree/bench/CMakeLists.txt"
-  build "$scratch/tree" "$scratch/tree/build-bench" -DCASALVO_BENCH_EARLIER
+  # A tree from before the lists' lines were kept in ListLines is timed through the calls its
+  # windows made then.
+  earlier_flags=""
+  grep -qs "class ListLines" "$scratch/tree/src/common/lists/listlines.h" "$scratch/tree/src/ui/list/core/listlines.h" ||
+    earlier_flags=-DCASALVO_BENCH_EARLIER
+  build "$scratch/tree" "$scratch/tree/build-bench" "$earlier_flags"
   earlier=$scratch/tree/build-bench/bench/bench_lists
   earlier_windows=$scratch/tree/build-bench/bench/bench_listwindows
 fi
