@@ -21,7 +21,7 @@ program_packages=(
 )
 test_packages=(
   python3
-  xvfb xauth x11-apps xdotool imagemagick poppler-utils dbus-daemon desktop-file-utils
+  xvfb xauth x11-apps xdotool imagemagick poppler-utils dbus-daemon at-spi2-core desktop-file-utils
   libbenchmark-dev
   clang-format git
   clang libclang-rt-14-dev
