@@ -27,13 +27,6 @@ namespace {
 const QString kTitle = QStringLiteral(" Casalvo 2.0 - Corrispondenza del Locatore");
 const QString kNavy = QStringLiteral("#000080");
 
-bool isField(const QString &item) {
-    return item.size() > 2 && item.front() == QChar(0x27E6);
-}
-QString fieldName(const QString &item) {
-    return item.mid(1, item.size() - 2);
-}
-
 // The captions of the head's fields, as the window shows them above or beside them.
 QString headCaption(const QString &name, const Letters::LetterDef &letter) {
     static const QHash<QString, QString> captions{
@@ -330,7 +323,7 @@ QWidget *LetterWindow::buildArea() {
         row->setSpacing(5);
         bool stretching = false;
         for (const QString &item : items) {
-            if (!isField(item)) {
+            if (!Letters::isFieldMark(item)) {
                 QLabel *l = label(item, area);
                 if (items.size() == 1 && item == item.toUpper()) { // a word standing alone, centred
                     QFont f = l->font();
@@ -345,7 +338,7 @@ QWidget *LetterWindow::buildArea() {
                 row->addWidget(l);
                 continue;
             }
-            const QString name = fieldName(item);
+            const QString name = Letters::markedField(item);
             QWidget *w = field(name, area);
             const Letters::FieldDef *def = nullptr;
             for (const Letters::FieldDef &f : m_fields)

@@ -70,10 +70,6 @@ const QSet<QString> &articlesAndPrepositions() {
     return words;
 }
 
-bool isField(const QString &item) {
-    return item.size() > 2 && item.front() == QChar(0x27E6) && item.back() == QChar(0x27E7);
-}
-
 } // namespace
 
 QString sentenceLeadingTo(const QString &text) {
@@ -109,13 +105,13 @@ QHash<QString, QString> areaFieldNames(const LetterDef &letter) {
     bool afterField = false;
     for (const QStringList &items : letter.area) {
         for (const QString &item : items) {
-            if (!isField(item)) {
+            if (!isFieldMark(item)) {
                 if (const QString words = sentenceLeadingTo(item); !words.isEmpty())
                     wordsBefore = words;
                 afterField = false;
                 continue;
             }
-            const QString name = item.mid(1, item.size() - 2);
+            const QString name = markedField(item);
             // A field straight after another (a province after its town) has no words of its own.
             const QString own = afterField ? QString() : wordsBefore;
             names.insert(name, wordsNameAField(own) ? own : fieldHolds().value(name, own));

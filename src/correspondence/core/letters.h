@@ -127,5 +127,12 @@ bool wordsNameAField(const QString &words);
 inline QString fieldMark(QStringView name) {
     return QChar(0x27E6) + name.toString() + QChar(0x27E7);
 }
+// An item of areaItems() that is a field's mark, and the field it names.
+inline bool isFieldMark(QStringView item) {
+    return item.size() > 2 && item.front() == QChar(0x27E6) && item.back() == QChar(0x27E7);
+}
+inline QString markedField(QStringView item) {
+    return item.mid(1, item.size() - 2).toString();
+}
 
 } // namespace Letters
