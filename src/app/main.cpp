@@ -5,6 +5,7 @@
 #include "shell/startup.h"
 #include "ui/appcontext.h"
 #include "ui/qtseams.h"
+#include "ui/screenreader.h"
 #include "ui/windowregistry.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Casalvo"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    ScreenReader::install();
 
     // Qt's own words (the buttons of message boxes and dialogs) in Italian when available.
     QTranslator qtWords;
