@@ -5,16 +5,44 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 
 namespace {
 
 // The drop-down as assistive technology sees it: named by its accessible name (else the
 // label whose buddy it is), valued by its text; its list (and its edit, when it has one) are
-// its children, and it opens and closes its list on request.
-class DropDownAccessible : public QAccessibleWidget {
+// its children, and it opens and closes its list on request. A screen reader reads the
+// choice of a drop-down without an edit as the drop-down's own text, or as the selected item
+// of its list; of one with an edit, as the edit's text.
+class DropDownAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit DropDownAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface && !box()->isEditable())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The choice as read-only text, with no cursor and no selection of its own.
+    QString text(int start, int end) const override { return choice().mid(start, end - start); }
+    int characterCount() const override { return int(choice().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
@@ -69,6 +97,10 @@ public:
     }
 
     void doAction(const QString &action) override {
+        // A drop-down whose page has been closed would mark itself open with nothing
+        // shown, and the user's next click would only close that list.
+        if (!box()->isVisible())
+            return;
         if (action == showMenuAction() || action == pressAction()) {
             if (box()->view()->isVisible())
                 box()->hidePopup();
@@ -81,10 +113,27 @@ public:
 
 private:
     QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+    QString choice() const { return box()->currentText(); }
 };
 
 } // namespace
 
 DropDown::DropDown(QWidget *parent) : QComboBox(parent) {
     installAccessibleInterface<DropDown, DropDownAccessible>();
+    // The list marks the choice as its selected item at every change, not only when it is
+    // opened, so that a reader finds the choice there and says the new one when it changes.
+    connect(this, &QComboBox::currentIndexChanged, this, &DropDown::selectChoiceInList);
+    connect(model(), &QAbstractItemModel::modelReset, this, &DropDown::selectChoiceInList);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &DropDown::selectChoiceInList);
+}
+
+void DropDown::selectChoiceInList() {
+    QItemSelectionModel *selection = view()->selectionModel();
+    if (!selection)
+        return;
+    const QModelIndex choice = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+    if (choice.isValid())
+        selection->setCurrentIndex(choice, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clear();
 }

@@ -9,4 +9,7 @@ class DropDown : public QComboBox {
     Q_OBJECT
 public:
     explicit DropDown(QWidget *parent = nullptr);
+
+private:
+    void selectChoiceInList();
 };
