@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSet>
@@ -251,9 +252,113 @@ void applyAccessibleNames(QWidget *root) {
 
 QString spokenName(QWidget *control) {
     // Asked of the control's accessible interface, as a screen reader asks it: some of the
-    // toolkit's controls answer with something other than the accessible name they were given.
+    // toolkit's controls answer with something other than the accessible name they were
+    // given, and a reader prefers the labels that name a control to its own name.
     QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control);
-    return spoken ? spoken->text(QAccessible::Name) : control->accessibleName();
+    if (!spoken)
+        return control->accessibleName();
+    QStringList labels;
+    const auto relations = spoken->relations(QAccessible::Label);
+    for (const auto &relation : relations) {
+        if (relation.first)
+            labels << relation.first->text(QAccessible::Name);
+    }
+    labels.removeAll(QString());
+    return labels.isEmpty() ? spoken->text(QAccessible::Name) : labels.join(u' ');
+}
+
+QStringList spokenGroups(QWidget *control, QWidget *root) {
+    QStringList groups;
+    for (QWidget *w = control->parentWidget(); w && w != root; w = w->parentWidget()) {
+        QAccessibleInterface *group = QAccessible::queryAccessibleInterface(w);
+        if (group && group->role() == QAccessible::Grouping) {
+            const QString name = Text::trim(group->text(QAccessible::Name));
+            if (!name.isEmpty())
+                groups.prepend(name);
+        }
+    }
+    return groups;
+}
+
+QString spokenChoice(QWidget *dropDown) {
+    auto *box = qobject_cast<QComboBox *>(dropDown);
+    if (!box)
+        return QString();
+    if (box->isEditable())
+        return box->lineEdit()->text();
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box);
+    if (!spoken)
+        return QString();
+    if (QAccessibleTextInterface *text = spoken->textInterface())
+        return text->text(0, text->characterCount());
+    // The list among its children, and the item of it that is selected.
+    for (int i = 0; i < spoken->childCount(); ++i) {
+        QAccessibleInterface *list = spoken->child(i);
+        if (!list || !list->tableInterface())
+            continue;
+        const QList<QAccessibleInterface *> cells = list->tableInterface()->selectedCells();
+        if (cells.size() == 1)
+            return cells.first()->text(QAccessible::Name);
+    }
+    return QString();
+}
+
+namespace {
+
+// A name that says nothing of what its field holds: articles, prepositions and conjunctions
+// with nothing else ("al", "in data" is not one: a date).
+bool onlyConnectingWords(const QString &name) {
+    static const QSet<QString> connecting{
+        u"il"_qs,    u"lo"_qs,  u"la"_qs,    u"i"_qs,     u"gli"_qs,  u"le"_qs,  u"l"_qs,
+        u"un"_qs,    u"uno"_qs, u"una"_qs,   u"di"_qs,    u"a"_qs,    u"da"_qs,  u"in"_qs,
+        u"con"_qs,   u"su"_qs,  u"per"_qs,   u"tra"_qs,   u"fra"_qs,  u"del"_qs, u"dello"_qs,
+        u"della"_qs, u"dei"_qs, u"degli"_qs, u"delle"_qs, u"dell"_qs, u"al"_qs,  u"allo"_qs,
+        u"alla"_qs,  u"ai"_qs,  u"agli"_qs,  u"alle"_qs,  u"all"_qs,  u"dal"_qs, u"dallo"_qs,
+        u"dalla"_qs, u"dai"_qs, u"dagli"_qs, u"dalle"_qs, u"dall"_qs, u"nel"_qs, u"nello"_qs,
+        u"nella"_qs, u"nei"_qs, u"negli"_qs, u"nelle"_qs, u"nell"_qs, u"sul"_qs, u"sullo"_qs,
+        u"sulla"_qs, u"sui"_qs, u"sugli"_qs, u"sulle"_qs, u"sull"_qs, u"e"_qs,   u"ed"_qs,
+        u"o"_qs,     u"od"_qs,  u"n"_qs,     u"nr"_qs,    u"che"_qs,  u"ad"_qs};
+    static const QRegularExpression separators(QStringLiteral("[\\s.,;:'\u2019()/-]+"));
+    const QStringList words = name.toLower().split(separators, Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return false;
+    for (const QString &word : words) {
+        if (!connecting.contains(word))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList controlsNotToldApart(QWidget *root) {
+    QStringList faults;
+    QHash<QString, QStringList> heard;
+    QStringList order;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        // A control the focus never reaches (a picture beside the caption that does the
+        // same) is not met on the way from field to field.
+        if (!isInteractive(w) || isPartOfControl(w) || !w->isVisibleTo(root) ||
+            w->focusPolicy() == Qt::NoFocus)
+            continue;
+        const QString name = Text::trim(spokenName(w));
+        if (name.isEmpty())
+            continue; // reported as unnamed
+        if (onlyConnectingWords(name))
+            faults << QStringLiteral("%1 is announced only as \"%2\"").arg(w->objectName(), name);
+        const QString said = (spokenGroups(w, root) << name).join(QStringLiteral(" > "));
+        if (!heard.contains(said))
+            order << said;
+        heard[said] << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                  : w->objectName());
+    }
+    for (const QString &said : std::as_const(order)) {
+        const QStringList &controls = heard[said];
+        if (controls.size() > 1)
+            faults << QStringLiteral("%1 are all announced as \"%2\"")
+                          .arg(controls.join(QStringLiteral(", ")), said);
+    }
+    return faults;
 }
 
 QList<QWidget *> controlsWithoutAccessibleName(QWidget *root) {

@@ -55,9 +55,23 @@ private:
 // its hint, else the caption of the label that names it (buddy).
 void applyAccessibleNames(QWidget *root);
 
-// What a screen reader announces for a control: the name its accessible interface gives
-// (its accessible name, else a button's text or the label that names it).
+// What a screen reader announces for a control: the labels that its accessible interface
+// says name it (a buddy caption, the title of the group box it stands in), else the name
+// the interface gives (its accessible name, else a button's text).
 QString spokenName(QWidget *control);
+
+// The named groups a screen reader announces as the focus enters them on its way to
+// `control` (a frame or a group box with a name), from the outermost one inside `root`.
+QStringList spokenGroups(QWidget *control, QWidget *root);
+
+// A drop-down's choice as a screen reader reads it: the text of its edit, where it has one;
+// else its own text; else the selected item of its list.
+QString spokenChoice(QWidget *dropDown);
+
+// What stops a blind user from telling the interactive controls under `root` apart: two
+// that are announced alike (the same groups and the same name), and a name made only of
+// connecting words ("al", "in data", "del"). One line a fault, naming the controls.
+QStringList controlsNotToldApart(QWidget *root);
 
 // The interactive controls under `root` (buttons, edits, drop-downs, lists and grids of
 // any kind) that a screen reader would announce without a name, or by a word of the

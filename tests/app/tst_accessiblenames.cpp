@@ -4,8 +4,10 @@
 #include "support/recorders.h"
 #include "ui/checks/checkdialog.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/screenreader.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialog>
 #include <QPointer>
 #include <QSet>
@@ -14,7 +16,9 @@
 // Every window of the program, built offscreen as the program builds it, and every
 // secondary window that its buttons open (the seams answer at once, so nothing blocks):
 // each interactive control must be announced by the window's words, never unnamed nor by
-// a word of the program's own.
+// a word of the program's own, and told apart from every other control of its window by
+// what a screen reader says as the focus reaches it; each drop-down's choice must be there
+// for the reader to read, and a change of it must be told.
 class TestAccessibleNames : public QObject {
     Q_OBJECT
 private slots:
@@ -72,13 +76,39 @@ public:
 private:
     void check(QWidget *window, const QString &name) {
         for (QWidget *control : controlsWithoutAccessibleName(window)) {
-            const QString fault =
-                QStringLiteral("%1: %2 (%3) is announced as \"%4\"")
-                    .arg(name, control->objectName(), QString::fromLatin1(control->metaObject()->className()),
-                         spokenName(control));
-            if (!faults.contains(fault))
-                faults << fault;
+            note(QStringLiteral("%1: %2 (%3) is announced as \"%4\"")
+                     .arg(name, control->objectName(),
+                          QString::fromLatin1(control->metaObject()->className()), spokenName(control)));
         }
+        for (const QString &fault : controlsNotToldApart(window))
+            note(name + QStringLiteral(": ") + fault);
+        for (QComboBox *box : window->findChildren<QComboBox *>())
+            checkChoice(box, name);
+    }
+
+    // The choice read as a reader reads it, then changed as the arrow keys change it and
+    // read again: a reader says the new choice from the same place.
+    void checkChoice(QComboBox *box, const QString &window) {
+        const QString where = window + QStringLiteral(": ") + box->objectName();
+        if (spokenChoice(box) != box->currentText()) {
+            note(QStringLiteral("%1 is announced without its choice \"%2\" (read: \"%3\")")
+                     .arg(where, box->currentText(), spokenChoice(box)));
+            return;
+        }
+        if (box->count() < 2 || !box->isEnabled())
+            return;
+        const int before = box->currentIndex();
+        const int other = before == 0 ? 1 : 0;
+        box->setCurrentIndex(other);
+        if (spokenChoice(box) != box->itemText(other))
+            note(QStringLiteral("%1: after a change the choice is read as \"%2\", not \"%3\"")
+                     .arg(where, spokenChoice(box), box->itemText(other)));
+        box->setCurrentIndex(before);
+    }
+
+    void note(const QString &fault) {
+        if (!faults.contains(fault))
+            faults << fault;
     }
 
     // A secondary window is known by its class ("TfrmGuida") where its instance name
@@ -100,6 +130,7 @@ private:
 } // namespace
 
 void TestAccessibleNames::everyWindowSpeaksItsOwnWords() {
+    ScreenReader::install();
     TestContext t;
     Walk walk(t);
     const WindowCatalog catalog = programCatalog();
