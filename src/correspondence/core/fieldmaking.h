@@ -1,9 +1,10 @@
 #pragma once
 
 #include "correspondence/core/letters.h"
+#include "registries/records/provinces.h"
 
-// The plain text fields of the letter windows, as the shared blocks and the letter table
-// both write them: bold, no choices, nothing put back when the window is cleared.
+// The text fields of the letter windows, as the shared blocks and the letter table both
+// write them: bold, nothing put back when the window is cleared.
 namespace Letters {
 
 inline FieldDef edit(const char *name, int maxLength, bool centred = false) {
@@ -18,6 +19,14 @@ inline FieldDef edit(const char *name, int maxLength, bool centred = false) {
 inline FieldDef upper(const char *name, int maxLength) {
     FieldDef f = edit(name, maxLength);
     f.upper = true;
+    return f;
+}
+
+// A province: two letters, upper-cased, in a drop-down offering the province codes.
+inline FieldDef province(const char *name) {
+    FieldDef f = upper(name, 2);
+    f.kind = FieldKind::Province;
+    f.items = provinceCodes();
     return f;
 }
 

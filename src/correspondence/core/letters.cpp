@@ -5,7 +5,6 @@
 #include "common/composition.h"
 #include "common/markup.h"
 #include "common/templatetext.h"
-#include "registries/records/provinces.h"
 
 #include <QDebug>
 
@@ -24,16 +23,6 @@ static void registerTemplates() {
 namespace Letters {
 
 namespace {
-
-FieldDef province(const char *name) {
-    FieldDef f;
-    f.name = QLatin1String(name);
-    f.maxLength = 2;
-    f.kind = FieldKind::Province;
-    f.items = provinceCodes();
-    f.upper = true;
-    return f;
-}
 
 QStringList useItems() {
     return {QStringLiteral("Abitativo"),     QStringLiteral("Attività commerciale"),

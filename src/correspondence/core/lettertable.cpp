@@ -21,13 +21,6 @@ QStringList kArea() {
     return {QStringLiteral("antistante"), QStringLiteral("confinante con")};
 }
 
-// A province typed in, two letters, without the drop-down's list of codes.
-FieldDef bareProvince(const char *name) {
-    FieldDef f = upper(name, 2);
-    f.kind = FieldKind::Province;
-    return f;
-}
-
 QStringList namesOf(const QList<FieldDef> &fields) {
     QStringList names;
     for (const FieldDef &f : fields)
@@ -206,7 +199,7 @@ QList<Row> rows() {
          QStringLiteral("Lettera_comunicazione_locazione_immobile.rtf"),
          toNamed("Destinatario:", Property::With),
          QList<FieldDef>{edit("txtGiornoInizio", 0, true), edit("txtVani", 0)} + tenantIdentity() +
-             QList<FieldDef>{edit("txtComuneRes", 0), bareProvince("txtProvRes"), edit("txtCapCon01", 0),
+             QList<FieldDef>{edit("txtComuneRes", 0), province("txtProvRes"), edit("txtCapCon01", 0),
                              edit("txtViaRes", 0), edit("txtDocCon01", 0), edit("txtDataConsegna", 0, true)},
          QStringList{QStringLiteral("txtGiornoInizio"), QStringLiteral("txtUtilizzo"),
                      QStringLiteral("txtComune01"), QStringLiteral("txtProv01"), QStringLiteral("txtCap01"),
