@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """The build's template check, over a copy of the sources' templates with one mistake made in
-each case: a fault the program would meet reading a document (a character Windows-1252 cannot
-hold in a clause, a shared wording that does not exist, a template gone) fails the check with
-one Italian line naming the file from the top of the sources and its line, however many
-documents share the file; the letters' window text, which is no Windows-1252 document, holds
-any character; the untouched templates pass in silence.
+each case, and the lists of files the program's build compiles in: a fault the program would
+meet reading a document (a character Windows-1252 cannot hold in a clause, a shared wording
+that does not exist, one the program was built without, a template gone) fails the check
+with one Italian line naming the file from the top of the sources and its line, however many
+documents share the file, and a shared wording gone with one line for each template that
+includes it; the letters' window text, which is no Windows-1252 document, holds any
+character; the untouched templates pass in silence.
 
-    templates_refused.py CHECKER SOURCE_DIR
+    templates_refused.py CHECKER SOURCE_DIR LIST...
 """
 
 import os
@@ -16,7 +18,8 @@ import sys
 import tempfile
 
 FOLDERS = ("src/contracts/templates", "src/correspondence/templates")
-LETTER = "src/correspondence/templates/cedolare.txt"
+LETTERS = "src/correspondence/templates"
+LETTER = f"{LETTERS}/cedolare.txt"
 RENT = "src/contracts/templates/shared/rent.txt"
 
 
@@ -38,14 +41,19 @@ def change(path, starts, old, new):
     sys.exit(f"{path}: no line beginning {starts!r} holds {old!r}")
 
 
+def line_of(path, text):
+    with open(path, encoding="utf-8") as f:
+        return f.read().split("\n").index(text) + 1
+
+
 def letter_clause(tree):
     line = change(os.path.join(tree, LETTER), "\\par La informo", "La ", "La Ł ")
-    return f"{LETTER}, riga {line}: " + refused("Ł", "0141", "\\u321?")
+    return [f"{LETTER}, riga {line}: " + refused("Ł", "0141", "\\u321?")]
 
 
 def shared_clause(tree):
     line = change(os.path.join(tree, RENT), "Il canone", "canone", "canone ☃")
-    return f"{RENT}, riga {line}: " + refused("☃", "2603", "\\u9731?")
+    return [f"{RENT}, riga {line}: " + refused("☃", "2603", "\\u9731?")]
 
 
 def window_text(tree):
@@ -54,15 +62,32 @@ def window_text(tree):
 
 def missing_include(tree):
     line = change(os.path.join(tree, LETTER), "#include title-rule", "rule", "rul")
-    return f"{LETTER}, riga {line}: testo condiviso mancante: title-rul"
+    return [f"{LETTER}, riga {line}: testo condiviso mancante: title-rul"]
+
+
+def unlisted_include(tree):
+    # Beside the others in the folder, but not among the files the program was built with.
+    with open(os.path.join(tree, LETTERS, "shared/nota-prova.txt"), "w", encoding="utf-8") as f:
+        f.write("\\par Nota di prova.\n")
+    line = change(os.path.join(tree, LETTERS, "visita.txt"), "#include title-rule", "title-rule",
+                  "title-rule\n#include nota-prova") + 1
+    return [f"{LETTERS}/visita.txt, riga {line}: testo condiviso mancante: nota-prova"]
+
+
+def shared_gone(tree):
+    os.remove(os.path.join(tree, LETTERS, "shared/screen-release-notice.txt"))
+    include = "#include screen-release-notice"
+    return [f"{LETTERS}/{letter}, riga {line_of(os.path.join(tree, LETTERS, letter), include)}: "
+            "testo condiviso mancante: screen-release-notice"
+            for letter in ("abitativo.txt", "nonabitativo.txt")]
 
 
 def missing_template(tree):
     os.remove(os.path.join(tree, "src/contracts/templates/garage.txt"))
-    return "src/contracts/templates/garage.txt: modello mancante"
+    return ["src/contracts/templates/garage.txt: modello mancante"]
 
 
-# (what, the mistake made in the copied tree, returning the fault expected or None when the
+# (what, the mistake made in the copied tree, returning the faults expected or None when the
 # check passes)
 CASES = [
     ("the templates as they are", lambda tree: None),
@@ -70,25 +95,28 @@ CASES = [
     ("a clause every lease shares, named once", shared_clause),
     ("the letter's window text holds any character", window_text),
     ("a shared wording that does not exist", missing_include),
+    ("a shared wording in the folder that the program was built without", unlisted_include),
+    ("a shared wording gone, named by each template that includes it", shared_gone),
     ("a contract's template gone", missing_template),
 ]
 
 
 def main():
-    checker, sources = sys.argv[1], sys.argv[2]
+    checker, sources, lists = sys.argv[1], sys.argv[2], sys.argv[3:]
     failures = []
     for what, mistake in CASES:
         with tempfile.TemporaryDirectory() as tree:
             for folder in FOLDERS:
                 shutil.copytree(os.path.join(sources, folder), os.path.join(tree, folder))
             expected = mistake(tree)
-            result = subprocess.run([checker, tree], capture_output=True, text=True)
+            result = subprocess.run([checker, tree, *lists], capture_output=True, text=True)
             lines = result.stderr.splitlines()
             if expected is None:
                 ok = result.returncode == 0 and not lines
             else:
-                ok = (result.returncode == 1 and len(lines) == 2 and lines[0] == expected
-                      and lines[1].startswith("Un errore nei modelli dei documenti"))
+                count = "Un errore" if len(expected) == 1 else f"{len(expected)} errori"
+                ok = (result.returncode == 1 and sorted(lines[:-1]) == sorted(expected)
+                      and lines[-1].startswith(f"{count} nei modelli dei documenti"))
             if not ok:
                 failures.append(f"{what}: expected {expected!r}, exit {result.returncode}:\n{result.stderr}")
     for f in failures:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/cp1252.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -25,7 +27,9 @@ inline QByteArray lines(const QList<QByteArray> &segments) {
 }
 
 // Empty when `actual` is what golden/<name> holds (or was rewritten into it); otherwise the
-// first line that differs, with both versions.
+// first line that differs, with both versions as typed: an RTF document ("*.rtf.txt") read
+// as the Windows-1252 it is, any other copy as UTF-8. Report it with QFAIL, which prints
+// all of it: QVERIFY2 cuts its message at 1024 bytes, and a line is a whole paragraph.
 inline QString compare(const QString &name, const QByteArray &actual) {
     const QString path = folder() + u'/' + name;
     if (qEnvironmentVariableIntValue("CASALVO_UPDATE_GOLDEN") == 1) {
@@ -46,8 +50,11 @@ inline QString compare(const QString &name, const QByteArray &actual) {
     qsizetype line = 0;
     while (line < want.size() && line < got.size() && want[line] == got[line])
         ++line;
-    const auto at = [line](const QList<QByteArray> &l) {
-        return line < l.size() ? QString::fromLatin1(l[line]) : QStringLiteral("(end of document)");
+    const bool windows1252 = name.endsWith(QStringLiteral(".rtf.txt"));
+    const auto at = [line, windows1252](const QList<QByteArray> &l) {
+        if (line >= l.size())
+            return QStringLiteral("(end of document)");
+        return windows1252 ? Cp1252::decode(l[line]) : QString::fromUtf8(l[line]);
     };
     return QStringLiteral("%1, line %2\n  kept:    %3\n  written: %4")
         .arg(path)

@@ -42,7 +42,8 @@ void TestContractGolden::documents() {
     const QString name =
         key + (filled ? QStringLiteral(".filled.rtf.txt") : QStringLiteral(".empty.rtf.txt"));
     const QString difference = Golden::compare(name, Golden::lines(compose(d->segments(), value).segments()));
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    if (!difference.isEmpty())
+        QFAIL(qPrintable(difference));
 }
 
 QTEST_APPLESS_MAIN(TestContractGolden)

@@ -60,7 +60,8 @@ void TestLetterGolden::letters() {
                                        Golden::lines(rtfDocument(letter, value).segments()));
     }
     differences.removeAll(QString());
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+    if (!differences.isEmpty())
+        QFAIL(qPrintable(differences.join(u'\n')));
 }
 
 QTEST_APPLESS_MAIN(TestLetterGolden)

@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+"""The build's list of templates, in a small project that compiles a copy of the template
+folders with the program build's own functions (cmake/Templates.cmake) and runs the program's
+template check before linking a tool that prints every template file compiled in. Built once,
+then again after each change to the copy, as someone correcting the wording would:
+
+- a shared wording added beside the others, with its #include, is compiled in and passes;
+- a shared wording that breaks a document stops the build again once corrected in place;
+- a shared wording deleted stops the build with the check's Italian lines, one for each
+  template that includes it, not with the build tool's complaint about a missing file.
+
+    templates_build.py CMAKE CHECKER SOURCE_DIR GENERATOR MAKE_PROGRAM CXX_COMPILER
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+FOLDERS = {"src/contracts/templates": "/contracts/templates",
+           "src/correspondence/templates": "/correspondence/templates"}
+LETTERS = "src/correspondence/templates"
+
+PROJECT = """cmake_minimum_required(VERSION 3.25)
+project(TemplateList LANGUAGES CXX)
+find_package(Qt6 REQUIRED COMPONENTS Core)
+include({sources}/cmake/Templates.cmake)
+add_library(contracts STATIC)
+casalvo_add_templates(contracts contracttemplates ${{CMAKE_SOURCE_DIR}}/src/contracts/templates
+                      /contracts/templates)
+add_library(letters STATIC)
+casalvo_add_templates(letters lettertemplates ${{CMAKE_SOURCE_DIR}}/src/correspondence/templates
+                      /correspondence/templates)
+add_executable(listing listing.cpp)
+target_link_libraries(listing PRIVATE contracts letters Qt6::Core)
+casalvo_check_templates(checked {checker} listing)
+"""
+
+LISTING = """#include <QDirIterator>
+#include <cstdio>
+int main() {
+    Q_INIT_RESOURCE(contracttemplates);
+    Q_INIT_RESOURCE(lettertemplates);
+    for (const char *folder : {":/contracts/templates", ":/correspondence/templates"}) {
+        QDirIterator it(QString::fromLatin1(folder), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            std::puts(qUtf8Printable(it.next()));
+    }
+}
+"""
+
+
+def compiled_in(tree):
+    """Every template file of the copy, as the tool should print it."""
+    found = set()
+    for folder, prefix in FOLDERS.items():
+        top = os.path.join(tree, folder)
+        for root, _, files in os.walk(top):
+            for name in files:
+                if name.endswith(".txt"):
+                    found.add(":" + prefix + "/" + os.path.relpath(os.path.join(root, name), top))
+    return found
+
+
+def main():
+    cmake, checker, sources, generator, make_program, compiler = sys.argv[1:7]
+    checker, sources = os.path.abspath(checker), os.path.abspath(sources)
+    failures = []
+
+    def fail(what, text):
+        failures.append(f"{what}:\n{text}")
+
+    with tempfile.TemporaryDirectory() as tmp:
+        tree, build = os.path.join(tmp, "tree"), os.path.join(tmp, "build")
+        for folder in FOLDERS:
+            shutil.copytree(os.path.join(sources, folder), os.path.join(tree, folder))
+        with open(os.path.join(tree, "CMakeLists.txt"), "w", encoding="utf-8") as f:
+            f.write(PROJECT.format(sources=sources, checker=checker))
+        with open(os.path.join(tree, "listing.cpp"), "w", encoding="utf-8") as f:
+            f.write(LISTING)
+        configured = subprocess.run(
+            [cmake, "-S", tree, "-B", build, "-G", generator, f"-DCMAKE_MAKE_PROGRAM={make_program}",
+             f"-DCMAKE_CXX_COMPILER={compiler}"], capture_output=True, text=True)
+        if configured.returncode != 0:
+            sys.exit(f"the small project does not configure:\n{configured.stdout}{configured.stderr}")
+
+        def build_it():
+            result = subprocess.run([cmake, "--build", build], capture_output=True, text=True)
+            return result.returncode, result.stdout + result.stderr
+
+        def listing():
+            result = subprocess.run([os.path.join(build, "listing")], capture_output=True, text=True)
+            return set(result.stdout.splitlines())
+
+        code, output = build_it()
+        if code != 0:
+            fail("the templates as they are do not build", output)
+        elif listing() != compiled_in(tree):
+            fail("the templates as they are are not all compiled in", "\n".join(sorted(listing())))
+
+        # A new shared wording and the line that includes it.
+        with open(os.path.join(tree, LETTERS, "shared/nota-prova.txt"), "w", encoding="utf-8") as f:
+            f.write("\\par Nota di prova.\n")
+        visit = os.path.join(tree, LETTERS, "visita.txt")
+        with open(visit, encoding="utf-8") as f:
+            text = f.read()
+        with open(visit, "w", encoding="utf-8") as f:
+            f.write(text.replace("#include title-rule\n", "#include title-rule\n#include nota-prova\n", 1))
+        code, output = build_it()
+        if code != 0:
+            fail("a shared wording added with its include does not build", output)
+        elif ":/correspondence/templates/shared/nota-prova.txt" not in listing():
+            fail("a shared wording added is not compiled in", "\n".join(sorted(listing())))
+
+        # A character its documents cannot hold, then the correction.
+        note = os.path.join(tree, LETTERS, "shared/nota-prova.txt")
+        with open(note, "w", encoding="utf-8") as f:
+            f.write("\\par Nota di prova ☃.\n")
+        code, output = build_it()
+        expected = (f"{LETTERS}/shared/nota-prova.txt, riga 1: il carattere \"☃\" (U+2603) non è un "
+                    "carattere Windows-1252")
+        if code == 0 or expected not in output:
+            fail("a shared wording changed is not checked again", output)
+        with open(note, "w", encoding="utf-8") as f:
+            f.write("\\par Nota di prova.\n")
+        code, output = build_it()
+        if code != 0:
+            fail("a shared wording corrected does not build", output)
+
+        # A shared wording two letters include, deleted.
+        os.remove(os.path.join(tree, LETTERS, "shared/screen-release-notice.txt"))
+        code, output = build_it()
+        expected = []
+        for letter in ("abitativo.txt", "nonabitativo.txt"):
+            with open(os.path.join(tree, LETTERS, letter), encoding="utf-8") as f:
+                line = f.read().split("\n").index("#include screen-release-notice") + 1
+            expected.append(f"{LETTERS}/{letter}, riga {line}: testo condiviso mancante: screen-release-notice")
+        tool = "no known rule" in output or "No rule to make target" in output
+        if code == 0 or any(e not in output for e in expected) or tool:
+            fail(f"a shared wording deleted: expected {expected!r}", output)
+
+    for f in failures:
+        print("FAIL:", f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
