@@ -40,8 +40,9 @@ public:
     }
 
     // Checks the window, then presses each of its buttons once, so that the secondary
-    // windows they open are checked in turn, and theirs, three windows deep; then checks the
-    // window again, in the state its own buttons left it (a year opened, fields filled).
+    // windows they open are checked in turn, and theirs, three windows deep, and the window
+    // again after each press, in the state that press left it (a section shown, a year
+    // opened, fields filled).
     void visit(QWidget *window, const QString &name) {
         walked.insert(name);
         check(window, name);
@@ -64,6 +65,9 @@ public:
             b->click();
             if (b)
                 b->setEnabled(enabled);
+            // A press may have shown another page of the window (a section of a form).
+            if (guard)
+                check(guard, name);
         }
         --m_depth;
         if (guard)
