@@ -54,6 +54,7 @@ private:
     static QList<FormField> fieldTable();
     QWidget *buildStartPanel();
     QWidget *buildRecordPage();
+    void nameCalendarParts();
     bool checkSave();
     void shown();
     void showStartPanel();

@@ -163,7 +163,11 @@ bool isInteractive(const QWidget *w) {
 // a drop-down, the edit of a spin box, the icon buttons of an edit, the toolkit's own parts
 // ("qt_...").
 bool isPartOfControl(const QWidget *w) {
-    if (w->objectName().startsWith(QStringLiteral("qt_")) ||
+    // A calendar's month and year buttons, its year box and its day table are controls of
+    // their own: the reader reaches each of them.
+    const bool calendarControl = w->objectName().startsWith(QStringLiteral("qt_calendar_")) &&
+                                 w->objectName() != QStringLiteral("qt_calendar_navigationbar");
+    if ((w->objectName().startsWith(QStringLiteral("qt_")) && !calendarControl) ||
         qobject_cast<const QLineEdit *>(w->parentWidget()))
         return true;
     for (const QObject *o = w->parent(); o; o = o->parent()) {
