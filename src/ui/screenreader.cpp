@@ -29,22 +29,33 @@ QPointer<QObject> &focusTold() {
     return told;
 }
 
+std::function<void(QAccessibleEvent *)> &reader() {
+    static std::function<void(QAccessibleEvent *)> tell;
+    return tell;
+}
+
+// The platform's bridge listens only while no handler is installed.
+void tellBridge(QAccessibleEvent *event);
+
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
     if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) && object &&
         object == QApplication::focusWidget() && focusTold() != object)
         return;
-    // Handed on to the platform's bridge, which listens only while no handler is installed.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
+    reader()(event);
     if (type == QAccessible::Focus && object && event->child() < 0) {
         focusTold() = object;
         if (auto *edit = qobject_cast<QLineEdit *>(object)) {
             QAccessibleTextCursorEvent cursor(edit, edit->cursorPosition());
-            QAccessible::updateAccessibility(&cursor);
+            reader()(&cursor);
         }
     }
+}
+
+void tellBridge(QAccessibleEvent *event) {
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(tellInOrder);
 }
 
@@ -52,8 +63,9 @@ void tellInOrder(QAccessibleEvent *event) {
 
 namespace ScreenReader {
 
-void install() {
+void install(std::function<void(QAccessibleEvent *)> tell) {
     installAccessibleInterface<QFrame, FrameAccessible>();
+    reader() = tell ? std::move(tell) : tellBridge;
     QAccessible::installUpdateHandler(tellInOrder);
 }
 

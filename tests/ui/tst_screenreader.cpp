@@ -1,0 +1,124 @@
+#include "ui/dropdown.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/screenreader.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+// What reaches a screen reader, on a screen where one listens (the toolkit tells nothing
+// otherwise): the order in which a field reports the focus and its cursor, a drop-down's
+// change with its new choice already readable, and what a frame is announced as.
+class TestScreenReader : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void focusIsToldBeforeTheCursor();
+    void aChoiceChangeIsToldWithTheNewChoice_data();
+    void aChoiceChangeIsToldWithTheNewChoice();
+    void framesAreGroupsOnlyWhenNamed();
+
+private:
+    struct Told {
+        QAccessible::Event type;
+        QObject *object;
+        QString choice; // a drop-down's choice as a reader reads it at that moment
+    };
+    static inline QList<Told> s_told;
+};
+
+void TestScreenReader::initTestCase() {
+    // The bridge joins the bus once the event loop runs.
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
+    ScreenReader::install([](QAccessibleEvent *event) {
+        auto *box = qobject_cast<QComboBox *>(event->object());
+        s_told.append({event->type(), event->object(), box ? spokenChoice(box) : QString()});
+    });
+}
+
+void TestScreenReader::focusIsToldBeforeTheCursor() {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new QLineEdit(QStringLiteral("Rossi"), &window);
+    auto *second = new QLineEdit(QStringLiteral("2026"), &window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (QLineEdit *edit : {second, first, second}) {
+        s_told.clear();
+        edit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        // The first word of the field's cursor or selection, and of its focus.
+        qsizetype focus = -1, text = -1;
+        bool cursorAfterFocus = false;
+        for (qsizetype i = 0; i < s_told.size(); ++i) {
+            if (s_told[i].object != edit)
+                continue;
+            const QAccessible::Event type = s_told[i].type;
+            if (type == QAccessible::Focus && focus < 0)
+                focus = i;
+            if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
+                text < 0)
+                text = i;
+            cursorAfterFocus = cursorAfterFocus || (focus >= 0 && type == QAccessible::TextCaretMoved);
+        }
+        QVERIFY2(focus >= 0, "the focus is not told");
+        QVERIFY2(text > focus, "the cursor or the selection is told before the focus");
+        QVERIFY2(cursorAfterFocus, "the cursor is not told once the focus is");
+    }
+}
+
+void TestScreenReader::aChoiceChangeIsToldWithTheNewChoice_data() {
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<int>("from");
+    QTest::newRow("month") << false << 0;
+    QTest::newRow("province") << true << 0;
+    QTest::newRow("nothing chosen yet") << false << -1;
+}
+
+void TestScreenReader::aChoiceChangeIsToldWithTheNewChoice() {
+    QFETCH(bool, editable);
+    QFETCH(int, from);
+    QWidget window;
+    auto *box = new DropDown(&window);
+    box->setEditable(editable);
+    box->addItems({QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO")});
+    box->setCurrentIndex(from);
+    box->setAccessibleName(QStringLiteral("Mese"));
+    window.show();
+    QCOMPARE(spokenChoice(box), box->currentText());
+    for (int to : {1, 2, 0}) {
+        s_told.clear();
+        box->setCurrentIndex(to);
+        QList<QString> told;
+        for (const Told &t : std::as_const(s_told)) {
+            if (t.object == box && t.type == QAccessible::ValueChanged)
+                told << t.choice;
+        }
+        QCOMPARE(told, QList<QString>{box->itemText(to)});
+    }
+}
+
+void TestScreenReader::framesAreGroupsOnlyWhenNamed() {
+    QWidget window;
+    auto *plain = new QFrame(&window);
+    auto *named = new QFrame(&window);
+    named->setAccessibleName(QStringLiteral("Locatore"));
+    auto *line = new QFrame(&window);
+    line->setFrameShape(QFrame::HLine);
+    auto *field = new QLineEdit(named);
+    field->setAccessibleName(QStringLiteral("CAP:"));
+    // Never the role a reader takes for a window of its own.
+    QCOMPARE(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::Client);
+    QCOMPARE(QAccessible::queryAccessibleInterface(named)->role(), QAccessible::Grouping);
+    QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Separator);
+    QCOMPARE(spokenGroups(field, &window), QStringList{QStringLiteral("Locatore")});
+}
+
+QTEST_MAIN(TestScreenReader)
+#include "tst_screenreader.moc"
