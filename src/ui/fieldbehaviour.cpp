@@ -293,18 +293,20 @@ QString spokenChoice(QWidget *dropDown) {
     QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box);
     if (!spoken)
         return QString();
-    if (QAccessibleTextInterface *text = spoken->textInterface())
-        return text->text(0, text->characterCount());
-    // The list among its children, and the item of it that is selected.
+    // Said on focus: the drop-down's own text.
+    QAccessibleTextInterface *text = spoken->textInterface();
+    const QString own = text ? text->text(0, text->characterCount()) : QString();
+    // Said when the choice changes: the selected item of its list.
+    QString selected;
     for (int i = 0; i < spoken->childCount(); ++i) {
         QAccessibleInterface *list = spoken->child(i);
         if (!list || !list->tableInterface())
             continue;
         const QList<QAccessibleInterface *> cells = list->tableInterface()->selectedCells();
         if (cells.size() == 1)
-            return cells.first()->text(QAccessible::Name);
+            selected = cells.first()->text(QAccessible::Name);
     }
-    return QString();
+    return own == selected ? own : QString();
 }
 
 namespace {

@@ -65,7 +65,8 @@ QString spokenName(QWidget *control);
 QStringList spokenGroups(QWidget *control, QWidget *root);
 
 // A drop-down's choice as a screen reader reads it: the text of its edit, where it has one;
-// else its own text; else the selected item of its list.
+// else its own text, which a reader says on focus, and the selected item of its list, which
+// it says when the choice changes: nothing where the two differ.
 QString spokenChoice(QWidget *dropDown);
 
 // What stops a blind user from telling the interactive controls under `root` apart: two
