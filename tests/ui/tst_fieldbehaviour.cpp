@@ -258,6 +258,15 @@ void TestFieldBehaviour::dropDownSpeaksItsCaptionThenItsChoice() {
     QTRY_VERIFY(hours->view()->isVisible());
     QVERIFY(spoken->state().expanded);
     hours->hidePopup();
+    QTRY_VERIFY(!hours->view()->isVisible());
+
+    // Asked to open once its page has been closed, it stays closed: an open list with
+    // nothing shown would swallow the user's next click.
+    w.hide();
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTest::qWait(50);
+    QVERIFY(!hours->view()->isVisible());
+    QVERIFY(spoken->state().collapsed);
 }
 
 QTEST_MAIN(TestFieldBehaviour)
