@@ -12,17 +12,24 @@
 #                      (for example " Casalvo 2.0@40,40")
 #   --dclick TITLE@X,Y double-clicks there (a list line)
 #   --wait SECONDS     waits (default between steps: 0.7 s)
+#   --focus TITLE      gives the keyboard to the window whose title is exactly TITLE (there
+#                      is no window manager to do it when a window opens)
 #   --window TITLE     saves only the window whose title is exactly TITLE
 #   --folder DIR       program folder to run in (default: a fresh copy of build/bin)
+#   --listen FILE      runs a screen reader (orca, speech off) while the steps run and
+#                      writes to FILE what it would have said, one utterance a line;
+#                      steps then wait 1.2 s, the time the reader takes
 #
 # Steps run in the order given. Needs Xvfb, xdotool, xwininfo and ImageMagick's import
-# (bash tools/deps.sh --tests installs them).
+# (bash tools/deps.sh --tests installs them); --listen also needs dbus-daemon, at-spi2-core
+# and orca (apt-get install orca).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 size=1280x1024
 window=""
 folder=""
+listen=""
 steps=()
 out=""
 while (($#)); do
@@ -34,9 +41,11 @@ while (($#)); do
     --click) steps+=("click:$2"); shift 2 ;;
     --dclick) steps+=("dclick:$2"); shift 2 ;;
     --wait) steps+=("wait:$2"); shift 2 ;;
+    --focus) steps+=("focus:$2"); shift 2 ;;
+    --listen) listen=$(realpath -m "$2"); shift 2 ;;
     --window) window=$2; shift 2 ;;
     --folder) folder=$2; shift 2 ;;
-    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,26p' "$0"; exit 0 ;;
     -*) echo "screenshot.sh: unknown option $1" >&2; exit 2 ;;
     *) out=$1; shift ;;
   esac
@@ -63,8 +72,10 @@ while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
 Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 xvfb=$!
 app=""
+reader=()
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  for pid in "${reader[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$scratch"
@@ -85,6 +96,26 @@ find_window() {
   return 1
 }
 
+pause=0.7
+if [ -n "$listen" ]; then
+  command -v orca >/dev/null || { echo "screenshot.sh: --listen needs orca (apt-get install orca)" >&2; exit 1; }
+  # The reader on its own session and accessibility buses, with a home of its own for its
+  # settings, and the program's bridge to it forced on.
+  export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$scratch/bus"
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$scratch/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  reader+=("$(sed -n 2p "$scratch/bus")")
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  reader+=("$!")
+  sleep 1
+  orca --disable=speech --debug-file="$scratch/orca.log" >/dev/null 2>&1 &
+  reader+=("$!")
+  sleep 4
+  pause=1.2
+fi
+
 (cd "$folder" && exec ./casalvo) >"$scratch/casalvo.log" 2>&1 &
 app=$!
 find_window " Casalvo 2.0 - Accesso" >/dev/null
@@ -95,7 +126,7 @@ for step in "${steps[@]}"; do
     login)
       id=$(find_window " Casalvo 2.0 - Accesso")
       xdotool windowfocus --sync "$id" 2>/dev/null || true
-      xdotool type --delay 20 "girasolebianco"
+      xdotool type --delay "$([ -n "$listen" ] && echo 150 || echo 20)" "girasolebianco"
       xdotool key Return
       find_window " Casalvo 2.0" >/dev/null ;;
     type:*) xdotool type --delay 20 "${step#type:}" ;;
@@ -112,11 +143,17 @@ for step in "${steps[@]}"; do
       xy=${def##*@}
       id=$(find_window "$title")
       xdotool mousemove --window "$id" "${xy%,*}" "${xy#*,}" click --repeat 2 --delay 80 1 ;;
+    focus:*)
+      id=$(find_window "${step#focus:}")
+      xdotool windowfocus --sync "$id" 2>/dev/null || true ;;
     wait:*) sleep "${step#wait:}"; continue ;;
   esac
-  sleep 0.7
+  sleep "$pause"
 done
-sleep 0.7
+sleep "$pause"
+if [ -n "$listen" ]; then
+  sed -n "s/^.*SPEECH OUTPUT: \(.*\)/\1/p" "$scratch/orca.log" | sed "s/ *{'established'.*//" >"$listen"
+fi
 
 if [ -n "$window" ]; then
   id=$(find_window "$window")
