@@ -5,9 +5,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
+#include <QValidator>
 
 namespace {
 
@@ -20,6 +22,154 @@ public:
         if (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine)
             return QAccessible::Separator;
         return frame->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::Grouping;
+    }
+};
+
+// A one-line field as the toolkit's own interface gives it, but for the attributes of its
+// text: the toolkit's say that no run of text holds more than nothing, and a reader that
+// gathers the runs to speak a field then leaves out its last character ("202" for 2026).
+// The field's text is one run.
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString str;
+        if (t == QAccessible::Value) {
+            if (edit()->echoMode() == QLineEdit::Normal)
+                str = edit()->text();
+            else if (edit()->echoMode() != QLineEdit::NoEcho)
+                str = QString(edit()->text().size(), u'*');
+        }
+        if (str.isEmpty())
+            str = QAccessibleWidget::text(t);
+        if (str.isEmpty() && t == QAccessible::Description)
+            str = edit()->placeholderText();
+        return str;
+    }
+
+    void setText(QAccessible::Text t, const QString &text) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        if (takes(text))
+            edit()->setText(fitted(text));
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (edit()->isReadOnly())
+            state.readOnly = true;
+        else
+            state.editable = true;
+        state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        state.selectableText = true;
+        return state;
+    }
+
+    // Text: nothing of a secret.
+    QString text(int start, int end) const override {
+        return secret() ? QString() : edit()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QString attributes(int offset, int *start, int *end) const override {
+        const int count = characterCount();
+        *start = count > 0 && offset >= 0 && offset <= count ? 0 : offset;
+        *end = count > 0 && offset >= 0 && offset <= count ? count : offset;
+        return QString();
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                             int *end) const override {
+        if (secret())
+            return none(start, end);
+        return QAccessibleTextInterface::textBeforeOffset(caretIfAsked(offset), type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                            int *end) const override {
+        if (secret())
+            return none(start, end);
+        return QAccessibleTextInterface::textAfterOffset(caretIfAsked(offset), type, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                         int *end) const override {
+        if (secret())
+            return none(start, end);
+        return QAccessibleTextInterface::textAtOffset(caretIfAsked(offset), type, start, end);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int *start, int *end) const override {
+        *start = *end = 0;
+        if (index != 0 || !edit()->hasSelectedText())
+            return;
+        *start = edit()->selectionStart();
+        *end = *start + int(edit()->selectedText().size());
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            edit()->deselect();
+    }
+    void setSelection(int, int start, int end) override { edit()->setSelection(start, end - start); }
+    QRect characterRect(int offset) const override {
+        const QString shown = edit()->displayText();
+        const QFontMetrics metrics(edit()->font());
+        const QRect cursor = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int from = metrics.horizontalAdvance(shown.left(offset)) -
+                         metrics.horizontalAdvance(shown.left(edit()->cursorPosition()));
+        const QRect r(cursor.center().x() + from, cursor.top(),
+                      offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 1,
+                      cursor.height());
+        return QRect(edit()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override {
+        edit()->setCursorPosition(end);
+        edit()->setCursorPosition(start);
+    }
+
+    void deleteText(int start, int end) override {
+        edit()->setText(edit()->text().remove(start, end - start));
+    }
+    void insertText(int offset, const QString &text) override {
+        edit()->setText(fitted(edit()->text().insert(offset, text)));
+    }
+    void replaceText(int start, int end, const QString &text) override {
+        edit()->setText(fitted(edit()->text().replace(start, end - start, text)));
+    }
+
+private:
+    QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
+    bool secret() const { return edit()->echoMode() != QLineEdit::Normal; }
+    int caretIfAsked(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+    static QString none(int *start, int *end) {
+        *start = *end = -1;
+        return QString();
+    }
+    // What the field would take from typing: what its filter lets through, no longer
+    // than its length.
+    bool takes(QString text) const {
+        int position = 0;
+        return !edit()->validator() || edit()->validator()->validate(text, position) != QValidator::Invalid;
+    }
+    QString fitted(const QString &text) const { return text.left(edit()->maxLength()); }
+    void setValue(const QString &text) {
+        if (takes(text))
+            edit()->setText(fitted(text));
     }
 };
 
@@ -65,6 +215,7 @@ namespace ScreenReader {
 
 void install(std::function<void(QAccessibleEvent *)> tell) {
     installAccessibleInterface<QFrame, FrameAccessible>();
+    installAccessibleInterface<QLineEdit, LineEditAccessible>();
     reader() = tell ? std::move(tell) : tellBridge;
     QAccessible::installUpdateHandler(tellInOrder);
 }

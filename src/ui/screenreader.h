@@ -11,7 +11,9 @@
 //  - a field that takes the focus reports its cursor before it reports the focus, and a
 //    reader that hears of the cursor first moves to the field quietly and then takes the
 //    focus for old news: every field was silent the first time it was reached. The cursor
-//    is told once the focus has been.
+//    is told once the focus has been;
+//  - a one-line field says its text is made of empty runs, and a reader left out the last
+//    character of every field it read: its text is one run.
 #include <functional>
 
 class QAccessibleEvent;

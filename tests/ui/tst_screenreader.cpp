@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QFrame>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@ private slots:
     void aChoiceChangeIsToldWithTheNewChoice_data();
     void aChoiceChangeIsToldWithTheNewChoice();
     void framesAreGroupsOnlyWhenNamed();
+    void aFieldsTextIsOneRun();
 
 private:
     struct Told {
@@ -118,6 +120,41 @@ void TestScreenReader::framesAreGroupsOnlyWhenNamed() {
     QCOMPARE(QAccessible::queryAccessibleInterface(named)->role(), QAccessible::Grouping);
     QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Separator);
     QCOMPARE(spokenGroups(field, &window), QStringList{QStringLiteral("Locatore")});
+}
+
+void TestScreenReader::aFieldsTextIsOneRun() {
+    QLineEdit year(QStringLiteral("2026"));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&year)->textInterface();
+    QVERIFY(text);
+    // A reader gathers the runs from the start to the end, and speaks what they cover.
+    for (int offset : {0, 2, 4}) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 4);
+    }
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(4, QAccessible::LineBoundary, &start, &end), QStringLiteral("2026"));
+
+    // A secret is never read out, by run or by line.
+    QLineEdit password(QStringLiteral("girasole"));
+    password.setEchoMode(QLineEdit::Password);
+    QAccessibleInterface *secret = QAccessible::queryAccessibleInterface(&password);
+    QVERIFY(secret->state().passwordEdit);
+    QCOMPARE(secret->textInterface()->text(0, 8), QString());
+    QCOMPARE(secret->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QString());
+    QCOMPARE(secret->text(QAccessible::Value), QStringLiteral("********"));
+
+    // Text a reader's user sets goes through the field's own filter and length.
+    QLineEdit digits;
+    digits.setMaxLength(4);
+    digits.setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &digits));
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(&digits);
+    field->setText(QAccessible::Value, QStringLiteral("abc"));
+    QCOMPARE(digits.text(), QString());
+    field->editableTextInterface()->insertText(0, QStringLiteral("202612"));
+    QCOMPARE(digits.text(), QStringLiteral("2026"));
 }
 
 QTEST_MAIN(TestScreenReader)
