@@ -39,6 +39,11 @@ QLabel *label(const QString &text, QWidget *parent, bool bold = false) {
     return l;
 }
 
+// What a screen reader says as the focus reaches the field, after the block it enters.
+QString spokenName(const FieldDef &f) {
+    return f.spoken.isEmpty() ? f.caption : f.spoken;
+}
+
 QToolButton *pictureButton(const char *name, const QString &hint, const QString &icon, QWidget *parent) {
     QToolButton *b = DocumentWindows::pictureButton(QLatin1String(name), hint, icon, parent);
     b->setFocusPolicy(Qt::NoFocus);
@@ -151,22 +156,24 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
                                       QWidget *parent) {
     QGridLayout *grid = nullptr;
     QFrame *frame = DocumentWindows::panel(parent, &grid);
+    // A titled panel is a block the reader names as the focus enters it: the landlord's
+    // "C.F." is told from the tenant's by the block it stands in.
+    frame->setAccessibleName(title);
     int row = 0;
     if (!title.isEmpty()) {
         grid->addWidget(label(title, frame, true), row++, 0, 1, columns * 2);
     }
     int cell = 0;
     QHBoxLayout *line = nullptr;
-    QString spokenBefore;
     for (const FieldDef &f : m_kind.fields) {
         if (f.section != section)
             continue;
         QWidget *w = m_form->makeControl(f.name, frame);
         w->setFont(labelFont(true));
+        w->setAccessibleName(spokenName(f));
         if (f.kind == FieldKind::Province) {
-            // Beside its town, which takes its caption as spoken name.
+            // Beside its town, after a "Prov." of its own.
             w->setFixedWidth(64);
-            w->setAccessibleName(QStringLiteral("Prov."));
             if (line) {
                 line->addWidget(label(QStringLiteral("Prov."), frame));
                 line->addWidget(w);
@@ -174,21 +181,16 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
             }
         }
         if (f.beside && line) {
-            // On the line of the field before ("mesi: dal" .. "al" ..); without a caption of
-            // its own it is spoken with the words that lead to it.
+            // On the line of the field before ("mesi: dal" .. "al" ..).
             if (!f.caption.isEmpty())
                 line->addWidget(label(f.caption, frame));
-            w->setAccessibleName(f.caption.isEmpty() ? spokenBefore : f.caption);
             line->addWidget(w, 1);
             if (!f.after.isEmpty())
                 line->addWidget(label(f.after, frame));
-            spokenBefore = f.after;
             continue;
         }
-        spokenBefore = f.after;
         line = new QHBoxLayout;
         line->setSpacing(4);
-        w->setAccessibleName(f.caption);
         if (f.maxLength > 0 && f.maxLength <= 16)
             w->setFixedWidth(f.maxLength * 11 + 24);
         line->addWidget(w, f.maxLength > 0 && f.maxLength <= 16 ? 0 : 1);

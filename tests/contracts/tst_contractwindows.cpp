@@ -13,7 +13,9 @@
 #include "support/filesizelimit.h"
 #include "support/recorders.h"
 #include "ui/card/form.h"
+#include "ui/fieldbehaviour.h"
 #include "ui/kit/clickablepicture.h"
+#include "ui/screenreader.h"
 #include "ui/windowcatalog.h"
 
 #include <QApplication>
@@ -41,6 +43,8 @@ private slots:
     void returnCycle_data();
     void returnCycle();
     void transitoryWindow();
+    void readerTellsEveryFieldApart_data();
+    void readerTellsEveryFieldApart();
     void placeIsKeptInTheSettingsFile();
     void unwritableSettingsWarnAndClose();
     void exportOutcomes();
@@ -344,6 +348,64 @@ void TestContractWindows::transitoryWindow() {
     win = w.open(QStringLiteral("frmCon_Transitorio"));
     QCOMPARE(win->text(QStringLiteral("txtEsigenze")), QString());
     QCOMPARE(win->text(QStringLiteral("txtLuogo")), QStringLiteral("Ferrara"));
+}
+
+// By control, what a screen reader says as the focus reaches it: the block it enters, then
+// the control.
+using Heard = QHash<QString, QString>;
+
+void TestContractWindows::readerTellsEveryFieldApart_data() {
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<Heard>("heard");
+    // The parties' fields have the same captions; on screen every province reads "Prov.".
+    const QHash<QString, Heard> heard{
+        {"frmCon_Abitativo",
+         {{"txtProvLoc01", "Locatore > Provincia di nascita"},
+          {"txtProvDom", "Locatore > Provincia di residenza"},
+          {"txtProvCon01", "Conduttore > Provincia di nascita"},
+          {"txtCodFiscCon01", "Conduttore > C.F."},
+          {"txtProvImm", "Immobile > Provincia ubicazione immobile"},
+          {"txtCapImm", "Immobile > CAP:"},
+          {"txtConviventi", "Persone conviventi:"},
+          {"txtData", "Data:"}}},
+        {"frmCon_Transitorio",
+         {{"txtDurataCon", "Contratto > Durata contratto:"},
+          {"txtInizioCon", "Contratto > Primo giorno della locazione"},
+          {"txtFineCon", "Contratto > Ultimo giorno della locazione"}}},
+        {"frmCon_Studenti",
+         {{"txtInizioCon", "Contratto > Primo giorno della locazione"},
+          {"txtFineCon", "Contratto > Ultimo giorno della locazione"}}},
+        {"frmCon_Comodato",
+         {{"txtViaDom", "Comodante > Via e numero civico:"},
+          {"txtViaRes", "Comodatario > Via e numero civico:"},
+          {"txtInizioCon", "Contratto > Data inizio:"}}},
+        {"frmCon_Azienda",
+         {{"txtProvImm", "Azienda > Provincia ubicazione azienda"},
+          {"txtInizioCon", "Contratto > Primo giorno della locazione"},
+          {"txtFineCon", "Contratto > Ultimo giorno della locazione"}}},
+        {"frmCon_Autorimessa",
+         {{"txtUtilizzo", "Utilizzo locali:"}, {"txtInizioCon", "Contratto > Primo giorno della locazione"}}},
+        {"frmCon_Riconsegna",
+         {{"txtComuneRes", "Conduttore > Comune di residenza:"},
+          {"txtDataNascLoc01", "Locatore > Data di nascita:"}}},
+    };
+    for (const Contracts::KindDef &k : Contracts::kinds())
+        QTest::newRow(qPrintable(k.instance)) << k.instance << heard.value(k.instance);
+}
+
+void TestContractWindows::readerTellsEveryFieldApart() {
+    QFETCH(QString, instance);
+    QFETCH(Heard, heard);
+    ScreenReader::install();
+    Contracts_ w;
+    auto *win = w.t.windows.window<ContractWindow>(instance);
+    // No two controls announced alike, no name of connecting words only ("al").
+    const QStringList faults = controlsNotToldApart(win);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+    for (auto it = heard.cbegin(); it != heard.cend(); ++it) {
+        QWidget *field = win->form().control(it.key());
+        QCOMPARE((spokenGroups(field, win) << spokenName(field)).join(u" > "), it.value());
+    }
 }
 
 void TestContractWindows::placeIsKeptInTheSettingsFile() {

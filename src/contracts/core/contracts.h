@@ -29,6 +29,8 @@ enum class FieldKind { Edit, Province };
 struct FieldDef {
     QString name;
     QString caption;   // in front of the field
+    QString spoken;    // what a screen reader says for it, where the caption does not tell it
+                       // apart in its block (a province, "Dal" .. "al"); else the caption
     int maxLength = 0; // 0: the edit's default limit
     FieldKind kind = FieldKind::Edit;
     QString section;     // "locatore", "conduttore", "utilizzo", "immobile", "contratto", "firma"

@@ -17,8 +17,9 @@ FieldDef edit(const char *name, const char *caption, const char *section, int ma
     f.maxLength = maxLength;
     return f;
 }
-FieldDef province(const char *name, const char *section) {
+FieldDef province(const char *name, const char *section, const char *spoken) {
     FieldDef f = edit(name, "", section, 2);
+    f.spoken = QString::fromUtf8(spoken);
     f.kind = FieldKind::Province;
     f.upper = true;
     return f;
@@ -33,6 +34,10 @@ FieldDef withAfter(FieldDef f, const char *after) {
     return f;
 }
 
+FieldDef spoken(FieldDef f, const char *name) {
+    f.spoken = QString::fromUtf8(name);
+    return f;
+}
 FieldDef besides(FieldDef f) {
     f.beside = true;
     return f;
@@ -47,20 +52,20 @@ QList<FieldDef> parties(const char *landlord = "Cognome e nome Locatore:",
     return {
         edit("txtLocatore01", landlord, "locatore"),
         edit("txtComuneLoc01", "Luogo di nascita:", "locatore"),
-        province("txtProvLoc01", "locatore"),
+        province("txtProvLoc01", "locatore", "Provincia di nascita"),
         edit("txtDataNascLoc01", "Data di nascita:", "locatore"),
         taxCode("txtCodFiscLoc01", "locatore"),
         edit("txtComuneDom", "Comune di residenza:", "locatore"),
-        province("txtProvDom", "locatore"),
+        province("txtProvDom", "locatore", "Provincia di residenza"),
         edit("txtViaDom", "Via e numero civico:", "locatore"),
         edit("txtCapLoc01", "CAP:", "locatore"),
         edit("txtConduttore01", tenant, "conduttore"),
         edit("txtComuneCon01", "Luogo di nascita:", "conduttore"),
-        province("txtProvCon01", "conduttore"),
+        province("txtProvCon01", "conduttore", "Provincia di nascita"),
         edit("txtDataNascCon01", "Data di nascita:", "conduttore"),
         taxCode("txtCodFiscCon01", "conduttore"),
         edit("txtComuneRes", "Comune di residenza:", "conduttore"),
-        province("txtProvRes", "conduttore"),
+        province("txtProvRes", "conduttore", "Provincia di residenza"),
         edit("txtViaRes", "Via e numero civico:", "conduttore"),
         edit("txtCapCon01", "CAP:", "conduttore"),
     };
@@ -71,7 +76,7 @@ QList<FieldDef> parties(const char *landlord = "Cognome e nome Locatore:",
 QList<FieldDef> property(bool full) {
     QList<FieldDef> f{
         edit("txtComuneImm", "Comune ubicazione immobile:", "immobile"),
-        province("txtProvImm", "immobile"),
+        province("txtProvImm", "immobile", "Provincia ubicazione immobile"),
         edit("txtViaImm", "Via e numero civico:", "immobile"),
         edit("txtCapImm", "CAP:", "immobile"),
         edit("txtScala", "Scala:", "immobile"),
@@ -142,12 +147,21 @@ QList<FieldDef> agreedRentFields() {
     });
 }
 
+// The lease's first and last day where their captions say only "from" and "to" ("Dal",
+// "mesi: dal", "al"): a reader names them by what they hold.
+FieldDef firstDay(const char *caption) {
+    return spoken(edit("txtInizioCon", caption, "contratto"), "Primo giorno della locazione");
+}
+FieldDef lastDay() {
+    return spoken(edit("txtFineCon", "al", "contratto"), "Ultimo giorno della locazione");
+}
+
 // The duration in months on one line: "mesi: dal" start "al" end.
 QList<FieldDef> monthsFromTo(const char *afterTerm, const char *beforeStart) {
     return {
         withAfter(edit("txtDurataCon", "Durata contratto:", "contratto"), afterTerm),
-        besides(edit("txtInizioCon", beforeStart, "contratto")),
-        besides(edit("txtFineCon", "al", "contratto")),
+        besides(firstDay(beforeStart)),
+        besides(lastDay()),
     };
 }
 
@@ -205,7 +219,7 @@ QList<FieldDef> businessFields() {
            QList<FieldDef>{
                edit("txtAttivita", "Attività imprenditoriale:", "immobile"),
                edit("txtComuneImm", "Comune ubicazione azienda:", "immobile"),
-               province("txtProvImm", "immobile"),
+               province("txtProvImm", "immobile", "Provincia ubicazione azienda"),
                edit("txtViaImm", "Via e numero civico:", "immobile"),
                edit("txtCapImm", "CAP:", "immobile"),
                edit("txtPartitaIvaLoc01", "Partita IVA:", "immobile"),
@@ -221,8 +235,8 @@ QList<FieldDef> businessFields() {
                edit("txtImpianti", "Documentazione impianti:", "immobile"),
                edit("txtCollaudo", "Collaudo e cert. energetica:", "immobile"),
                edit("txtDurataCon", "Durata contratto:", "contratto"),
-               edit("txtInizioCon", "Dal", "contratto"),
-               edit("txtFineCon", "al", "contratto"),
+               firstDay("Dal"),
+               lastDay(),
            } +
            rentAndDeposit() +
            QList<FieldDef>{
@@ -239,8 +253,8 @@ QList<FieldDef> otherUseFields(const QString &initialUse) {
     return parties() + QList<FieldDef>{use} + property(true) +
            QList<FieldDef>{
                edit("txtDurataCon", "Durata contratto:", "contratto"),
-               edit("txtInizioCon", "Dal", "contratto"),
-               edit("txtFineCon", "al", "contratto"),
+               firstDay("Dal"),
+               lastDay(),
                edit("txtImpCanone", "Importo intero canone:", "contratto"),
                edit("txtNumRate", "N. rate:", "contratto"),
                edit("txtImpRata", "Importo rata canone:", "contratto"),
