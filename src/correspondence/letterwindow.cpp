@@ -231,10 +231,14 @@ QWidget *LetterWindow::buildHead() {
     auto *panels = new QHBoxLayout;
     outer->addLayout(panels);
 
-    // A panel: its picture and its fields in rows of caption and field.
-    const auto panel = [&](const char *iconName, const char *kind, const QList<QStringList> &rows) {
+    // A panel: its picture and its fields in rows of caption and field. The two panels show
+    // the same captions ("Via e numero civico:", "CAP:", "Prov."), so each is named for whose
+    // block it is: a screen reader says that name as the focus enters the panel.
+    const auto panel = [&](const QString &block, const char *iconName, const char *kind,
+                           const QList<QStringList> &rows) {
         QGridLayout *grid = nullptr;
         QFrame *frame = DocumentWindows::panel(head, &grid);
+        frame->setAccessibleName(block);
         grid->addWidget(pictureLabel(QLatin1String(iconName), QLatin1String(kind), QSize(40, 40), frame), 0,
                         0, 2, 1, Qt::AlignTop);
         int r = 0;
@@ -271,17 +275,18 @@ QWidget *LetterWindow::buildHead() {
         }
         return frame;
     };
-    panels->addWidget(panel("icoLocatore", "locatore",
+    panels->addWidget(panel(QStringLiteral("Locatore"), "icoLocatore", "locatore",
                             {{"txtLocatore01"},
                              {"txtViaDom"},
                              {"txtCapLoc01", "txtComuneDom", "txtProvDom"},
                              {"txtTelCasaLoc01", "txtTelUffLoc01", "txtTelCelLoc01"}}),
                       1);
     const bool named = m_letter.addressee == Letters::Addressee::Named;
+    // The tenant letters are sent to the tenant; the others to whoever the user types in.
     auto *addressee =
-        named ? panel("icoConduttore", "conduttore",
+        named ? panel(QStringLiteral("Destinatario"), "icoConduttore", "conduttore",
                       {{"txtDestinatario"}, {"txtViaDest"}, {"txtCapDest", "txtComuneDest", "txtProvDest"}})
-              : panel("icoConduttore", "conduttore",
+              : panel(QStringLiteral("Conduttore"), "icoConduttore", "conduttore",
                       {{"txtConduttore01"}, {"txtViaRes"}, {"txtCapCon01", "txtComuneRes", "txtProvRes"}});
     static_cast<QGridLayout *>(addressee->layout())
         ->addWidget(pictureLabel(QStringLiteral("icoRaccomandata"), QStringLiteral("raccomandata"),

@@ -14,8 +14,10 @@
 #include "support/filesizelimit.h"
 #include "support/recorders.h"
 #include "ui/card/form.h"
+#include "ui/fieldbehaviour.h"
 #include "ui/kit/clickablepicture.h"
 #include "ui/report/reportrenderer.h"
+#include "ui/screenreader.h"
 #include "ui/windowcatalog.h"
 
 #include <QApplication>
@@ -44,6 +46,7 @@ private slots:
     void informationWindowIsFreshEachTime();
     void fieldsInTheLetterSpeakTheirSentence_data();
     void fieldsInTheLetterSpeakTheirSentence();
+    void headBlocksAreToldApart();
 };
 
 namespace {
@@ -524,6 +527,35 @@ void TestLetterWindows::fieldsInTheLetterSpeakTheirSentence() {
     LetterWindow *letter = w.letter(qPrintable(instance));
     QVERIFY(letter);
     QCOMPARE(letter->form().control(field)->accessibleName(), spoken);
+}
+
+// The sender's and the addressee's panels show the same captions ("Via e numero civico:",
+// "CAP:", "Prov."): a screen reader tells their fields apart by the panel it enters, named
+// for whose block it is, and no two controls of a letter window sound alike.
+void TestLetterWindows::headBlocksAreToldApart() {
+    ScreenReader::install();
+    Letters_ w;
+    for (const Letters::LetterDef &def : Letters::letters()) {
+        LetterWindow *letter = w.letter(qPrintable(def.instance));
+        QVERIFY(letter);
+        const QStringList faults = controlsNotToldApart(letter);
+        QVERIFY2(faults.isEmpty(), qPrintable(def.instance + u' ' + faults.join(QStringLiteral("; "))));
+        const auto groups = [&](const char *field) {
+            return spokenGroups(letter->form().control(QLatin1String(field)), letter);
+        };
+        QCOMPARE(groups("txtViaDom"), QStringList{QStringLiteral("Locatore")});
+        QCOMPARE(groups("txtProvDom"), QStringList{QStringLiteral("Locatore")});
+        if (def.addressee == Letters::Addressee::Named) {
+            QCOMPARE(groups("txtDestinatario"), QStringList{QStringLiteral("Destinatario")});
+            QCOMPARE(groups("txtProvDest"), QStringList{QStringLiteral("Destinatario")});
+        } else {
+            QCOMPARE(groups("txtConduttore01"), QStringList{QStringLiteral("Conduttore")});
+            QCOMPARE(groups("txtProvRes"), QStringList{QStringLiteral("Conduttore")});
+        }
+        // The place and the date belong to neither block.
+        QCOMPARE(groups("txtLuogo"), QStringList());
+        QCOMPARE(groups("txtData"), QStringList());
+    }
 }
 
 QTEST_MAIN(TestLetterWindows)
