@@ -103,7 +103,17 @@ InvoiceEditor::InvoiceEditor(AppContext &context, QWidget *parent)
         setText(row2("txtImporto", edit->objectName().right(2).toInt()), QString());
         blankTotals();
     };
-    d.rules = [this] { orderReturn(); };
+    d.rules = [this] {
+        orderReturn();
+        // The exempt boxes share one status hint, which named them all alike: each is named
+        // by its row again, as the other fields of the row are.
+        for (const FormRows::Cell &cell : itemRows().cells) {
+            if (cell.kind != FormField::Check)
+                continue;
+            for (int r = 1; r <= kInvoiceRows; ++r)
+                control(FormRows::nameOf(cell.name, r))->setAccessibleName(cell.spoken.arg(r));
+        }
+    };
     d.archive = &archive;
     d.lists = &invoiceList();
     d.binding.focus = [this](const QString &field) {
@@ -225,6 +235,8 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
     // The issuer.
     {
         QFrame *f = section(area, QStringLiteral("panDitta"));
+        // Named as its heading: the reader says whose address, VAT number and tax code follow.
+        f->setAccessibleName(QStringLiteral("Ditta emittente"));
         QGridLayout *g = grid(f);
         g->addWidget(heading(f, QStringLiteral("Ditta emittente")), 0, 0, 1, 3);
         auto *buttons = new QHBoxLayout;
@@ -255,6 +267,7 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
     // The client and the contract data.
     {
         QFrame *f = section(area, QStringLiteral("panCliente"));
+        f->setAccessibleName(QStringLiteral("Cliente"));
         QGridLayout *g = grid(f);
         g->addWidget(heading(f, QStringLiteral("Cliente")), 0, 0, 1, 2);
         auto *buttons = new QHBoxLayout;
@@ -288,6 +301,7 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
     // The invoice.
     {
         QFrame *f = section(area, QStringLiteral("panNumFattura"));
+        f->setAccessibleName(QStringLiteral("Fattura"));
         QGridLayout *g = grid(f);
         g->addWidget(heading(f, QStringLiteral("Fattura")), 0, 0, 1, 3);
         // As high as the picture buttons beside the other two headings, so all three line up.

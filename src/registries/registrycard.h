@@ -25,6 +25,10 @@ public:
         QHash<QString, QString> buttonHints;       // hints of the import buttons
     };
 
+    // The framed box of a landlord's legal representative and agency, as the reader names it.
+    static inline const QString kRepresentativeAndAgency =
+        QStringLiteral("Rappresentante legale e agenzia immobiliare");
+
     std::span<const RegistryField> fields() const { return m_def.fields; }
     QString callerKey() const { return m_def.callerKey; }
 

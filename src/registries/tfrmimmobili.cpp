@@ -139,7 +139,9 @@ QList<CardBlock> propertyBlocks() {
               {"txtSubalterno01"}},
              {{"txtCategoria01"}, {"txtImpRend01", 12, {}, "txtCentRend01", ","}},
          },
-         true},
+         true,
+         {},
+         QStringLiteral("Dati catastali")},
     };
 }
 
@@ -150,7 +152,11 @@ QList<CardBlock> landlordBlocks() {
              {"txtNomeLoc01", -1, {"impLocatore"}},
              {"txtSessoLoc01"},
              {"txtCodFiscLoc01", -1, {"btnCodFiscLoc01"}}},
-            {{"txtComuneLoc01"}, {"txtProvLoc01"}, {"txtDataNascLoc01"}, {"txtComuneDom"}, {"txtProvDom"}},
+            {{"txtComuneLoc01"},
+             {.name = "txtProvLoc01", .spoken = "Provincia di nascita del Locatore"},
+             {"txtDataNascLoc01"},
+             {"txtComuneDom"},
+             {.name = "txtProvDom", .spoken = "Provincia del domicilio fiscale del Locatore"}},
             {{"txtViaDom"},
              {"txtImpPoss01", 8, {}, "txtCentPoss01", ","},
              {"txtCapLoc01"},
@@ -168,7 +174,9 @@ QList<CardBlock> landlordBlocks() {
              {{"txtContattoAge"}},
              {{"txtClausoleAge"}},
          },
-         true},
+         true,
+         {},
+         RegistryCard::kRepresentativeAndAgency},
     };
 }
 
@@ -179,7 +187,11 @@ QList<CardBlock> tenantBlocks() {
              {"txtNomeCon01", -1, {"impConduttore"}},
              {"txtSessoCon01"},
              {"txtCodFiscCon01", -1, {"btnCodFiscCon01"}}},
-            {{"txtComuneCon01"}, {"txtProvCon01"}, {"txtDataNascCon01"}, {"txtComuneRes"}, {"txtProvRes"}},
+            {{"txtComuneCon01"},
+             {.name = "txtProvCon01", .spoken = "Provincia di nascita del Conduttore"},
+             {"txtDataNascCon01"},
+             {"txtComuneRes"},
+             {.name = "txtProvRes", .spoken = "Provincia del domicilio fiscale del Conduttore"}},
             {{"txtViaRes"},
              {"txtRecapitoCon"},
              {"txtCapCon01"},
@@ -225,7 +237,8 @@ QList<CardBlock> contractBlocks() {
         }},
         {{
              {{"txtImpCauzione", 12, {}, "txtCentCauzione", ",", "pari a n."},
-              {"txtRateCauzione", -1, {}, {}, {}, "rate canone.", " "}},
+              // Its blank caption keeps it in line with the amount; the words around it name it.
+              {"txtRateCauzione", -1, {}, {}, {}, "rate canone.", " ", "Cauzione pari a n. rate canone"}},
              {{"txtImpRegistro", 12, {}, "txtCentRegistro", ","}, {"txtScadeRegistro"}},
              {{"chkCedSi01", -1, {}, "chkCedNo01", {}, {}, "Cedolare:"}},
          },

@@ -74,7 +74,11 @@ TfrmLocatori::TfrmLocatori(AppContext &context, QWidget *parent) : RegistryCard(
              {"txtNomeLoc01", -1, {"impLocatore"}},
              {"txtSessoLoc01"},
              {"txtCodFiscLoc01", -1, {"btnCodFiscLoc01"}}},
-            {{"txtComuneLoc01"}, {"txtProvLoc01"}, {"txtDataNascLoc01"}, {"txtComuneDom"}, {"txtProvDom"}},
+            {{"txtComuneLoc01"},
+             {.name = "txtProvLoc01", .spoken = "Provincia di nascita del Locatore"},
+             {"txtDataNascLoc01"},
+             {"txtComuneDom"},
+             {.name = "txtProvDom", .spoken = "Provincia del domicilio fiscale del Locatore"}},
             {{"txtViaDom"},
              {"txtCapLoc01"},
              {"txtRecapitoLoc01"},
@@ -94,7 +98,9 @@ TfrmLocatori::TfrmLocatori(AppContext &context, QWidget *parent) : RegistryCard(
              {{"txtContattoAge"}},
              {{"txtClausoleAge"}},
          },
-         true},
+         true,
+         {},
+         RegistryCard::kRepresentativeAndAgency},
     };
     CardFieldRules rules;
     rules.upperCase = {"txtSessoLoc01", "txtCodFiscLoc01", "txtProvLoc01",

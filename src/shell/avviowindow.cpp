@@ -101,6 +101,9 @@ TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent) : QWidget(parent, Qt:
             t.picture, name, [t](QSize size, bool lit) { return Art::tile(t.drawing, t.colour, size, lit); },
             container);
         picture->setGeometry(x, y, tileWidth, 157);
+        // The picture says no more than its caption: a second place for the mouse, while Tab
+        // and the reader meet the tile once, at its caption.
+        picture->setFocusPolicy(Qt::NoFocus);
         auto *caption = new ClickablePicture(
             t.captionName, name,
             [t](QSize size, bool lit) { return Art::caption(t.caption, t.colour, size, lit); }, container);

@@ -85,6 +85,8 @@ TfrmGuida::TfrmGuida(AppContext &context, QWidget *owner)
         [](QSize size, bool) { return Icons::pixmap(QStringLiteral("pdf"), size, Icons::Look::Detailed); },
         this);
     pdf->setGeometry(22, 480, 44, 44);
+    // It repeats the link beside it: the mouse may use either, Tab and the reader meet the link.
+    pdf->setFocusPolicy(Qt::NoFocus);
     m_link = new LinkButton(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"),
                             linkFont(), this);
     m_link->move(74, 490);

@@ -216,22 +216,29 @@ void F24Editor::watchAmounts() {
         setDigitsOnly(Form::editOf(control(name)), true);
 }
 
-// The delegation, the payer, the tax lines and the payment, each a section with its heading.
+// The delegation, the payer, the tax lines and the payment, each a section with its heading,
+// which the reader says as the focus enters it.
 void F24Editor::buildSections(QVBoxLayout *column) {
     const auto section = [this, column](const QString &heading) {
         QFrame *frame = EditorParts::section(this);
+        frame->setAccessibleName(heading);
         QGridLayout *grid = EditorParts::grid(frame, QMargins(10, 6, 10, 8), 8, 4);
         grid->addWidget(EditorParts::heading(frame, heading), 0, 0, 1, -1);
         column->addWidget(frame);
         return grid;
     };
-    // A field with its caption above it, at (row, column) of a section, spanning `span`.
+    // A field with its caption above it, at (row, column) of a section, spanning `span`. A
+    // caption that another field of the section shows too names neither: `spoken` says what
+    // the field holds.
     const auto place = [this](QGridLayout *grid, const QString &name, int row, int column, int span = 1,
-                              const QString &caption = {}) {
+                              const QString &caption = {}, const QString &spoken = {}) {
         QWidget *parent = grid->parentWidget();
         QWidget *control = form().makeControl(name, parent);
         auto *label = new QLabel(caption.isEmpty() ? form().field(name)->caption : caption, parent);
-        label->setBuddy(control);
+        if (spoken.isEmpty())
+            label->setBuddy(control);
+        else
+            control->setAccessibleName(spoken);
         grid->addWidget(label, row, column, 1, span);
         grid->addWidget(control, row + 1, column, 1, span);
         return control;
@@ -255,20 +262,26 @@ void F24Editor::buildSections(QVBoxLayout *column) {
         auto *check = picture(QStringLiteral("btnCodFiscCont"), EditorFrame::kTaxCodeHint,
                               QStringLiteral("codfisc"), parent);
         checksTaxCode(check, QStringLiteral("txtCodFiscCont"));
+        // The two check pictures share their hint; the reader says whose code each checks.
+        check->setAccessibleName(QStringLiteral("Controlla il codice fiscale del contribuente"));
         payer->addWidget(check, 2, 1);
         place(payer, QStringLiteral("txtCognomeCont"), 1, 2, 2);
         place(payer, QStringLiteral("txtNomeCont"), 1, 4, 2);
         place(payer, QStringLiteral("txtDataNasc"), 3, 0);
         place(payer, QStringLiteral("txtSesso"), 3, 2)->setMaximumWidth(50);
         place(payer, QStringLiteral("txtComuneNasc"), 3, 3, 2);
-        place(payer, QStringLiteral("txtProvNasc"), 3, 5)->setMaximumWidth(60);
+        place(payer, QStringLiteral("txtProvNasc"), 3, 5, 1, {}, QStringLiteral("Provincia di nascita"))
+            ->setMaximumWidth(60);
         place(payer, QStringLiteral("txtComuneDom"), 5, 0, 2);
-        place(payer, QStringLiteral("txtProvDom"), 5, 2)->setMaximumWidth(60);
+        place(payer, QStringLiteral("txtProvDom"), 5, 2, 1, {},
+              QStringLiteral("Provincia del domicilio fiscale"))
+            ->setMaximumWidth(60);
         place(payer, QStringLiteral("txtViaDom"), 5, 3, 3);
         place(payer, QStringLiteral("txtCodFiscCoob"), 7, 0);
         auto *coob = picture(QStringLiteral("btnCodFiscCoob"), EditorFrame::kTaxCodeHint,
                              QStringLiteral("codfisc"), parent);
         checksTaxCode(coob, QStringLiteral("txtCodFiscCoob"));
+        coob->setAccessibleName(QStringLiteral("Controlla il codice fiscale del coobbligato"));
         payer->addWidget(coob, 8, 1);
         place(payer, QStringLiteral("txtIdentificativo"), 7, 2)->setMaximumWidth(60);
         payer->setColumnStretch(0, 2);
@@ -279,23 +292,32 @@ void F24Editor::buildSections(QVBoxLayout *column) {
     QGridLayout *tax = section(QStringLiteral("Sezione Erario ed altro"));
     {
         QWidget *parent = tax->parentWidget();
+        // Both lines show the same captions; the reader says which line each field is on.
         for (int row = 1; row <= 2; ++row) {
             const QString n = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
             const int r = 1 + (row - 1) * 2;
-            place(tax, QStringLiteral("txtTipo") + n, r, 0, 1, QStringLiteral("Tipo:"))->setMaximumWidth(50);
-            place(tax, QStringLiteral("txtElementi") + n, r, 1, 1,
-                  QStringLiteral("Elementi identificativi:"));
-            place(tax, QStringLiteral("txtCodice") + n, r, 2, 1, QStringLiteral("Codice:"))
+            const QString line =
+                row == 1 ? QStringLiteral(" (prima voce)") : QStringLiteral(" (seconda voce)");
+            place(tax, QStringLiteral("txtTipo") + n, r, 0, 1, QStringLiteral("Tipo:"),
+                  QStringLiteral("Tipo") + line)
+                ->setMaximumWidth(50);
+            place(tax, QStringLiteral("txtElementi") + n, r, 1, 1, QStringLiteral("Elementi identificativi:"),
+                  QStringLiteral("Elementi identificativi") + line);
+            place(tax, QStringLiteral("txtCodice") + n, r, 2, 1, QStringLiteral("Codice:"),
+                  QStringLiteral("Codice tributo") + line)
                 ->setMaximumWidth(80);
             auto *codes = picture(QStringLiteral("impCodice") + n,
                                   QStringLiteral("Importa i dati dalla Tabella dei Codici Tributo."),
                                   QStringLiteral("importa"), parent);
+            codes->setAccessibleName(QStringLiteral("Importa i dati dalla Tabella dei Codici Tributo") +
+                                     line);
             connect(codes, &QToolButton::clicked, this, [this, row] { pickTaxCode(row); });
             tax->addWidget(codes, r + 1, 3);
-            place(tax, QStringLiteral("txtAnnoRif") + n, r, 4, 1, QStringLiteral("Anno riferimento:"))
+            place(tax, QStringLiteral("txtAnnoRif") + n, r, 4, 1, QStringLiteral("Anno riferimento:"),
+                  QStringLiteral("Anno riferimento") + line)
                 ->setMaximumWidth(90);
-            place(tax, QStringLiteral("txtImporto") + n, r, 5, 1,
-                  QStringLiteral("Importi a debito versati:"));
+            place(tax, QStringLiteral("txtImporto") + n, r, 5, 1, QStringLiteral("Importi a debito versati:"),
+                  QStringLiteral("Importi a debito versati") + line);
         }
         tax->setColumnStretch(1, 3);
         tax->setColumnStretch(5, 2);

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -41,6 +42,7 @@ QString checkPictureOf(const QString &control) {
 }
 
 struct QuadroText {
+    QString name; // as the reader says it when the focus enters the quadro
     QString hint;
     QString heading;
 };
@@ -48,22 +50,101 @@ struct QuadroText {
 QuadroText quadroText(char quadro) {
     switch (quadro) {
     case 'A':
-        return {QStringLiteral("Visualizza il Quadro A - Dati generali."),
+        return {QStringLiteral("Quadro A - Dati generali"),
+                QStringLiteral("Visualizza il Quadro A - Dati generali."),
                 QStringLiteral("QUADRO A - DATI GENERALI")};
     case 'B':
-        return {QStringLiteral("Visualizza il Quadro B - Soggetti."), QStringLiteral("QUADRO B - SOGGETTI")};
+        return {QStringLiteral("Quadro B - Soggetti"), QStringLiteral("Visualizza il Quadro B - Soggetti."),
+                QStringLiteral("QUADRO B - SOGGETTI")};
     case 'C':
-        return {QStringLiteral("Visualizza il Quadro C - Dati degli immobili."),
+        return {QStringLiteral("Quadro C - Dati degli immobili"),
+                QStringLiteral("Visualizza il Quadro C - Dati degli immobili."),
                 QStringLiteral("QUADRO C - DATI DEGLI IMMOBILI")};
     case 'D':
-        return {QStringLiteral(
+        return {QStringLiteral("Quadro D - Locazione ad uso abitativo e opzione/revoca cedolare secca"),
+                QStringLiteral(
                     "Visualizza il Quadro D - Locazione ad uso abitativo e opzione/revoca cedolare secca."),
                 QStringLiteral("QUADRO D - LOCAZIONE AD USO ABITATIVO E OPZIONE/REVOCA CEDOLARE SECCA")};
     default:
-        return {QStringLiteral(
+        return {QStringLiteral("Quadro E - Locazione con canoni differenti per una o più annualità"),
+                QStringLiteral(
                     "Visualizza il Quadro E - Locazione con canoni differenti per una o più annualità."),
                 QStringLiteral("QUADRO E - LOCAZIONE CON CANONI DIFFERENTI PER UNA O PIU' ANNUALITA'")};
     }
+}
+
+// The name of a section's panel, which the reader says as the focus enters it; none for the
+// header above the quadri.
+QString sectionName(char quadro, int section) {
+    if (quadro == 'H')
+        return QString();
+    if (section == 0)
+        return quadroText(quadro).name;
+    QString name = QStringLiteral("Quadro %1 - Sezione %2")
+                       .arg(QString(QLatin1Char(quadro)), QLatin1String(kRoman[section]));
+    if (quadro == 'B')
+        name +=
+            section == 1 ? QStringLiteral(" - Dati del locatore") : QStringLiteral(" - Dati del conduttore");
+    return name;
+}
+
+QString withoutColon(const QString &caption) {
+    QString stem = Text::trim(caption);
+    if (stem.endsWith(u':'))
+        stem.chop(1);
+    return stem;
+}
+
+// What the reader says for a field whose caption does not tell it apart in its section, or
+// says nothing of what it holds; empty where the caption is enough. The three landlords,
+// tenants and properties and the eight rows of Quadro D repeat their captions: each field
+// adds its landlord, tenant or property as the captions that name one already do ("Cognome
+// 1° Locatore:"), or its row.
+QString spokenNameOf(const Rli::FieldDef &f) {
+    static const QHash<QString, QString> own{
+        {QStringLiteral("txtDurataDAL"), QStringLiteral("Inizio della durata del contratto")},
+        {QStringLiteral("txtDurataAL"), QStringLiteral("Fine della durata del contratto")},
+        {QStringLiteral("txtNomeRic"), QStringLiteral("Nome Richiedente")},
+        {QStringLiteral("txtNomeRap"), QStringLiteral("Nome Rappresentante legale")},
+        {QStringLiteral("txtImpSanzioniReg"), QStringLiteral("Sanzioni dell'imposta di registro")},
+        {QStringLiteral("txtImpInteressiReg"), QStringLiteral("Interessi dell'imposta di registro")},
+        {QStringLiteral("txtImpSanzioni"), QStringLiteral("Sanzioni dell'imposta di bollo")},
+        {QStringLiteral("txtImpInteressi"), QStringLiteral("Interessi dell'imposta di bollo")},
+    };
+    if (const auto it = own.constFind(f.control); it != own.cend())
+        return *it;
+    const QString tail = f.control.right(2);
+    if (!Text::isDigits(tail))
+        return QString();
+    const int n = tail.toInt();
+    QString stem = withoutColon(f.caption);
+    if (f.quadro == 'D') {
+        if (f.control.startsWith(u"txtCodFiscSecca"))
+            return QString(); // "Cod. Fiscale 1° Locatore:"
+        if (f.control.startsWith(u"chkCedNo"))
+            stem = QStringLiteral("Cedolare: No");
+        return stem + QStringLiteral(" riga %1").arg(n);
+    }
+    QString who;
+    if (f.quadro == 'B')
+        who = f.section == 1 ? QStringLiteral("Locatore") : QStringLiteral("Conduttore");
+    else if (f.quadro == 'C')
+        who = QStringLiteral("Immobile");
+    else
+        return QString();
+    const QString one = QStringLiteral("%1° ").arg(n) + who;
+    if (stem.contains(one))
+        return QString();
+    if (stem == u"Prov.")
+        stem = f.quadro == 'B' ? QStringLiteral("Provincia di nascita") : QStringLiteral("Provincia");
+    else if (stem == u"Immobile/Pert.")
+        stem = QStringLiteral("Immobile o pertinenza");
+    else if (stem == u"In via accatast.")
+        stem = QStringLiteral("In via di accatastamento");
+    // "N. Locatore:" of the first landlord is "N. 1° Locatore".
+    if (stem.endsWith(who, Qt::CaseInsensitive))
+        return stem.chopped(who.size()) + one;
+    return stem + u' ' + one;
 }
 
 int chainOf(const Rli::FieldDef &f) {
@@ -389,6 +470,7 @@ QFrame *RliEditor::sectionPanel(char quadro, int section, QWidget *parent) {
         panel->setObjectName(QStringLiteral("panQuadro%1_Sez%2")
                                  .arg(QLatin1Char(quadro))
                                  .arg(section, 2, 10, QLatin1Char('0')));
+    panel->setAccessibleName(sectionName(quadro, section));
     QGridLayout *grid = EditorParts::grid(panel, QMargins(12, 8, 12, 10), 10, 5);
     for (int c = 0; c < kColumns; ++c)
         grid->setColumnStretch(c, 1);
@@ -409,6 +491,7 @@ QFrame *RliEditor::sectionPanel(char quadro, int section, QWidget *parent) {
     for (int i = 0; i < fields.size(); ++i) {
         const Rli::FieldDef &f = fields[i];
         QWidget *control = form().makeControl(f.control, panel);
+        const QString spoken = spokenNameOf(f);
         if (!f.standingFrame.isEmpty())
             standing[f.standingFrame].append(control);
         if (attached(f) && lastBox) {
@@ -439,9 +522,16 @@ QFrame *RliEditor::sectionPanel(char quadro, int section, QWidget *parent) {
             newLine();
         if (f.flag) {
             grid->addWidget(control, row + 1, column, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
+            if (!spoken.isEmpty())
+                control->setAccessibleName(spoken);
         } else {
+            // The caption stays on the screen; where it does not tell the field apart it does
+            // not name it either (a label would win over the field's own name).
             auto *label = new QLabel(f.caption, panel);
-            label->setBuddy(control);
+            if (spoken.isEmpty())
+                label->setBuddy(control);
+            else
+                control->setAccessibleName(spoken);
             label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             grid->addWidget(label, row, column, 1, span, Qt::AlignBottom);
             auto *box = new QHBoxLayout;
@@ -453,7 +543,7 @@ QFrame *RliEditor::sectionPanel(char quadro, int section, QWidget *parent) {
             grid->addLayout(box, row + 1, column, 1, span);
             sizeEdit(control, f.width);
             lastBox = box;
-            lastCaption = Text::trim(f.caption).remove(QLatin1Char(':'));
+            lastCaption = spoken.isEmpty() ? Text::trim(f.caption).remove(QLatin1Char(':')) : spoken;
         }
         column += span;
     }

@@ -10,6 +10,7 @@
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/report/reportoutput.h"
+#include "ui/screenreader.h"
 #include "ui/windowcatalog.h"
 
 #include <QApplication>
@@ -95,6 +96,7 @@ private:
 };
 
 void TestInvoiceEditor::controlsFromTheTables() {
+    ScreenReader::install(); // a named frame is announced as a group
     Windows w;
     InvoiceEditor *e = w.editor();
     QCOMPARE(e->property("className").toString(), QStringLiteral("TfrmFatture"));
@@ -121,6 +123,14 @@ void TestInvoiceEditor::controlsFromTheTables() {
     QVERIFY(e->findChild<QToolButton *>(QStringLiteral("cmdPDF")));
     QCOMPARE(e->findChild<QPushButton *>(QStringLiteral("cmdCalcola"))->text(), QStringLiteral("Calcola"));
     QCOMPARE(controlsWithoutAccessibleName(e), QList<QWidget *>());
+    // The exempt boxes share their status hint, but each is named by its row, as its row's
+    // other fields are; the issuer's and the client's fields say their block.
+    QWidget *exempt = e->form().control(QStringLiteral("chkEs17"));
+    QCOMPARE(spokenName(exempt), QStringLiteral("Esente riga 17"));
+    QCOMPARE(exempt->toolTip(), QStringLiteral("Contrassegna come articolo esente da IVA."));
+    QCOMPARE(spokenGroups(e->form().control(QStringLiteral("txtCapCliente")), e), QStringList{"Cliente"});
+    QCOMPARE(spokenGroups(e->form().control(QStringLiteral("txtCapDitta")), e),
+             QStringList{"Ditta emittente"});
 }
 
 void TestInvoiceEditor::yearWindowOpensTheEditor() {

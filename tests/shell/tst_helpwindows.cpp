@@ -118,6 +118,9 @@ void TestHelpWindows::closeButtonsAndNames() {
     TfrmSplash credits(t.context);
     for (QDialog *dialog : std::initializer_list<QDialog *>{&help, &about, &credits}) {
         QVERIFY2(controlsWithoutAccessibleName(dialog).isEmpty(), qPrintable(dialog->windowTitle()));
+        // A picture that repeats its link is for the mouse: Tab and a reader meet the link once.
+        const QStringList alike = controlsNotToldApart(dialog);
+        QVERIFY2(alike.isEmpty(), qPrintable(alike.join(u'\n')));
         QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("imgLogo")));
         dialog->show();
         auto *close = dialog->findChild<QPushButton *>(QStringLiteral("btnChiudi"));

@@ -223,6 +223,11 @@ void TestStartWindow::italianConventionsAndNames() {
              QStringLiteral("05/03/2026"));
     const QList<QWidget *> unnamed = controlsWithoutAccessibleName(m_start);
     QVERIFY2(unnamed.isEmpty(), unnamed.isEmpty() ? "" : qPrintable(unnamed.first()->objectName()));
+    // A tile's picture says its caption again: Tab and a reader meet each tile once, at its caption.
+    const QStringList alike = controlsNotToldApart(m_start);
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join(u'\n')));
+    for (const TfrmAvvio::Tile &tile : TfrmAvvio::tiles())
+        QVERIFY(m_start->findChild<ClickablePicture *>(tile.captionName)->focusPolicy() & Qt::TabFocus);
     QCOMPARE(m_start->findChild<ClickablePicture *>(QStringLiteral("imgEsci"))->accessibleName(),
              QStringLiteral("Esci dal programma"));
     QCOMPARE(m_start->findChild<ClickablePicture *>(QStringLiteral("btnModelli"))->accessibleName(),

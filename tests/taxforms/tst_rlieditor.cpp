@@ -11,6 +11,7 @@
 #include "taxforms/windows.h"
 #include "ui/checks/checkdialog.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/screenreader.h"
 #include "ui/windowcatalog.h"
 
 #include <QCheckBox>
@@ -40,6 +41,9 @@ private slots:
     void anEmptyArchive();
     void duplicate();
     void theViewFollowsTabsAndSections();
+    void everySectionIsToldApartByAReader();
+    void repeatedCaptionsSayTheirBlock_data();
+    void repeatedCaptionsSayTheirBlock();
     void fieldBehaviour_data();
     void fieldBehaviour();
     void framesKeyRulesAndLengthsComeFromTheTable();
@@ -366,6 +370,80 @@ void TestRliEditor::theViewFollowsTabsAndSections() {
     QCOMPARE(e->text(QStringLiteral("txtCognomeLoc01")), QString());
     QVERIFY(!e->isChecked(QStringLiteral("chkCedSi01")));
     QCOMPARE(e->binding().position(), 0);
+}
+
+// Each quadro and section in turn, as the tabs and the section buttons show them: a reader
+// tells every field from every other one on the screen, and says what each holds.
+void TestRliEditor::everySectionIsToldApartByAReader() {
+    ScreenReader::install(); // a named frame is announced as a group
+    Windows w;
+    RliEditor *e = w.open();
+    const QList<QPair<char, int>> views{{'A', 1}, {'A', 2}, {'A', 3}, {'B', 1},
+                                        {'B', 2}, {'C', 0}, {'D', 0}, {'E', 0}};
+    for (const auto &[quadro, section] : views) {
+        e->showQuadro(quadro);
+        if (section > 0)
+            e->showSection(quadro, section);
+        const QString view = QStringLiteral("%1/%2: ").arg(QLatin1Char(quadro)).arg(section);
+        const QStringList faults = controlsNotToldApart(e);
+        QVERIFY2(faults.isEmpty(), qPrintable(view + faults.join(u'\n')));
+        QStringList unnamed;
+        for (QWidget *u : controlsWithoutAccessibleName(e))
+            unnamed << u->objectName();
+        QVERIFY2(unnamed.isEmpty(), qPrintable(view + unnamed.join(u' ')));
+    }
+}
+
+void TestRliEditor::repeatedCaptionsSayTheirBlock_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("groups");
+    const QString a1 = QStringLiteral("Quadro A - Sezione I");
+    const QString a3 = QStringLiteral("Quadro A - Sezione III");
+    const QString b1 = QStringLiteral("Quadro B - Sezione I - Dati del locatore");
+    const QString b2 = QStringLiteral("Quadro B - Sezione II - Dati del conduttore");
+    const QString c = QStringLiteral("Quadro C - Dati degli immobili");
+    const QString d = QStringLiteral("Quadro D - Locazione ad uso abitativo e opzione/revoca cedolare secca");
+    QTest::newRow("period start") << "txtDurataDAL"
+                                  << "Inizio della durata del contratto" << a1;
+    QTest::newRow("period end") << "txtDurataAL"
+                                << "Fine della durata del contratto" << a1;
+    QTest::newRow("own caption") << "txtDataStipula"
+                                 << "Data stipula:" << a1;
+    QTest::newRow("representative") << "txtNomeRap"
+                                    << "Nome Rappresentante legale" << a3;
+    QTest::newRow("stamp duty cents") << "txtCentSanzioni"
+                                      << "Sanzioni dell'imposta di bollo (decimali)" << a3;
+    QTest::newRow("landlord number") << "txtLocNum02"
+                                     << "N. 2° Locatore" << b1;
+    QTest::newRow("landlord province") << "txtProvLoc03"
+                                       << "Provincia di nascita 3° Locatore" << b1;
+    QTest::newRow("caption names it") << "txtCognomeLoc02"
+                                      << "Cognome 2° Locatore:" << b1;
+    QTest::newRow("landlord box") << "chkCesLoc01"
+                                  << "Cessionario 1° Locatore" << b1;
+    QTest::newRow("tenant kind") << "txtTipoCon02"
+                                 << "Tipo 2° Conduttore" << b2;
+    QTest::newRow("parcel suffix") << "txtParticellaB03"
+                                   << "Particella 3° Immobile (dopo la barra)" << c;
+    QTest::newRow("property box") << "chkAccatasta02"
+                                  << "In via di accatastamento 2° Immobile" << c;
+    QTest::newRow("row share cents") << "txtCentPoss08"
+                                     << "% Possesso riga 8 (decimali)" << d;
+    QTest::newRow("row flat tax no") << "chkCedNo04"
+                                     << "Cedolare: No riga 4" << d;
+}
+
+void TestRliEditor::repeatedCaptionsSayTheirBlock() {
+    QFETCH(QString, control);
+    QFETCH(QString, spoken);
+    QFETCH(QString, groups);
+    ScreenReader::install();
+    Windows w;
+    RliEditor *e = w.open();
+    QWidget *field = e->form().control(control);
+    QCOMPARE(spokenName(field), spoken);
+    QCOMPARE(spokenGroups(field, e), QStringList{groups});
 }
 
 void TestRliEditor::fieldBehaviour_data() {

@@ -74,7 +74,10 @@ QWidget *makeCell(const CardCell &cell, const Form &form, const MakeButton &make
     QWidget *control = Form::makeControl(main, box);
     const int chars = cell.chars < 0 ? charsFor(main.width) : cell.chars;
     sizeControl(control, chars);
-    if (main.kind != FormField::Check) {
+    if (!cell.spoken.isEmpty()) {
+        // A label would win over the control's own name.
+        control->setAccessibleName(cell.spoken);
+    } else if (main.kind != FormField::Check) {
         caption->setBuddy(control);
         control->setAccessibleName(spokenName(main.caption));
     } else {
@@ -94,7 +97,9 @@ QWidget *makeCell(const CardCell &cell, const Form &form, const MakeButton &make
         QWidget *other = Form::makeControl(second, box);
         sizeControl(other, charsFor(second.width));
         // No caption of its own: named after the first control's.
-        const QString first = spokenName(captionText.trimmed().isEmpty() ? main.caption : captionText);
+        const QString first = !cell.spoken.isEmpty()
+                                  ? cell.spoken
+                                  : spokenName(captionText.trimmed().isEmpty() ? main.caption : captionText);
         if (second.kind == FormField::Check)
             other->setAccessibleName(first + u' ' + second.caption);
         else
@@ -148,6 +153,7 @@ void build(QWidget *panel, const QList<CardBlock> &blocks, const Form &form, con
             auto *frame = new QFrame(panel);
             frame->setFrameShape(QFrame::StyledPanel);
             frame->setProperty("cardBox", true);
+            frame->setAccessibleName(block.name);
             rows = new QVBoxLayout(frame);
             rows->setContentsMargins(8, 6, 8, 6);
             rows->setSpacing(2);

@@ -22,6 +22,9 @@ struct CardCell {
     QString separator = {};   // text between the two controls ("," or "/")
     QString suffix = {};      // text after the controls
     QString caption = {};     // replaces the field's caption
+    // What a screen reader says for the control where its caption does not tell it apart
+    // ("Prov." twice on a card); the caption then stays on the screen only.
+    QString spoken = {};
 };
 using CardRow = QList<CardCell>;
 
@@ -29,6 +32,7 @@ struct CardBlock {
     QList<CardRow> rows;
     bool framed = false;   // drawn in a box of its own
     QList<CardRow> side{}; // rows of a second column at the right of a framed box
+    QString name{};        // a framed box: what a screen reader says as the focus enters it
 };
 
 // Key and display rules, by control name: a compact way for a card to fill in its
