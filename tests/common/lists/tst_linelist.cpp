@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #if defined(__linux__)
@@ -30,6 +31,8 @@ private slots:
     void longListsInBlocksOfTheirOwn_data();
     void longListsInBlocksOfTheirOwn();
     void largeBlockGoesBackWhenFreed();
+    void movedFromListIsEmpty_data();
+    void movedFromListIsEmpty();
 };
 
 namespace {
@@ -254,6 +257,98 @@ void TestLineList::largeBlockGoesBackWhenFreed() {
     QCOMPARE(mincore(gone, std::size_t(sysconf(_SC_PAGESIZE)), &resident), -1); // no longer mapped
     QCOMPARE(errno, ENOMEM);
 #endif
+}
+
+// A list moved from, by construction or by assignment, short or long (its buffers in the
+// heap or blocks of their own), is an empty list: whatever is done with it next does what
+// it does with a list never filled, and leaves the list it went to alone.
+void TestLineList::movedFromListIsEmpty_data() {
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("assigned");
+    QTest::addColumn<int>("count");
+    for (const char *then : {"append", "copy", "copy over another", "sort", "write a line", "reserve",
+                             "squeeze", "move again", "clear"}) {
+        for (const bool assigned : {false, true}) {
+            for (const int count : {3, 20000})
+                QTest::addRow("%s, %s from %d lines", then, assigned ? "assigned" : "constructed", count)
+                    << QString::fromLatin1(then) << assigned << count;
+        }
+    }
+}
+
+void TestLineList::movedFromListIsEmpty() {
+    QFETCH(QString, then);
+    QFETCH(bool, assigned);
+    QFETCH(int, count);
+    ListLines source;
+    for (int i = 0; i < count; ++i)
+        source.append(QStringLiteral("Riga %1").arg(i, 5, 10, QChar(u'0')), i + 1);
+    std::optional<ListLines> target;
+    if (assigned) {
+        target.emplace();
+        target->append(QStringLiteral("da sostituire"), 99);
+        *target = std::move(source);
+    } else {
+        target.emplace(std::move(source));
+    }
+    // What a list shows of itself, as one text per line and its longest line's length.
+    const auto shown = [](const ListLines &lines) {
+        QStringList out;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            out.append(QStringLiteral("%1 @%2").arg(lines.line(i)).arg(lines.position(i)));
+        out.append(QStringLiteral("longest %1").arg(lines.longest()));
+        return out;
+    };
+    const QStringList left = shown(source);
+    const bool leftEmpty = source.isEmpty() && source.toList().isEmpty();
+
+    const auto next = [&then, &shown](ListLines &lines) {
+        if (then == u"append") {
+            lines.append(QStringLiteral("Nuova riga"), 7);
+        } else if (then == u"copy") {
+            ListLines copy(lines);
+            copy.append(QStringLiteral("Nella copia"), 8);
+            return shown(copy) + shown(lines);
+        } else if (then == u"copy over another") {
+            ListLines other;
+            other.append(QStringLiteral("Da coprire"), 9);
+            other = lines;
+            other.append(QStringLiteral("Dopo la copia"), 10);
+            return shown(other);
+        } else if (then == u"sort") {
+            lines.sortByLine();
+            lines.append(QStringLiteral("zeta"), 2);
+            lines.append(QStringLiteral("Alfa"), 1);
+            lines.sortByLine();
+        } else if (then == u"write a line") {
+            char *to = lines.beginLine(8);
+            std::memcpy(to, "scritta", 7);
+            lines.endLine(7, 11);
+        } else if (then == u"reserve") {
+            lines.reserve(20000, 60);
+            lines.append(QStringLiteral("Dopo la riserva"), 12);
+        } else if (then == u"squeeze") {
+            lines.squeeze();
+            lines.append(QStringLiteral("Dopo"), 13);
+            lines.squeeze();
+        } else if (then == u"move again") {
+            ListLines moved(std::move(lines));
+            lines.append(QStringLiteral("Di nuovo"), 14);
+            return shown(moved) + shown(lines);
+        } else if (then == u"clear") {
+            lines.clear();
+            lines.append(QStringLiteral("Dopo lo svuotamento"), 15);
+        }
+        return shown(lines);
+    };
+    ListLines empty;
+    QCOMPARE(next(source), next(empty));
+    QCOMPARE(left, QStringList{QStringLiteral("longest 0")});
+    QVERIFY(leftEmpty);
+    // The lines went whole to the list moved to.
+    QCOMPARE(target->size(), qsizetype(count));
+    QCOMPARE(target->line(count - 1), QStringLiteral("Riga %1").arg(count - 1, 5, 10, QChar(u'0')));
+    QCOMPARE(target->position(0), 1);
 }
 
 QTEST_MAIN(TestLineList)
