@@ -238,7 +238,7 @@ void TestLineList::largeBlockGoesBackWhenFreed() {
     block[0] = 'a';
     auto *shrunk = static_cast<char *>(LargeBlock::resize(block, large, LargeBlock::kThreshold + 1, large));
     if (LargeBlock::kOwnBlocks)
-        QCOMPARE(shrunk, block); // a large block that stays large shrinks where it is
+        QCOMPARE(static_cast<void *>(shrunk), block); // a large block that stays large shrinks where it is
     QCOMPARE(shrunk[LargeBlock::kThreshold], 'x');
     auto *grown = static_cast<char *>(LargeBlock::resize(shrunk, LargeBlock::kThreshold + 1, large, 10));
     QVERIFY(grown);
