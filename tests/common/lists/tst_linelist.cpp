@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -31,6 +32,9 @@ private slots:
     void longListsInBlocksOfTheirOwn_data();
     void longListsInBlocksOfTheirOwn();
     void largeBlockGoesBackWhenFreed();
+    void largeBlockGivesBackItsTail_data();
+    void largeBlockGivesBackItsTail();
+    void squeezedListGivesBackItsTail();
     void movedFromListIsEmpty_data();
     void movedFromListIsEmpty();
 };
@@ -53,6 +57,22 @@ QList<ListEntry> referenceOrder(QList<ListEntry> entries) {
     });
     return entries;
 }
+
+constexpr std::size_t kHugePage = std::size_t(1) << 21;
+
+bool onHugePage(const void *block) {
+    return reinterpret_cast<std::uintptr_t>(block) % kHugePage == 0;
+}
+
+#if defined(__linux__)
+// Whether the page that holds `at` is mapped (resident or not).
+bool mapped(const char *at) {
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    unsigned char resident = 0;
+    return mincore(reinterpret_cast<void *>(reinterpret_cast<std::uintptr_t>(at) & ~(page - 1)), page,
+                   &resident) == 0;
+}
+#endif
 
 } // namespace
 
@@ -256,6 +276,73 @@ void TestLineList::largeBlockGoesBackWhenFreed() {
     unsigned char resident = 0;
     QCOMPARE(mincore(gone, std::size_t(sysconf(_SC_PAGESIZE)), &resident), -1); // no longer mapped
     QCOMPARE(errno, ENOMEM);
+#endif
+}
+
+// A large block that shrinks where it is gives the huge pages past its new size back to the
+// system at once: the memory a filtered list did not use is not held while it is open.
+void TestLineList::largeBlockGivesBackItsTail_data() {
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("to");
+    QTest::newRow("three huge pages to a few hundred KiB") << qint64(2 * kHugePage + 1) << qint64(300000);
+    QTest::newRow("three huge pages to two") << qint64(5 * kHugePage / 2) << qint64(2 * kHugePage - 7);
+    QTest::newRow("two huge pages to one") << qint64(kHugePage + 1) << qint64(kHugePage);
+}
+
+void TestLineList::largeBlockGivesBackItsTail() {
+#if defined(__linux__)
+    if (!LargeBlock::kOwnBlocks)
+        QSKIP("on the heap in the sanitizer build");
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::size_t had = (std::size_t(from) + kHugePage - 1) / kHugePage * kHugePage;
+    const std::size_t has = (std::size_t(to) + kHugePage - 1) / kHugePage * kHugePage;
+    auto *block = static_cast<char *>(LargeBlock::allocate(std::size_t(from)));
+    QVERIFY(block);
+    QVERIFY(onHugePage(block));
+    std::memset(block, 'x', std::size_t(from));
+    block[0] = 'a';
+    auto *shrunk =
+        static_cast<char *>(LargeBlock::resize(block, std::size_t(from), std::size_t(to), std::size_t(to)));
+    QCOMPARE(static_cast<void *>(shrunk), block);
+    QCOMPARE(QByteArray(shrunk, 3), QByteArray("axx"));
+    QCOMPARE(shrunk[to - 1], 'x');
+    // What it keeps is still mapped, to the end of its last huge page; the rest is not.
+    QVERIFY(mapped(shrunk));
+    QVERIFY(mapped(shrunk + has - page));
+    for (std::size_t at = has; at < had; at += page)
+        QVERIFY2(!mapped(shrunk + at), qPrintable(QStringLiteral("page at %1 still mapped").arg(at)));
+    LargeBlock::release(shrunk, std::size_t(to));
+#else
+    QSKIP("large blocks are blocks of their own on Linux only");
+#endif
+}
+
+// The same through a list: reserved for a whole archive, a few hundred KiB of it listed,
+// squeezed; its text stays where it is and holds no more than its huge page.
+void TestLineList::squeezedListGivesBackItsTail() {
+#if defined(__linux__)
+    if (!LargeBlock::kOwnBlocks)
+        QSKIP("on the heap in the sanitizer build");
+    ListLines lines;
+    lines.reserve(30000, 200); // three huge pages; the rows are kept as they are
+    for (int i = 0; i < 20000; ++i)
+        lines.append(QStringLiteral("Riga %1 Via Roma").arg(i, 6, 10, QChar(u'0')), i + 1);
+    const char *text = lines.bytes(0).data();
+    QVERIFY(onHugePage(text));
+    QVERIFY(mapped(text + 3 * kHugePage - 1));
+    lines.squeeze();
+    const bool kept = mapped(text + kHugePage - 1);
+    const bool after = mapped(text + kHugePage);
+    const bool last = mapped(text + 3 * kHugePage - 1);
+    QCOMPARE(static_cast<const void *>(lines.bytes(0).data()), text);
+    QVERIFY(kept);
+    QVERIFY(!after);
+    QVERIFY(!last);
+    QCOMPARE(lines.line(19999), QStringLiteral("Riga 019999 Via Roma"));
+#else
+    QSKIP("large blocks are blocks of their own on Linux only");
 #endif
 }
 
