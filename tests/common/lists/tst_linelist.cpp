@@ -20,6 +20,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
+#if defined(CASALVO_LARGEBLOCK_WATCHED)
+#include <sanitizer/asan_interface.h>
+#endif
 
 class TestLineList : public QObject {
     Q_OBJECT
@@ -35,6 +38,7 @@ private slots:
     void largeBlockGivesBackItsTail_data();
     void largeBlockGivesBackItsTail();
     void squeezedListGivesBackItsTail();
+    void largeBlockSlackIsOffLimits();
     void movedFromListIsEmpty_data();
     void movedFromListIsEmpty();
 };
@@ -268,8 +272,6 @@ void TestLineList::largeBlockGoesBackWhenFreed() {
     QCOMPARE(QByteArray(small, 3), QByteArray("axx"));
     LargeBlock::release(small, 64);
 #if defined(__linux__)
-    if (!LargeBlock::kOwnBlocks)
-        return; // on the heap, for the sanitizer to watch
     auto *gone = static_cast<char *>(LargeBlock::allocate(large));
     std::memset(gone, 1, large);
     LargeBlock::release(gone, large);
@@ -291,8 +293,6 @@ void TestLineList::largeBlockGivesBackItsTail_data() {
 
 void TestLineList::largeBlockGivesBackItsTail() {
 #if defined(__linux__)
-    if (!LargeBlock::kOwnBlocks)
-        QSKIP("on the heap in the sanitizer build");
     QFETCH(qint64, from);
     QFETCH(qint64, to);
     const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
@@ -323,8 +323,6 @@ void TestLineList::largeBlockGivesBackItsTail() {
 // squeezed; its text stays where it is and holds no more than its huge page.
 void TestLineList::squeezedListGivesBackItsTail() {
 #if defined(__linux__)
-    if (!LargeBlock::kOwnBlocks)
-        QSKIP("on the heap in the sanitizer build");
     ListLines lines;
     lines.reserve(30000, 200); // three huge pages; the rows are kept as they are
     for (int i = 0; i < 20000; ++i)
@@ -343,6 +341,57 @@ void TestLineList::squeezedListGivesBackItsTail() {
     QCOMPARE(lines.line(19999), QStringLiteral("Riga 019999 Via Roma"));
 #else
     QSKIP("large blocks are blocks of their own on Linux only");
+#endif
+}
+
+// A block begins on a huge page in every build. In the sanitizer build the bytes asked for
+// are open to the program and the rest of its huge pages is off-limits, as the block is
+// made, grown and shrunk where it is or moved; nothing stays marked once it is given back.
+void TestLineList::largeBlockSlackIsOffLimits() {
+    if (!LargeBlock::kOwnBlocks)
+        QSKIP("large blocks are blocks of their own on Linux only");
+    struct Step {
+        const char *what;
+        std::size_t bytes;
+        bool stays; // where it was
+    };
+    const Step steps[] = {
+        {"made", 300001, false},
+        {"grown where it is", 700003, true},
+        {"grown past its huge page", 2 * kHugePage + 5, false},
+        {"shrunk where it is, a huge page given back", kHugePage - 3, true},
+        {"shrunk to the size line", LargeBlock::kThreshold, true},
+    };
+    char *block = nullptr;
+    std::size_t bytes = 0;
+    for (const Step &step : steps) {
+        char *was = block;
+        block = static_cast<char *>(LargeBlock::resize(block, bytes, step.bytes, bytes));
+        QVERIFY2(block, step.what);
+        if (step.stays)
+            QVERIFY2(block == was, step.what);
+        QVERIFY2(onHugePage(block), step.what);
+        std::memset(block + std::min(bytes, step.bytes), 'x', step.bytes - std::min(bytes, step.bytes));
+        const std::size_t end = (step.bytes + kHugePage - 1) / kHugePage * kHugePage;
+#if defined(CASALVO_LARGEBLOCK_WATCHED)
+        QVERIFY2(!__asan_region_is_poisoned(block, step.bytes), step.what);
+        for (std::size_t at = step.bytes; at < end; at += at < step.bytes + 16 ? 1 : 4096)
+            QVERIFY2(__asan_address_is_poisoned(block + at), step.what);
+        QVERIFY2(__asan_address_is_poisoned(block + end - 1), step.what);
+        // Pages that were the block's and are given back carry no mark.
+        if (step.stays && bytes > step.bytes) {
+            const std::size_t had = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+            if (had > end)
+                QVERIFY2(!__asan_region_is_poisoned(block + end, had - end), step.what);
+        }
+#else
+        (void)end;
+#endif
+        bytes = step.bytes;
+    }
+    LargeBlock::release(block, bytes);
+#if defined(CASALVO_LARGEBLOCK_WATCHED)
+    QVERIFY(!__asan_region_is_poisoned(block, kHugePage));
 #endif
 }
 
