@@ -8,6 +8,9 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(CASALVO_LARGEBLOCK_WATCHED)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace LargeBlock {
 
@@ -22,6 +25,22 @@ std::size_t huge(std::size_t bytes) {
 bool isLarge(std::size_t bytes) {
     return kOwnBlocks && bytes >= kThreshold;
 }
+
+// What the sanitizer lets the program touch of a block: its first `bytes`, not the rest of
+// its huge pages. Pages are unwatched before they are unmapped, so that no mark outlives
+// them on memory mapped there later. Nothing outside the sanitizer build.
+#if defined(CASALVO_LARGEBLOCK_WATCHED)
+void unwatch(void *at, std::size_t bytes) {
+    ASAN_UNPOISON_MEMORY_REGION(at, bytes);
+}
+void watch(void *block, std::size_t bytes) {
+    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+    ASAN_POISON_MEMORY_REGION(static_cast<char *>(block) + bytes, huge(bytes) - bytes);
+}
+#else
+void unwatch(void *, std::size_t) {}
+void watch(void *, std::size_t) {}
+#endif
 
 } // namespace
 
@@ -44,6 +63,7 @@ void *allocate(std::size_t bytes) {
         munmap(reinterpret_cast<void *>(start + length), after);
     // Only advice: where the system has no huge pages, the block is made of small ones.
     madvise(reinterpret_cast<void *>(start), length, MADV_HUGEPAGE);
+    watch(reinterpret_cast<void *>(start), bytes);
     return reinterpret_cast<void *>(start);
 #else
     return nullptr;
@@ -58,6 +78,7 @@ void release(void *block, std::size_t bytes) {
         return;
     }
 #if defined(__linux__)
+    unwatch(block, huge(bytes));
     munmap(block, huge(bytes));
 #endif
 }
@@ -68,8 +89,11 @@ void *resize(void *block, std::size_t old, std::size_t bytes, std::size_t keep) 
         return allocate(bytes);
 #if defined(__linux__)
     if (isLarge(old) && isLarge(bytes) && huge(bytes) <= huge(old)) {
-        if (huge(bytes) < huge(old))
+        if (huge(bytes) < huge(old)) {
+            unwatch(static_cast<char *>(block) + huge(bytes), huge(old) - huge(bytes));
             munmap(static_cast<char *>(block) + huge(bytes), huge(old) - huge(bytes));
+        }
+        watch(block, bytes);
         return block;
     }
 #endif

@@ -16,19 +16,23 @@ namespace LargeBlock {
 // From this size on a buffer is a block of its own, made of whole huge pages.
 inline constexpr std::size_t kThreshold = std::size_t(1) << 18;
 
-// Whether large buffers are blocks of their own here: on Linux, except in the sanitizer
-// build, where every buffer stays on the heap for the sanitizer to watch its bounds.
-#if defined(__SANITIZE_ADDRESS__)
-#define CASALVO_LARGEBLOCK_ON_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CASALVO_LARGEBLOCK_ON_HEAP 1
-#endif
-#endif
-#if defined(__linux__) && !defined(CASALVO_LARGEBLOCK_ON_HEAP)
+// Whether large buffers are blocks of their own here: on Linux.
+#if defined(__linux__)
 inline constexpr bool kOwnBlocks = true;
 #else
 inline constexpr bool kOwnBlocks = false;
+#endif
+
+// Whether AddressSanitizer watches this build. A block is then the same as in any other
+// build, and the slack between the bytes asked for and the end of its huge pages is marked
+// off-limits to the sanitizer, so that an overrun into it is reported as one into the heap
+// would be.
+#if defined(__SANITIZE_ADDRESS__)
+#define CASALVO_LARGEBLOCK_WATCHED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CASALVO_LARGEBLOCK_WATCHED 1
+#endif
 #endif
 
 // Nothing when the system has no memory to give.

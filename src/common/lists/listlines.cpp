@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <utility>
 
 ListLines::ListLines(const ListLines &other) {
     *this = other;
@@ -21,6 +22,22 @@ ListLines &ListLines::operator=(const ListLines &other) {
     m_used = other.m_used;
     m_rows = other.m_rows;
     m_longest = other.m_longest;
+    return *this;
+}
+
+ListLines::ListLines(ListLines &&other) noexcept
+    : m_text(std::move(other.m_text)), m_used(std::exchange(other.m_used, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0)), m_rows(std::exchange(other.m_rows, Rows())),
+      m_longest(std::exchange(other.m_longest, 0)) {}
+
+ListLines &ListLines::operator=(ListLines &&other) noexcept {
+    if (this == &other)
+        return *this;
+    m_text = std::move(other.m_text);
+    m_used = std::exchange(other.m_used, 0);
+    m_capacity = std::exchange(other.m_capacity, 0);
+    m_rows = std::exchange(other.m_rows, Rows());
+    m_longest = std::exchange(other.m_longest, 0);
     return *this;
 }
 

@@ -23,8 +23,9 @@ public:
     ListLines() = default;
     ListLines(const ListLines &other);
     ListLines &operator=(const ListLines &other);
-    ListLines(ListLines &&other) noexcept = default;
-    ListLines &operator=(ListLines &&other) noexcept = default;
+    // The list moved from is left empty, ready to be filled again.
+    ListLines(ListLines &&other) noexcept;
+    ListLines &operator=(ListLines &&other) noexcept;
 
     qsizetype size() const { return qsizetype(m_rows.size()); }
     bool isEmpty() const { return m_rows.empty(); }
