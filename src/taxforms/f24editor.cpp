@@ -235,10 +235,7 @@ void F24Editor::buildSections(QVBoxLayout *column) {
         QWidget *parent = grid->parentWidget();
         QWidget *control = form().makeControl(name, parent);
         auto *label = new QLabel(caption.isEmpty() ? form().field(name)->caption : caption, parent);
-        if (spoken.isEmpty())
-            label->setBuddy(control);
-        else
-            control->setAccessibleName(spoken);
+        nameByCaption(label, control, spoken);
         grid->addWidget(label, row, column, 1, span);
         grid->addWidget(control, row + 1, column, 1, span);
         return control;

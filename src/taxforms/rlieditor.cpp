@@ -526,12 +526,9 @@ QFrame *RliEditor::sectionPanel(char quadro, int section, QWidget *parent) {
                 control->setAccessibleName(spoken);
         } else {
             // The caption stays on the screen; where it does not tell the field apart it does
-            // not name it either (a label would win over the field's own name).
+            // not name it either.
             auto *label = new QLabel(f.caption, panel);
-            if (spoken.isEmpty())
-                label->setBuddy(control);
-            else
-                control->setAccessibleName(spoken);
+            nameByCaption(label, control, spoken);
             label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             grid->addWidget(label, row, column, 1, span, Qt::AlignBottom);
             auto *box = new QHBoxLayout;

@@ -271,6 +271,13 @@ QString spokenName(QWidget *control) {
     return labels.isEmpty() ? spoken->text(QAccessible::Name) : labels.join(u' ');
 }
 
+void nameByCaption(QLabel *caption, QWidget *control, const QString &spoken) {
+    if (spoken.isEmpty())
+        caption->setBuddy(control);
+    else
+        control->setAccessibleName(spoken);
+}
+
 QStringList spokenGroups(QWidget *control, QWidget *root) {
     QStringList groups;
     for (QWidget *w = control->parentWidget(); w && w != root; w = w->parentWidget()) {

@@ -64,6 +64,11 @@ QString spokenName(QWidget *control);
 // `control` (a frame or a group box with a name), from the outermost one inside `root`.
 QStringList spokenGroups(QWidget *control, QWidget *root);
 
+// Names `control` by the caption shown beside it (the label becomes its buddy), or, where
+// that caption does not tell it apart from another control of its window, by `spoken` alone:
+// a screen reader would say the label and never the control's own name.
+void nameByCaption(QLabel *caption, QWidget *control, const QString &spoken = {});
+
 // A drop-down's choice as a screen reader reads it: the text of its edit, where it has one;
 // else its own text, which a reader says on focus, and the selected item of its list, which
 // it says when the choice changes: nothing where the two differ.

@@ -184,9 +184,6 @@ std::function<void(QAccessibleEvent *)> &reader() {
     return tell;
 }
 
-// The platform's bridge listens only while no handler is installed.
-void tellBridge(QAccessibleEvent *event);
-
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
@@ -203,6 +200,7 @@ void tellInOrder(QAccessibleEvent *event) {
     }
 }
 
+// The platform's bridge listens only while no handler is installed.
 void tellBridge(QAccessibleEvent *event) {
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
