@@ -1,6 +1,7 @@
 #include "ui/dropdown.h"
 
 #include "ui/accessiblefactory.h"
+#include "ui/accessibletext.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -38,6 +39,21 @@ public:
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint &) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                             int *end) const override {
+        return AccessibleText::piece(choice(), offset == -2 ? 0 : offset, type, AccessibleText::Piece::Before,
+                                     start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                            int *end) const override {
+        return AccessibleText::piece(choice(), offset == -2 ? 0 : offset, type, AccessibleText::Piece::After,
+                                     start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                         int *end) const override {
+        return AccessibleText::piece(choice(), offset == -2 ? 0 : offset, type, AccessibleText::Piece::At,
+                                     start, end);
+    }
     QString attributes(int, int *start, int *end) const override {
         *start = 0;
         *end = characterCount();

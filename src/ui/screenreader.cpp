@@ -1,6 +1,7 @@
 #include "ui/screenreader.h"
 
 #include "ui/accessiblefactory.h"
+#include "ui/accessibletext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,6 +10,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSpinBox>
+#include <QStyle>
 #include <QValidator>
 
 namespace {
@@ -24,6 +27,31 @@ public:
         return frame->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::Grouping;
     }
 };
+
+// A secret field (a password) tells a reader how many characters it holds, never which:
+// the toolkit's own events carry every character typed, and any client on the bus hears
+// them, a screen reader speaking each one aloud.
+namespace SecretText {
+
+bool isSecret(const QObject *object) {
+    const auto *edit = qobject_cast<const QLineEdit *>(object);
+    return edit && edit->echoMode() != QLineEdit::Normal;
+}
+
+// As many masks as `text` has characters: the field's own mask, or nothing where it shows
+// nothing at all.
+QString masked(const QLineEdit *edit, const QString &text) {
+    if (edit->echoMode() == QLineEdit::NoEcho)
+        return QString();
+    const QChar mask(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit));
+    return QString(text.size(), mask.isNull() ? QChar(u'*') : mask);
+}
+
+QString shown(const QLineEdit *edit) {
+    return isSecret(edit) ? masked(edit, edit->text()) : edit->text();
+}
+
+} // namespace SecretText
 
 // A one-line field as the toolkit's own interface gives it, but for the attributes of its
 // text: the toolkit's say that no run of text holds more than nothing, and a reader that
@@ -45,12 +73,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         QString str;
-        if (t == QAccessible::Value) {
-            if (edit()->echoMode() == QLineEdit::Normal)
-                str = edit()->text();
-            else if (edit()->echoMode() != QLineEdit::NoEcho)
-                str = QString(edit()->text().size(), u'*');
-        }
+        if (t == QAccessible::Value)
+            str = shown();
         if (str.isEmpty())
             str = QAccessibleWidget::text(t);
         if (str.isEmpty() && t == QAccessible::Description)
@@ -78,11 +102,9 @@ public:
         return state;
     }
 
-    // Text: nothing of a secret.
-    QString text(int start, int end) const override {
-        return secret() ? QString() : edit()->text().mid(start, end - start);
-    }
-    int characterCount() const override { return int(edit()->text().size()); }
+    // Text: of a secret, only as many masks as it has characters.
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
     QString attributes(int offset, int *start, int *end) const override {
         const int count = characterCount();
         *start = count > 0 && offset >= 0 && offset <= count ? 0 : offset;
@@ -91,21 +113,18 @@ public:
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                              int *end) const override {
-        if (secret())
-            return none(start, end);
-        return QAccessibleTextInterface::textBeforeOffset(caretIfAsked(offset), type, start, end);
+        return AccessibleText::piece(shown(), caretIfAsked(offset), type, AccessibleText::Piece::Before,
+                                     start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                             int *end) const override {
-        if (secret())
-            return none(start, end);
-        return QAccessibleTextInterface::textAfterOffset(caretIfAsked(offset), type, start, end);
+        return AccessibleText::piece(shown(), caretIfAsked(offset), type, AccessibleText::Piece::After, start,
+                                     end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                          int *end) const override {
-        if (secret())
-            return none(start, end);
-        return QAccessibleTextInterface::textAtOffset(caretIfAsked(offset), type, start, end);
+        return AccessibleText::piece(shown(), caretIfAsked(offset), type, AccessibleText::Piece::At, start,
+                                     end);
     }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
@@ -154,12 +173,9 @@ public:
 
 private:
     QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
-    bool secret() const { return edit()->echoMode() != QLineEdit::Normal; }
+    // The field's text as a reader may have it: a secret as masks, one a character.
+    QString shown() const { return SecretText::shown(edit()); }
     int caretIfAsked(int offset) const { return offset == -2 ? cursorPosition() : offset; }
-    static QString none(int *start, int *end) {
-        *start = *end = -1;
-        return QString();
-    }
     // What the field would take from typing: what its filter lets through, no longer
     // than its length.
     bool takes(QString text) const {
@@ -171,6 +187,97 @@ private:
         if (takes(text))
             edit()->setText(fitted(text));
     }
+};
+
+// A spin box (the copies prompt, the calendar's year) as the toolkit gives it, but for its
+// text, which is its edit's, read through the edit's own interface above: the toolkit's
+// answer for a word at the end of the text never returned either.
+class SpinBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleValueInterface,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+public:
+    explicit SpinBoxAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::SpinBox) {
+        addControllingSignal(QStringLiteral("valueChanged(int)"));
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
+    }
+
+    // Value.
+    QVariant currentValue() const override { return spin()->value(); }
+    void setCurrentValue(const QVariant &value) override { spin()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return spin()->maximum(); }
+    QVariant minimumValue() const override { return spin()->minimum(); }
+    QVariant minimumStepSize() const override { return spin()->singleStep(); }
+
+    // Actions: one step up or down.
+    QStringList actionNames() const override {
+        return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override {
+        if (action == increaseAction())
+            box()->stepUp();
+        else if (action == decreaseAction())
+            box()->stepDown();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    // Text: the edit's.
+    QString text(int start, int end) const override { return edit()->text(start, end); }
+    int characterCount() const override { return edit()->characterCount(); }
+    QString attributes(int offset, int *start, int *end) const override {
+        return edit()->attributes(offset, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                             int *end) const override {
+        return edit()->textBeforeOffset(offset, type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                            int *end) const override {
+        return edit()->textAfterOffset(offset, type, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                         int *end) const override {
+        return edit()->textAtOffset(offset, type, start, end);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    int selectionCount() const override { return edit()->selectionCount(); }
+    void selection(int index, int *start, int *end) const override { edit()->selection(index, start, end); }
+    void addSelection(int start, int end) override { edit()->addSelection(start, end); }
+    void removeSelection(int index) override { edit()->removeSelection(index); }
+    void setSelection(int index, int start, int end) override { edit()->setSelection(index, start, end); }
+    QRect characterRect(int offset) const override { return edit()->characterRect(offset); }
+    int offsetAtPoint(const QPoint &point) const override { return edit()->offsetAtPoint(point); }
+    void scrollToSubstring(int start, int end) override { edit()->scrollToSubstring(start, end); }
+
+    void deleteText(int start, int end) override { editable()->deleteText(start, end); }
+    void insertText(int offset, const QString &text) override { editable()->insertText(offset, text); }
+    void replaceText(int start, int end, const QString &text) override {
+        editable()->replaceText(start, end, text);
+    }
+
+private:
+    QAbstractSpinBox *box() const { return static_cast<QAbstractSpinBox *>(widget()); }
+    QSpinBox *spin() const { return static_cast<QSpinBox *>(widget()); }
+    QAccessibleInterface *field() const {
+        return QAccessible::queryAccessibleInterface(box()->findChild<QLineEdit *>());
+    }
+    QAccessibleTextInterface *edit() const { return field()->textInterface(); }
+    QAccessibleEditableTextInterface *editable() const { return field()->editableTextInterface(); }
 };
 
 // The control whose focus has been told; its cursor may be told from then on.
@@ -214,6 +321,7 @@ namespace ScreenReader {
 void install(std::function<void(QAccessibleEvent *)> tell) {
     installAccessibleInterface<QFrame, FrameAccessible>();
     installAccessibleInterface<QLineEdit, LineEditAccessible>();
+    installAccessibleInterface<QSpinBox, SpinBoxAccessible>();
     reader() = tell ? std::move(tell) : tellBridge;
     QAccessible::installUpdateHandler(tellInOrder);
 }

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -136,14 +137,15 @@ void TestScreenReader::aFieldsTextIsOneRun() {
     int start = -1, end = -1;
     QCOMPARE(text->textAtOffset(4, QAccessible::LineBoundary, &start, &end), QStringLiteral("2026"));
 
-    // A secret is never read out, by run or by line.
+    // A secret is read as masks, one a character, by run, by line and as a value.
     QLineEdit password(QStringLiteral("girasole"));
     password.setEchoMode(QLineEdit::Password);
+    const QString masks(8, QChar(password.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter)));
     QAccessibleInterface *secret = QAccessible::queryAccessibleInterface(&password);
     QVERIFY(secret->state().passwordEdit);
-    QCOMPARE(secret->textInterface()->text(0, 8), QString());
-    QCOMPARE(secret->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QString());
-    QCOMPARE(secret->text(QAccessible::Value), QStringLiteral("********"));
+    QCOMPARE(secret->textInterface()->text(0, 8), masks);
+    QCOMPARE(secret->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end), masks);
+    QCOMPARE(secret->text(QAccessible::Value), masks);
 
     // Text a reader's user sets goes through the field's own filter and length.
     QLineEdit digits;

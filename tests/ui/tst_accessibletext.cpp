@@ -1,0 +1,188 @@
+#include "ui/dropdown.h"
+#include "ui/screenreader.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+// Every piece of a field's text a screen reader may ask for, answered at once: a request
+// that never returns stops the whole program (a word asked at the end of "2026", as a reader
+// does on Ctrl+Left, did).
+namespace {
+
+// Ends the test run, naming the request, when a request has not returned in time.
+class Watchdog {
+public:
+    Watchdog()
+        : m_thread([this] {
+              std::unique_lock lock(m_mutex);
+              while (!m_done) {
+                  const unsigned long before = m_asked;
+                  if (m_wake.wait_for(lock, std::chrono::seconds(5),
+                                      [&] { return m_done || m_asked != before; }))
+                      continue;
+                  std::fprintf(stderr, "FAIL: no answer within 5 s to %s\n", m_request.c_str());
+                  std::fflush(stderr);
+                  std::abort();
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void asking(const QString &request) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_request = request.toStdString();
+            ++m_asked;
+        }
+        m_wake.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::string m_request;
+    unsigned long m_asked = 0;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+const char *boundaryName(QAccessible::TextBoundaryType type) {
+    switch (type) {
+    case QAccessible::CharBoundary:
+        return "character";
+    case QAccessible::WordBoundary:
+        return "word";
+    case QAccessible::SentenceBoundary:
+        return "sentence";
+    case QAccessible::ParagraphBoundary:
+        return "paragraph";
+    case QAccessible::LineBoundary:
+        return "line";
+    case QAccessible::NoBoundary:
+        return "no boundary";
+    }
+    return "?";
+}
+
+} // namespace
+
+class TestAccessibleText : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        ScreenReader::install([](QAccessibleEvent *) {});
+    }
+    void everyRequestIsAnswered_data();
+    void everyRequestIsAnswered();
+};
+
+void TestAccessibleText::everyRequestIsAnswered_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("one character") << QStringLiteral("7");
+    QTest::newRow("blanks only") << QStringLiteral("   ");
+    QTest::newRow("year") << QStringLiteral("2026");
+    QTest::newRow("words and sentences") << QStringLiteral("Via Roma, 12. Scala B  ");
+    QTest::newRow("accents and signs") << QStringLiteral("Città € 1.250,00 l'anno");
+    QTest::newRow("beyond one unit") << QStringLiteral("a\U0001F600b");
+    QTest::newRow("full width") << QString(100, u'W');
+}
+
+void TestAccessibleText::everyRequestIsAnswered() {
+    QFETCH(QString, text);
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    field->setMaxLength(100);
+    auto *province = new DropDown(&window);
+    province->setEditable(true);
+    auto *month = new DropDown(&window);
+    month->addItem(text);
+    auto *copies = new QSpinBox(&window);
+    copies->setRange(0, 9);
+    copies->setSpecialValueText(text);
+    field->setText(text);
+    province->lineEdit()->setText(text);
+
+    // The copies prompt's spin box shows the text only where it can (never empty).
+    struct Asked {
+        const char *kind;
+        QWidget *widget;
+        QString text;
+    };
+    const QList<Asked> fields{{"one-line field", field, text},
+                              {"drop-down edit", province->lineEdit(), text},
+                              {"drop-down", month, text},
+                              {"spin box", copies, copies->text()}};
+    const QList<QAccessible::TextBoundaryType> boundaries{
+        QAccessible::CharBoundary, QAccessible::WordBoundary,      QAccessible::SentenceBoundary,
+        QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
+    Watchdog watchdog;
+    for (const Asked &asked : fields) {
+        const char *kind = asked.kind;
+        const QString &shown = asked.text;
+        const int length = int(shown.size());
+        QAccessibleTextInterface *reader =
+            QAccessible::queryAccessibleInterface(asked.widget)->textInterface();
+        QVERIFY2(reader, kind);
+        const int count = reader->characterCount();
+        const QString all = reader->text(0, count);
+        QCOMPARE(all, shown);
+        for (QAccessible::TextBoundaryType boundary : boundaries) {
+            const QString where =
+                QStringLiteral("%1, %2").arg(QLatin1String(kind), QLatin1String(boundaryName(boundary)));
+            for (int offset : {-2, -1, 0, 1, length / 2, length - 1, length, length + 1, length + 40}) {
+                for (int which = 0; which < 3; ++which) {
+                    const QString request = QStringLiteral("%1 %2 offset %3 of \"%4\"")
+                                                .arg(where, QLatin1String(which == 0   ? "at"
+                                                                          : which == 1 ? "before"
+                                                                                       : "after"))
+                                                .arg(offset)
+                                                .arg(shown);
+                    watchdog.asking(request);
+                    int start = -7, end = -7;
+                    const QString piece = which == 0 ? reader->textAtOffset(offset, boundary, &start, &end)
+                                          : which == 1
+                                              ? reader->textBeforeOffset(offset, boundary, &start, &end)
+                                              : reader->textAfterOffset(offset, boundary, &start, &end);
+                    // What is returned is the text between the offsets returned.
+                    QVERIFY2(start != -7 && end != -7, qPrintable(request));
+                    if (start >= 0)
+                        QVERIFY2(start <= end && end <= length && piece == shown.mid(start, end - start),
+                                 qPrintable(request));
+                    else
+                        QVERIFY2(piece.isEmpty(), qPrintable(request));
+                    // A piece asked for inside the text holds the offset.
+                    if (which == 0 && offset >= 0 && offset < length)
+                        QVERIFY2(start <= offset && offset < end, qPrintable(request));
+                }
+            }
+            // Moving piece by piece from the start, as a reader moves, reads the whole text.
+            QString read;
+            int start = 0, end = 0;
+            for (int at = 0, steps = 0; at < length && steps <= length; ++steps) {
+                read += reader->textAtOffset(at, boundary, &start, &end);
+                QVERIFY2(end > at, qPrintable(where));
+                at = end;
+            }
+            QCOMPARE(read, shown);
+        }
+    }
+}
+
+QTEST_MAIN(TestAccessibleText)
+#include "tst_accessibletext.moc"
