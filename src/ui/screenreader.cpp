@@ -291,9 +291,51 @@ std::function<void(QAccessibleEvent *)> &reader() {
     return tell;
 }
 
+// What a secret field's event may tell: where its text changed and by how many
+// characters, with masks in the place of the characters. False: the event is not told.
+bool tellSecretly(QAccessibleEvent *event, const std::function<void(QAccessibleEvent *)> &tell) {
+    const auto *edit = static_cast<const QLineEdit *>(event->object());
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto *inserted = static_cast<QAccessibleTextInsertEvent *>(event);
+        QAccessibleTextInsertEvent masked(event->object(), inserted->changePosition(),
+                                          SecretText::masked(edit, inserted->textInserted()));
+        if (!masked.textInserted().isEmpty())
+            tell(&masked);
+        return true;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
+        QAccessibleTextRemoveEvent masked(event->object(), removed->changePosition(),
+                                          SecretText::masked(edit, removed->textRemoved()));
+        if (!masked.textRemoved().isEmpty())
+            tell(&masked);
+        return true;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
+        QAccessibleTextUpdateEvent masked(event->object(), updated->changePosition(),
+                                          SecretText::masked(edit, updated->textRemoved()),
+                                          SecretText::masked(edit, updated->textInserted()));
+        if (!masked.textRemoved().isEmpty() || !masked.textInserted().isEmpty())
+            tell(&masked);
+        return true;
+    }
+    case QAccessible::ValueChanged: {
+        QAccessibleValueChangeEvent masked(event->object(), SecretText::shown(edit));
+        tell(&masked);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
+    if (SecretText::isSecret(object) && event->child() < 0 && tellSecretly(event, reader()))
+        return;
     if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) && object &&
         object == QApplication::focusWidget() && focusTold() != object)
         return;

@@ -14,6 +14,10 @@
 //    is told once the focus has been;
 //  - a one-line field says its text is made of empty runs, and a reader left out the last
 //    character of every field it read: its text is one run.
+//
+// And one thing it tells that nobody should hear: the characters typed into a secret field
+// (a password). Its events and its text carry masks, as many as the characters, so that a
+// reader may say that a key was typed, never which.
 #include <functional>
 
 class QAccessibleEvent;
