@@ -39,6 +39,7 @@ struct Expansion {
                         // Italian for whoever corrects the wording: a missing file or
                         // include, an unknown line form, a loop, a character the document
                         // cannot hold
+    QStringList shared; // the shared wordings read, "shared/NAME.txt", each once
 };
 
 // Reads "<folder>/<name>.txt" (folder: a resource path such as ":/contracts/templates").
@@ -48,6 +49,13 @@ Expansion expand(const QString &folder, const QString &name, const Reading &read
 // `name` is what the errors call it.
 Expansion expandText(const QString &folder, const QString &text, const Reading &reading = {},
                      const QString &name = QStringLiteral("modello"));
+
+// The files of `folder` that the program does not read, each refused, with every fault met
+// reading them: a template other than `templates` (names without ".txt"), read part by
+// part, is refused with "NAME.txt: " + `unusedTemplate`; a shared wording other than
+// `shared` (as Expansion::shared names them) with a message of its own.
+QStringList unreadFaults(const QString &folder, const QStringList &templates, const QStringList &shared,
+                         const QString &unusedTemplate);
 
 // The shared wordings a template's text names, directly, each once.
 QStringList includesNamed(const QString &text);

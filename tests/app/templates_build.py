@@ -11,7 +11,10 @@ then again after each change to the copy, as someone correcting the wording woul
 - an editor's leftovers are left out, without a word and without configuring again: a
   hidden file, NAME.txt~, #NAME.txt# and the lock link ".#visita.txt" pointing nowhere (which
   the build tool once said was missing); so are a copy "visita (copia).txt", subfolders and a
-  link named as a template pointing nowhere.
+  link named as a template pointing nowhere;
+- a template no table names, with an #include of nothing, and shared wordings nothing
+  includes stop the build, each named in Italian, the broken include too; removed, the build
+  passes again.
 
     templates_build.py CMAKE CHECKER SOURCE_DIR GENERATOR MAKE_PROGRAM CXX_COMPILER
 """
@@ -154,17 +157,41 @@ def main():
         elif "Re-running CMake" in output:
             fail("an editor's leftovers configure the project again", output)
 
-        # What is no template, beside the templates: left out in silence.
+        # A template no table names, its include naming nothing, and shared wordings nothing
+        # includes, in both folders: refused. Beside them, what is no template (a copy,
+        # subfolders, a link named as a template pointing nowhere) is left out in silence.
+        refused = {f"{LETTERS}/prova.txt": "#include nulla\n",
+                   f"{LETTERS}/shared/inutile.txt": "\\par Inutile.\n",
+                   "src/contracts/templates/bozza.txt": "\\par Bozza.\n",
+                   "src/contracts/templates/shared/inutile.txt": "\\par Inutile.\n"}
         left_out = {f"{LETTERS}/visita (copia).txt": text, f"{LETTERS}/vecchi/visita.txt": text,
                     f"{LETTERS}/shared/vecchi/title-rule.txt": "\\par\n"}
-        for name, content in left_out.items():
+        for name, content in {**refused, **left_out}.items():
             os.makedirs(os.path.dirname(os.path.join(tree, name)), exist_ok=True)
             with open(os.path.join(tree, name), "w", encoding="utf-8") as f:
                 f.write(content)
         os.symlink("nessun-luogo.txt", os.path.join(tree, LETTERS, "vecchia.txt"))
         code, output = build_it()
+        unused_shared = ("nessun documento include questo testo condiviso: includerlo dove serve (#include inutile, "
+                         "o ⟦#inutile⟧ dentro una riga) o toglierlo dalla cartella")
+        expected = [
+            f"{LETTERS}/prova.txt: nessuna lettera usa questo modello (i modelli delle lettere sono quelli nominati "
+            "in src/correspondence/core/lettertable.cpp): rinominarlo o toglierlo dalla cartella",
+            f"{LETTERS}/prova.txt, riga 1: testo condiviso mancante: nulla",
+            f"{LETTERS}/shared/inutile.txt: {unused_shared}",
+            "src/contracts/templates/bozza.txt: nessun contratto usa questo modello (i modelli dei contratti sono "
+            "quelli nominati in src/contracts/core/kindtable.cpp): rinominarlo o toglierlo dalla cartella",
+            f"src/contracts/templates/shared/inutile.txt: {unused_shared}",
+            "5 errori nei modelli dei documenti: correggerli e ricompilare.",
+        ]
+        missing = [e for e in expected if e not in output.splitlines()]
+        if code == 0 or missing:
+            fail(f"files the program does not read: expected {missing!r}", output)
+        for name in refused:
+            os.remove(os.path.join(tree, name))
+        code, output = build_it()
         if code != 0:
-            fail("what is no template stops the build", output)
+            fail("the files the program does not read, removed, do not build", output)
         elif listing() != compiled_in(tree):
             fail("what is no template is compiled in", "\n".join(sorted(listing() - compiled_in(tree))))
 

@@ -5,8 +5,10 @@ meet reading a document (a character Windows-1252 cannot hold in a clause, a sha
 that does not exist, one the program was built without, a template gone) fails the check
 with one Italian line naming the file from the top of the sources and its line, however many
 documents share the file, and a shared wording gone with one line for each template that
-includes it; the letters' window text, which is no Windows-1252 document, holds any
-character; the untouched templates pass in silence.
+includes it; a shared wording compiled in that no document includes any more is refused the
+same way; the letters'
+window text, which is no Windows-1252 document, holds any character; the untouched templates
+pass in silence.
 
     templates_refused.py CHECKER SOURCE_DIR LIST...
 """
@@ -82,6 +84,15 @@ def shared_gone(tree):
             for letter in ("abitativo.txt", "nonabitativo.txt")]
 
 
+def shared_unused(tree):
+    # The one place that included it, gone: the file is compiled in and read by nothing.
+    change(os.path.join(tree, "src/contracts/templates/nonresidential.txt"), "\\par", " ⟦#option-public-contact⟧",
+           "")
+    return ["src/contracts/templates/shared/option-public-contact.txt: nessun documento include questo testo "
+            "condiviso: includerlo dove serve (#include option-public-contact, o ⟦#option-public-contact⟧ dentro "
+            "una riga) o toglierlo dalla cartella"]
+
+
 def missing_template(tree):
     os.remove(os.path.join(tree, "src/contracts/templates/garage.txt"))
     return ["src/contracts/templates/garage.txt: modello mancante"]
@@ -98,6 +109,7 @@ CASES = [
     ("a shared wording in the folder that the program was built without", unlisted_include),
     ("a shared wording gone, named by each template that includes it", shared_gone),
     ("a contract's template gone", missing_template),
+    ("a shared wording compiled in that nothing includes any more", shared_unused),
 ]
 
 

@@ -48,6 +48,8 @@ private slots:
     void sectionsAreReadApart();
     void includesNamedOnce();
     void readsATemplateFile();
+    void sharedWordingsReadAreNamed();
+    void filesNotReadAreRefused();
 };
 
 void TestTemplateText::lines_data() {
@@ -189,6 +191,49 @@ void TestTemplateText::readsATemplateFile() {
              (QStringList{"\\par FIRMA", "\\par"}));
     QCOMPARE(TemplateText::expand(folder.path(), QStringLiteral("none")).errors,
              QStringList{"none.txt: modello mancante"});
+}
+
+// The shared wordings a reading opened, through includes and inline clauses at any depth;
+// not those of a condition left aside, nor a given text's name.
+void TestTemplateText::sharedWordingsReadAreNamed() {
+    Folder folder;
+    TemplateText::Reading reading;
+    reading.given = {{QStringLiteral("sign"), QStringLiteral("firma")}};
+    const TemplateText::Expansion e = expandText(
+        folder.path(),
+        QStringLiteral("#include head\n\\par \u27E6#nested\u27E7 \u27E6#sign\u27E7\n?v #include two\n"
+                       "#include head\n#include nowhere\n"),
+        reading);
+    QCOMPARE(e.shared,
+             (QStringList{"shared/head.txt", "shared/sign.txt", "shared/nested.txt", "shared/clause.txt"}));
+}
+
+// Whatever the folder holds that the readings did not read is refused, each file once, and
+// read all the same: a template part by part, a shared wording as one.
+void TestTemplateText::filesNotReadAreRefused() {
+    Folder folder;
+    folder.put(QStringLiteral("letter"), QStringLiteral("#include head\n"));
+    folder.put(QStringLiteral("draft"),
+               QStringLiteral("#include nowhere\n#section rtf\n\\par \u27E6#gone\u27E7\n"));
+    QStringList shared;
+    for (const char *name : {"head", "sign", "clause", "nested", "two", "loop", "sections", "snow"})
+        shared.append(QStringLiteral("shared/%1.txt").arg(QLatin1String(name)));
+    QCOMPARE(TemplateText::unreadFaults(folder.path(), {QStringLiteral("letter")}, shared,
+                                        QStringLiteral("nessun documento lo usa")),
+             (QStringList{
+                 "draft.txt: nessun documento lo usa",
+                 "draft.txt, riga 1: testo condiviso mancante: nowhere",
+                 "draft.txt, riga 3: testo condiviso mancante: gone",
+                 "shared/snowy.txt: nessun documento include questo testo condiviso: includerlo dove serve "
+                 "(#include snowy, o ⟦#snowy⟧ dentro una riga) o toglierlo dalla cartella",
+             }));
+    // Read as nothing reads it, a shared wording still has its faults named.
+    shared.removeOne(QStringLiteral("shared/loop.txt"));
+    const QStringList faults =
+        TemplateText::unreadFaults(folder.path(), {QStringLiteral("letter"), QStringLiteral("draft")},
+                                   shared + QStringList{"shared/snowy.txt"}, {});
+    QCOMPARE(faults.size(), 2);
+    QCOMPARE(faults.constLast(), QStringLiteral("shared/loop.txt, riga 1: inclusioni troppo annidate: loop"));
 }
 
 QTEST_APPLESS_MAIN(TestTemplateText)
