@@ -20,6 +20,11 @@ const QRegularExpression &inlineMark() {
     return re;
 }
 
+const QRegularExpression &sharedName() {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9-]+$"));
+    return re;
+}
+
 const QRegularExpression &flagLine() {
     static const QRegularExpression re(QStringLiteral("^([?!])([A-Za-z0-9-]+) (.*)$"));
     return re;
@@ -164,6 +169,12 @@ struct Expander {
             QString included;
             if (!line.startsWith(kInclude))
                 error(at, QStringLiteral("riga di forma sconosciuta: %1").arg(line));
+            else if (!sharedName().match(name).hasMatch())
+                // No file of that name is compiled in: said as it is, not as a file missing.
+                error(at, QStringLiteral(
+                              "nome di testo condiviso non valido: \"%1\" (solo lettere senza accenti, "
+                              "cifre e '-')")
+                              .arg(name));
             else if (depth >= kMaxDepth)
                 error(at, QStringLiteral("inclusioni troppo annidate: %1").arg(name));
             else if (!readShared(name, &included))

@@ -10,7 +10,8 @@
 // stands, field marks and all (⟦txtLuogo⟧), except for these forms:
 //
 //   #include NAME   the lines of the shared wording NAME go here (shared/NAME.txt beside the
-//                   template); a shared file may itself include others.
+//                   template); a shared file may itself include others. A name is letters,
+//                   digits and '-', as a file name the build compiles in.
 //   ?FLAG rest      "rest" is read as a line only when the reader sets FLAG;
 //   !FLAG rest      "rest" is read as a line only when the reader does not set FLAG.
 //                   The rest may itself be an include or another condition.

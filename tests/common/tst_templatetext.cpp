@@ -105,6 +105,16 @@ void TestTemplateText::faultsAreReported_data() {
     QTest::newRow("inline clause of two lines")
         << "a ⟦#two⟧\n"
         << "modello, riga 1: il testo condiviso non è di una sola riga: two";
+    // No file of such a name is compiled in, whatever the folder holds.
+    QTest::newRow("an include's name with a blank")
+        << "#include two words\n"
+        << "modello, riga 1: nome di testo condiviso non valido: \"two words\" (solo lettere senza accenti, "
+           "cifre e '-')";
+    QTest::newRow("a blank after an include's name")
+        << "#include sign \n"
+        << "modello, riga 1: nome di testo condiviso non valido: \"sign \" (solo lettere senza accenti, "
+           "cifre e "
+           "'-')";
     QTest::newRow("unknown line form") << "#define x\n"
                                        << "modello, riga 1: riga di forma sconosciuta: #define x";
     QTest::newRow("condition without text") << "\n\n?v\n"
