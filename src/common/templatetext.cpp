@@ -59,9 +59,12 @@ struct Expander {
     QString folder;
     Reading reading;
     Expansion out;
+    QStringList includedFrom; // the #include lines the current file was reached by, outermost first
+
+    static QString where(const Source &at) { return QStringLiteral("%1, riga %2").arg(at.file).arg(at.line); }
 
     void error(const Source &at, const QString &what) {
-        out.errors.append(QStringLiteral("%1, riga %2: %3").arg(at.file).arg(at.line).arg(what));
+        out.errors.append(where(at) + QStringLiteral(": ") + what);
     }
 
     static QString sharedFile(const QString &name) {
@@ -179,8 +182,11 @@ struct Expander {
                 error(at, QStringLiteral("inclusioni troppo annidate: %1").arg(name));
             else if (!readShared(name, &included))
                 error(at, QStringLiteral("testo condiviso mancante: %1").arg(name));
-            else
+            else {
+                includedFrom.append(where(at));
                 file(included, sharedFile(name), depth + 1, true);
+                includedFrom.removeLast();
+            }
             return;
         }
         if (line.startsWith(u'?') || line.startsWith(u'!')) {
@@ -192,6 +198,12 @@ struct Expander {
             return;
         }
         out.lines.append(inlined(line, at, depth));
+        QString origin = where(at);
+        for (qsizetype i = includedFrom.size() - 1; i >= 0; --i)
+            origin += (i == includedFrom.size() - 1 ? QStringLiteral(" (incluso da ")
+                                                    : QStringLiteral(", incluso da ")) +
+                      includedFrom.at(i);
+        out.origins.append(includedFrom.isEmpty() ? origin : origin + u')');
     }
 };
 
@@ -199,7 +211,7 @@ struct Expander {
 
 Expansion expandText(const QString &folder, const QString &text, const Reading &reading,
                      const QString &name) {
-    Expander e{folder, reading, {}};
+    Expander e{folder, reading, {}, {}};
     e.file(text, name, 0, false);
     return e.out;
 }
@@ -251,7 +263,7 @@ QStringList unreadFaults(const QString &folder, const QStringList &templates, co
         QString text;
         if (!readFile(sharedDir.filePath(file), &text))
             continue;
-        Expander e{folder, {}, {}};
+        Expander e{folder, {}, {}, {}};
         e.file(text, path, 1, true);
         found += e.out.errors;
     }

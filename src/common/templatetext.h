@@ -35,12 +35,16 @@ struct Reading {
 };
 
 struct Expansion {
-    QStringList lines;  // the segments, in order
-    QStringList errors; // "FILE, riga N: what" ("FILE: what" for a missing template), in
-                        // Italian for whoever corrects the wording: a missing file or
-                        // include, an unknown line form, a loop, a character the document
-                        // cannot hold
-    QStringList shared; // the shared wordings read, "shared/NAME.txt", each once
+    QStringList lines;   // the segments, in order
+    QStringList errors;  // "FILE, riga N: what" ("FILE: what" for a missing template), in
+                         // Italian for whoever corrects the wording: a missing file or
+                         // include, an unknown line form, a loop, a character the document
+                         // cannot hold
+    QStringList origins; // where each line was written, for whoever corrects it:
+                         // "cedolare.txt, riga 12", or for a line of a shared wording
+                         // "shared/x.txt, riga 1 (incluso da cedolare.txt, riga 29)",
+                         // innermost include first
+    QStringList shared;  // the shared wordings read, "shared/NAME.txt", each once
 };
 
 // Reads "<folder>/<name>.txt" (folder: a resource path such as ":/contracts/templates").

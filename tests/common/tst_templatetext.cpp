@@ -48,6 +48,7 @@ private slots:
     void sectionsAreReadApart();
     void includesNamedOnce();
     void readsATemplateFile();
+    void linesSayWhereTheyWereWritten();
     void sharedWordingsReadAreNamed();
     void filesNotReadAreRefused();
 };
@@ -201,6 +202,26 @@ void TestTemplateText::readsATemplateFile() {
              (QStringList{"\\par FIRMA", "\\par"}));
     QCOMPARE(TemplateText::expand(folder.path(), QStringLiteral("none")).errors,
              QStringList{"none.txt: modello mancante"});
+}
+
+// Each line says where it was written, through the includes that brought it, so that a
+// check of the wording can name the place to correct.
+void TestTemplateText::linesSayWhereTheyWereWritten() {
+    Folder folder;
+    TemplateText::Reading reading;
+    reading.flags = {QStringLiteral("v")};
+    const TemplateText::Expansion e =
+        expandText(folder.path(), QStringLiteral("a\n?v #include head\nx \u27E6#nested\u27E7\n"), reading);
+    QCOMPARE(e.lines,
+             (QStringList{"a", "{\\rtf1", "\\par FIRMA", "\\par", "x (Il canone è di euro ⟦txtImp⟧.)"}));
+    QCOMPARE(e.origins,
+             (QStringList{
+                 "modello, riga 1",
+                 "shared/head.txt, riga 1 (incluso da modello, riga 2)",
+                 "shared/sign.txt, riga 1 (incluso da shared/head.txt, riga 2, incluso da modello, riga 2)",
+                 "shared/sign.txt, riga 2 (incluso da shared/head.txt, riga 2, incluso da modello, riga 2)",
+                 "modello, riga 3",
+             }));
 }
 
 // The shared wordings a reading opened, through includes and inline clauses at any depth;
