@@ -3,8 +3,9 @@
 // Windows-1252 cannot hold, a shared wording the program would not find, an unknown line
 // form...) and on any file compiled in that the program never reads (a template no table
 // names, a shared wording nothing includes), so that a wording mistake stops the build where
-// it was made, instead of reaching a document or only a note on the terminal. The messages are for whoever
-// corrects the wording: in Italian, each naming the file from the top of the sources and the line.
+// it was made, instead of reaching a document or only a note on the terminal. The messages
+// are for whoever corrects the wording: in Italian, each naming the file from the top of the
+// sources and the line.
 //
 //   casalvo_checktemplates SOURCE_DIR LIST...
 //

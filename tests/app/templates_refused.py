@@ -6,9 +6,9 @@ that does not exist, one the program was built without, a template gone) fails t
 with one Italian line naming the file from the top of the sources and its line, however many
 documents share the file, and a shared wording gone with one line for each template that
 includes it; an include naming what no file compiled in can be called, and a shared wording
-compiled in that no document includes any more, are refused the same way; the letters'
-window text, which is no Windows-1252 document, holds any character; the untouched templates
-pass in silence.
+compiled in that no document includes any more, are refused the same way; the letters' window
+text, which is no Windows-1252 document, holds any character; the untouched templates pass in
+silence.
 
     templates_refused.py CHECKER SOURCE_DIR LIST...
 """
