@@ -1,17 +1,33 @@
-# The document templates: every file of a template folder is compiled into the program, and
-# the build's template check reads the same list, so that whatever the program would not
-# find (an include of a file that is not there, or no longer) stops the build, named in
-# Italian by the template and line that need it. The list is the folder itself, read again
+# The document templates: the files of a template folder that the program can read are
+# compiled into it, and the build's template check reads the same list, so that whatever the
+# program would not find (an include of a file that is not there, or no longer), or would
+# never read (a template no table names, a shared wording nothing includes), stops the
+# build, named in Italian by the file and line. The list is the folder itself, read again
 # at every build (CONFIGURE_DEPENDS): a shared wording added beside the others reaches the
 # program with no list to keep by hand, and one deleted leaves the list before any build
 # step can ask for it, so the check, not Ninja, says who still includes it.
+#
+# What the program can read is NAME.txt and shared/NAME.txt, NAME being letters, digits
+# and '-' (the names a table or an #include gives); anything else in the folder is left out:
+# hidden files, editors' leftovers (.#NAME.txt, a lock link that may point nowhere,
+# NAME.txt~, #NAME.txt#), copies such as "visita (copia).txt", other subfolders.
 
-# Compiles every *.txt of FOLDER and its subfolders into TARGET as the resource NAME
-# (Q_INIT_RESOURCE(NAME)), each under PREFIX by its path in the folder: FOLDER/shared/rent.txt
-# is read as :PREFIX/shared/rent.txt. The list written, NAME.qrc in the build folder, is the
-# one the check reads.
+# Compiles the templates of FOLDER (NAME.txt and shared/NAME.txt, as above) into TARGET as
+# the resource NAME (Q_INIT_RESOURCE(NAME)), each under PREFIX by its path in the folder:
+# FOLDER/shared/rent.txt is read as :PREFIX/shared/rent.txt. The list written, NAME.qrc in
+# the build folder, is the one the check reads.
 function(casalvo_add_templates target name folder prefix)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.txt)
+  # The pattern already leaves out hidden files and #NAME.txt#, so that an editor's lock
+  # coming and going does not configure the project again.
+  file(GLOB found LIST_DIRECTORIES false CONFIGURE_DEPENDS RELATIVE ${folder}
+       ${folder}/[A-Za-z0-9-]*.txt ${folder}/shared/[A-Za-z0-9-]*.txt)
+  set(files "")
+  foreach(file IN LISTS found)
+    # A link that points nowhere would be a file no build step can make.
+    if(file MATCHES "^(shared/)?[A-Za-z0-9-]+\\.txt$" AND EXISTS ${folder}/${file})
+      list(APPEND files ${file})
+    endif()
+  endforeach()
   list(SORT files)
   set(xml "<RCC>\n  <qresource prefix=\"${prefix}\">\n")
   set(paths "")

@@ -1,9 +1,11 @@
 // Run by the build before the program is linked: reads every contract and letter template
 // of the sources as the program reads them, and fails on any fault it meets (a character
 // Windows-1252 cannot hold, a shared wording the program would not find, an unknown line
-// form...), so that a wording mistake stops the build where it was made, instead of reaching
-// a document or only a note on the terminal. The messages are for whoever corrects the
-// wording: in Italian, each naming the file from the top of the sources and the line.
+// form...) and on any file compiled in that the program never reads (a template no table
+// names, a shared wording nothing includes), so that a wording mistake stops the build where
+// it was made, instead of reaching a document or only a note on the terminal. The messages
+// are for whoever corrects the wording: in Italian, each naming the file from the top of the
+// sources and the line.
 //
 //   casalvo_checktemplates SOURCE_DIR LIST...
 //

@@ -3,6 +3,7 @@
 #include "common/composition.h"
 #include "common/cp1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -16,6 +17,11 @@ constexpr int kMaxDepth = 8; // deeper than any template nests: a loop
 
 const QRegularExpression &inlineMark() {
     static const QRegularExpression re(QStringLiteral("\u27E6#([A-Za-z0-9-]+)\u27E7"));
+    return re;
+}
+
+const QRegularExpression &sharedName() {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9-]+$"));
     return re;
 }
 
@@ -53,13 +59,24 @@ struct Expander {
     QString folder;
     Reading reading;
     Expansion out;
+    QStringList includedFrom; // the #include lines the current file was reached by, outermost first
+
+    static QString where(const Source &at) { return QStringLiteral("%1, riga %2").arg(at.file).arg(at.line); }
 
     void error(const Source &at, const QString &what) {
-        out.errors.append(QStringLiteral("%1, riga %2: %3").arg(at.file).arg(at.line).arg(what));
+        out.errors.append(where(at) + QStringLiteral(": ") + what);
     }
 
     static QString sharedFile(const QString &name) {
         return QStringLiteral("shared/") + name + QStringLiteral(".txt");
+    }
+
+    bool readShared(const QString &name, QString *text) {
+        if (!readFile(folder + u'/' + sharedFile(name), text))
+            return false;
+        if (!out.shared.contains(sharedFile(name)))
+            out.shared.append(sharedFile(name));
+        return true;
     }
 
     // A line as the document may hold it: no carriage return left inside it, and, in a
@@ -117,7 +134,7 @@ struct Expander {
             QString text;
             if (depth >= kMaxDepth) {
                 error(at, QStringLiteral("inclusioni troppo annidate: %1").arg(name));
-            } else if (!readFile(folder + u'/' + sharedFile(name), &text)) {
+            } else if (!readShared(name, &text)) {
                 error(at, QStringLiteral("testo condiviso mancante: %1").arg(name));
             } else {
                 const QStringList lines = splitLines(text);
@@ -155,12 +172,21 @@ struct Expander {
             QString included;
             if (!line.startsWith(kInclude))
                 error(at, QStringLiteral("riga di forma sconosciuta: %1").arg(line));
+            else if (!sharedName().match(name).hasMatch())
+                // No file of that name is compiled in: said as it is, not as a file missing.
+                error(at, QStringLiteral(
+                              "nome di testo condiviso non valido: \"%1\" (solo lettere senza accenti, "
+                              "cifre e '-')")
+                              .arg(name));
             else if (depth >= kMaxDepth)
                 error(at, QStringLiteral("inclusioni troppo annidate: %1").arg(name));
-            else if (!readFile(folder + u'/' + sharedFile(name), &included))
+            else if (!readShared(name, &included))
                 error(at, QStringLiteral("testo condiviso mancante: %1").arg(name));
-            else
+            else {
+                includedFrom.append(where(at));
                 file(included, sharedFile(name), depth + 1, true);
+                includedFrom.removeLast();
+            }
             return;
         }
         if (line.startsWith(u'?') || line.startsWith(u'!')) {
@@ -172,6 +198,12 @@ struct Expander {
             return;
         }
         out.lines.append(inlined(line, at, depth));
+        QString origin = where(at);
+        for (qsizetype i = includedFrom.size() - 1; i >= 0; --i)
+            origin += (i == includedFrom.size() - 1 ? QStringLiteral(" (incluso da ")
+                                                    : QStringLiteral(", incluso da ")) +
+                      includedFrom.at(i);
+        out.origins.append(includedFrom.isEmpty() ? origin : origin + u')');
     }
 };
 
@@ -179,7 +211,7 @@ struct Expander {
 
 Expansion expandText(const QString &folder, const QString &text, const Reading &reading,
                      const QString &name) {
-    Expander e{folder, reading, {}};
+    Expander e{folder, reading, {}, {}};
     e.file(text, name, 0, false);
     return e.out;
 }
@@ -187,9 +219,56 @@ Expansion expandText(const QString &folder, const QString &text, const Reading &
 Expansion expand(const QString &folder, const QString &name, const Reading &reading) {
     QString text;
     const QString file = name + QStringLiteral(".txt");
-    if (!readFile(folder + u'/' + file, &text))
-        return {{}, {QStringLiteral("%1: modello mancante").arg(file)}};
+    if (!readFile(folder + u'/' + file, &text)) {
+        Expansion missing;
+        missing.errors.append(QStringLiteral("%1: modello mancante").arg(file));
+        return missing;
+    }
     return expandText(folder, text, reading, file);
+}
+
+QStringList unreadFaults(const QString &folder, const QStringList &templates, const QStringList &shared,
+                         const QString &unusedTemplate) {
+    QStringList found;
+    const QDir dir(folder);
+    for (const QString &file : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        if (templates.contains(file.chopped(4)))
+            continue;
+        found.append(file + QStringLiteral(": ") + unusedTemplate);
+        QString text;
+        if (!readFile(dir.filePath(file), &text))
+            continue; // a file that cannot be read is refused already
+        // Every part it has, as any template is read; no flags, no Windows-1252 rule, as
+        // nothing says what it would be.
+        QStringList sections{QString()};
+        for (const QString &line : splitLines(text)) {
+            if (line.startsWith(kSection) && !sections.contains(line.mid(kSection.size())))
+                sections.append(line.mid(kSection.size()));
+        }
+        for (const QString &section : std::as_const(sections)) {
+            Reading reading;
+            reading.section = section;
+            found += expandText(folder, text, reading, file).errors;
+        }
+    }
+    const QDir sharedDir(dir.filePath(QStringLiteral("shared")));
+    for (const QString &file : sharedDir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        const QString path = QStringLiteral("shared/") + file;
+        if (shared.contains(path))
+            continue;
+        found.append(
+            QStringLiteral("%1: nessun documento include questo testo condiviso: includerlo dove serve "
+                           "(#include %2, o \u27E6#%2\u27E7 dentro una riga) o toglierlo dalla cartella")
+                .arg(path, file.chopped(4)));
+        QString text;
+        if (!readFile(sharedDir.filePath(file), &text))
+            continue;
+        Expander e{folder, {}, {}, {}};
+        e.file(text, path, 1, true);
+        found += e.out.errors;
+    }
+    found.removeDuplicates();
+    return found;
 }
 
 QStringList includesNamed(const QString &text) {

@@ -10,7 +10,8 @@
 // stands, field marks and all (⟦txtLuogo⟧), except for these forms:
 //
 //   #include NAME   the lines of the shared wording NAME go here (shared/NAME.txt beside the
-//                   template); a shared file may itself include others.
+//                   template); a shared file may itself include others. A name is letters,
+//                   digits and '-', as a file name the build compiles in.
 //   ?FLAG rest      "rest" is read as a line only when the reader sets FLAG;
 //   !FLAG rest      "rest" is read as a line only when the reader does not set FLAG.
 //                   The rest may itself be an include or another condition.
@@ -34,11 +35,16 @@ struct Reading {
 };
 
 struct Expansion {
-    QStringList lines;  // the segments, in order
-    QStringList errors; // "FILE, riga N: what" ("FILE: what" for a missing template), in
-                        // Italian for whoever corrects the wording: a missing file or
-                        // include, an unknown line form, a loop, a character the document
-                        // cannot hold
+    QStringList lines;   // the segments, in order
+    QStringList errors;  // "FILE, riga N: what" ("FILE: what" for a missing template), in
+                         // Italian for whoever corrects the wording: a missing file or
+                         // include, an unknown line form, a loop, a character the document
+                         // cannot hold
+    QStringList origins; // where each line was written, for whoever corrects it:
+                         // "cedolare.txt, riga 12", or for a line of a shared wording
+                         // "shared/x.txt, riga 1 (incluso da cedolare.txt, riga 29)",
+                         // innermost include first
+    QStringList shared;  // the shared wordings read, "shared/NAME.txt", each once
 };
 
 // Reads "<folder>/<name>.txt" (folder: a resource path such as ":/contracts/templates").
@@ -48,6 +54,13 @@ Expansion expand(const QString &folder, const QString &name, const Reading &read
 // `name` is what the errors call it.
 Expansion expandText(const QString &folder, const QString &text, const Reading &reading = {},
                      const QString &name = QStringLiteral("modello"));
+
+// The files of `folder` that the program does not read, each refused, with every fault met
+// reading them: a template other than `templates` (names without ".txt"), read part by
+// part, is refused with "NAME.txt: " + `unusedTemplate`; a shared wording other than
+// `shared` (as Expansion::shared names them) with a message of its own.
+QStringList unreadFaults(const QString &folder, const QStringList &templates, const QStringList &shared,
+                         const QString &unusedTemplate);
 
 // The shared wordings a template's text names, directly, each once.
 QStringList includesNamed(const QString &text);

@@ -7,12 +7,20 @@ then again after each change to the copy, as someone correcting the wording woul
 - a shared wording added beside the others, with its #include, is compiled in and passes;
 - a shared wording that breaks a document stops the build again once corrected in place;
 - a shared wording deleted stops the build with the check's Italian lines, one for each
-  template that includes it, not with the build tool's complaint about a missing file.
+  template that includes it, not with the build tool's complaint about a missing file;
+- an editor's leftovers are left out, without a word and without configuring again: a
+  hidden file, NAME.txt~, #NAME.txt# and the lock link ".#visita.txt" pointing nowhere (which
+  the build tool once said was missing); so are a copy "visita (copia).txt", subfolders and a
+  link named as a template pointing nowhere;
+- a template no table names, with an #include of nothing, and shared wordings nothing
+  includes stop the build, each named in Italian, the broken include too; removed, the build
+  passes again.
 
     templates_build.py CMAKE CHECKER SOURCE_DIR GENERATOR MAKE_PROGRAM CXX_COMPILER
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -52,14 +60,15 @@ int main() {
 
 
 def compiled_in(tree):
-    """Every template file of the copy, as the tool should print it."""
+    """Every template file of the copy, as the tool should print it: NAME.txt and
+    shared/NAME.txt, NAME of letters, digits and '-', each an existing file."""
     found = set()
     for folder, prefix in FOLDERS.items():
         top = os.path.join(tree, folder)
-        for root, _, files in os.walk(top):
-            for name in files:
-                if name.endswith(".txt"):
-                    found.add(":" + prefix + "/" + os.path.relpath(os.path.join(root, name), top))
+        for sub in ("", "shared/"):
+            for name in os.listdir(os.path.join(top, sub)):
+                if re.fullmatch(r"[A-Za-z0-9-]+\.txt", name) and os.path.isfile(os.path.join(top, sub, name)):
+                    found.add(":" + prefix + "/" + sub + name)
     return found
 
 
@@ -127,6 +136,64 @@ def main():
         code, output = build_it()
         if code != 0:
             fail("a shared wording corrected does not build", output)
+
+        # An editor's leftovers beside the templates: left out in silence, without configuring
+        # again as they come and go. Its lock is a link to its owner, pointing nowhere.
+        with open(visit, encoding="utf-8") as f:
+            text = f.read()
+        leftovers = {".visita.txt": text, "visita.txt~": text, "#visita.txt#": text, "shared/.title-rule.txt": "\\par\n"}
+        for name, content in leftovers.items():
+            with open(os.path.join(tree, LETTERS, name), "w", encoding="utf-8") as f:
+                f.write(content)
+        os.symlink("utente@macchina.4242:1700000000", os.path.join(tree, LETTERS, ".#visita.txt"))
+        before = listing()
+        code, output = build_it()
+        after = listing() if code == 0 else set()
+        tool = "no known rule" in output or "No rule to make target" in output
+        if code != 0 or tool:
+            fail("an editor's leftovers stop the build", output)
+        elif after != before or after != compiled_in(tree):
+            fail("an editor's leftovers are compiled in", "\n".join(sorted(after - before)))
+        elif "Re-running CMake" in output:
+            fail("an editor's leftovers configure the project again", output)
+
+        # A template no table names, its include naming nothing, and shared wordings nothing
+        # includes, in both folders: refused. Beside them, what is no template (a copy,
+        # subfolders, a link named as a template pointing nowhere) is left out in silence.
+        refused = {f"{LETTERS}/prova.txt": "#include nulla\n",
+                   f"{LETTERS}/shared/inutile.txt": "\\par Inutile.\n",
+                   "src/contracts/templates/bozza.txt": "\\par Bozza.\n",
+                   "src/contracts/templates/shared/inutile.txt": "\\par Inutile.\n"}
+        left_out = {f"{LETTERS}/visita (copia).txt": text, f"{LETTERS}/vecchi/visita.txt": text,
+                    f"{LETTERS}/shared/vecchi/title-rule.txt": "\\par\n"}
+        for name, content in {**refused, **left_out}.items():
+            os.makedirs(os.path.dirname(os.path.join(tree, name)), exist_ok=True)
+            with open(os.path.join(tree, name), "w", encoding="utf-8") as f:
+                f.write(content)
+        os.symlink("nessun-luogo.txt", os.path.join(tree, LETTERS, "vecchia.txt"))
+        code, output = build_it()
+        unused_shared = ("nessun documento include questo testo condiviso: includerlo dove serve (#include inutile, "
+                         "o ⟦#inutile⟧ dentro una riga) o toglierlo dalla cartella")
+        expected = [
+            f"{LETTERS}/prova.txt: nessuna lettera usa questo modello (i modelli delle lettere sono quelli nominati "
+            "in src/correspondence/core/lettertable.cpp): rinominarlo o toglierlo dalla cartella",
+            f"{LETTERS}/prova.txt, riga 1: testo condiviso mancante: nulla",
+            f"{LETTERS}/shared/inutile.txt: {unused_shared}",
+            "src/contracts/templates/bozza.txt: nessun contratto usa questo modello (i modelli dei contratti sono "
+            "quelli nominati in src/contracts/core/kindtable.cpp): rinominarlo o toglierlo dalla cartella",
+            f"src/contracts/templates/shared/inutile.txt: {unused_shared}",
+            "5 errori nei modelli dei documenti: correggerli e ricompilare.",
+        ]
+        missing = [e for e in expected if e not in output.splitlines()]
+        if code == 0 or missing:
+            fail(f"files the program does not read: expected {missing!r}", output)
+        for name in refused:
+            os.remove(os.path.join(tree, name))
+        code, output = build_it()
+        if code != 0:
+            fail("the files the program does not read, removed, do not build", output)
+        elif listing() != compiled_in(tree):
+            fail("what is no template is compiled in", "\n".join(sorted(listing() - compiled_in(tree))))
 
         # A shared wording two letters include, deleted.
         os.remove(os.path.join(tree, LETTERS, "shared/screen-release-notice.txt"))

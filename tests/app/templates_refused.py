@@ -5,8 +5,10 @@ meet reading a document (a character Windows-1252 cannot hold in a clause, a sha
 that does not exist, one the program was built without, a template gone) fails the check
 with one Italian line naming the file from the top of the sources and its line, however many
 documents share the file, and a shared wording gone with one line for each template that
-includes it; the letters' window text, which is no Windows-1252 document, holds any
-character; the untouched templates pass in silence.
+includes it; an include naming what no file compiled in can be called, and a shared wording
+compiled in that no document includes any more, are refused the same way; the letters' window
+text, which is no Windows-1252 document, holds any character; the untouched templates pass in
+silence.
 
     templates_refused.py CHECKER SOURCE_DIR LIST...
 """
@@ -82,6 +84,22 @@ def shared_gone(tree):
             for letter in ("abitativo.txt", "nonabitativo.txt")]
 
 
+def include_misnamed(tree):
+    # A blank in the name: no file of that name is compiled in, whatever the folder holds.
+    line = change(os.path.join(tree, LETTER), "#include title-rule", "title-rule", "title rule")
+    return [f"{LETTER}, riga {line}: nome di testo condiviso non valido: \"title rule\" (solo lettere senza "
+            "accenti, cifre e '-')"]
+
+
+def shared_unused(tree):
+    # The one place that included it, gone: the file is compiled in and read by nothing.
+    change(os.path.join(tree, "src/contracts/templates/nonresidential.txt"), "\\par", " ⟦#option-public-contact⟧",
+           "")
+    return ["src/contracts/templates/shared/option-public-contact.txt: nessun documento include questo testo "
+            "condiviso: includerlo dove serve (#include option-public-contact, o ⟦#option-public-contact⟧ dentro "
+            "una riga) o toglierlo dalla cartella"]
+
+
 def missing_template(tree):
     os.remove(os.path.join(tree, "src/contracts/templates/garage.txt"))
     return ["src/contracts/templates/garage.txt: modello mancante"]
@@ -98,6 +116,8 @@ CASES = [
     ("a shared wording in the folder that the program was built without", unlisted_include),
     ("a shared wording gone, named by each template that includes it", shared_gone),
     ("a contract's template gone", missing_template),
+    ("an include naming no file the program can have", include_misnamed),
+    ("a shared wording compiled in that nothing includes any more", shared_unused),
 ]
 
 

@@ -48,6 +48,9 @@ private slots:
     void sectionsAreReadApart();
     void includesNamedOnce();
     void readsATemplateFile();
+    void linesSayWhereTheyWereWritten();
+    void sharedWordingsReadAreNamed();
+    void filesNotReadAreRefused();
 };
 
 void TestTemplateText::lines_data() {
@@ -103,6 +106,16 @@ void TestTemplateText::faultsAreReported_data() {
     QTest::newRow("inline clause of two lines")
         << "a ⟦#two⟧\n"
         << "modello, riga 1: il testo condiviso non è di una sola riga: two";
+    // No file of such a name is compiled in, whatever the folder holds.
+    QTest::newRow("an include's name with a blank")
+        << "#include two words\n"
+        << "modello, riga 1: nome di testo condiviso non valido: \"two words\" (solo lettere senza accenti, "
+           "cifre e '-')";
+    QTest::newRow("a blank after an include's name")
+        << "#include sign \n"
+        << "modello, riga 1: nome di testo condiviso non valido: \"sign \" (solo lettere senza accenti, "
+           "cifre e "
+           "'-')";
     QTest::newRow("unknown line form") << "#define x\n"
                                        << "modello, riga 1: riga di forma sconosciuta: #define x";
     QTest::newRow("condition without text") << "\n\n?v\n"
@@ -189,6 +202,69 @@ void TestTemplateText::readsATemplateFile() {
              (QStringList{"\\par FIRMA", "\\par"}));
     QCOMPARE(TemplateText::expand(folder.path(), QStringLiteral("none")).errors,
              QStringList{"none.txt: modello mancante"});
+}
+
+// Each line says where it was written, through the includes that brought it, so that a
+// check of the wording can name the place to correct.
+void TestTemplateText::linesSayWhereTheyWereWritten() {
+    Folder folder;
+    TemplateText::Reading reading;
+    reading.flags = {QStringLiteral("v")};
+    const TemplateText::Expansion e =
+        expandText(folder.path(), QStringLiteral("a\n?v #include head\nx \u27E6#nested\u27E7\n"), reading);
+    QCOMPARE(e.lines,
+             (QStringList{"a", "{\\rtf1", "\\par FIRMA", "\\par", "x (Il canone è di euro ⟦txtImp⟧.)"}));
+    QCOMPARE(e.origins,
+             (QStringList{
+                 "modello, riga 1",
+                 "shared/head.txt, riga 1 (incluso da modello, riga 2)",
+                 "shared/sign.txt, riga 1 (incluso da shared/head.txt, riga 2, incluso da modello, riga 2)",
+                 "shared/sign.txt, riga 2 (incluso da shared/head.txt, riga 2, incluso da modello, riga 2)",
+                 "modello, riga 3",
+             }));
+}
+
+// The shared wordings a reading opened, through includes and inline clauses at any depth;
+// not those of a condition left aside, nor a given text's name.
+void TestTemplateText::sharedWordingsReadAreNamed() {
+    Folder folder;
+    TemplateText::Reading reading;
+    reading.given = {{QStringLiteral("sign"), QStringLiteral("firma")}};
+    const TemplateText::Expansion e = expandText(
+        folder.path(),
+        QStringLiteral("#include head\n\\par \u27E6#nested\u27E7 \u27E6#sign\u27E7\n?v #include two\n"
+                       "#include head\n#include nowhere\n"),
+        reading);
+    QCOMPARE(e.shared,
+             (QStringList{"shared/head.txt", "shared/sign.txt", "shared/nested.txt", "shared/clause.txt"}));
+}
+
+// Whatever the folder holds that the readings did not read is refused, each file once, and
+// read all the same: a template part by part, a shared wording as one.
+void TestTemplateText::filesNotReadAreRefused() {
+    Folder folder;
+    folder.put(QStringLiteral("letter"), QStringLiteral("#include head\n"));
+    folder.put(QStringLiteral("draft"),
+               QStringLiteral("#include nowhere\n#section rtf\n\\par \u27E6#gone\u27E7\n"));
+    QStringList shared;
+    for (const char *name : {"head", "sign", "clause", "nested", "two", "loop", "sections", "snow"})
+        shared.append(QStringLiteral("shared/%1.txt").arg(QLatin1String(name)));
+    QCOMPARE(TemplateText::unreadFaults(folder.path(), {QStringLiteral("letter")}, shared,
+                                        QStringLiteral("nessun documento lo usa")),
+             (QStringList{
+                 "draft.txt: nessun documento lo usa",
+                 "draft.txt, riga 1: testo condiviso mancante: nowhere",
+                 "draft.txt, riga 3: testo condiviso mancante: gone",
+                 "shared/snowy.txt: nessun documento include questo testo condiviso: includerlo dove serve "
+                 "(#include snowy, o ⟦#snowy⟧ dentro una riga) o toglierlo dalla cartella",
+             }));
+    // Read as nothing reads it, a shared wording still has its faults named.
+    shared.removeOne(QStringLiteral("shared/loop.txt"));
+    const QStringList faults =
+        TemplateText::unreadFaults(folder.path(), {QStringLiteral("letter"), QStringLiteral("draft")},
+                                   shared + QStringList{"shared/snowy.txt"}, {});
+    QCOMPARE(faults.size(), 2);
+    QCOMPARE(faults.constLast(), QStringLiteral("shared/loop.txt, riga 1: inclusioni troppo annidate: loop"));
 }
 
 QTEST_APPLESS_MAIN(TestTemplateText)

@@ -48,14 +48,22 @@ QStringList templateNames(const QString &folder) {
 }
 
 QStringList faults(const QString &folder) {
-    QStringList names = templateNames(folder);
+    QStringList names;
     for (const KindDef &k : kinds()) {
         if (!names.contains(k.templateName))
             names.append(k.templateName);
     }
     QStringList found;
-    for (const QString &name : std::as_const(names))
-        found += TemplateText::expand(folder, name, reading()).errors;
+    QStringList shared;
+    for (const QString &name : std::as_const(names)) {
+        const TemplateText::Expansion e = TemplateText::expand(folder, name, reading());
+        found += e.errors;
+        shared += e.shared;
+    }
+    found += TemplateText::unreadFaults(
+        folder, names, shared,
+        QStringLiteral("nessun contratto usa questo modello (i modelli dei contratti sono quelli nominati in "
+                       "src/contracts/core/kindtable.cpp): rinominarlo o toglierlo dalla cartella"));
     found.removeDuplicates();
     return found;
 }

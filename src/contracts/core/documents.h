@@ -22,9 +22,10 @@ const QStringList &segments(const QString &name);
 // Every template file in the folder, by name, shared wording excluded.
 QStringList templateNames(const QString &folder = kFolder);
 
-// Every fault met reading the templates of `folder` as `segments` reads them: each file of
-// the folder and each one a kind names, each fault once ("residential.txt, riga 12: ...",
-// the file named within the folder). The build refuses the sources' templates with any.
+// Every fault met reading the templates of `folder` as `segments` reads them, each one a
+// kind names, and every file of the folder that none of them reads, each fault once
+// ("residential.txt, riga 12: ...", the file named within the folder). The build refuses the
+// sources' templates with any.
 QStringList faults(const QString &folder = kFolder);
 
 } // namespace Contracts::Documents

@@ -183,11 +183,22 @@ QStringList templatePart(const QString &key, const QString &section) {
 
 QStringList templateFaults(const QString &folder) {
     QStringList found;
+    QStringList keys;
+    QStringList shared;
+    const auto read = [&](const TemplateText::Expansion &e) {
+        found += e.errors;
+        shared += e.shared;
+    };
     for (const LetterDef &letter : letters()) {
+        keys.append(letter.key);
         for (const QString &section : kWindowParts)
-            found += TemplateText::expand(folder, letter.key, partReading(section)).errors;
-        found += TemplateText::expand(folder, letter.key, templateReading(letter)).errors;
+            read(TemplateText::expand(folder, letter.key, partReading(section)));
+        read(TemplateText::expand(folder, letter.key, templateReading(letter)));
     }
+    found += TemplateText::unreadFaults(
+        folder, keys, shared,
+        QStringLiteral("nessuna lettera usa questo modello (i modelli delle lettere sono quelli nominati in "
+                       "src/correspondence/core/lettertable.cpp): rinominarlo o toglierlo dalla cartella"));
     found.removeDuplicates();
     return found;
 }

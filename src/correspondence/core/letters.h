@@ -94,8 +94,9 @@ QHash<QString, QString> templateTexts(const LetterDef &letter);
 TemplateText::Reading templateReading(const LetterDef &letter);
 
 // Every fault met reading each letter's template in `folder` as the program reads it (its
-// screen text, its preview and its RTF document), each fault once ("cedolare.txt, riga 12:
-// ...", the file named within the folder). The build refuses the sources' templates with any.
+// screen text, its preview and its RTF document), and every file of the folder that none of
+// them reads, each fault once ("cedolare.txt, riga 12: ...", the file named within the
+// folder). The build refuses the sources' templates with any.
 QStringList templateFaults(const QString &folder = kTemplateFolder);
 
 using Lookup = std::function<QString(const QString &name)>;

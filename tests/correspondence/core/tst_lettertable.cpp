@@ -35,7 +35,8 @@ void row(const char *key, const char *cls, const char *instance, const char *tit
 }
 
 // The title and the salutation as the letter's file holds them: the title follows the
-// first rule and its empty paragraph, the salutation comes before the frame's last five lines.
+// first rule and its empty paragraph, the salutation is the last paragraph that greets
+// (what follows it, tst_letterwording checks).
 QString titleSegmentOf(const LetterDef &l) {
     const QStringList &s = templateSegments(l);
     return QString::fromLatin1(
@@ -43,7 +44,11 @@ QString titleSegmentOf(const LetterDef &l) {
 }
 QString salutationSegmentOf(const LetterDef &l) {
     const QStringList &s = templateSegments(l);
-    return QString::fromLatin1(Rtf::fixedText(s.value(s.size() - 6)));
+    for (qsizetype i = s.size() - 1; i >= 0; --i) {
+        if (s.at(i).contains(QLatin1String("saluti")))
+            return QString::fromLatin1(Rtf::fixedText(s.at(i)));
+    }
+    return {};
 }
 
 } // namespace
@@ -226,9 +231,7 @@ void TestLetterTable::everyRowIsConsistent() {
             QVERIFY2(c >= 0x20 && c < 0x7F, qPrintable(key + QStringLiteral(": ") + segment));
         QVERIFY(segment.startsWith(u"\\par") || i < 3); // after the header and the colour table
     }
-    // The area ends with the salutation, in the window's words.
-    QVERIFY(l.area.last().join(u' ').contains(u"saluti."));
-    QVERIFY(l.preview.last().contains(u"saluti."));
+    // That the area and the preview end with the salutation, tst_letterwording checks.
 
     // Every field of the area is announced by words that say what it holds, each field by
     // its own words.

@@ -1,5 +1,7 @@
 #include "correspondence/core/letters.h"
 
+#include "common/templatetext.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -17,6 +19,8 @@ private slots:
     void threePlacesAgree();
     void titleAgrees_data();
     void titleAgrees();
+    void greetingCloses_data();
+    void greetingCloses();
 };
 
 namespace {
@@ -152,6 +156,56 @@ void TestLetterWording::titleAgrees() {
     const qsizetype rule = segments.indexOf(QStringLiteral("\\par \\b\\fs24 ") + QString(42, u'_'));
     QCOMPARE(words(visible(segments.value(rule + 2))), words(letter.title));
     QCOMPARE(words(letter.titleLines.join(u' ')), words(letter.title));
+}
+
+// The closing greeting ends the letter in each of its three parts: the signature follows it
+// on screen, in the preview and in the document (the frame's last lines). A line put after
+// it, written in the letter or in a shared wording, is named where it was written, in
+// Italian, as whoever corrects the wording reads the build's own check.
+void TestLetterWording::greetingCloses_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("part");
+    for (const LetterDef &l : letters()) {
+        for (const char *part : {"screen", "preview", "document"})
+            QTest::addRow("%s %s", qPrintable(l.key), part) << l.key << QString::fromLatin1(part);
+    }
+}
+
+void TestLetterWording::greetingCloses() {
+    QFETCH(QString, key);
+    QFETCH(QString, part);
+    const LetterDef &letter = *find(key);
+    templateSegments(letter); // the first read registers the resource
+    TemplateText::Reading reading;
+    reading.section = part;
+    if (part == u"document")
+        reading = templateReading(letter);
+    const TemplateText::Expansion e = TemplateText::expand(kTemplateFolder, key, reading);
+    QCOMPARE(e.errors, QStringList{});
+    QCOMPARE(e.origins.size(), e.lines.size());
+    // The signature: the frame's closing lines in the document, nothing in the other parts.
+    qsizetype end = e.lines.size();
+    while (end > 0 && e.origins.at(end - 1).startsWith(QLatin1String("shared/frame-foot.txt,")))
+        --end;
+    const QString at = kTemplateSourceFolder + u'/';
+    qsizetype greeting = -1;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (e.lines.at(i).contains(QLatin1String("saluti")))
+            greeting = i;
+    }
+    QVERIFY2(
+        greeting >= 0,
+        qPrintable(at + key + QStringLiteral(".txt: nessuna riga di saluti finali nella parte ") + part));
+    for (qsizetype i = greeting + 1; i < end; ++i) {
+        const QString text = part == u"document" ? visible(e.lines.at(i)) : e.lines.at(i);
+        QVERIFY2(
+            text.trimmed().isEmpty(),
+            qPrintable(at + e.origins.at(i) +
+                       QStringLiteral(": una riga dopo i saluti finali (%1%2): i saluti chiudono la lettera, "
+                                      "prima della firma; la riga va messa prima dei saluti, nella stessa "
+                                      "posizione in tutte e tre le parti della lettera")
+                           .arg(at, e.origins.at(greeting))));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestLetterWording)
