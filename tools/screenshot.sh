@@ -59,7 +59,66 @@ if [ ! -x build/bin/casalvo ] || [ ! -f build/bin/unins000.dll ]; then
   cmake --build build --target casalvo casalvo_companions >/dev/null
 fi
 
+# Every process this run starts carries this mark in its environment, also the ones that
+# detach or are started by a message bus (the accessibility bus's daemon, its registry), so
+# that all of them and only they are stopped at the end, whatever way the run ends.
+mark="CASALVO_SCREENSHOT_RUN=$$-${EPOCHREALTIME/[.,]/}-$RANDOM"
+export "${mark?}"
 scratch=$(mktemp -d)
+app=""
+reader=""
+
+# Whether a process is there and not a zombie waiting to be reaped.
+alive() {
+  local stat
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+  stat=${stat##*) }
+  [ "${stat:0:1}" != Z ]
+}
+
+# The processes of this run still there; builtins only, so that the search itself is not one.
+run_processes() {
+  local environ pid entries IFS=$'\n'
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" = "$$" ] && continue
+    { mapfile -t -d '' entries <"$environ"; } 2>/dev/null || continue
+    [[ $'\n'"${entries[*]}"$'\n' == *$'\n'"$mark"$'\n'* ]] && alive "$pid" && echo "$pid"
+  done
+}
+
+# Sends TERM to the given processes and waits up to SECONDS for them to end; KILL after that.
+stop() {
+  local seconds=$1 pid left
+  shift
+  (($#)) || return 0
+  kill -TERM "$@" 2>/dev/null
+  for _ in $(seq $((seconds * 10))); do
+    left=0
+    for pid in "$@"; do alive "$pid" && left=1; done
+    ((left)) || return 0
+    sleep 0.1
+  done
+  kill -KILL "$@" 2>/dev/null
+}
+
+cleanup() {
+  set +e
+  trap - INT TERM HUP
+  # The program and the reader first, while the screen and the buses they talk to are there.
+  stop 3 $app $reader
+  local rest
+  mapfile -t rest < <(run_processes)
+  stop 3 "${rest[@]}"
+  wait 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
 if [ -z "$folder" ]; then
   folder=$scratch/Casalvo
   mkdir -p "$folder"
@@ -70,17 +129,6 @@ fi
 display=99
 while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb=$!
-app=""
-reader=()
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  for pid in "${reader[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
 export DISPLAY=":$display"
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
@@ -106,12 +154,10 @@ if [ -n "$listen" ]; then
   dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$scratch/bus"
   DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$scratch/bus")
   export DBUS_SESSION_BUS_ADDRESS
-  reader+=("$(sed -n 2p "$scratch/bus")")
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-  reader+=("$!")
   sleep 1
   orca --disable=speech --debug-file="$scratch/orca.log" >/dev/null 2>&1 &
-  reader+=("$!")
+  reader=$!
   sleep 4
   pause=1.2
 fi
