@@ -20,7 +20,7 @@
 #                      writes to FILE what it would have said, one utterance a line;
 #                      steps then wait 1.2 s, the time the reader takes
 #
-# Steps run in the order given. Needs Xvfb, xdotool, xwininfo and ImageMagick's import
+# Steps run in the order given. Needs Xvfb, xdotool and ImageMagick's import
 # (bash tools/deps.sh --tests installs them); --listen also needs dbus-daemon, at-spi2-core
 # and orca (apt-get install orca).
 set -euo pipefail
@@ -125,12 +125,19 @@ if [ -z "$folder" ]; then
   cp build/bin/casalvo build/bin/casalvo_sound.so build/bin/casalvo_pdfinfo.so build/bin/unins000.dll build/bin/Guida.pdf "$folder"/
 fi
 
-# A free display number.
-display=99
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+# The screen takes the first free display number itself and writes it once it accepts
+# clients: two runs at once cannot pick the same one.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+xvfb=$!
+display=""
+for _ in $(seq 300); do
+  display=$(cat "$scratch/display")
+  [[ $display == *[0-9] ]] && break
+  alive "$xvfb" || break
+  sleep 0.1
+done
+[[ $display == *[0-9] ]] || { echo "screenshot.sh: the virtual screen did not start:" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$display"
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
 # Windows are found by their exact title.
 find_window() {
