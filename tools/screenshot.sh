@@ -106,12 +106,14 @@ stop() {
 cleanup() {
   set +e
   trap - INT TERM HUP
-  # The program and the reader first, while the screen and the buses they talk to are there.
-  stop 3 $app $reader
-  local rest
-  mapfile -t rest < <(run_processes)
-  stop 3 "${rest[@]}"
-  wait 2>/dev/null
+  {
+    # The program and the reader first, while the screen and the buses they talk to are there.
+    stop 3 $app $reader
+    local rest
+    mapfile -t rest < <(run_processes)
+    stop 3 "${rest[@]}"
+    wait
+  } 2>/dev/null
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -153,19 +155,57 @@ find_window() {
 
 pause=0.7
 if [ -n "$listen" ]; then
-  command -v orca >/dev/null || { echo "screenshot.sh: --listen needs orca (apt-get install orca)" >&2; exit 1; }
-  # The reader on its own session and accessibility buses, with a home of its own for its
-  # settings, and the program's bridge to it forced on.
+  orca=$(command -v orca) || { echo "screenshot.sh: --listen needs orca (apt-get install orca)" >&2; exit 1; }
+  # The reader on its own screen, session and accessibility buses, with a home and settings
+  # folders of its own, and the program's bridge to it forced on: nothing it reads or writes
+  # is shared with a reader the user may have running.
   export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache \
+    XDG_STATE_HOME=$HOME/.local/state
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$scratch/bus"
   DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$scratch/bus")
   export DBUS_SESSION_BUS_ADDRESS
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   sleep 1
-  orca --disable=speech --debug-file="$scratch/orca.log" >/dev/null 2>&1 &
+  # Orca refuses to start while a process of the same user is named "orca", and one started
+  # later would refuse because of this one; with nothing shared, this one takes another name
+  # and skips the check, so that it runs beside the user's own reader. Its log is read while
+  # it runs, so it writes it a line at a time.
+  cat >"$scratch/reader.py" <<'EOF'
+import importlib.machinery
+import importlib.util
+import sys
+
+path = sys.argv.pop(1)
+loader = importlib.machinery.SourceFileLoader("orca_program", path)
+program = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+loader.exec_module(program)
+set_name = program.setProcessName
+program.setProcessName = lambda name: set_name("casalvo-orca")
+program.otherOrcas = lambda: []
+program.open = lambda file, mode="r": open(file, mode, buffering=1)
+sys.argv[0] = path
+sys.exit(program.main())
+EOF
+  /usr/bin/python3 "$scratch/reader.py" "$orca" --disable=speech --debug-file="$scratch/orca.log" \
+    >"$scratch/orca.out" 2>&1 &
   reader=$!
-  sleep 4
+  # Ready once it listens to the bus; a reader that ends before then says why.
+  deadline=$((SECONDS + 120))
+  while ((SECONDS < deadline)); do
+    grep -q "ORCA: Starting registry" "$scratch/orca.log" 2>/dev/null && break
+    if ! alive "$reader"; then
+      echo "screenshot.sh: the screen reader (orca) ended before it was ready; it said:" >&2
+      sed 's/^/  /' "$scratch/orca.out" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  grep -q "ORCA: Starting registry" "$scratch/orca.log" || {
+    echo "screenshot.sh: the screen reader (orca) was not ready after 120 s" >&2
+    exit 1
+  }
   pause=1.2
 fi
 
