@@ -18,7 +18,9 @@
 #   --folder DIR       program folder to run in (default: a fresh copy of build/bin)
 #   --listen FILE      runs a screen reader (orca, speech off) while the steps run and
 #                      writes to FILE what it would have said, one utterance a line;
-#                      steps then wait 1.2 s, the time the reader takes
+#                      each step (each key of typed text) then waits until the reader
+#                      has said everything: the reader and the program idle for half a
+#                      second, at most 30 s. Runs beside another reader of the user.
 #
 # Steps run in the order given. Needs Xvfb, xdotool and ImageMagick's import
 # (bash tools/deps.sh --tests installs them); --listen also needs dbus-daemon, at-spi2-core
@@ -45,7 +47,7 @@ while (($#)); do
     --listen) listen=$(realpath -m "$2"); shift 2 ;;
     --window) window=$2; shift 2 ;;
     --folder) folder=$2; shift 2 ;;
-    -h|--help) sed -n '2,26p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,/^[^#]/{/^#/p}' "$0"; exit 0 ;;
     -*) echo "screenshot.sh: unknown option $1" >&2; exit 2 ;;
     *) out=$1; shift ;;
   esac
@@ -143,8 +145,8 @@ export DISPLAY=":$display"
 
 # Windows are found by their exact title.
 find_window() {
-  local title=$1 id
-  for _ in $(seq 100); do
+  local title=$1 id deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
     id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[]\/$*.^[]/\\&/g')\$" 2>/dev/null | tail -1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -153,7 +155,66 @@ find_window() {
   return 1
 }
 
-pause=0.7
+# Under the reader, each step waits until the reader has said all the step makes it say: its
+# log keeps its size and no process of the run takes processor time, runs or waits for the
+# disk, for a quiet half second (at most 30 s). The program may work for a while before it
+# tells the reader anything, the longer the more loaded the machine: a fixed pause was either
+# too short there or wasted everywhere else.
+settle() {
+  local watched pid task line fields cpu busy size last_size="" last_cpu=0 since start now
+  mapfile -t watched < <(run_processes)
+  start=${EPOCHREALTIME/[.,]/}
+  since=$start
+  while :; do
+    cpu=0
+    busy=0
+    for pid in "${watched[@]}"; do
+      { read -r line <"/proc/$pid/stat"; } 2>/dev/null || continue
+      read -r -a fields <<<"${line##*) }"
+      cpu=$((cpu + fields[11] + fields[12]))
+      for task in /proc/"$pid"/task/*/stat; do
+        { read -r line <"$task"; } 2>/dev/null || continue
+        line=${line##*) }
+        [[ $line == [RD]* ]] && busy=1
+      done
+    done
+    size=$(stat -c %s "$scratch/orca.log")
+    now=${EPOCHREALTIME/[.,]/}
+    # A tick of processor time now and then is a caret blinking.
+    if ((busy)) || [ "$size" != "$last_size" ] || ((cpu < last_cpu || cpu > last_cpu + 1)); then
+      last_size=$size
+      last_cpu=$cpu
+      since=$now
+    elif ((now - since >= 500000)); then
+      return 0
+    fi
+    if ((now - start >= 30000000)); then
+      echo "screenshot.sh: the screen reader was still busy after 30 s; going on" >&2
+      return 0
+    fi
+    sleep 0.05
+  done
+}
+
+# Under the reader, one key at a time, each once the reader is done with the one before: it
+# says a typed character only while its key is the last one pressed.
+type_text() {
+  local delay=$1 text=$2 i
+  if [ -z "$listen" ]; then
+    xdotool type --delay "$delay" -- "$text"
+    return
+  fi
+  for ((i = 0; i < ${#text}; i++)); do
+    xdotool type -- "${text:i:1}"
+    settle
+  done
+}
+
+# After a step: the reader done, or a moment for the program to draw.
+pause() {
+  if [ -n "$listen" ]; then settle; else sleep 0.7; fi
+}
+
 if [ -n "$listen" ]; then
   orca=$(command -v orca) || { echo "screenshot.sh: --listen needs orca (apt-get install orca)" >&2; exit 1; }
   # The reader on its own screen, session and accessibility buses, with a home and settings
@@ -167,7 +228,12 @@ if [ -n "$listen" ]; then
   DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$scratch/bus")
   export DBUS_SESSION_BUS_ADDRESS
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-  sleep 1
+  deadline=$((SECONDS + 30))
+  until [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null) == *true ]]; do
+    ((SECONDS < deadline)) || { echo "screenshot.sh: the accessibility bus did not start" >&2; exit 1; }
+    sleep 0.1
+  done
   # Orca refuses to start while a process of the same user is named "orca", and one started
   # later would refuse because of this one; with nothing shared, this one takes another name
   # and skips the check, so that it runs beside the user's own reader. Its log is read while
@@ -206,23 +272,23 @@ EOF
     echo "screenshot.sh: the screen reader (orca) was not ready after 120 s" >&2
     exit 1
   }
-  pause=1.2
 fi
 
 (cd "$folder" && exec ./casalvo) >"$scratch/casalvo.log" 2>&1 &
 app=$!
 find_window " Casalvo 2.0 - Accesso" >/dev/null
-sleep 0.7
+pause
 
 for step in "${steps[@]}"; do
   case "$step" in
     login)
       id=$(find_window " Casalvo 2.0 - Accesso")
       xdotool windowfocus --sync "$id" 2>/dev/null || true
-      xdotool type --delay "$([ -n "$listen" ] && echo 150 || echo 20)" "girasolebianco"
+      [ -z "$listen" ] || settle
+      type_text 20 "girasolebianco"
       xdotool key Return
       find_window " Casalvo 2.0" >/dev/null ;;
-    type:*) xdotool type --delay 20 "${step#type:}" ;;
+    type:*) type_text 20 "${step#type:}" ;;
     key:*) xdotool key "${step#key:}" ;;
     click:*)
       def=${step#click:}
@@ -241,11 +307,13 @@ for step in "${steps[@]}"; do
       xdotool windowfocus --sync "$id" 2>/dev/null || true ;;
     wait:*) sleep "${step#wait:}"; continue ;;
   esac
-  sleep "$pause"
+  pause
 done
-sleep "$pause"
+pause
 if [ -n "$listen" ]; then
+  alive "$reader" || { echo "screenshot.sh: the screen reader (orca) ended during the run" >&2; exit 1; }
   sed -n "s/^.*SPEECH OUTPUT: \(.*\)/\1/p" "$scratch/orca.log" | sed "s/ *{'established'.*//" >"$listen"
+  [ -s "$listen" ] || echo "screenshot.sh: the screen reader said nothing" >&2
 fi
 
 if [ -n "$window" ]; then
