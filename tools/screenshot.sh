@@ -18,9 +18,11 @@
 #   --folder DIR       program folder to run in (default: a fresh copy of build/bin)
 #   --listen FILE      runs a screen reader (orca, speech off) while the steps run and
 #                      writes to FILE what it would have said, one utterance a line;
-#                      steps then wait 1.2 s, the time the reader takes
+#                      each step (each key of typed text) then waits until the reader
+#                      has said everything: the reader and the program idle for half a
+#                      second, at most 30 s. Runs beside another reader of the user.
 #
-# Steps run in the order given. Needs Xvfb, xdotool, xwininfo and ImageMagick's import
+# Steps run in the order given. Needs Xvfb, xdotool and ImageMagick's import
 # (bash tools/deps.sh --tests installs them); --listen also needs dbus-daemon, at-spi2-core
 # and orca (apt-get install orca).
 set -euo pipefail
@@ -45,7 +47,7 @@ while (($#)); do
     --listen) listen=$(realpath -m "$2"); shift 2 ;;
     --window) window=$2; shift 2 ;;
     --folder) folder=$2; shift 2 ;;
-    -h|--help) sed -n '2,26p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,/^[^#]/{/^#/p}' "$0"; exit 0 ;;
     -*) echo "screenshot.sh: unknown option $1" >&2; exit 2 ;;
     *) out=$1; shift ;;
   esac
@@ -59,35 +61,92 @@ if [ ! -x build/bin/casalvo ] || [ ! -f build/bin/unins000.dll ]; then
   cmake --build build --target casalvo casalvo_companions >/dev/null
 fi
 
+# Every process this run starts carries this mark in its environment, also the ones that
+# detach or are started by a message bus (the accessibility bus's daemon, its registry), so
+# that all of them and only they are stopped at the end, whatever way the run ends.
+mark="CASALVO_SCREENSHOT_RUN=$$-${EPOCHREALTIME/[.,]/}-$RANDOM"
+export "${mark?}"
 scratch=$(mktemp -d)
+app=""
+reader=""
+
+# Whether a process is there and not a zombie waiting to be reaped.
+alive() {
+  local stat
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+  stat=${stat##*) }
+  [ "${stat:0:1}" != Z ]
+}
+
+# The processes of this run still there; builtins only, so that the search itself is not one.
+run_processes() {
+  local environ pid entries IFS=$'\n'
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" = "$$" ] && continue
+    { mapfile -t -d '' entries <"$environ"; } 2>/dev/null || continue
+    [[ $'\n'"${entries[*]}"$'\n' == *$'\n'"$mark"$'\n'* ]] && alive "$pid" && echo "$pid"
+  done
+}
+
+# Sends TERM to the given processes and waits up to SECONDS for them to end; KILL after that.
+stop() {
+  local seconds=$1 pid left
+  shift
+  (($#)) || return 0
+  kill -TERM "$@" 2>/dev/null
+  for _ in $(seq $((seconds * 10))); do
+    left=0
+    for pid in "$@"; do alive "$pid" && left=1; done
+    ((left)) || return 0
+    sleep 0.1
+  done
+  kill -KILL "$@" 2>/dev/null
+}
+
+cleanup() {
+  set +e
+  trap - INT TERM HUP
+  {
+    # The program and the reader first, while the screen and the buses they talk to are there.
+    stop 3 $app $reader
+    local rest
+    mapfile -t rest < <(run_processes)
+    stop 3 "${rest[@]}"
+    wait
+  } 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
 if [ -z "$folder" ]; then
   folder=$scratch/Casalvo
   mkdir -p "$folder"
   cp build/bin/casalvo build/bin/casalvo_sound.so build/bin/casalvo_pdfinfo.so build/bin/unins000.dll build/bin/Guida.pdf "$folder"/
 fi
 
-# A free display number.
-display=99
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+# The screen takes the first free display number itself and writes it once it accepts
+# clients: two runs at once cannot pick the same one.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xvfb=$!
-app=""
-reader=()
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  for pid in "${reader[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+display=""
+for _ in $(seq 300); do
+  display=$(cat "$scratch/display")
+  [[ $display == *[0-9] ]] && break
+  alive "$xvfb" || break
+  sleep 0.1
+done
+[[ $display == *[0-9] ]] || { echo "screenshot.sh: the virtual screen did not start:" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$display"
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
 # Windows are found by their exact title.
 find_window() {
-  local title=$1 id
-  for _ in $(seq 100); do
+  local title=$1 id deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
     id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[]\/$*.^[]/\\&/g')\$" 2>/dev/null | tail -1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -96,40 +155,140 @@ find_window() {
   return 1
 }
 
-pause=0.7
+# Under the reader, each step waits until the reader has said all the step makes it say: its
+# log keeps its size and no process of the run takes processor time, runs or waits for the
+# disk, for a quiet half second (at most 30 s). The program may work for a while before it
+# tells the reader anything, the longer the more loaded the machine: a fixed pause was either
+# too short there or wasted everywhere else.
+settle() {
+  local watched pid task line fields cpu busy size last_size="" last_cpu=0 since start now
+  mapfile -t watched < <(run_processes)
+  start=${EPOCHREALTIME/[.,]/}
+  since=$start
+  while :; do
+    cpu=0
+    busy=0
+    for pid in "${watched[@]}"; do
+      { read -r line <"/proc/$pid/stat"; } 2>/dev/null || continue
+      read -r -a fields <<<"${line##*) }"
+      cpu=$((cpu + fields[11] + fields[12]))
+      for task in /proc/"$pid"/task/*/stat; do
+        { read -r line <"$task"; } 2>/dev/null || continue
+        line=${line##*) }
+        [[ $line == [RD]* ]] && busy=1
+      done
+    done
+    size=$(stat -c %s "$scratch/orca.log")
+    now=${EPOCHREALTIME/[.,]/}
+    # A tick of processor time now and then is a caret blinking.
+    if ((busy)) || [ "$size" != "$last_size" ] || ((cpu < last_cpu || cpu > last_cpu + 1)); then
+      last_size=$size
+      last_cpu=$cpu
+      since=$now
+    elif ((now - since >= 500000)); then
+      return 0
+    fi
+    if ((now - start >= 30000000)); then
+      echo "screenshot.sh: the screen reader was still busy after 30 s; going on" >&2
+      return 0
+    fi
+    sleep 0.05
+  done
+}
+
+# Under the reader, one key at a time, each once the reader is done with the one before: it
+# says a typed character only while its key is the last one pressed.
+type_text() {
+  local delay=$1 text=$2 i
+  if [ -z "$listen" ]; then
+    xdotool type --delay "$delay" -- "$text"
+    return
+  fi
+  for ((i = 0; i < ${#text}; i++)); do
+    xdotool type -- "${text:i:1}"
+    settle
+  done
+}
+
+# After a step: the reader done, or a moment for the program to draw.
+pause() {
+  if [ -n "$listen" ]; then settle; else sleep 0.7; fi
+}
+
 if [ -n "$listen" ]; then
-  command -v orca >/dev/null || { echo "screenshot.sh: --listen needs orca (apt-get install orca)" >&2; exit 1; }
-  # The reader on its own session and accessibility buses, with a home of its own for its
-  # settings, and the program's bridge to it forced on.
+  orca=$(command -v orca) || { echo "screenshot.sh: --listen needs orca (apt-get install orca)" >&2; exit 1; }
+  # The reader on its own screen, session and accessibility buses, with a home and settings
+  # folders of its own, and the program's bridge to it forced on: nothing it reads or writes
+  # is shared with a reader the user may have running.
   export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache \
+    XDG_STATE_HOME=$HOME/.local/state
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$scratch/bus"
   DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$scratch/bus")
   export DBUS_SESSION_BUS_ADDRESS
-  reader+=("$(sed -n 2p "$scratch/bus")")
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-  reader+=("$!")
-  sleep 1
-  orca --disable=speech --debug-file="$scratch/orca.log" >/dev/null 2>&1 &
-  reader+=("$!")
-  sleep 4
-  pause=1.2
+  deadline=$((SECONDS + 30))
+  until [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null) == *true ]]; do
+    ((SECONDS < deadline)) || { echo "screenshot.sh: the accessibility bus did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+  # Orca refuses to start while a process of the same user is named "orca", and one started
+  # later would refuse because of this one; with nothing shared, this one takes another name
+  # and skips the check, so that it runs beside the user's own reader. Its log is read while
+  # it runs, so it writes it a line at a time.
+  cat >"$scratch/reader.py" <<'EOF'
+import importlib.machinery
+import importlib.util
+import sys
+
+path = sys.argv.pop(1)
+loader = importlib.machinery.SourceFileLoader("orca_program", path)
+program = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+loader.exec_module(program)
+set_name = program.setProcessName
+program.setProcessName = lambda name: set_name("casalvo-orca")
+program.otherOrcas = lambda: []
+program.open = lambda file, mode="r": open(file, mode, buffering=1)
+sys.argv[0] = path
+sys.exit(program.main())
+EOF
+  /usr/bin/python3 "$scratch/reader.py" "$orca" --disable=speech --debug-file="$scratch/orca.log" \
+    >"$scratch/orca.out" 2>&1 &
+  reader=$!
+  # Ready once it listens to the bus; a reader that ends before then says why.
+  deadline=$((SECONDS + 120))
+  while ((SECONDS < deadline)); do
+    grep -q "ORCA: Starting registry" "$scratch/orca.log" 2>/dev/null && break
+    if ! alive "$reader"; then
+      echo "screenshot.sh: the screen reader (orca) ended before it was ready; it said:" >&2
+      sed 's/^/  /' "$scratch/orca.out" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  grep -q "ORCA: Starting registry" "$scratch/orca.log" || {
+    echo "screenshot.sh: the screen reader (orca) was not ready after 120 s" >&2
+    exit 1
+  }
 fi
 
 (cd "$folder" && exec ./casalvo) >"$scratch/casalvo.log" 2>&1 &
 app=$!
 find_window " Casalvo 2.0 - Accesso" >/dev/null
-sleep 0.7
+pause
 
 for step in "${steps[@]}"; do
   case "$step" in
     login)
       id=$(find_window " Casalvo 2.0 - Accesso")
       xdotool windowfocus --sync "$id" 2>/dev/null || true
-      xdotool type --delay "$([ -n "$listen" ] && echo 150 || echo 20)" "girasolebianco"
+      [ -z "$listen" ] || settle
+      type_text 20 "girasolebianco"
       xdotool key Return
       find_window " Casalvo 2.0" >/dev/null ;;
-    type:*) xdotool type --delay 20 "${step#type:}" ;;
+    type:*) type_text 20 "${step#type:}" ;;
     key:*) xdotool key "${step#key:}" ;;
     click:*)
       def=${step#click:}
@@ -148,11 +307,13 @@ for step in "${steps[@]}"; do
       xdotool windowfocus --sync "$id" 2>/dev/null || true ;;
     wait:*) sleep "${step#wait:}"; continue ;;
   esac
-  sleep "$pause"
+  pause
 done
-sleep "$pause"
+pause
 if [ -n "$listen" ]; then
+  alive "$reader" || { echo "screenshot.sh: the screen reader (orca) ended during the run" >&2; exit 1; }
   sed -n "s/^.*SPEECH OUTPUT: \(.*\)/\1/p" "$scratch/orca.log" | sed "s/ *{'established'.*//" >"$listen"
+  [ -s "$listen" ] || echo "screenshot.sh: the screen reader said nothing" >&2
 fi
 
 if [ -n "$window" ]; then
