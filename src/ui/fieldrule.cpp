@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "ui/keyrules.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -65,8 +66,11 @@ FieldRule *FieldRule::of(const QLineEdit *edit) {
 }
 
 QWidget *FieldRule::keysOf(QLineEdit *edit) {
-    // An editable drop-down keeps the focus and hands its keys to its edit itself.
+    // An editable drop-down, and a number box, keep the focus and hand their keys to their
+    // edit themselves.
     if (auto *box = qobject_cast<QComboBox *>(edit->parentWidget()); box && box->lineEdit() == edit)
+        return box;
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
         return box;
     return edit;
 }

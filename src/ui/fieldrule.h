@@ -64,7 +64,8 @@ public:
     static void type(QLineEdit *edit, QStringView text);
     // Removes `start`..`end` of the text as the Delete key would, then types `text` there.
     static void replace(QLineEdit *edit, int start, int end, QStringView text);
-    // The widget that receives the keys of `edit`: the drop-down owning it, or the edit.
+    // The widget that receives the keys of `edit`: the drop-down or number box owning it,
+    // or the edit.
     static QWidget *keysOf(QLineEdit *edit);
 
 protected:
