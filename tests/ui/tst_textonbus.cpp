@@ -57,26 +57,27 @@ void TestTextOnBus::initTestCase() {
     const QDBusReply<QString> address = QDBusConnection::sessionBus().call(ask);
     QVERIFY2(address.isValid(), qPrintable(address.error().message()));
     QVERIFY(QDBusConnection::connectToBus(address.value(), kClient).isConnected());
-    // The programs the registry knows: this one alone on the test's own bus.
-    const QDBusMessage children = QDBusMessage::createMethodCall(
-        QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"),
-        QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren"));
-    QDBusPendingCall pending = client().asyncCall(children);
-    QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 10000);
-    const QDBusMessage reply = pending.reply();
-    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
-    const QDBusArgument list = reply.arguments().constFirst().value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd() && m_program.isEmpty()) {
-        QString name;
-        QDBusObjectPath path;
-        list.beginStructure();
-        list >> name >> path;
-        list.endStructure();
-        m_program = name;
-    }
-    list.endArray();
-    QVERIFY(!m_program.isEmpty());
+    // The program's own connection to the bus: the one of this process that is not the
+    // tool's (the registry may list other programs of the same screen's session).
+    const auto programName = [this] {
+        QDBusMessage list = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames"));
+        const QDBusReply<QStringList> names = client().call(list);
+        for (const QString &name : names.value()) {
+            if (!name.startsWith(u':') || name == client().baseService())
+                continue;
+            QDBusMessage pid = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
+            pid.setArguments({name});
+            const QDBusReply<uint> owner = client().call(pid);
+            if (owner.isValid() && qint64(owner.value()) == QCoreApplication::applicationPid())
+                m_program = name;
+        }
+        return !m_program.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(programName(), 10000);
 }
 
 void TestTextOnBus::cleanupTestCase() {
