@@ -7,6 +7,7 @@
 #include "shell/passwordwindow.h"
 #include "shell/shellmessages.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/fieldrule.h"
 #include "ui/kit/shellwindowstyle.h"
 #include "ui/windowregistry.h"
 
@@ -91,6 +92,7 @@ QLineEdit *TfrmCambiaPassword::addField(const QString &labelName, const QString 
     auto *field = new QLineEdit(this);
     field->setObjectName(fieldName);
     field->setEchoMode(QLineEdit::Password);
+    FieldRule::set(field, {}); // a pasted password is typed, as the login's
     field->setFont(ShellStyle::fieldFont());
     field->setGeometry(304, y, 220, 32);
     label->setBuddy(field);

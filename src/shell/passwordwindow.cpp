@@ -5,6 +5,7 @@
 #include "shell/passwordfile.h"
 #include "shell/shellmessages.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/fieldrule.h"
 #include "ui/kit/shellwindowstyle.h"
 #include "ui/windowregistry.h"
 
@@ -68,6 +69,9 @@ TfrmPassword::TfrmPassword(AppContext &context, QWidget *parent)
     m_password = new QLineEdit(this);
     m_password->setObjectName(QStringLiteral("txtPassword"));
     m_password->setEchoMode(QLineEdit::Password);
+    // A pasted password is typed, as any other field's text: a line break copied with it
+    // is no part of it.
+    FieldRule::set(m_password, {});
     m_password->setFont(ShellStyle::fieldFont());
     m_password->setGeometry(x, 246, 300, 32);
     m_password->setAccessibleName(QStringLiteral("Password"));

@@ -209,11 +209,9 @@ F24Editor::F24Editor(AppContext &context, QWidget *parent) : EditorFrame(context
 // Installed after the key rules, so they see every key first.
 void F24Editor::watchAmounts() {
     // Any key but Return in an amount line makes the total stale.
+    // Text pasted or given by an assistive tool is typed, so it makes the total stale too.
     for (const QString &name : {kAmounts[0], kAmounts[1]})
         control(name)->installEventFilter(this);
-    // Pasted text must pass the amount filter too: the key filter never sees it.
-    for (const QString &name : kAmounts)
-        setDigitsOnly(Form::editOf(control(name)), true);
 }
 
 // The delegation, the payer, the tax lines and the payment, each a section with its heading,

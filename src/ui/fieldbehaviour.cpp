@@ -1,6 +1,7 @@
 #include "ui/fieldbehaviour.h"
 
 #include "common/text.h"
+#include "ui/fieldrule.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSet>
 #include <QTextEdit>
@@ -118,8 +118,10 @@ void setReturnMovesFocusTo(QWidget *field, QWidget *target) {
 }
 
 void setDigitsOnly(QLineEdit *edit, bool comma) {
-    const QString pattern = comma ? QStringLiteral("[0-9,]*") : QStringLiteral("[0-9]*");
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+    const FieldRule *had = FieldRule::of(edit);
+    FieldRule::Spec spec = had ? had->spec() : FieldRule::Spec{};
+    spec.chars = comma ? FieldRule::Chars::DigitsComma : FieldRule::Chars::Digits;
+    FieldRule::set(edit, std::move(spec));
 }
 
 StatusHints::StatusHints(QWidget *window, QLabel *status)

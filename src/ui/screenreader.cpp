@@ -2,6 +2,7 @@
 
 #include "ui/accessiblefactory.h"
 #include "ui/accessibletext.h"
+#include "ui/fieldrule.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,7 +13,6 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QStyle>
-#include <QValidator>
 
 namespace {
 
@@ -87,8 +87,7 @@ public:
             QAccessibleWidget::setText(t, text);
             return;
         }
-        if (takes(text))
-            edit()->setText(fitted(text));
+        FieldRule::replace(edit(), 0, int(edit()->text().size()), text);
     }
 
     QAccessible::State state() const override {
@@ -161,14 +160,15 @@ public:
         edit()->setCursorPosition(start);
     }
 
-    void deleteText(int start, int end) override {
-        edit()->setText(edit()->text().remove(start, end - start));
-    }
+    // Text an assistive tool gives (dictation, braille, voice control) is typed, so it
+    // meets the field's rule and its window's keys as typing would; the old text goes as
+    // the Delete key would take it.
+    void deleteText(int start, int end) override { FieldRule::replace(edit(), start, end, {}); }
     void insertText(int offset, const QString &text) override {
-        edit()->setText(fitted(edit()->text().insert(offset, text)));
+        FieldRule::replace(edit(), offset, offset, text);
     }
     void replaceText(int start, int end, const QString &text) override {
-        edit()->setText(fitted(edit()->text().replace(start, end - start, text)));
+        FieldRule::replace(edit(), start, end, text);
     }
 
 private:
@@ -176,17 +176,6 @@ private:
     // The field's text as a reader may have it: a secret as masks, one a character.
     QString shown() const { return SecretText::shown(edit()); }
     int caretIfAsked(int offset) const { return offset == -2 ? cursorPosition() : offset; }
-    // What the field would take from typing: what its filter lets through, no longer
-    // than its length.
-    bool takes(QString text) const {
-        int position = 0;
-        return !edit()->validator() || edit()->validator()->validate(text, position) != QValidator::Invalid;
-    }
-    QString fitted(const QString &text) const { return text.left(edit()->maxLength()); }
-    void setValue(const QString &text) {
-        if (takes(text))
-            edit()->setText(fitted(text));
-    }
 };
 
 // A spin box (the copies prompt, the calendar's year) as the toolkit gives it, but for its

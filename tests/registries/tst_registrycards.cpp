@@ -8,6 +8,7 @@
 #include "support/recorders.h"
 #include "ui/checks/checkdialog.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/fieldrule.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -719,7 +720,8 @@ void TestRegistryCards::maximumLengths() {
             edit = static_cast<QComboBox *>(w)->lineEdit();
         QCOMPARE(edit->maxLength(), f.width);
         // Typing goes through the key rules too: digits for the digits-only fields.
-        QTest::keyClicks(w, QString(f.width + 2, edit->validator() ? u'7' : u'K'));
+        const FieldRule *rule = FieldRule::of(edit);
+        QTest::keyClicks(w, QString(f.width + 2, rule && !rule->accepts(u'K') ? u'7' : u'K'));
         QCOMPARE(c->text(name).size(), f.width);
         ++edits;
     }

@@ -24,27 +24,29 @@ def main():
             sys.exit(f"accessibility_bus: {need} is missing (bash tools/deps.sh --tests)")
     if not os.path.exists(LAUNCHER):
         sys.exit("accessibility_bus: at-spi2-core is missing (bash tools/deps.sh --tests)")
-    number = 140
-    while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-        number += 1
     runtime = tempfile.mkdtemp(prefix="casalvo-a11y-")
     os.chmod(runtime, 0o700)
-    env = dict(os.environ, DISPLAY=f":{number}", XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     started = []
     try:
-        started.append(subprocess.Popen(["Xvfb", env["DISPLAY"], "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        # The screen picks a free number itself and says it once it takes connections: two
+        # runs started at once never share a screen, nor so the accessibility bus it names.
+        ready, told = os.pipe()
+        started.append(subprocess.Popen(["Xvfb", "-displayfd", str(told), "-screen", "0", "1280x1024x24",
+                                         "-nolisten", "tcp"], pass_fds=(told,),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(told)
+        with os.fdopen(ready) as said:
+            number = said.readline().strip()
+        if not number:
+            sys.exit("accessibility_bus: the virtual screen did not start")
+        env["DISPLAY"] = f":{number}"
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         started.append(bus)
         env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         started.append(subprocess.Popen([LAUNCHER, "--launch-immediately"], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        for _ in range(100):  # the screen, before the program asks for it
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                break
-            time.sleep(0.05)
         time.sleep(0.5)
         return subprocess.run(sys.argv[1:], env=env).returncode
     finally:

@@ -139,13 +139,14 @@ void TestF24Editor::leavingAnAmountNormalisesIt() {
     amount->setText(QStringLiteral("1,2,3"));
     edit(e, "txtTipo02")->setFocus();
     QCOMPARE(amount->text(), QStringLiteral("0,00"));
-    // Pasted text is filtered as well.
+    // Pasted text is typed through the same filter.
     amount->clear();
-    QGuiApplication::clipboard()->setText(QStringLiteral("1a2"));
-    amount->paste();
-    QCOMPARE(amount->text(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("1a2-"));
+    QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(amount->text(), QStringLiteral("12"));
+    amount->clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("12,5"));
-    amount->paste();
+    QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(amount->text(), QStringLiteral("12,5"));
     // The year takes digits only.
     QLineEdit *year = edit(e, "txtAnnoRif01");

@@ -583,13 +583,14 @@ void TestRliEditor::framesKeyRulesAndLengthsComeFromTheTable() {
                            ->geometry()
                            .united(e->form().control(QStringLiteral("txtDurataAL"))->geometry());
     QVERIFY(e->findChild<QWidget *>(QStringLiteral("effDurata"))->geometry().contains(both));
-    // Pasted text passes the digit filter too.
+    // Pasted text is typed through the digit filter too.
     QLineEdit *rent = reach(e, QStringLiteral("txtImpCanone"));
     QGuiApplication::clipboard()->setText(QStringLiteral("1.250"));
-    rent->paste();
-    QCOMPARE(rent->text(), QString());
+    QTest::keyClick(rent, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rent->text(), QStringLiteral("1250"));
+    rent->clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("1250"));
-    rent->paste();
+    QTest::keyClick(rent, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(rent->text(), QStringLiteral("1250"));
     // Every control can be named by a screen reader.
     QCOMPARE(controlsWithoutAccessibleName(e).size(), 0);

@@ -6,16 +6,16 @@
 #include "ui/controltext.h"
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/keyrules.h"
+#include "ui/fieldrule.h"
 #include "ui/positionlabel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -23,17 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-// Keys an amount field lets through: editing keys, digits, "," and "-".
-bool isAmountKey(const QKeyEvent *key, bool sign) {
-    if (KeyRules::isEditingKey(key->key()))
-        return true;
-    const QString text = key->text();
-    if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
-    const QChar c = text[0];
-    return (c >= u'0' && c <= u'9') || c == u',' || (sign && c == u'-');
-}
 
 bool hasFrame(const FormField &f) {
     return f.highlight && f.name.startsWith(QStringLiteral("txt")) &&
@@ -196,6 +185,7 @@ void Form::addHints(const QList<QPair<QString, QString>> &hints) {
 
 void Form::applyRules(std::function<void(QLineEdit *)> amountKey) {
     m_amountKey = std::move(amountKey);
+    QList<QPair<QLineEdit *, FieldRule::Spec>> rules;
     for (const FormField &f : m_fields) {
         QWidget *w = control(f.name);
         Q_ASSERT_X(w, "Form::applyRules", qPrintable(f.name));
@@ -210,27 +200,35 @@ void Form::applyRules(std::function<void(QLineEdit *)> amountKey) {
             continue;
         if (f.align)
             edit->setAlignment(f.align);
+        FieldRule::Spec rule;
         switch (f.rule) {
         case FormField::UpperOnRelease:
-            KeyRules::trimUpperOnRelease(edit, w);
+            rule.tidy = FieldRule::Tidy::TrimUpper;
             break;
         case FormField::Email:
-            KeyRules::trimOnReleaseAndLeave(edit, w);
+            rule.tidy = FieldRule::Tidy::Trim;
+            rule.tidyOnLeave = true;
             break;
         case FormField::Digits:
-            setDigitsOnly(edit);
+            rule.chars = FieldRule::Chars::Digits;
             break;
         case FormField::Amount:
         case FormField::Quantity:
+            rule.chars =
+                f.rule == FormField::Quantity ? FieldRule::Chars::DigitsComma : FieldRule::Chars::Amount;
+            rule.editingKeysOnly = true;
+            rule.everyKey = [this](QLineEdit *amount) {
+                if (m_amountKey)
+                    m_amountKey(amount);
+            };
             m_amounts << edit;
-            if (f.rule == FormField::Quantity)
-                m_unsigned << edit;
             if (f.normalise)
                 m_ownNormaliser.insert(edit, f.normalise);
             break;
         case FormField::Plain:
             break;
         }
+        rules << qMakePair(edit, rule);
     }
 
     QList<int> chains;
@@ -242,7 +240,11 @@ void Form::applyRules(std::function<void(QLineEdit *)> amountKey) {
     for (int chain : chains)
         setReturnOrder(returnChain(chain), true);
 
-    // Installed after the Return chains, so the amount filter sees every key first.
+    // Installed after the Return chains, so the amount filter sees every key first. Every
+    // field has one, a free text too: text pasted, dropped or given by an assistive tool
+    // is typed through it.
+    for (auto &[edit, rule] : rules)
+        FieldRule::set(edit, std::move(rule));
     for (QLineEdit *amount : std::as_const(m_amounts))
         amount->installEventFilter(this);
 }
@@ -265,12 +267,7 @@ QList<QWidget *> Form::returnChain(int chain) const {
 bool Form::eventFilter(QObject *watched, QEvent *event) {
     auto *edit = qobject_cast<QLineEdit *>(watched);
     if (edit && m_amounts.contains(edit)) {
-        if (event->type() == QEvent::KeyPress) {
-            if (m_amountKey)
-                m_amountKey(edit);
-            if (!isAmountKey(static_cast<QKeyEvent *>(event), !m_unsigned.contains(edit)))
-                return true;
-        } else if (event->type() == QEvent::FocusOut && (m_normalise || m_ownNormaliser.contains(edit))) {
+        if (event->type() == QEvent::FocusOut && (m_normalise || m_ownNormaliser.contains(edit))) {
             const auto own = m_ownNormaliser.constFind(edit);
             const QString tidy =
                 own != m_ownNormaliser.cend() ? (*own)(edit->text()) : m_normalise(edit->text());

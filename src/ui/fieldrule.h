@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QClipboard>
+#include <QObject>
+#include <QStringView>
+
+#include <functional>
+
+class QContextMenuEvent;
+class QDropEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+// What a field lets the user put into it: the characters its keys may type, the case and
+// trimming that every key release applies, and (the edit's own) its width.
+//
+// Typing is the measure for every other way in. Text pasted (Ctrl+V, Shift+Insert, the
+// context menu, the middle button), dropped, committed by an input method or given by an
+// assistive tool (dictation, braille, voice control) is typed into the field one key per
+// character, so that it meets the same filter, case rule and width, and the key handlers
+// of its window (the totals an amount key makes stale, the lists that take no typed
+// character), and leaves what typing the same characters at that place would leave.
+// Setting a field's text from the program (loading a record, an import) is no typing and
+// meets none of it.
+class FieldRule : public QObject {
+    Q_OBJECT
+public:
+    enum class Chars {
+        Any,         // whatever a key types
+        Digits,      // 0 to 9
+        DigitsComma, // 0 to 9 and ","
+        Amount,      // 0 to 9, "," and "-"
+    };
+    enum class Tidy {
+        None,
+        Trim,      // trimmed at every key release
+        TrimUpper, // trimmed and upper-cased (a to z only) at every key release
+    };
+    struct Spec {
+        Chars chars = Chars::Any;
+        Tidy tidy = Tidy::None;
+        bool tidyOnLeave = false; // tidied when the field is left as well
+        // The amounts' key filter: every key but the characters it takes and the editing
+        // keys (Backspace, Delete, Left, Right, Return, Enter, Tab) is discarded.
+        bool editingKeysOnly = false;
+        // Runs on every key pressed in the field, before the filter.
+        std::function<void(QLineEdit *)> everyKey{};
+    };
+
+    // Gives `edit` its rule, in place of one it had. The keys are watched where they
+    // arrive: at the edit, or at the drop-down that owns it.
+    static FieldRule *set(QLineEdit *edit, Spec spec);
+    // The rule of `edit`; none for a field that takes whatever is typed and is never tidied.
+    static FieldRule *of(const QLineEdit *edit);
+
+    bool accepts(QChar c) const;
+    const Spec &spec() const { return m_spec; }
+
+    // Types `text` into `edit` at its cursor, over its selection, one key per character;
+    // a character that no key types (a line break, a tab) is left out. Nothing happens in
+    // a field that is read-only or disabled, where typing does nothing either.
+    static void type(QLineEdit *edit, QStringView text);
+    // Removes `start`..`end` of the text as the Delete key would, then types `text` there.
+    static void replace(QLineEdit *edit, int start, int end, QStringView text);
+    // The widget that receives the keys of `edit`: the drop-down or number box owning it,
+    // or the edit.
+    static QWidget *keysOf(QLineEdit *edit);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    FieldRule(QLineEdit *edit, Spec spec);
+    bool keyPressed(const QKeyEvent *key);
+    bool committed(const QInputMethodEvent *input);
+    bool dropped(QDropEvent *drop);
+    void showMenu(const QContextMenuEvent *asked);
+    void pasteFrom(QClipboard::Mode mode);
+    void tidy();
+
+    QLineEdit *m_edit;
+    QWidget *m_keys;
+    Spec m_spec;
+};
