@@ -177,7 +177,6 @@ private:
     mutable QHash<QString, QWidget *> m_controls;
     QList<QLineEdit *> m_amounts;
     QHash<QLineEdit *, std::function<QString(QStringView)>> m_ownNormaliser;
-    QList<QLineEdit *> m_unsigned; // amounts without a sign
     std::function<void(QLineEdit *)> m_amountKey;
     Normaliser m_normalise;
     Normaliser m_normaliseStored;
