@@ -2,6 +2,7 @@
 
 #include "shell/avviowindow.h"
 #include "shell/passwordwindow.h"
+#include "ui/modalguard.h"
 #include "ui/windowregistry.h"
 
 #include <QEvent>
@@ -220,14 +221,31 @@ QWidget *createApplicationWindows(AppContext &context, const WindowCatalog &cata
     return context.windows.existing(kLogin);
 }
 
-void connectProgramEnd(const WindowRegistry &windows, const std::function<void()> &end) {
+namespace {
+// The program does not end while a modal child runs (an assistive tool can press the exit
+// of the window under it): ending it would end the child with no answer, and the work of
+// the window waiting for it. The child is brought forward instead.
+std::function<void()> unlessModalRuns(const std::function<void()> &end) {
+    return [end] {
+        if (ModalGuard::anyRunning()) {
+            ModalGuard::bringForward();
+            return;
+        }
+        end();
+    };
+}
+} // namespace
+
+void connectProgramEnd(const WindowRegistry &windows, const std::function<void()> &programEnd) {
+    const std::function<void()> end = unlessModalRuns(programEnd);
     if (auto *login = qobject_cast<TfrmPassword *>(windows.existing(kLogin)))
         QObject::connect(login, &TfrmPassword::programEndRequested, login, end);
     if (auto *start = qobject_cast<TfrmAvvio *>(windows.existing(kStart)))
         QObject::connect(start, &TfrmAvvio::programEndRequested, start, end);
 }
 
-void connectProgramEnd(WindowBuilder &builder, const std::function<void()> &end) {
+void connectProgramEnd(WindowBuilder &builder, const std::function<void()> &programEnd) {
+    const std::function<void()> end = unlessModalRuns(programEnd);
     QObject::connect(&builder, &WindowBuilder::built, &builder, [end](const QString &name, QWidget *window) {
         if (auto *login = qobject_cast<TfrmPassword *>(window); login && name == kLogin)
             QObject::connect(login, &TfrmPassword::programEndRequested, login, end);

@@ -54,7 +54,8 @@ const QStringList &creationOrder();
 QWidget *createApplicationWindows(AppContext &context, const WindowCatalog &catalog);
 
 // Calls `end` when the login window's "Esci", the start window's exit icon or closing
-// the start window asks the program to end (for the windows made already).
+// the start window asks the program to end (for the windows made already), unless a modal
+// child runs then.
 void connectProgramEnd(const WindowRegistry &windows, const std::function<void()> &end);
 // The same for windows not made yet: each is connected as it is made.
 void connectProgramEnd(WindowBuilder &builder, const std::function<void()> &end);

@@ -1,5 +1,6 @@
 #include "ui/qtseams.h"
 
+#include "ui/modalguard.h"
 #include "ui/workwindow.h"
 
 #include <QDateTime>
@@ -24,6 +25,7 @@ const QString kCaption = QStringLiteral("Casalvo 2.0");
 void okCancelBox(QWidget *parent, QMessageBox::Icon icon, const QString &text) {
     QMessageBox box(icon, kCaption, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
+    const ModalGuard guard(parent);
     box.exec();
 }
 
@@ -90,6 +92,7 @@ void QtMessageService::error(QWidget *parent, const QString &text) {
 
 void QtMessageService::plain(QWidget *parent, const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, parent);
+    const ModalGuard guard(parent);
     box.exec();
 }
 
@@ -98,6 +101,7 @@ bool QtMessageService::question(QWidget *parent, const QString &text) {
     QPushButton *yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
+    const ModalGuard guard(parent);
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -105,6 +109,7 @@ bool QtMessageService::question(QWidget *parent, const QString &text) {
 bool QtMessageService::askInteger(QWidget *parent, const QString &title, const QString &label, int value,
                                   int min, int max, int *answer) {
     bool ok = false;
+    const ModalGuard guard(parent);
     const int v = QInputDialog::getInt(parent, title, label, value, min, max, 1, &ok);
     if (ok && answer)
         *answer = v;
@@ -114,6 +119,7 @@ bool QtMessageService::askInteger(QWidget *parent, const QString &title, const Q
 bool QtMessageService::askText(QWidget *parent, const QString &title, const QString &label,
                                const QString &proposed, QString *answer) {
     bool ok = false;
+    const ModalGuard guard(parent);
     const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, proposed, &ok);
     if (ok && answer)
         *answer = text;
@@ -126,6 +132,7 @@ QString QtFileDialogService::openFileName(QWidget *parent, const QString &captio
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     giveReadableColumns(dialog);
+    const ModalGuard guard(parent);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
@@ -133,6 +140,7 @@ QString QtFileDialogService::openFileName(QWidget *parent, const QString &captio
 
 bool QtPrintDialogService::choosePrinter(QWidget *parent, QPrinter *printer) {
     QPrintDialog dialog(printer, parent);
+    const ModalGuard guard(parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -143,10 +151,12 @@ void QtPrintDialogService::preview(QWidget *parent, QPrinter *printer,
     setOpensMaximised(&dialog);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter *p) { paint(p); });
+    const ModalGuard guard(parent);
     dialog.exec();
 }
 
 void ExecDialogRunner::run(QDialog &dialog) {
+    const ModalGuard guard(dialog.parentWidget());
     dialog.exec();
 }
 

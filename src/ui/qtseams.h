@@ -3,6 +3,7 @@
 #include "ui/seams.h"
 
 // The real seams: Qt's message boxes, file and print dialogs, modal windows and the desktop services.
+// Each modal one runs under a ModalGuard over the window it opens over.
 class QtMessageService final : public MessageService {
 public:
     void information(QWidget *parent, const QString &text) override;

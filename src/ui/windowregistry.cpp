@@ -1,5 +1,7 @@
 #include "ui/windowregistry.h"
 
+#include "ui/modalguard.h"
+
 #include <QBackingStore>
 #include <QEvent>
 #include <QPixmapCache>
@@ -130,6 +132,12 @@ QStringList WindowRegistry::names() const {
 }
 
 void WindowRegistry::showInstead(QWidget *from, const QString &target) {
+    // A window under a running modal child stays where it is: hidden, a window living for
+    // one showing would be destroyed with the child still running over it.
+    if (from && ModalGuard::runsOver(from)) {
+        ModalGuard::bringForward();
+        return;
+    }
     if (QWidget *w = window(target)) {
         w->show();
         w->raise();

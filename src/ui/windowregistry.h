@@ -54,7 +54,8 @@ public:
     // The windows that exist, in the order they were made.
     QStringList names() const;
 
-    // One working window at a time: show the target first, then hide the opener.
+    // One working window at a time: show the target first, then hide the opener. Nothing
+    // changes while a modal child runs over the opener (see ModalGuard).
     void showInstead(QWidget *from, const QString &target);
 
     // A window made for one use (a list, a search, an export grid) hands the memory it held
