@@ -1,6 +1,7 @@
 #include "ui/screenreader.h"
 
 #include "ui/accessiblefactory.h"
+#include "ui/toolkeys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -214,6 +215,7 @@ namespace ScreenReader {
 void install(std::function<void(QAccessibleEvent *)> tell) {
     installAccessibleInterface<QFrame, FrameAccessible>();
     installAccessibleInterface<QLineEdit, LineEditAccessible>();
+    ToolKeys::installAccessible();
     reader() = tell ? std::move(tell) : tellBridge;
     QAccessible::installUpdateHandler(tellInOrder);
 }
