@@ -11,6 +11,7 @@
 #include "registries/records/provinces.h"
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/toolkeys.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -315,6 +316,7 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
         }
         QToolButton *today = pictureButton(f, QStringLiteral("impOggi"), QStringLiteral("oggi"));
         connect(today, &QToolButton::clicked, this, &InvoiceEditor::setToday);
+        ToolKeys::forField(today, QStringLiteral("txtData"));
         g->addWidget(today, 2, 2);
         put(g, f, QStringLiteral("txtPagamento"), 3, 0, 2);
         put(g, f, QStringLiteral("txtBanca"), 4, 0, 2);
@@ -372,6 +374,8 @@ void InvoiceEditor::buildPages(QVBoxLayout *column) {
                 QToolButton *pick = pictureButton(parent, name, QStringLiteral("voci"), 26);
                 const int row = name.right(2).toInt();
                 connect(pick, &QToolButton::clicked, this, [this, row] { pickItem(row); });
+                // The chosen item goes into the row's description.
+                ToolKeys::forField(pick, row2("txtDesc", row));
                 return pick;
             },
             first, first + kRowsPerPage - 1);

@@ -10,6 +10,7 @@
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/toolkeys.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -454,6 +455,7 @@ QWidget *RliEditor::pictureBeside(const QString &control, QWidget *parent) {
         return nullptr;
     }
     QToolButton *button = fieldButton(name, hint, icon, 20, Qt::NoFocus, parent);
+    ToolKeys::forField(button, control);
     if (kCheckedCodes.contains(control))
         checksTaxCode(button, control);
     else if (control == u"txtData") {
