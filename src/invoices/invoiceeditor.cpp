@@ -346,6 +346,9 @@ void InvoiceEditor::buildPages(QVBoxLayout *column) {
             pictureButton(f, QStringLiteral("imgAvanti_") + letter, QStringLiteral("avanti"));
         back->setEnabled(page > 1);
         forward->setEnabled(page < kPages);
+        // Only the page on screen answers its keys.
+        ToolKeys::giveKey(back);
+        ToolKeys::giveKey(forward);
         connect(back, &QToolButton::clicked, this, [this, page] { showPage(page - 1); });
         connect(forward, &QToolButton::clicked, this, [this, page] { showPage(page + 1); });
         // The first page has no way back and the last none forward: they only say so.
