@@ -6,6 +6,7 @@
 #include "ui/exportflow.h"
 #include "ui/icons.h"
 #include "ui/kit/documentwindows.h"
+#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QCheckBox>
@@ -202,6 +203,7 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
             QToolButton *today =
                 pictureButton("impOggi", QStringLiteral("Data odierna"), QStringLiteral("nuovo"), frame);
             connect(today, &QToolButton::clicked, this, &ContractWindow::setToday);
+            ToolKeys::forField(today, w);
             line->addWidget(today);
         }
         if (f.name == u"txtDocumento" && m_kind.documentImport) {
@@ -209,6 +211,7 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
                 pictureButton("impDocumento", QStringLiteral("Importa documento del Conduttore"),
                               QStringLiteral("importa"), frame);
             connect(doc, &QToolButton::clicked, this, &ContractWindow::importDocument);
+            ToolKeys::forField(doc, w);
             line->addWidget(doc);
         }
         if (f.maxLength > 0 && f.maxLength <= 16)

@@ -7,6 +7,7 @@
 #include "ui/icons.h"
 #include "ui/kit/documentwindows.h"
 #include "ui/report/reportoutput.h"
+#include "ui/toolkeys.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -308,6 +309,7 @@ QWidget *LetterWindow::buildHead() {
     QToolButton *today = DocumentWindows::pictureButton(
         QStringLiteral("impOggi"), QStringLiteral("Data odierna"), QStringLiteral("nuovo"), head);
     connect(today, &QToolButton::clicked, this, &LetterWindow::setToday);
+    ToolKeys::forField(today, data);
     place->addWidget(today);
     outer->addLayout(place);
     return head;

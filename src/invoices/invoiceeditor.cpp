@@ -11,6 +11,7 @@
 #include "registries/records/provinces.h"
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/toolkeys.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -315,6 +316,7 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
         }
         QToolButton *today = pictureButton(f, QStringLiteral("impOggi"), QStringLiteral("oggi"));
         connect(today, &QToolButton::clicked, this, &InvoiceEditor::setToday);
+        ToolKeys::forField(today, QStringLiteral("txtData"));
         g->addWidget(today, 2, 2);
         put(g, f, QStringLiteral("txtPagamento"), 3, 0, 2);
         put(g, f, QStringLiteral("txtBanca"), 4, 0, 2);
@@ -344,6 +346,9 @@ void InvoiceEditor::buildPages(QVBoxLayout *column) {
             pictureButton(f, QStringLiteral("imgAvanti_") + letter, QStringLiteral("avanti"));
         back->setEnabled(page > 1);
         forward->setEnabled(page < kPages);
+        // Only the page on screen answers its keys.
+        ToolKeys::giveKey(back);
+        ToolKeys::giveKey(forward);
         connect(back, &QToolButton::clicked, this, [this, page] { showPage(page - 1); });
         connect(forward, &QToolButton::clicked, this, [this, page] { showPage(page + 1); });
         // The first page has no way back and the last none forward: they only say so.
@@ -372,6 +377,8 @@ void InvoiceEditor::buildPages(QVBoxLayout *column) {
                 QToolButton *pick = pictureButton(parent, name, QStringLiteral("voci"), 26);
                 const int row = name.right(2).toInt();
                 connect(pick, &QToolButton::clicked, this, [this, row] { pickItem(row); });
+                // The chosen item goes into the row's description.
+                ToolKeys::forField(pick, row2("txtDesc", row));
                 return pick;
             },
             first, first + kRowsPerPage - 1);

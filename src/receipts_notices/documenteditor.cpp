@@ -9,6 +9,7 @@
 #include "receipts_notices/core/records.h"
 #include "receipts_notices/printwindow.h"
 #include "ui/editor/editorparts.h"
+#include "ui/toolkeys.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -212,6 +213,7 @@ void DocumentEditor::buildDocumentArea(QVBoxLayout *column) {
         row->addWidget(date);
         QToolButton *today = pictureButton(f, QStringLiteral("impOggi"), QStringLiteral("oggi"), 28);
         connect(today, &QToolButton::clicked, this, &DocumentEditor::setToday);
+        ToolKeys::forField(today, QStringLiteral("txtData"));
         row->addWidget(today);
         row->addStretch(1);
         layout->addWidget(f);
@@ -305,6 +307,8 @@ void DocumentEditor::buildDocumentArea(QVBoxLayout *column) {
             QToolButton *pick = pictureButton(parent, name, QStringLiteral("voci"), 26);
             const int row = name.right(2).toInt();
             connect(pick, &QToolButton::clicked, this, [this, row] { pickItem(row); });
+            // The chosen item goes into the line's description.
+            ToolKeys::forField(pick, FormRows::nameOf(QStringLiteral("txtCausale%1"), row));
             return pick;
         });
         // The ISTAT row, under the rent line.

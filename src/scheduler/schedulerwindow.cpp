@@ -14,6 +14,7 @@
 #include "ui/positionlabel.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/reportoutput.h"
+#include "ui/toolkeys.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -536,6 +537,7 @@ QWidget *TfrmScadenzario::buildStartPanel() {
     tools->addWidget(help);
     tools->addWidget(exit);
     left->addLayout(tools);
+    ToolKeys::toolbar({help, exit});
 
     // Right: the calendar and the due dates of its day or month.
     auto *right = new QVBoxLayout;
@@ -685,6 +687,8 @@ QWidget *TfrmScadenzario::buildRecordPage() {
     }
     buttons->addLayout(arrows, i / 2 + 2, 0, 1, 2);
     body->addWidget(side);
+    // The record page's buttons are its toolbar.
+    ToolKeys::toolbar(side);
     outer->addWidget(status);
     return page;
 }

@@ -6,6 +6,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/kit/clickablepicture.h"
 #include "ui/kit/shellwindowstyle.h"
+#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 #include "ui/workwindow.h"
 
@@ -111,6 +112,7 @@ TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent) : QWidget(parent, Qt:
         const QString target = t.target;
         connect(picture, &QAbstractButton::clicked, this, [this, target] { openTile(target); });
         connect(caption, &QAbstractButton::clicked, this, [this, target] { openTile(target); });
+        ToolKeys::repeats(picture, caption);
     }
 
     // The banner and the four corner icons.
@@ -144,6 +146,10 @@ TfrmAvvio::TfrmAvvio(AppContext &context, QWidget *parent) : QWidget(parent, Qt:
             [sign](QSize size, bool lit) { return Art::sign(sign, size, lit); }, container);
         icon->setGeometry(QRect(c.pos, QSize(iconSize, iconSize)));
         connect(icon, &QAbstractButton::clicked, this, c.handler);
+        // Help answers F1, as in every window; leaving the program keeps to Tab and Space
+        // (the key that closes a working window must not end the program when pressed twice).
+        if (icon->objectName() == u"imgGuida")
+            ToolKeys::giveKey(icon);
     }
 
     applyAccessibleNames(this);

@@ -6,6 +6,7 @@
 #include "ui/icons.h"
 #include "ui/kit/clickablepicture.h"
 #include "ui/kit/shellwindowstyle.h"
+#include "ui/toolkeys.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -32,6 +33,7 @@ void pairWithLink(ClickablePicture *picture, LinkButton *link, const std::functi
                      [link] { link->setColour(LinkButton::kRestColour); });
     QObject::connect(link, &QAbstractButton::clicked, link, open);
     QObject::connect(picture, &QAbstractButton::clicked, link, open);
+    ToolKeys::repeats(picture, link);
 }
 
 QPushButton *closeButton(QDialog *dialog, const QRect &geometry) {

@@ -12,6 +12,7 @@
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/toolkeys.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -307,6 +308,7 @@ void F24Editor::buildSections(QVBoxLayout *column) {
             codes->setAccessibleName(QStringLiteral("Importa i dati dalla Tabella dei Codici Tributo") +
                                      line);
             connect(codes, &QToolButton::clicked, this, [this, row] { pickTaxCode(row); });
+            ToolKeys::forField(codes, QStringLiteral("txtCodice") + n);
             tax->addWidget(codes, r + 1, 3);
             place(tax, QStringLiteral("txtAnnoRif") + n, r, 4, 1, QStringLiteral("Anno riferimento:"),
                   QStringLiteral("Anno riferimento") + line)
@@ -325,6 +327,7 @@ void F24Editor::buildSections(QVBoxLayout *column) {
         auto *today = picture(QStringLiteral("impData"), QStringLiteral("Inserisci la data corrente."),
                               QStringLiteral("nuovo"), parent);
         connect(today, &QToolButton::clicked, this, &F24Editor::setToday);
+        ToolKeys::forField(today, QStringLiteral("txtData"));
         end->addWidget(today, 2, 1);
         end->setColumnStretch(2, 1);
         place(end, QStringLiteral("txtTotale"), 1, 3);

@@ -10,7 +10,9 @@
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/toolkeys.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -361,7 +363,13 @@ QWidget *RliEditor::buildTabs() {
         tab->setCursor(Qt::PointingHandCursor);
         tab->setMinimumWidth(120);
         form().hints()->add(tab, quadroText(quadro).hint);
-        connect(tab, &QPushButton::clicked, this, [this, quadro] { showQuadro(quadro); });
+        // The quadro shown takes the focus to its first field: from its key, the reader then
+        // says where the user is.
+        connect(tab, &QPushButton::clicked, this, [this, quadro] {
+            showQuadro(quadro);
+            focusQuadro(quadro);
+        });
+        ToolKeys::giveKey(tab);
         auto *marker = new QLabel(caption, bar);
         marker->setObjectName(QStringLiteral("cmdQuadro%1_Red").arg(q));
         marker->setProperty("marker", true);
@@ -454,6 +462,7 @@ QWidget *RliEditor::pictureBeside(const QString &control, QWidget *parent) {
         return nullptr;
     }
     QToolButton *button = fieldButton(name, hint, icon, 20, Qt::NoFocus, parent);
+    ToolKeys::forField(button, control);
     if (kCheckedCodes.contains(control))
         checksTaxCode(button, control);
     else if (control == u"txtData") {
@@ -565,12 +574,30 @@ void RliEditor::focusField(const QString &field) {
 }
 
 void RliEditor::showQuadro(char quadro) {
+    // A focus inside the quadro that is hidden moves to the one shown, rather than wherever the
+    // toolkit would put it.
+    const QWidget *previous = findChild<QWidget *>(QStringLiteral("panQuadro") + QLatin1Char(m_quadro));
+    const bool focusGoes = previous && previous->isAncestorOf(QApplication::focusWidget());
     m_quadro = quadro;
     for (const QChar q : kQuadri) {
         const bool on = q == QLatin1Char(quadro);
         findChild<QWidget *>(QStringLiteral("cmdQuadro%1_Red").arg(q))->setVisible(on);
         findChild<QWidget *>(QStringLiteral("cmdQuadro%1_Blu").arg(q))->setVisible(!on);
         findChild<QWidget *>(QStringLiteral("panQuadro") + q)->setVisible(on);
+    }
+    if (focusGoes)
+        focusQuadro(quadro);
+}
+
+void RliEditor::focusQuadro(char quadro) {
+    auto *shown = findChild<QWidget *>(QStringLiteral("panQuadro") + QLatin1Char(quadro));
+    for (QWidget *w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain()) {
+        // Its first field, past the buttons of its sections.
+        if (shown->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) &&
+            w->isEnabled() && !qobject_cast<QPushButton *>(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }
 

@@ -42,6 +42,7 @@ private:
     QWidget *pictureBeside(const QString &control, QWidget *parent); // the picture after a field, if any
     void standardView();
     void focusField(const QString &field); // its quadro and section shown first
+    void focusQuadro(char quadro);         // the focus on the first field of a quadro shown
 
     QLabel *m_titleB = nullptr;
     char m_quadro = 'A';

@@ -3,6 +3,7 @@
 #include "ui/accessiblefactory.h"
 #include "ui/accessibletext.h"
 #include "ui/fieldrule.h"
+#include "ui/toolkeys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -353,6 +354,7 @@ void install(std::function<void(QAccessibleEvent *)> tell) {
     installAccessibleInterface<QFrame, FrameAccessible>();
     installAccessibleInterface<QLineEdit, LineEditAccessible>();
     installAccessibleInterface<QSpinBox, SpinBoxAccessible>();
+    ToolKeys::installAccessible();
     reader() = tell ? std::move(tell) : tellBridge;
     QAccessible::installUpdateHandler(tellInOrder);
 }

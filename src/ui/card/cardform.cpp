@@ -1,6 +1,7 @@
 #include "ui/card/cardform.h"
 
 #include "ui/card/form.h"
+#include "ui/toolkeys.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -113,6 +114,8 @@ QWidget *makeCell(const CardCell &cell, const Form &form, const MakeButton &make
         QAbstractButton *button = makeButton(b, box);
         button->setFixedHeight(control->sizeHint().height());
         line->addWidget(button);
+        if (b == cell.buttons.first())
+            ToolKeys::forField(button, control);
     }
     if (!*stretches)
         line->addStretch(); // a control narrower than its caption sits at the left

@@ -8,6 +8,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
 #include "ui/positionlabel.h"
+#include "ui/toolkeys.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -130,6 +131,7 @@ QWidget *Form::makeControl(const QString &name, QWidget *parent) const {
 
 void Form::addTools(QHBoxLayout *row, QWidget *bar, const QList<Tool> &tools, const ToolLook &look,
                     const QHash<QString, std::function<void()>> &actions, QLabel **position) {
+    QList<QAbstractButton *> made;
     for (const Tool &tool : tools) {
         if (tool.name.isEmpty()) {
             auto *gap = new QFrame(bar);
@@ -167,7 +169,10 @@ void Form::addTools(QHBoxLayout *row, QWidget *bar, const QList<Tool> &tools, co
         if (action)
             connect(button, &QToolButton::clicked, this, action);
         row->addWidget(button);
+        made << button;
     }
+    // Every toolbar's actions have their keys, and the toolbar is the F6 ring's first stop.
+    ToolKeys::toolbar(made);
 }
 
 StatusHints *Form::hints(QLabel *status) {

@@ -5,6 +5,7 @@
 #include "ui/card/cardnavigation.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/list/documentlistwindows.h"
+#include "ui/toolkeys.h"
 #include "ui/yeararchive/numberingdialog.h"
 
 #include <QFrame>
@@ -271,12 +272,14 @@ QToolButton *EditorFrame::fieldButton(const QString &name, const QString &hint, 
 }
 
 void EditorFrame::checksTaxCode(QToolButton *button, const QString &field) {
+    ToolKeys::forField(button, field);
     connect(button, &QToolButton::clicked, this, [this, field] {
         m_context.shared.checkTaxCode(m_context, this, Text::trim(m_form->text(field)));
     });
 }
 
 void EditorFrame::checksVatNumber(QToolButton *button, const QString &field) {
+    ToolKeys::forField(button, field);
     connect(button, &QToolButton::clicked, this, [this, field] {
         m_context.shared.checkVatNumber(m_context, this, Text::trim(m_form->text(field)));
     });

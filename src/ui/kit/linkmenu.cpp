@@ -2,6 +2,7 @@
 
 #include "ui/icons.h"
 #include "ui/kit/clickablepicture.h"
+#include "ui/toolkeys.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -92,6 +93,7 @@ LinkMenuWindow::LinkMenuWindow(AppContext &context, const Look &look, const QLis
         const QString key = e.key;
         connect(link, &LinkButton::clicked, this, [this, key] { choose(key); });
         connect(icon, &ClickablePicture::clicked, this, [this, key] { choose(key); });
+        ToolKeys::repeats(icon, link);
         grid->addWidget(icon, row, 0);
         grid->addWidget(link, row, 1, Qt::AlignLeft);
         ++row;
@@ -109,6 +111,8 @@ LinkMenuWindow::LinkMenuWindow(AppContext &context, const Look &look, const QLis
         panel);
     exit->setFixedSize(36, 36);
     connect(exit, &ClickablePicture::clicked, this, &QWidget::close);
+    ToolKeys::giveKey(helpPicture);
+    ToolKeys::giveKey(exit);
     grid->addWidget(exit, row - 1, 2, Qt::AlignRight | Qt::AlignBottom);
     grid->setColumnStretch(1, 1);
     if (look.rowHeight > 0) {

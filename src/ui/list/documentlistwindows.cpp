@@ -5,6 +5,7 @@
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QComboBox>
@@ -181,6 +182,7 @@ QWidget *DocumentSummaryWindow::buildSelection() {
     icons->addWidget(help);
     icons->addWidget(exit);
     layout->addLayout(icons);
+    ToolKeys::toolbar({help, exit});
 
     connect(show, &QPushButton::clicked, this, &DocumentSummaryWindow::showList);
     connect(help, &QToolButton::clicked, this, &DocumentSummaryWindow::showHelp);
@@ -208,6 +210,7 @@ QWidget *DocumentSummaryWindow::buildList() {
         picture(page, QStringLiteral("imgGuida"), QStringLiteral("guida"), QStringLiteral("Guida"));
     top->addWidget(help);
     layout->addLayout(top);
+    ToolKeys::toolbar(QList<QAbstractButton *>{help});
 
     const auto line = [page](const QString &text) {
         auto *l = new QLabel(text, page);

@@ -8,6 +8,7 @@
 #include "ui/list/bardepth.h"
 #include "ui/list/piedepth.h"
 #include "ui/report/reportoutput.h"
+#include "ui/toolkeys.h"
 
 #include <QAbstractAxis>
 #include <QBarCategoryAxis>
@@ -113,6 +114,7 @@ QWidget *TakingsChartWindow::buildYearPanel() {
     icons->addWidget(help);
     icons->addWidget(exit);
     layout->addLayout(icons);
+    ToolKeys::toolbar({help, exit});
 
     connect(openButton, &QPushButton::clicked, this, &TakingsChartWindow::openYear);
     connect(help, &QToolButton::clicked, this, &TakingsChartWindow::showHelp);
@@ -135,6 +137,7 @@ QWidget *TakingsChartWindow::buildChartPanel() {
         picture(panel, QStringLiteral("cmdGuida"), QStringLiteral("guida"), QStringLiteral("Guida"));
     top->addWidget(help);
     layout->addLayout(top);
+    ToolKeys::toolbar(QList<QAbstractButton *>{help});
     auto *line4 = new QLabel(m_kind.chartExplanation, panel);
     line4->setObjectName(QStringLiteral("lblRigo04"));
     auto *line5 =

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 
@@ -134,6 +135,7 @@ YearWindow::YearWindow(AppContext &context, const YearArchive &archive, QWidget 
     foot->addWidget(help);
     foot->addWidget(exit);
     layout->addLayout(foot);
+    ToolKeys::toolbar({help, exit});
 
     setTabOrder(m_year, m_open);
     setTabOrder(m_open, openStats);

@@ -1,0 +1,346 @@
+#!/usr/bin/python3
+"""Does the work of eight tasks with the keyboard alone on the real program, under a virtual
+X screen (Xvfb), and says for each the keys pressed and whether it was finished: a receipt
+saved, a tenant saved, a letter's document made, a contract exported, a due date saved, an
+invoice with an exempt row on its second page saved, an F24 printed, an RLI quadro B filled.
+
+    tools/keyboard-tasks.py [--program DIR] [--listen] [--task NAME ...] [--shots DIR]
+
+--program DIR  the folder with casalvo and its companion files (default build/bin); each task
+               runs in a fresh copy of it
+--listen       runs a screen reader (Debian's orca, speech off) and prints what it says after
+               each step (orca runs once per user: another one running is waited for)
+--task NAME    only these tasks (receipt, tenant, letter, contract, duedate, invoice, f24, rli);
+               also receipt-by-f6, a walk along a receipt's toolbar to listen to, and
+               tenant-by-tab and duedate-by-tab, the way the Tab order gives without the keys
+--shots DIR    a PNG of the screen at the end of each task
+
+No pointer is used. There is no window manager on the virtual screen: a window that opens is
+given the keyboard as a desktop would give it, which is not counted as a key. Needs Xvfb
+and xdotool (bash tools/deps.sh --tests), ImageMagick's import for --shots, and
+dbus-daemon, at-spi2-core and orca for --listen.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PASSWORD = "girasolebianco"
+START = " Casalvo 2.0"
+
+
+def key(*names):
+    return [("key", n) for n in names]
+
+
+def typed(text):
+    return [("type", text)]
+
+
+def window(title):
+    return [("window", title)]
+
+
+def login():
+    return window(" Casalvo 2.0 - Accesso") + typed(PASSWORD) + key("Return") + window(START)
+
+
+def tile(tabs):
+    """From the start window, the tile caption `tabs` Tab presses along, pressed with Space."""
+    return key(*(["Tab"] * tabs)) + key("space")
+
+
+def exists_with(name, minimum=1, text=None):
+    def check(folder):
+        path = os.path.join(folder, name)
+        if not os.path.exists(path) or os.path.getsize(path) < minimum:
+            return False
+        if text is None:
+            return True
+        with open(path, "rb") as f:
+            return text.encode("cp1252") in f.read()
+    check.describe = f"{name}" + (f" holding \"{text}\"" if text else "")
+    return check
+
+
+def any_new(pattern):
+    def check(folder):
+        return any(re.fullmatch(pattern, n) for n in os.listdir(folder))
+    check.describe = f"a file {pattern}"
+    return check
+
+
+MESSAGE = "Casalvo 2.0"  # the title of the program's message boxes
+
+
+def ok():
+    """A message box answered: it gets the keyboard as a desktop gives it, Return is its OK."""
+    return window(MESSAGE) + key("Return")
+
+
+def returns(n):
+    return key(*(["Return"] * n))
+
+
+RECEIPTS = " Casalvo 2.0 - Archivio ricevute d'affitto anno 2026"
+INVOICES = " Casalvo 2.0 - Archivio fatture d'affitto anno 2026"
+TAX_FORMS = " Casalvo 2.0 - Compilazione e stampa Modello F24 ELIDE e Modello RLI"
+
+# Each task: its steps from the login window, and what finished work leaves in the program's
+# folder (or, for a printout, in the home folder the print dialog writes its file to). After
+# the password the start window has the focus on its first tile; Tab goes along the tiles.
+TASKS = {
+    # The year window opens 2026 with Return, Return; Ctrl+N proposes the number and the date
+    # and puts the focus on the first field; Return runs along the fields.
+    "receipt": (login() + tile(7) + window(" Casalvo 2.0 - Emissione Ricevute d'Affitto") + returns(2) +
+                window(RECEIPTS) + key("ctrl+n") + returns(5) + typed("Rossi") + returns(3) +
+                typed("Bianchi") + returns(5) + typed("Canone di marzo") + returns(1) + typed("650") +
+                key("ctrl+s") + ok(),
+                exists_with("2026.ric", text="Bianchi")),
+    # A new card puts the focus on its required field.
+    "tenant": (login() + tile(2) + window(" Casalvo 2.0 - Anagrafica Conduttori") + key("ctrl+n") +
+               typed("Bianchi") + key("ctrl+s") + ok(),
+               exists_with("Conduttori.pro", text="Bianchi")),
+    # The letter menu has the focus on its first letter; the export window's default button
+    # writes the document.
+    "letter": (login() + tile(4) + window(" Casalvo 2.0 - Corrispondenza del Locatore") + key("space") +
+               window(" Casalvo 2.0 - Corrispondenza del Locatore") + typed("Mario Rossi") +
+               key("ctrl+shift+e") + window(" Esporta e stampa lettera del Locatore") + key("Return") + ok(),
+               exists_with("Lettera_adesione_a_cedolare_secca.rtf", text="Mario Rossi")),
+    # The contract's export window starts on "Annulla": Tab, then Space on "Esporta e stampa".
+    "contract": (login() + tile(3) + window(" Casalvo 2.0 - Contratti di locazione") + key("space") +
+                 window(" Casalvo 2.0 - Contratti di locazione") + typed("Mario Rossi") +
+                 key("ctrl+shift+e") + window(" Esporta e stampa contratto di locazione") + key("Tab", "space") +
+                 ok(),
+                 exists_with("Contratto_locazione_uso_abitativo.rtf", text="Mario Rossi")),
+    # Return takes the year 2026 to "Apri", Space opens the record page with the focus on the
+    # day; the day and the month are chosen with the arrow keys (they take no typing); Return
+    # runs along the fields (the hour and minutes start at 00).
+    "duedate": (login() + tile(9) + window(" Casalvo 2.0 - Scadenzario pagamenti") + returns(1) + key("space") +
+                key("Down", "Down", "Down") + returns(1) + key("Down", "Down", "Down") + returns(3) +
+                typed("10") + returns(1) +
+                typed("Bianchi Mario") + returns(3) + typed("Appartamento di via Roma 1") + returns(6) +
+                typed("Rossi Luigi") + returns(1) + typed("Canone di marzo") + key("ctrl+s") + ok(),
+                exists_with("2026.sca", text="Bianchi Mario")),
+    # Ctrl+N puts the focus on the client; Alt+PgDown turns to rows 6 to 10 with the focus on
+    # row 6, whose Return runs along it to its exempt box.
+    "invoice": (login() + tile(8) + window(" Casalvo 2.0 - Emissione Fatture d'Affitto") + returns(2) +
+                window(INVOICES) + key("ctrl+n") + typed("Bianchi Mario") + key("alt+Next") + typed("2") +
+                returns(1) + typed("A1") + returns(1) + typed("Spese condominiali") + returns(1) +
+                typed("100") + returns(2) + key("space") + key("ctrl+s") + ok(),
+                exists_with("2026.fat", text="Spese condominiali")),
+    # The tax forms' menu has the focus on the F24; Ctrl+P asks to print, and the desktop's print
+    # dialog prints (to a file, on a screen without printers).
+    "f24": (login() + tile(5) + window(TAX_FORMS) + key("space") +
+            window(" Casalvo 2.0 - Compilazione e stampa Modello F24 ELIDE") + typed("Banca Intesa") +
+            key("ctrl+p") + window("Stampa Modello F24 ELIDE") + key("Return") + window("Stampa") +
+            key("Return"),
+            exists_with("../home/Modello F24 ELIDE.pdf")),
+    # The taxpayer's code, F4 in the date for today's, Alt+B for quadro B with the focus on its
+    # first field (the landlord's number), Return to the landlord's surname.
+    "rli": (login() + tile(5) + window(TAX_FORMS) + key("Tab", "space") +
+            window(" Casalvo 2.0 - Compilazione e stampa Modello RLI") + typed("RSSMRA80A01H501U") +
+            returns(2) + key("F4") + key("alt+b") + typed("1") + returns(2) + typed("Rossi") +
+            key("ctrl+s") + ok(),
+            exists_with("RLI.pro", text="Rossi")),
+}
+
+# The best a keyboard could do before the toolbars had keys, where a toolbar was in the Tab
+# order (the registry cards and the scheduler): Space on "Nuovo", where a card opens, and
+# Shift+Tab back along the toolbar to "Salva".
+TASKS["tenant-by-tab"] = (login() + tile(2) + window(" Casalvo 2.0 - Anagrafica Conduttori") + key("space") +
+                          typed("Bianchi") + key(*(["shift+Tab"] * 14)) + key("space") + ok(),
+                          TASKS["tenant"][1])
+# Not a task of work but a walk to listen to: a receipt's toolbar and pictures by F6, along
+# them by the arrows, and back to the field by Esc.
+TASKS["receipt-by-f6"] = (login() + tile(7) + window(" Casalvo 2.0 - Emissione Ricevute d'Affitto") +
+                          returns(2) + window(RECEIPTS) + key("ctrl+n") + key("F6", "Right", "Right", "Left") +
+                          key("F6", "Right", "F6", "shift+F6", "Escape", "F4"),
+                          exists_with("2026.ric", 0))
+# The scheduler's record page has its buttons after its fields: Tab from the reason, past the
+# last four fields, to "Salva".
+TASKS["duedate-by-tab"] = (TASKS["duedate"][0][:-len(key("ctrl+s") + ok())] + key(*(["Tab"] * 8)) +
+                           key("space") + ok(), TASKS["duedate"][1])
+
+
+def wait_for_the_reader():
+    # orca runs once per user: a run of another tool is waited for.
+    # (orca counts one that has ended and is not yet collected by its parent too.)
+    while subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                         stdout=subprocess.DEVNULL).returncode == 0:
+        print("keyboard-tasks: another screen reader runs; waiting", file=sys.stderr, flush=True)
+        time.sleep(20)
+
+
+class Screen:
+    def __init__(self, listen):
+        if listen:
+            wait_for_the_reader()
+        self.scratch = tempfile.mkdtemp(prefix="casalvo-keys-")
+        self.started = []
+        self.env = dict(os.environ)
+        number = 150
+        while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            number += 1
+        self.env["DISPLAY"] = f":{number}"
+        self.started.append(subprocess.Popen(["Xvfb", self.env["DISPLAY"], "-screen", "0", "1280x1024x24",
+                                              "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
+                                             stderr=subprocess.DEVNULL))
+        for _ in range(100):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                break
+            time.sleep(0.05)
+        # A home of its own: the print dialog's file goes there.
+        self.home = os.path.join(self.scratch, "home")
+        os.makedirs(self.home)
+        self.env["HOME"] = self.home
+        self.log = None
+        if listen:
+            self._reader()
+
+    def _reader(self):
+        run = os.path.join(self.scratch, "run")
+        os.makedirs(run, mode=0o700)
+        self.env.update(XDG_RUNTIME_DIR=run, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.started.append(bus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        self.started.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                             env=self.env, stdout=subprocess.DEVNULL,
+                                             stderr=subprocess.DEVNULL))
+        time.sleep(1)
+        self.log = os.path.join(self.scratch, "orca.log")
+        # orca ends at once when another tool has started one meanwhile: it is waited for again.
+        while True:
+            reader = subprocess.Popen(["orca", "--disable=speech", f"--debug-file={self.log}"], env=self.env,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(4)
+            if reader.poll() is None:
+                break
+            wait_for_the_reader()
+        self.started.append(reader)
+        self.said = 0
+
+    def heard(self):
+        """What the reader said since the last call."""
+        if not self.log or not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            lines = [re.sub(r" *\{'established'.*", "", m.group(1))
+                     for m in re.finditer(r"SPEECH OUTPUT: (.*)", f.read())]
+        new = lines[self.said:]
+        self.said = len(lines)
+        return new
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True).stdout.strip()
+
+    def find(self, title, timeout=10):
+        # Titles are matched whole; the program starts some with a blank.
+        pattern = "^ ?" + re.sub(r"([][\\/$*.^])", r"\\\1", title.lstrip()) + "$"
+        end = time.time() + timeout
+        while time.time() < end:
+            ids = self.xdotool("search", "--onlyvisible", "--name", pattern).split()
+            if ids:
+                return ids[-1]
+            time.sleep(0.1)
+        return None
+
+    def close(self):
+        for p in reversed(self.started):
+            p.terminate()
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+def run(name, program, listen, shots):
+    steps, check = TASKS[name]
+    screen = Screen(listen)
+    folder = os.path.join(screen.scratch, "Casalvo")
+    os.makedirs(folder)
+    for f in ("casalvo", "casalvo_sound.so", "casalvo_pdfinfo.so", "unins000.dll", "Guida.pdf"):
+        if os.path.exists(os.path.join(program, f)):
+            shutil.copy(os.path.join(program, f), folder)
+    app = subprocess.Popen(["./casalvo"], cwd=folder, env=screen.env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+    pressed, report, stuck = [], [], None
+    pause = 1.2 if listen else 0.5
+    try:
+        time.sleep(1)
+        for kind, arg in steps:
+            if kind == "window":
+                wid = screen.find(arg)
+                if not wid:
+                    stuck = f"no window \"{arg}\""
+                    break
+                screen.xdotool("windowfocus", "--sync", wid)
+                time.sleep(pause)
+                report.append((f"[window \"{arg}\" has the keyboard]", screen.heard()))
+                continue
+            if kind == "wait":
+                time.sleep(float(arg))
+                continue
+            if kind == "key":
+                screen.xdotool("key", arg)
+                pressed.append(arg)
+            elif kind == "type":
+                screen.xdotool("type", "--delay", "60" if listen else "20", arg)
+                pressed.append(f"\"{arg}\"")
+            time.sleep(pause)
+            report.append((pressed[-1], screen.heard()))
+        time.sleep(pause)
+        if shots:
+            os.makedirs(shots, exist_ok=True)
+            subprocess.run(["import", "-window", "root", os.path.join(shots, name + ".png")], env=screen.env)
+        done = stuck is None and check(folder)
+    finally:
+        app.terminate()
+        try:
+            app.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            app.kill()
+        screen.close()
+    keys = sum(1 if not k.startswith('"') else len(k) - 2 for k in pressed)
+    print(f"## {name}: {'finished' if done else 'NOT finished'} ({check.describe})"
+          + (f"; stopped: {stuck}" if stuck else ""))
+    print(f"   {len(pressed)} steps, {keys} keys: {' '.join(pressed)}")
+    if listen:
+        for step, said in report:
+            print(f"   {step}")
+            for line in said:
+                print(f"      > {line}")
+    return done
+
+
+def main():
+    # Stopped by a signal, the screen, the bus and the reader are closed all the same.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", default=os.path.join(ROOT, "build", "bin"))
+    parser.add_argument("--listen", action="store_true")
+    parser.add_argument("--task", nargs="*", default=[t for t in TASKS if "-by-" not in t])
+    parser.add_argument("--shots")
+    args = parser.parse_args()
+    for need in ("Xvfb", "xdotool"):
+        if not shutil.which(need):
+            sys.exit(f"keyboard-tasks: {need} is missing (bash tools/deps.sh --tests)")
+    if args.listen and not shutil.which("orca"):
+        sys.exit("keyboard-tasks: --listen needs orca (apt-get install orca)")
+    finished = [run(t, os.path.abspath(args.program), args.listen, args.shots) for t in args.task]
+    print(f"{sum(finished)} of {len(finished)} tasks finished")
+
+
+if __name__ == "__main__":
+    main()
