@@ -9,7 +9,7 @@ namespace AccessibleText {
 
 namespace {
 
-// Where the pieces of `text` begin and end, from 0 to its length. Words are told apart from
+// Where the spans of `text` begin and end, from 0 to its length. Words are told apart from
 // the blanks and signs between them, as a reader moving word by word expects; a one-line
 // text is one line and one paragraph.
 QList<int> bounds(const QString &text, QAccessible::TextBoundaryType boundary) {
@@ -55,29 +55,29 @@ QString none(int position, int *start, int *end) {
 
 } // namespace
 
-QString piece(const QString &text, int offset, QAccessible::TextBoundaryType boundary, Piece which,
-              int *start, int *end) {
+QString span(const QString &text, int offset, QAccessible::TextBoundaryType boundary, Span which, int *start,
+             int *end) {
     const int length = int(text.size());
     if (offset == -1)
         offset = length;
     if (offset < 0 || offset > length)
         return none(-1, start, end);
     const QList<int> at = bounds(text, boundary);
-    const int pieces = int(at.size()) - 1;
-    if (pieces <= 0)
+    const int spans = int(at.size()) - 1;
+    if (spans <= 0)
         return none(0, start, end);
-    // The piece holding the offset. At the end of the text, a character is none but a word,
+    // The span holding the offset. At the end of the text, a character is none but a word,
     // a sentence or the line is the last one: a reader asks there after moving to the end.
     int index = int(std::upper_bound(at.cbegin(), at.cend(), offset) - at.cbegin()) - 1;
     if (offset == length)
-        index = boundary == QAccessible::CharBoundary ? pieces : pieces - 1;
-    if (which == Piece::Before)
+        index = boundary == QAccessible::CharBoundary ? spans : spans - 1;
+    if (which == Span::Before)
         --index;
-    else if (which == Piece::After)
+    else if (which == Span::After)
         ++index;
     if (index < 0)
         return none(0, start, end);
-    if (index >= pieces)
+    if (index >= spans)
         return none(length, start, end);
     *start = at[index];
     *end = at[index + 1];

@@ -3,18 +3,18 @@
 #include <QAccessible>
 #include <QString>
 
-// The pieces of a one-line text that a screen reader asks for as it moves through a field:
+// The spans of a one-line text that a screen reader asks for as it moves through a field:
 // the character, word or sentence at, before or after an offset, or the whole line. Every
 // request is answered at once, whatever the offset: the toolkit's own answer never returned
 // for a word or sentence asked at the very end of a text, and the whole program stopped.
 namespace AccessibleText {
 
-enum class Piece { At, Before, After };
+enum class Span { At, Before, After };
 
-// `offset` runs from 0 to the text's length, -1 standing for its end. A piece is returned
+// `offset` runs from 0 to the text's length, -1 standing for its end. A span is returned
 // with its start and end; none (an offset outside the text, or nothing before or after)
 // is an empty text, with start and end where it would have been (-1 for an offset outside).
-QString piece(const QString &text, int offset, QAccessible::TextBoundaryType boundary, Piece which,
-              int *start, int *end);
+QString span(const QString &text, int offset, QAccessible::TextBoundaryType boundary, Span which, int *start,
+             int *end);
 
 } // namespace AccessibleText

@@ -41,18 +41,18 @@ public:
     void scrollToSubstring(int, int) override {}
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                              int *end) const override {
-        return AccessibleText::piece(choice(), offset == -2 ? 0 : offset, type, AccessibleText::Piece::Before,
-                                     start, end);
+        return AccessibleText::span(choice(), offset == -2 ? 0 : offset, type, AccessibleText::Span::Before,
+                                    start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                             int *end) const override {
-        return AccessibleText::piece(choice(), offset == -2 ? 0 : offset, type, AccessibleText::Piece::After,
-                                     start, end);
+        return AccessibleText::span(choice(), offset == -2 ? 0 : offset, type, AccessibleText::Span::After,
+                                    start, end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                          int *end) const override {
-        return AccessibleText::piece(choice(), offset == -2 ? 0 : offset, type, AccessibleText::Piece::At,
-                                     start, end);
+        return AccessibleText::span(choice(), offset == -2 ? 0 : offset, type, AccessibleText::Span::At,
+                                    start, end);
     }
     QString attributes(int, int *start, int *end) const override {
         *start = 0;

@@ -119,9 +119,9 @@ void setReturnMovesFocusTo(QWidget *field, QWidget *target) {
 
 void setDigitsOnly(QLineEdit *edit, bool comma) {
     const FieldRule *had = FieldRule::of(edit);
-    FieldRule::Spec spec = had ? had->spec() : FieldRule::Spec{};
-    spec.chars = comma ? FieldRule::Chars::DigitsComma : FieldRule::Chars::Digits;
-    FieldRule::set(edit, std::move(spec));
+    FieldRule::Def def = had ? had->def() : FieldRule::Def{};
+    def.chars = comma ? FieldRule::Chars::DigitsComma : FieldRule::Chars::Digits;
+    FieldRule::set(edit, std::move(def));
 }
 
 StatusHints::StatusHints(QWidget *window, QLabel *status)

@@ -49,16 +49,16 @@ void sendKey(QWidget *keys, int code, const QString &text) {
 
 } // namespace
 
-FieldRule::FieldRule(QLineEdit *edit, Spec spec)
-    : QObject(edit), m_edit(edit), m_keys(keysOf(edit)), m_spec(std::move(spec)) {
+FieldRule::FieldRule(QLineEdit *edit, Def def)
+    : QObject(edit), m_edit(edit), m_keys(keysOf(edit)), m_def(std::move(def)) {
     m_keys->installEventFilter(this);
     if (m_keys != m_edit)
         m_edit->installEventFilter(this);
 }
 
-FieldRule *FieldRule::set(QLineEdit *edit, Spec spec) {
+FieldRule *FieldRule::set(QLineEdit *edit, Def def) {
     delete of(edit);
-    return new FieldRule(edit, std::move(spec));
+    return new FieldRule(edit, std::move(def));
 }
 
 FieldRule *FieldRule::of(const QLineEdit *edit) {
@@ -77,7 +77,7 @@ QWidget *FieldRule::keysOf(QLineEdit *edit) {
 
 bool FieldRule::accepts(QChar c) const {
     const bool digit = c >= u'0' && c <= u'9';
-    switch (m_spec.chars) {
+    switch (m_def.chars) {
     case Chars::Any:
         return true;
     case Chars::Digits:
@@ -129,11 +129,11 @@ bool FieldRule::eventFilter(QObject *watched, QEvent *event) {
         case QEvent::KeyPress:
             return keyPressed(static_cast<QKeyEvent *>(event));
         case QEvent::KeyRelease:
-            if (m_spec.tidy != Tidy::None)
+            if (m_def.tidy != Tidy::None)
                 tidy();
             break;
         case QEvent::FocusOut:
-            if (m_spec.tidyOnLeave && m_spec.tidy != Tidy::None)
+            if (m_def.tidyOnLeave && m_def.tidy != Tidy::None)
                 tidy();
             break;
         case QEvent::InputMethod:
@@ -171,20 +171,20 @@ bool FieldRule::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool FieldRule::keyPressed(const QKeyEvent *key) {
-    if (m_spec.everyKey)
-        m_spec.everyKey(m_edit);
+    if (m_def.everyKey)
+        m_def.everyKey(m_edit);
     if (key->matches(QKeySequence::Paste)) {
         pasteFrom(QClipboard::Clipboard);
         return true;
     }
-    if (m_spec.editingKeysOnly) {
+    if (m_def.editingKeysOnly) {
         if (KeyRules::isEditingKey(key->key()))
             return false;
         const QString text = key->text();
         return text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
                !accepts(text.front());
     }
-    if (m_spec.chars != Chars::Any && typesText(key)) {
+    if (m_def.chars != Chars::Any && typesText(key)) {
         const QString text = key->text();
         return !std::all_of(text.begin(), text.end(), [this](QChar c) { return accepts(c); });
     }
@@ -248,7 +248,7 @@ void FieldRule::pasteFrom(QClipboard::Mode mode) {
 void FieldRule::tidy() {
     const QString text = m_edit->text();
     const QString tidy =
-        m_spec.tidy == Tidy::TrimUpper ? Text::trim(Text::upperAscii(text)) : Text::trim(text);
+        m_def.tidy == Tidy::TrimUpper ? Text::trim(Text::upperAscii(text)) : Text::trim(text);
     if (tidy == text)
         return;
     const int cursor = m_edit->cursorPosition();

@@ -38,7 +38,7 @@ public:
         Trim,      // trimmed at every key release
         TrimUpper, // trimmed and upper-cased (a to z only) at every key release
     };
-    struct Spec {
+    struct Def {
         Chars chars = Chars::Any;
         Tidy tidy = Tidy::None;
         bool tidyOnLeave = false; // tidied when the field is left as well
@@ -51,12 +51,12 @@ public:
 
     // Gives `edit` its rule, in place of one it had. The keys are watched where they
     // arrive: at the edit, or at the drop-down that owns it.
-    static FieldRule *set(QLineEdit *edit, Spec spec);
+    static FieldRule *set(QLineEdit *edit, Def def);
     // The rule of `edit`; none for a field that takes whatever is typed and is never tidied.
     static FieldRule *of(const QLineEdit *edit);
 
     bool accepts(QChar c) const;
-    const Spec &spec() const { return m_spec; }
+    const Def &def() const { return m_def; }
 
     // Types `text` into `edit` at its cursor, over its selection, one key per character;
     // a character that no key types (a line break, a tab) is left out. Nothing happens in
@@ -72,7 +72,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    FieldRule(QLineEdit *edit, Spec spec);
+    FieldRule(QLineEdit *edit, Def def);
     bool keyPressed(const QKeyEvent *key);
     bool committed(const QInputMethodEvent *input);
     bool dropped(QDropEvent *drop);
@@ -82,5 +82,5 @@ private:
 
     QLineEdit *m_edit;
     QWidget *m_keys;
-    Spec m_spec;
+    Def m_def;
 };

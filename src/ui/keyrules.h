@@ -13,10 +13,10 @@ namespace detail {
 
 inline void setTidy(QLineEdit *edit, FieldRule::Tidy tidy, bool onLeave) {
     const FieldRule *had = FieldRule::of(edit);
-    FieldRule::Spec spec = had ? had->spec() : FieldRule::Spec{};
-    spec.tidy = tidy;
-    spec.tidyOnLeave = onLeave;
-    FieldRule::set(edit, std::move(spec));
+    FieldRule::Def def = had ? had->def() : FieldRule::Def{};
+    def.tidy = tidy;
+    def.tidyOnLeave = onLeave;
+    FieldRule::set(edit, std::move(def));
 }
 
 } // namespace detail

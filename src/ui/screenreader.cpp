@@ -113,18 +113,18 @@ public:
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                              int *end) const override {
-        return AccessibleText::piece(shown(), caretIfAsked(offset), type, AccessibleText::Piece::Before,
-                                     start, end);
+        return AccessibleText::span(shown(), caretIfAsked(offset), type, AccessibleText::Span::Before, start,
+                                    end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                             int *end) const override {
-        return AccessibleText::piece(shown(), caretIfAsked(offset), type, AccessibleText::Piece::After, start,
-                                     end);
+        return AccessibleText::span(shown(), caretIfAsked(offset), type, AccessibleText::Span::After, start,
+                                    end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                          int *end) const override {
-        return AccessibleText::piece(shown(), caretIfAsked(offset), type, AccessibleText::Piece::At, start,
-                                     end);
+        return AccessibleText::span(shown(), caretIfAsked(offset), type, AccessibleText::Span::At, start,
+                                    end);
     }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }

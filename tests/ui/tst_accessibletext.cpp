@@ -14,7 +14,7 @@
 #include <mutex>
 #include <thread>
 
-// Every piece of a field's text a screen reader may ask for, answered at once: a request
+// Every span of a field's text a screen reader may ask for, answered at once: a request
 // that never returns stops the whole program (a word asked at the end of "2026", as a reader
 // does on Ctrl+Left, did).
 namespace {
@@ -155,23 +155,23 @@ void TestAccessibleText::everyRequestIsAnswered() {
                                                 .arg(shown);
                     watchdog.asking(request);
                     int start = -7, end = -7;
-                    const QString piece = which == 0 ? reader->textAtOffset(offset, boundary, &start, &end)
-                                          : which == 1
-                                              ? reader->textBeforeOffset(offset, boundary, &start, &end)
-                                              : reader->textAfterOffset(offset, boundary, &start, &end);
+                    const QString span = which == 0 ? reader->textAtOffset(offset, boundary, &start, &end)
+                                         : which == 1
+                                             ? reader->textBeforeOffset(offset, boundary, &start, &end)
+                                             : reader->textAfterOffset(offset, boundary, &start, &end);
                     // What is returned is the text between the offsets returned.
                     QVERIFY2(start != -7 && end != -7, qPrintable(request));
                     if (start >= 0)
-                        QVERIFY2(start <= end && end <= length && piece == shown.mid(start, end - start),
+                        QVERIFY2(start <= end && end <= length && span == shown.mid(start, end - start),
                                  qPrintable(request));
                     else
-                        QVERIFY2(piece.isEmpty(), qPrintable(request));
-                    // A piece asked for inside the text holds the offset.
+                        QVERIFY2(span.isEmpty(), qPrintable(request));
+                    // A span asked for inside the text holds the offset.
                     if (which == 0 && offset >= 0 && offset < length)
                         QVERIFY2(start <= offset && offset < end, qPrintable(request));
                 }
             }
-            // Moving piece by piece from the start, as a reader moves, reads the whole text.
+            // Moving span by span from the start, as a reader moves, reads the whole text.
             QString read;
             int start = 0, end = 0;
             for (int at = 0, steps = 0; at < length && steps <= length; ++steps) {

@@ -190,7 +190,7 @@ void Form::addHints(const QList<QPair<QString, QString>> &hints) {
 
 void Form::applyRules(std::function<void(QLineEdit *)> amountKey) {
     m_amountKey = std::move(amountKey);
-    QList<QPair<QLineEdit *, FieldRule::Spec>> rules;
+    QList<QPair<QLineEdit *, FieldRule::Def>> rules;
     for (const FormField &f : m_fields) {
         QWidget *w = control(f.name);
         Q_ASSERT_X(w, "Form::applyRules", qPrintable(f.name));
@@ -205,7 +205,7 @@ void Form::applyRules(std::function<void(QLineEdit *)> amountKey) {
             continue;
         if (f.align)
             edit->setAlignment(f.align);
-        FieldRule::Spec rule;
+        FieldRule::Def rule;
         switch (f.rule) {
         case FormField::UpperOnRelease:
             rule.tidy = FieldRule::Tidy::TrimUpper;
