@@ -1,6 +1,7 @@
 #include "ui/fieldbehaviour.h"
 
 #include "common/text.h"
+#include "ui/screenreader.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -272,10 +273,12 @@ QString spokenName(QWidget *control) {
 }
 
 void nameByCaption(QLabel *caption, QWidget *control, const QString &spoken) {
-    if (spoken.isEmpty())
+    if (spoken.isEmpty()) {
         caption->setBuddy(control);
-    else
-        control->setAccessibleName(spoken);
+        return;
+    }
+    control->setAccessibleName(spoken);
+    ScreenReader::tieCaption(caption, control);
 }
 
 QStringList spokenGroups(QWidget *control, QWidget *root) {

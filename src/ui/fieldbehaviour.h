@@ -65,8 +65,9 @@ QString spokenName(QWidget *control);
 QStringList spokenGroups(QWidget *control, QWidget *root);
 
 // Names `control` by the caption shown beside it (the label becomes its buddy), or, where
-// that caption does not tell it apart from another control of its window, by `spoken` alone:
-// a screen reader would say the label and never the control's own name.
+// that caption does not tell it apart from another control of its window, by `spoken`, the
+// caption tied to it without being its buddy: a screen reader would say a buddy and never
+// the control's own name, and would read a caption tied to nothing on its own.
 void nameByCaption(QLabel *caption, QWidget *control, const QString &spoken = {});
 
 // A drop-down's choice as a screen reader reads it: the text of its edit, where it has one;

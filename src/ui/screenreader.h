@@ -14,13 +14,29 @@
 //    is told once the focus has been;
 //  - a one-line field says its text is made of empty runs, and a reader left out the last
 //    character of every field it read: its text is one run.
+//
+// And one that made it say too much: a reader takes a caption that labels no field for
+// words of their own, and reads every such caption of a named panel as the focus enters
+// it, before the field ("Nome e cognome Locatore: Via e numero civico: ..."). A field
+// named by a name of its own (where its caption alone would not tell it apart) keeps its
+// caption tied to it all the same (`tieCaption`).
 #include <functional>
 
 class QAccessibleEvent;
+class QLabel;
+class QWidget;
 
 namespace ScreenReader {
 
 // `tell` hands an event on to the reader; by default the platform's accessibility bridge.
 void install(std::function<void(QAccessibleEvent *)> tell = {});
+
+// Tells a reader that `caption` is the caption shown for `field`: it is heard with the field,
+// and no longer on its own. Unlike a buddy, it does not become the name the field is
+// announced by, so a field named by a name of its own keeps it.
+void tieCaption(QLabel *caption, QWidget *field);
+
+// The field `caption` labels for a reader: its buddy, else the field it is tied to.
+QWidget *captionedField(const QLabel *caption);
 
 } // namespace ScreenReader
