@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "ui/card/form.h"
 #include "ui/exportflow.h"
+#include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/kit/documentwindows.h"
 #include "ui/screenreader.h"
@@ -114,9 +115,7 @@ ContractWindow::ContractWindow(AppContext &context, const KindDef &kind, QWidget
     layout->addLayout(top);
     layout->addWidget(DocumentWindows::titleLabel(kind.heading, this));
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea *scroll = fieldsScrollArea(this);
     auto *body = new QWidget;
     body->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(body);

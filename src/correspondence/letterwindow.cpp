@@ -4,6 +4,7 @@
 #include "correspondence/letterdialogs.h"
 #include "correspondence/letterreport.h"
 #include "ui/card/form.h"
+#include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/kit/documentwindows.h"
 #include "ui/report/reportoutput.h"
@@ -186,9 +187,7 @@ LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter
     layout->addWidget(buildToolbar());
     layout->addWidget(DocumentWindows::titleLabel(letter.title, this));
     layout->addWidget(buildHead());
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea *scroll = fieldsScrollArea(this);
     scroll->setWidget(buildArea());
     layout->addWidget(scroll, 1);
 

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTextEdit>
@@ -116,6 +117,14 @@ void setReturnOrder(const QList<QWidget *> &fields, bool cyclic) {
 
 void setReturnMovesFocusTo(QWidget *field, QWidget *target) {
     setReturnOrder({field, target}, false);
+}
+
+QScrollArea *fieldsScrollArea(QWidget *parent) {
+    auto *area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
 }
 
 void setDigitsOnly(QLineEdit *edit, bool comma) {

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 
 // The yellow frame (`eff...`) around the field that has the focus. It is a sibling of
 // the field, follows its geometry and never takes the mouse.
@@ -31,6 +32,11 @@ void setReturnOrder(const QList<QWidget *> &fields, bool cyclic = true);
 
 // Return (and Enter) in `field` moves the focus to `target` without pressing it.
 void setReturnMovesFocusTo(QWidget *field, QWidget *target);
+
+// A scroll area for a window's fields, without a frame, its content as wide as it is. It is
+// no stop of the Tab key: the fields inside take the focus, each bringing itself into view as
+// it does, and the area itself would be a stop where a screen reader says nothing.
+QScrollArea *fieldsScrollArea(QWidget *parent);
 
 // Accepts only the digits (and the comma when `comma`); editing keys still work.
 void setDigitsOnly(QLineEdit *edit, bool comma = false);
