@@ -273,11 +273,20 @@ std::function<void(QAccessibleEvent *)> &reader() {
     return tell;
 }
 
+// The cursor or selection of the control taking the focus, or of a part of it (the edit of a
+// drop-down, which selects its text as the drop-down takes the focus).
+bool isFocusTaker(QObject *object) {
+    QWidget *focus = QApplication::focusWidget();
+    if (!object || !focus || focusTold() == focus)
+        return false;
+    return object == focus || (object->isWidgetType() && focus->isAncestorOf(static_cast<QWidget *>(object)));
+}
+
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
-    if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) && object &&
-        object == QApplication::focusWidget() && focusTold() != object)
+    if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
+        isFocusTaker(object))
         return;
     reader()(event);
     if (type == QAccessible::Focus && object && event->child() < 0) {
