@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 HighlightFrame::HighlightFrame(QWidget *field, const QString &objectName, int margin)
@@ -400,6 +401,65 @@ QList<QWidget *> controlsWithoutAccessibleName(QWidget *root) {
         const QString name = Text::trim(spokenName(w));
         if (name.isEmpty() || isProgramWord(w, name, objectNames, captions) || isValueNotName(w, name))
             out.append(w);
+    }
+    return out;
+}
+
+namespace {
+
+// The widgets the Tab key stops at, in its order: shown, enabled, taking the focus from the
+// keyboard, and not handing it on to another (a spin box's edit hands it to the box).
+QList<QWidget *> tabStops(QWidget *root) {
+    QList<QWidget *> stops;
+    for (QWidget *w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
+        if (w->window() == root && w->isVisibleTo(root) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !stops.contains(w))
+            stops.append(w);
+    }
+    return stops;
+}
+
+// A plain text: what a label shows, without its markup.
+QString shownText(const QLabel *label) {
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    return Text::trim(text.remove(u'&'));
+}
+
+} // namespace
+
+QList<QWidget *> silentTabStops(QWidget *root) {
+    QList<QWidget *> out;
+    for (QWidget *w : tabStops(root)) {
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(w);
+        const QAccessible::Role role = spoken ? spoken->role() : QAccessible::NoRole;
+        if (role == QAccessible::NoRole || role == QAccessible::Client || role == QAccessible::Pane ||
+            Text::trim(spokenName(w)).isEmpty())
+            out.append(w);
+    }
+    return out;
+}
+
+QList<QLabel *> captionsReadAlone(QWidget *root) {
+    static const QRegularExpression words(QStringLiteral("\\w"));
+    QList<QLabel *> out;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        const QString text = shownText(label);
+        if (!label->isVisibleTo(root) || !label->pixmap().isNull() || !text.contains(words) ||
+            ScreenReader::captionedField(label))
+            continue;
+        // The named group the focus enters on its way to the fields beside it.
+        QString group;
+        for (QWidget *w = label->parentWidget(); w && w != root && group.isEmpty(); w = w->parentWidget()) {
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(w);
+            if (spoken && spoken->role() == QAccessible::Grouping)
+                group = Text::trim(spoken->text(QAccessible::Name));
+        }
+        // A reader does not read the group's own title again.
+        if (!group.isEmpty() && !group.contains(text) && text != label->parentWidget()->accessibleName())
+            out.append(label);
     }
     return out;
 }

@@ -92,3 +92,13 @@ QStringList controlsNotToldApart(QWidget *root);
 // run-together word ("DataStipula", "fat_art_01", "Comune01"); or by its value instead of
 // what it asks for: a name made only of digits, or equal to the text it holds ("00").
 QList<QWidget *> controlsWithoutAccessibleName(QWidget *root);
+
+// The stops the Tab key makes under `root` where a screen reader would not say what is
+// there: a control without a name, or an area of a role it does not say (a plain area, a
+// "filler"), which it passes in silence.
+QList<QWidget *> silentTabStops(QWidget *root);
+
+// The captions under `root` that a screen reader reads on their own, before any field, as
+// the focus enters the named group they stand in: shown, with words, tied to no field
+// (neither a buddy nor tied by ScreenReader::tieCaption) and not the group's own title.
+QList<QLabel *> captionsReadAlone(QWidget *root);
