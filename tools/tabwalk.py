@@ -230,9 +230,23 @@ class Host:
         except queue.Empty:
             return []
 
-    def done(self):
-        self.process.stdin.write(b"DONE\n")
+    def send(self, line):
+        self.process.stdin.write(line.encode() + b"\n")
         self.process.stdin.flush()
+
+    def done(self):
+        self.send("DONE")
+
+    def answer(self, kind, timeout=10.0):
+        """The host's next line of that kind, the focus lines before it set aside."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            line = self.next(timeout=max(0.01, end - time.monotonic()))
+            if line is None:
+                raise RuntimeError("the host ended during a walk")
+            if line and line[0] == kind:
+                return line[1:]
+        return None
 
 
 def normal(text):
@@ -301,10 +315,10 @@ def tab(reader, host, walk, keys="Tab"):
     again, twice at most."""
     if not reader.alive():
         raise RuntimeError("the screen reader ended during the walk")
-    for attempt in range(3):
+    for attempt in range(4):
         reader.key(keys)
         moved = None
-        end = time.monotonic() + 3.0
+        end = time.monotonic() + 3.0 + 2.0 * attempt
         while time.monotonic() < end:
             line = host.next(timeout=max(0.01, end - time.monotonic()))
             if line is None:
@@ -317,9 +331,12 @@ def tab(reader, host, walk, keys="Tab"):
         said = reader.take()
         if moved is not None:
             return moved, said
+        # The keys no longer reach the window: the host makes it active again.
+        host.send("ACTIVATE")
         reader.focus(walk["id"])
-        reader.settle()
+        reader.settle(quiet=1.0, limit=120)
         reader.take()
+        walk.setdefault("reactivated", []).append(host.answer("ACTIVE"))
     return None, []
 
 

@@ -14,7 +14,9 @@
 //                                                 the focus has moved (groups: the named
 //                                                 groups a reader announces, " > " between)
 //   END                                           every window has been walked
-// From the tool, on the standard input: a line "DONE" when the walk of the window is over.
+//   ACTIVE  yes|no  focus                         the window is active again (asked for)
+// From the tool, on the standard input: a line "DONE" when the walk of the window is over;
+// "ACTIVATE" when the keys no longer reach it.
 #include "app/programcatalog.h"
 #include "app/sharedwindows.h"
 #include "shell/startup.h"
@@ -180,6 +182,19 @@ private:
         m_walked = previous;
     }
 
+    // The walked window made active again, when the keys stop reaching it; told with the
+    // control that has the focus.
+    void activate(QWidget *window) {
+        window->raise();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QWidget *focus = QApplication::focusWidget();
+        say({QStringLiteral("ACTIVE"),
+             window->isActiveWindow() ? QStringLiteral("yes") : QStringLiteral("no"),
+             focus ? focus->objectName() + u' ' + QString::fromLatin1(focus->metaObject()->className())
+                   : QString()});
+    }
+
     void tellFocus(QWidget *now) {
         QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(now);
         const QString role =
@@ -200,6 +215,8 @@ private:
                 m_input = m_input.section(u'\n', 1);
                 if (line == QStringLiteral("DONE"))
                     loop.quit();
+                else if (line == QStringLiteral("ACTIVATE") && m_walked)
+                    activate(m_walked);
             }
             if (m_closed)
                 loop.quit();
