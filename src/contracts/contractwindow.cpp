@@ -4,8 +4,10 @@
 #include "common/messages.h"
 #include "ui/card/form.h"
 #include "ui/exportflow.h"
+#include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/kit/documentwindows.h"
+#include "ui/screenreader.h"
 #include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
@@ -114,9 +116,7 @@ ContractWindow::ContractWindow(AppContext &context, const KindDef &kind, QWidget
     layout->addLayout(top);
     layout->addWidget(DocumentWindows::titleLabel(kind.heading, this));
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea *scroll = fieldsScrollArea(this);
     auto *body = new QWidget;
     body->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(body);
@@ -172,11 +172,18 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
         QWidget *w = m_form->makeControl(f.name, frame);
         w->setFont(labelFont(true));
         w->setAccessibleName(spokenName(f));
+        // The words around a field belong to it: tied to it, they are not read again, on
+        // their own, as the focus enters the block.
+        const auto wording = [&](const QString &text) {
+            QLabel *l = label(text, frame);
+            ScreenReader::tieCaption(l, w);
+            return l;
+        };
         if (f.kind == FieldKind::Province) {
             // Beside its town, after a "Prov." of its own.
             w->setFixedWidth(64);
             if (line) {
-                line->addWidget(label(QStringLiteral("Prov."), frame));
+                line->addWidget(wording(QStringLiteral("Prov.")));
                 line->addWidget(w);
                 continue;
             }
@@ -184,10 +191,10 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
         if (f.beside && line) {
             // On the line of the field before ("mesi: dal" .. "al" ..).
             if (!f.caption.isEmpty())
-                line->addWidget(label(f.caption, frame));
+                line->addWidget(wording(f.caption));
             line->addWidget(w, 1);
             if (!f.after.isEmpty())
-                line->addWidget(label(f.after, frame));
+                line->addWidget(wording(f.after));
             continue;
         }
         line = new QHBoxLayout;
@@ -196,9 +203,16 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
             w->setFixedWidth(f.maxLength * 11 + 24);
         line->addWidget(w, f.maxLength > 0 && f.maxLength <= 16 ? 0 : 1);
         if (!f.after.isEmpty())
-            line->addWidget(label(f.after, frame));
-        if (f.name == u"txtUtilizzo" && !m_kind.useHint.isEmpty())
-            line->addWidget(label(m_kind.useHint, frame));
+            line->addWidget(wording(f.after));
+        if (f.name == u"txtUtilizzo" && !m_kind.useHint.isEmpty()) {
+            line->addWidget(wording(m_kind.useHint));
+            // What the hint asks is said with the field: the footnote its mark refers to, or
+            // the hint itself.
+            QString asked = m_kind.useHint;
+            if (m_kind.termsFootnote.startsWith(m_kind.useHint))
+                asked = m_kind.termsFootnote.mid(m_kind.useHint.size()).trimmed();
+            w->setAccessibleName(spokenName(f) + u' ' + asked);
+        }
         if (f.name == u"txtData") {
             QToolButton *today =
                 pictureButton("impOggi", QStringLiteral("Data odierna"), QStringLiteral("nuovo"), frame);
@@ -218,15 +232,19 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
             line->addStretch(1);
         const int r = row + cell / columns;
         const int c = (cell % columns) * 2;
-        grid->addWidget(label(f.caption, frame), r, c, Qt::AlignRight);
+        grid->addWidget(wording(f.caption), r, c, Qt::AlignRight);
         grid->addLayout(line, r, c + 1);
         ++cell;
     }
     for (int c = 0; c < columns; ++c)
         grid->setColumnStretch(c * 2 + 1, 1);
-    if (section == u"contratto" && !m_kind.termsFootnote.isEmpty())
-        grid->addWidget(label(m_kind.termsFootnote, frame), row + (cell + columns - 1) / columns, 0, 1,
-                        columns * 2);
+    if (section == u"contratto" && !m_kind.termsFootnote.isEmpty()) {
+        // It explains the mark beside the use of the premises, whose field says it.
+        QLabel *footnote = label(m_kind.termsFootnote, frame);
+        if (auto *use = parent->findChild<QWidget *>(QStringLiteral("txtUtilizzo")))
+            ScreenReader::tieCaption(footnote, use);
+        grid->addWidget(footnote, row + (cell + columns - 1) / columns, 0, 1, columns * 2);
+    }
     return frame;
 }
 

@@ -4,9 +4,11 @@
 #include "correspondence/letterdialogs.h"
 #include "correspondence/letterreport.h"
 #include "ui/card/form.h"
+#include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/kit/documentwindows.h"
 #include "ui/report/reportoutput.h"
+#include "ui/screenreader.h"
 #include "ui/toolkeys.h"
 
 #include <QComboBox>
@@ -186,9 +188,7 @@ LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter
     layout->addWidget(buildToolbar());
     layout->addWidget(DocumentWindows::titleLabel(letter.title, this));
     layout->addWidget(buildHead());
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea *scroll = fieldsScrollArea(this);
     scroll->setWidget(buildArea());
     layout->addWidget(scroll, 1);
 
@@ -248,8 +248,12 @@ QWidget *LetterWindow::buildHead() {
             auto *line = new QHBoxLayout;
             line->setSpacing(4);
             for (const QString &name : row) {
-                line->addWidget(label(headCaption(name, m_letter), frame));
+                QLabel *caption = label(headCaption(name, m_letter), frame);
+                line->addWidget(caption);
                 QWidget *w = field(name, frame);
+                // Its field says it: a reader would read it again, on its own, as the
+                // focus enters the panel.
+                ScreenReader::tieCaption(caption, w);
                 const Letters::FieldDef *def = nullptr;
                 for (const Letters::FieldDef &f : m_fields)
                     if (f.name == name)
@@ -297,13 +301,17 @@ QWidget *LetterWindow::buildHead() {
 
     auto *place = new QHBoxLayout;
     place->addStretch(1);
-    place->addWidget(label(QStringLiteral("Luogo:"), head));
+    QLabel *placeCaption = label(QStringLiteral("Luogo:"), head);
+    place->addWidget(placeCaption);
     QWidget *luogo = field(QStringLiteral("txtLuogo"), head);
+    ScreenReader::tieCaption(placeCaption, luogo);
     luogo->setFixedWidth(260);
     place->addWidget(luogo);
     place->addSpacing(12);
-    place->addWidget(label(QStringLiteral("Data:"), head));
+    QLabel *dateCaption = label(QStringLiteral("Data:"), head);
+    place->addWidget(dateCaption);
     QWidget *data = field(QStringLiteral("txtData"), head);
+    ScreenReader::tieCaption(dateCaption, data);
     data->setFixedWidth(130);
     place->addWidget(data);
     QToolButton *today = DocumentWindows::pictureButton(

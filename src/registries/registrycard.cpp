@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "registries/tfrmallegacartella.h"
+#include "ui/fieldbehaviour.h"
 
 #include <QScrollArea>
 #include <QToolButton>
@@ -32,9 +33,7 @@ RegistryCard::RegistryCard(AppContext &context, Def def, QWidget *parent)
 }
 
 QWidget *RegistryCard::scrolling(QWidget *panel) {
-    auto *area = new QScrollArea(this);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
+    QScrollArea *area = fieldsScrollArea(this);
     // On a wide screen the fields keep a readable width, centred.
     panel->setMaximumWidth(kMaximumWidth);
     area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -292,9 +292,7 @@ RliEditor::RliEditor(AppContext &context, QWidget *parent) : EditorFrame(context
     d.body = [this](QVBoxLayout *column) {
         column->addWidget(sectionPanel('H', 0, this));
         column->addWidget(buildTabs());
-        auto *scroll = new QScrollArea(this);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
+        QScrollArea *scroll = fieldsScrollArea(this);
         auto *quadri = new QWidget(scroll);
         auto *stack = new QVBoxLayout(quadri);
         stack->setContentsMargins(0, 0, 0, 0);

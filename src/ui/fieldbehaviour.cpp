@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "ui/fieldrule.h"
+#include "ui/screenreader.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,8 +19,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 HighlightFrame::HighlightFrame(QWidget *field, const QString &objectName, int margin)
@@ -115,6 +118,14 @@ void setReturnOrder(const QList<QWidget *> &fields, bool cyclic) {
 
 void setReturnMovesFocusTo(QWidget *field, QWidget *target) {
     setReturnOrder({field, target}, false);
+}
+
+QScrollArea *fieldsScrollArea(QWidget *parent) {
+    auto *area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
 }
 
 void setDigitsOnly(QLineEdit *edit, bool comma) {
@@ -274,10 +285,12 @@ QString spokenName(QWidget *control) {
 }
 
 void nameByCaption(QLabel *caption, QWidget *control, const QString &spoken) {
-    if (spoken.isEmpty())
+    if (spoken.isEmpty()) {
         caption->setBuddy(control);
-    else
-        control->setAccessibleName(spoken);
+        return;
+    }
+    control->setAccessibleName(spoken);
+    ScreenReader::tieCaption(caption, control);
 }
 
 QStringList spokenGroups(QWidget *control, QWidget *root) {
@@ -390,6 +403,65 @@ QList<QWidget *> controlsWithoutAccessibleName(QWidget *root) {
         const QString name = Text::trim(spokenName(w));
         if (name.isEmpty() || isProgramWord(w, name, objectNames, captions) || isValueNotName(w, name))
             out.append(w);
+    }
+    return out;
+}
+
+namespace {
+
+// The widgets the Tab key stops at, in its order: shown, enabled, taking the focus from the
+// keyboard, and not handing it on to another (a spin box's edit hands it to the box).
+QList<QWidget *> tabStops(QWidget *root) {
+    QList<QWidget *> stops;
+    for (QWidget *w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
+        if (w->window() == root && w->isVisibleTo(root) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !stops.contains(w))
+            stops.append(w);
+    }
+    return stops;
+}
+
+// A plain text: what a label shows, without its markup.
+QString shownText(const QLabel *label) {
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    return Text::trim(text.remove(u'&'));
+}
+
+} // namespace
+
+QList<QWidget *> silentTabStops(QWidget *root) {
+    QList<QWidget *> out;
+    for (QWidget *w : tabStops(root)) {
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(w);
+        const QAccessible::Role role = spoken ? spoken->role() : QAccessible::NoRole;
+        if (role == QAccessible::NoRole || role == QAccessible::Client || role == QAccessible::Pane ||
+            Text::trim(spokenName(w)).isEmpty())
+            out.append(w);
+    }
+    return out;
+}
+
+QList<QLabel *> captionsReadAlone(QWidget *root) {
+    static const QRegularExpression words(QStringLiteral("\\w"));
+    QList<QLabel *> out;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        const QString text = shownText(label);
+        if (!label->isVisibleTo(root) || !label->pixmap().isNull() || !text.contains(words) ||
+            ScreenReader::captionedField(label))
+            continue;
+        // The named group the focus enters on its way to the fields beside it.
+        QString group;
+        for (QWidget *w = label->parentWidget(); w && w != root && group.isEmpty(); w = w->parentWidget()) {
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(w);
+            if (spoken && spoken->role() == QAccessible::Grouping)
+                group = Text::trim(spoken->text(QAccessible::Name));
+        }
+        // A reader does not read the group's own title again.
+        if (!group.isEmpty() && !group.contains(text) && text != label->parentWidget()->accessibleName())
+            out.append(label);
     }
     return out;
 }

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 
 // The yellow frame (`eff...`) around the field that has the focus. It is a sibling of
 // the field, follows its geometry and never takes the mouse.
@@ -31,6 +32,11 @@ void setReturnOrder(const QList<QWidget *> &fields, bool cyclic = true);
 
 // Return (and Enter) in `field` moves the focus to `target` without pressing it.
 void setReturnMovesFocusTo(QWidget *field, QWidget *target);
+
+// A scroll area for a window's fields, without a frame, its content as wide as it is. It is
+// no stop of the Tab key: the fields inside take the focus, each bringing itself into view as
+// it does, and the area itself would be a stop where a screen reader says nothing.
+QScrollArea *fieldsScrollArea(QWidget *parent);
 
 // Accepts only the digits (and the comma when `comma`); editing keys still work.
 void setDigitsOnly(QLineEdit *edit, bool comma = false);
@@ -65,8 +71,9 @@ QString spokenName(QWidget *control);
 QStringList spokenGroups(QWidget *control, QWidget *root);
 
 // Names `control` by the caption shown beside it (the label becomes its buddy), or, where
-// that caption does not tell it apart from another control of its window, by `spoken` alone:
-// a screen reader would say the label and never the control's own name.
+// that caption does not tell it apart from another control of its window, by `spoken`, the
+// caption tied to it without being its buddy: a screen reader would say a buddy and never
+// the control's own name, and would read a caption tied to nothing on its own.
 void nameByCaption(QLabel *caption, QWidget *control, const QString &spoken = {});
 
 // A drop-down's choice as a screen reader reads it: the text of its edit, where it has one;
@@ -85,3 +92,13 @@ QStringList controlsNotToldApart(QWidget *root);
 // run-together word ("DataStipula", "fat_art_01", "Comune01"); or by its value instead of
 // what it asks for: a name made only of digits, or equal to the text it holds ("00").
 QList<QWidget *> controlsWithoutAccessibleName(QWidget *root);
+
+// The stops the Tab key makes under `root` where a screen reader would not say what is
+// there: a control without a name, or an area of a role it does not say (a plain area, a
+// "filler"), which it passes in silence.
+QList<QWidget *> silentTabStops(QWidget *root);
+
+// The captions under `root` that a screen reader reads on their own, before any field, as
+// the focus enters the named group they stand in: shown, with words, tied to no field
+// (neither a buddy nor tied by ScreenReader::tieCaption) and not the group's own title.
+QList<QLabel *> captionsReadAlone(QWidget *root);

@@ -10,10 +10,14 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
+#include <QPicture>
 #include <QPointer>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace {
 
@@ -270,6 +274,91 @@ private:
     QAccessibleEditableTextInterface *editable() const { return field()->editableTextInterface(); }
 };
 
+const char *const kCaptionOf = "casalvoCaptionOf";
+
+// A label as the toolkit's own interface gives it (a picture's role, rich text as plain
+// words), which also says which field it is the caption of when it is tied to one without
+// being its buddy: a reader then takes it for part of that field, and does not read it again
+// on its own. The field is not told of it, so that its own name stays what it is announced by.
+class CaptionAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit CaptionAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessible::Role role() const override {
+        if (!label()->pixmap().isNull() || !label()->picture().isNull())
+            return QAccessible::Graphic;
+        if (label()->movie())
+            return QAccessible::Animation;
+        return QAccessibleWidget::role();
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString str;
+        if (t == QAccessible::Name) {
+            str = label()->accessibleName();
+            if (str.isEmpty()) {
+                str = label()->text();
+                if (label()->textFormat() == Qt::RichText ||
+                    (label()->textFormat() == Qt::AutoText && Qt::mightBeRichText(str))) {
+                    QTextDocument document;
+                    document.setHtml(str);
+                    str = document.toPlainText();
+                }
+                if (label()->buddy())
+                    str = withoutMnemonic(str);
+            }
+        }
+        if (str.isEmpty())
+            str = QAccessibleWidget::text(t);
+        return str;
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            if (QAccessibleInterface *field =
+                    QAccessible::queryAccessibleInterface(ScreenReader::captionedField(label())))
+                related.append({field, QAccessible::Labelled});
+        }
+        return related;
+    }
+
+    QString imageDescription() const override { return label()->toolTip(); }
+    QSize imageSize() const override { return label()->pixmap().deviceIndependentSize().toSize(); }
+    // Where the toolkit's own interface puts it.
+    QPoint imagePosition() const override {
+        if (label()->pixmap().isNull())
+            return QPoint();
+        return label()->mapToGlobal(label()->pos());
+    }
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+    // "&Nome" is shown as "Nome", its N underlined; "&&" is one "&".
+    static QString withoutMnemonic(const QString &text) {
+        QString out;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'&' && ++i >= text.size())
+                break;
+            out += text[i];
+        }
+        return out;
+    }
+};
+
 // The control whose focus has been told; its cursor may be told from then on.
 QPointer<QObject> &focusTold() {
     static QPointer<QObject> told;
@@ -321,13 +410,22 @@ bool tellSecretly(QAccessibleEvent *event, const std::function<void(QAccessibleE
     }
 }
 
+// The cursor or selection of the control taking the focus, or of a part of it (the edit of a
+// drop-down, which selects its text as the drop-down takes the focus).
+bool isFocusTaker(QObject *object) {
+    QWidget *focus = QApplication::focusWidget();
+    if (!object || !focus || focusTold() == focus)
+        return false;
+    return object == focus || (object->isWidgetType() && focus->isAncestorOf(static_cast<QWidget *>(object)));
+}
+
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
     if (SecretText::isSecret(object) && event->child() < 0 && tellSecretly(event, reader()))
         return;
-    if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) && object &&
-        object == QApplication::focusWidget() && focusTold() != object)
+    if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
+        isFocusTaker(object))
         return;
     reader()(event);
     if (type == QAccessible::Focus && object && event->child() < 0) {
@@ -352,11 +450,22 @@ namespace ScreenReader {
 
 void install(std::function<void(QAccessibleEvent *)> tell) {
     installAccessibleInterface<QFrame, FrameAccessible>();
+    installAccessibleInterface<QLabel, CaptionAccessible>();
     installAccessibleInterface<QLineEdit, LineEditAccessible>();
     installAccessibleInterface<QSpinBox, SpinBoxAccessible>();
     ToolKeys::installAccessible();
     reader() = tell ? std::move(tell) : tellBridge;
     QAccessible::installUpdateHandler(tellInOrder);
+}
+
+void tieCaption(QLabel *caption, QWidget *field) {
+    caption->setProperty(kCaptionOf, QVariant::fromValue(QPointer<QWidget>(field)));
+}
+
+QWidget *captionedField(const QLabel *caption) {
+    if (caption->buddy())
+        return caption->buddy();
+    return caption->property(kCaptionOf).value<QPointer<QWidget>>().data();
 }
 
 } // namespace ScreenReader

@@ -3,7 +3,7 @@
 // What a screen reader is told of the program's windows, beyond each control's own name.
 // Installed once, right after the application object is made, before any window is built.
 //
-// Two things the toolkit tells it would leave a blind user in silence:
+// Three things the toolkit tells it would leave a blind user in silence:
 //  - a plain frame is announced as a window of its own ("frame"); a reader takes a field
 //    inside one for a field of a window that is not active and says nothing of it. A frame
 //    is only layout, or, when it has a name, the named group its fields belong to (the
@@ -11,9 +11,16 @@
 //  - a field that takes the focus reports its cursor before it reports the focus, and a
 //    reader that hears of the cursor first moves to the field quietly and then takes the
 //    focus for old news: every field was silent the first time it was reached. The cursor
-//    is told once the focus has been;
+//    is told once the focus has been, an editable drop-down's too (its edit selects its
+//    text as the drop-down takes the focus: the reader said the choice, then said it again);
 //  - a one-line field says its text is made of empty runs, and a reader left out the last
 //    character of every field it read: its text is one run.
+//
+// And one that made it say too much: a reader takes a caption that labels no field for
+// words of their own, and reads every such caption of a named panel as the focus enters
+// it, before the field ("Nome e cognome Locatore: Via e numero civico: ..."). A field
+// named by a name of its own (where its caption alone would not tell it apart) keeps its
+// caption tied to it all the same (`tieCaption`).
 //
 // And one thing it tells that nobody should hear: the characters typed into a secret field
 // (a password). Its events and its text carry masks, as many as the characters, so that a
@@ -21,10 +28,20 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QLabel;
+class QWidget;
 
 namespace ScreenReader {
 
 // `tell` hands an event on to the reader; by default the platform's accessibility bridge.
 void install(std::function<void(QAccessibleEvent *)> tell = {});
+
+// Tells a reader that `caption` is the caption shown for `field`: it is heard with the field,
+// and no longer on its own. Unlike a buddy, it does not become the name the field is
+// announced by, so a field named by a name of its own keeps it.
+void tieCaption(QLabel *caption, QWidget *field);
+
+// The field `caption` labels for a reader: its buddy, else the field it is tied to.
+QWidget *captionedField(const QLabel *caption);
 
 } // namespace ScreenReader

@@ -7,22 +7,36 @@
 #include "ui/screenreader.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
+
+#include <memory>
 
 // Every window of the program, built offscreen as the program builds it, and every
 // secondary window that its buttons open (the seams answer at once, so nothing blocks):
 // each interactive control must be announced by the window's words, never unnamed nor by
 // a word of the program's own, and told apart from every other control of its window by
 // what a screen reader says as the focus reaches it; each drop-down's choice must be there
-// for the reader to read, and a change of it must be told.
+// for the reader to read, and a change of it must be told. Every stop of the Tab key must
+// say what it is, and every caption in a named group must be heard with its field, not read
+// on its own as the focus enters the group.
 class TestAccessibleNames : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void everyWindowSpeaksItsOwnWords();
+    void everyTabStopSaysWhatItIs();
+    void everyCaptionIsHeardWithItsField();
+    void cleanupTestCase();
+
+private:
+    struct Walked;
+    std::unique_ptr<Walked> m_walked;
 };
 
 namespace {
@@ -76,6 +90,8 @@ public:
 
     QSet<QString> walked;
     QStringList faults;
+    QStringList silentStops;
+    QStringList lonelyCaptions;
 
 private:
     void check(QWidget *window, const QString &name) {
@@ -88,6 +104,19 @@ private:
             note(name + QStringLiteral(": ") + fault);
         for (QComboBox *box : window->findChildren<QComboBox *>())
             checkChoice(box, name);
+        for (QWidget *stop : silentTabStops(window)) {
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(stop);
+            note(silentStops,
+                 QStringLiteral("%1: %2 (%3, role %4) is a Tab stop announced as \"%5\"")
+                     .arg(name, stop->objectName(), QString::fromLatin1(stop->metaObject()->className()))
+                     .arg(spoken ? int(spoken->role()) : -1)
+                     .arg(spokenName(stop)));
+        }
+        for (QLabel *caption : captionsReadAlone(window)) {
+            note(lonelyCaptions, QStringLiteral("%1: \"%2\" (%3) in \"%4\" is tied to no field")
+                                     .arg(name, caption->text(), caption->objectName(),
+                                          caption->parentWidget()->accessibleName()));
+        }
     }
 
     // The choice read as a reader reads it, then changed as the arrow keys change it and
@@ -110,9 +139,10 @@ private:
         box->setCurrentIndex(before);
     }
 
-    void note(const QString &fault) {
-        if (!faults.contains(fault))
-            faults << fault;
+    void note(const QString &fault) { note(faults, fault); }
+    static void note(QStringList &list, const QString &fault) {
+        if (!list.contains(fault))
+            list << fault;
     }
 
     // A secondary window is known by its class ("TfrmGuida") where its instance name
@@ -133,23 +163,37 @@ private:
 
 } // namespace
 
-void TestAccessibleNames::everyWindowSpeaksItsOwnWords() {
-    ScreenReader::install();
+// One walk of every window, which the checks below judge each in its own way.
+struct TestAccessibleNames::Walked {
     TestContext t;
-    Walk walk(t);
-    const WindowCatalog catalog = programCatalog();
-    Startup::WindowBuilder builder(t.context, catalog);
-    builder.buildAll();
+    Walk walk{t};
+    WindowCatalog catalog = programCatalog();
+    Startup::WindowBuilder builder{t.context, catalog};
+};
+
+void TestAccessibleNames::initTestCase() {
+    ScreenReader::install();
+    m_walked = std::make_unique<Walked>();
+    Walk &walk = m_walked->walk;
+    m_walked->builder.buildAll();
     for (const QString &name : Startup::creationOrder()) {
         // Looked up afresh: a press in an earlier window may have closed this one.
-        if (QWidget *window = t.windows.window(name))
+        if (QWidget *window = m_walked->t.windows.window(name))
             walk.visit(window, name);
     }
     // The IBAN and card-number checks, which no window opens.
-    TfrmIban iban(t.context);
+    TfrmIban iban(m_walked->t.context);
     walk.visit(&iban, QStringLiteral("frmIban"));
-    TfrmCarta card(t.context);
+    TfrmCarta card(m_walked->t.context);
     walk.visit(&card, QStringLiteral("frmCarta"));
+}
+
+void TestAccessibleNames::cleanupTestCase() {
+    m_walked.reset();
+}
+
+void TestAccessibleNames::everyWindowSpeaksItsOwnWords() {
+    const Walk &walk = m_walked->walk;
     QStringList missing;
     for (const QString &name : Startup::creationOrder()) {
         if (!walk.walked.contains(name))
@@ -161,6 +205,25 @@ void TestAccessibleNames::everyWindowSpeaksItsOwnWords() {
                                                    .arg(walk.faults.size())
                                                    .arg(walk.walked.size())));
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not walked: ") + missing.join(u' ')));
+}
+
+void TestAccessibleNames::everyTabStopSaysWhatItIs() {
+    const Walk &walk = m_walked->walk;
+    for (const QString &fault : walk.silentStops)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(walk.silentStops.isEmpty(), qPrintable(QStringLiteral("%1 silent Tab stops in %2 windows walked")
+                                                        .arg(walk.silentStops.size())
+                                                        .arg(walk.walked.size())));
+}
+
+void TestAccessibleNames::everyCaptionIsHeardWithItsField() {
+    const Walk &walk = m_walked->walk;
+    for (const QString &fault : walk.lonelyCaptions)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(walk.lonelyCaptions.isEmpty(),
+             qPrintable(QStringLiteral("%1 captions read on their own in %2 windows walked")
+                            .arg(walk.lonelyCaptions.size())
+                            .arg(walk.walked.size())));
 }
 
 QTEST_MAIN(TestAccessibleNames)

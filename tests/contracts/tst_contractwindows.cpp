@@ -384,7 +384,10 @@ void TestContractWindows::readerTellsEveryFieldApart_data() {
           {"txtInizioCon", "Contratto > Primo giorno della locazione"},
           {"txtFineCon", "Contratto > Ultimo giorno della locazione"}}},
         {"frmCon_Autorimessa",
-         {{"txtUtilizzo", "Utilizzo locali:"}, {"txtInizioCon", "Contratto > Primo giorno della locazione"}}},
+         // The footnote that explains the mark beside the field is said with it.
+         {{"txtUtilizzo", "Utilizzo locali: Cancellare le voci che non interessano."},
+          {"txtInizioCon", "Contratto > Primo giorno della locazione"}}},
+        {"frmCon_Cantina", {{"txtUtilizzo", "Utilizzo locali: (cancellare la voce che non interessa)"}}},
         {"frmCon_Riconsegna",
          {{"txtComuneRes", "Conduttore > Comune di residenza:"},
           {"txtDataNascLoc01", "Locatore > Data di nascita:"}}},

@@ -1,15 +1,18 @@
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/keyrules.h"
+#include "ui/screenreader.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -25,6 +28,7 @@ private slots:
     void programWordsAreNoNames_data();
     void programWordsAreNoNames();
     void dropDownSpeaksItsCaptionThenItsChoice();
+    void aPanelAsAReaderEntersIt();
 };
 
 // A control is flagged when a screen reader would announce it without a name, by a word of
@@ -271,3 +275,44 @@ void TestFieldBehaviour::dropDownSpeaksItsCaptionThenItsChoice() {
 
 QTEST_MAIN(TestFieldBehaviour)
 #include "tst_fieldbehaviour.moc"
+
+// A named panel as a screen reader enters it: a caption tied to its field labels it without
+// naming it (the field keeps the name that tells it apart) and is not read on its own, as a
+// caption tied to nothing is; a scroll area of the toolkit's own is a stop that says nothing.
+void TestFieldBehaviour::aPanelAsAReaderEntersIt() {
+    ScreenReader::install();
+    QWidget w;
+    auto *layout = new QVBoxLayout(&w);
+    auto *panel = new QFrame(&w);
+    panel->setAccessibleName(QStringLiteral("Locatore"));
+    auto *rows = new QVBoxLayout(panel);
+    auto *title = new QLabel(QStringLiteral("Locatore"), panel);
+    auto *nameCaption = new QLabel(QStringLiteral("Nome e cognome:"), panel);
+    auto *name = new QLineEdit(panel);
+    nameByCaption(nameCaption, name, QStringLiteral("Nome e cognome Locatore"));
+    auto *streetCaption = new QLabel(QStringLiteral("Via e numero civico:"), panel);
+    auto *street = new QLineEdit(panel);
+    nameByCaption(streetCaption, street);
+    auto *note = new QLabel(QStringLiteral("<b>Campi</b> obbligatori"), panel);
+    for (QWidget *x : std::initializer_list<QWidget *>{title, nameCaption, name, streetCaption, street, note})
+        rows->addWidget(x);
+    auto *toolkits = new QScrollArea(&w);
+    QScrollArea *ours = fieldsScrollArea(&w);
+    for (QWidget *x : std::initializer_list<QWidget *>{panel, toolkits, ours})
+        layout->addWidget(x);
+
+    QAccessibleInterface *caption = QAccessible::queryAccessibleInterface(nameCaption);
+    QCOMPARE(caption->role(), QAccessible::StaticText);
+    QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("Nome e cognome:"));
+    const auto labelled = caption->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.first().first->object(), name);
+    QCOMPARE(spokenName(name), QStringLiteral("Nome e cognome Locatore"));
+    QCOMPARE(spokenName(street), QStringLiteral("Via e numero civico:"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name),
+             QStringLiteral("Campi obbligatori"));
+    QCOMPARE(captionsReadAlone(&w), QList<QLabel *>{note});
+    ScreenReader::tieCaption(note, street);
+    QCOMPARE(captionsReadAlone(&w), QList<QLabel *>{});
+    QCOMPARE(silentTabStops(&w), QList<QWidget *>{toolkits});
+}

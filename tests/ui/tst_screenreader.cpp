@@ -18,6 +18,7 @@ class TestScreenReader : public QObject {
 private slots:
     void initTestCase();
     void focusIsToldBeforeTheCursor();
+    void aDropDownsEditIsToldAfterItsFocus();
     void aChoiceChangeIsToldWithTheNewChoice_data();
     void aChoiceChangeIsToldWithTheNewChoice();
     void framesAreGroupsOnlyWhenNamed();
@@ -73,6 +74,41 @@ void TestScreenReader::focusIsToldBeforeTheCursor() {
         QVERIFY2(focus >= 0, "the focus is not told");
         QVERIFY2(text > focus, "the cursor or the selection is told before the focus");
         QVERIFY2(cursorAfterFocus, "the cursor is not told once the focus is");
+    }
+}
+
+// An editable drop-down selects its text as it takes the focus: told before the focus, the
+// selection made a reader say the choice on its own, and then again with the drop-down.
+void TestScreenReader::aDropDownsEditIsToldAfterItsFocus() {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(QStringLiteral("Rossi"), &window);
+    auto *box = new DropDown(&window);
+    box->setEditable(true);
+    box->addItems({QStringLiteral("Documento soggetto a imposta di bollo."), QStringLiteral("Esente.")});
+    box->setAccessibleName(QStringLiteral("Bollo:"));
+    layout->addWidget(before);
+    layout->addWidget(box);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (int round = 0; round < 2; ++round) {
+        before->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(before->hasFocus());
+        s_told.clear();
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        qsizetype focus = -1, text = -1;
+        for (qsizetype i = 0; i < s_told.size(); ++i) {
+            const Told &t = s_told[i];
+            if (t.object == box && t.type == QAccessible::Focus && focus < 0)
+                focus = i;
+            if ((t.object == box || t.object == box->lineEdit()) && text < 0 &&
+                (t.type == QAccessible::TextCaretMoved || t.type == QAccessible::TextSelectionChanged))
+                text = i;
+        }
+        QVERIFY2(focus >= 0, "the focus is not told");
+        QVERIFY2(text < 0 || text > focus, "the edit's selection or cursor is told before the focus");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/charts/chartlook.h"
 #include "common/messages.h"
 #include "common/text.h"
+#include "ui/accessiblefactory.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/list/bardepth.h"
@@ -11,6 +12,7 @@
 #include "ui/toolkeys.h"
 
 #include <QAbstractAxis>
+#include <QAccessibleWidget>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -34,6 +36,13 @@
 #include <QValueAxis>
 
 namespace {
+
+// The chart as a screen reader meets it at its Tab stop: a chart, by its name. The toolkit
+// gives a chart view the role of a plain area, which a reader passes in silence.
+class ChartViewAccessible : public QAccessibleWidget {
+public:
+    explicit ChartViewAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Chart) {}
+};
 
 const QString kPrintQuestion = QStringLiteral("Si vuole stampare il presente grafico statistico?");
 
@@ -171,6 +180,7 @@ QWidget *TakingsChartWindow::buildChartPanel() {
         m_depth->relayout();
         m_pieDepth->relayout();
     });
+    installAccessibleInterface<QChartView, ChartViewAccessible>();
     m_view = new QChartView(m_chart, panel);
     m_view->setObjectName(QStringLiteral("ChartStats"));
     m_view->setRenderHint(QPainter::Antialiasing);

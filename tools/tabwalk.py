@@ -1,0 +1,490 @@
+#!/usr/bin/python3
+"""Walks every window of the program with the Tab key while a real screen reader (Debian's
+orca, speech off) listens, and writes what it said at each stop. The windows come from the
+program's catalog, built as the program builds them, one at a time, by the host
+casalvo_tabwalkhost (tests/support/tabwalkhost.cpp), which also presses every button once so
+that sections, quadri and secondary windows are walked too.
+
+    tools/tabwalk.py [--build DIR | --program HOST] [--json FILE] [--report FILE] [WINDOW...]
+
+WINDOW: catalog names (frmCedolare, frmImmobili, ...) to walk only those. Counted for every
+stop, and summed per kind of window:
+  silent   the reader says nothing but the key ("tab") or only a role ("filler");
+  captions it says captions that belong to other fields, or a caption twice;
+  choices  a drop-down's choice said twice.
+The report lists every such stop with the reader's own words. Needs Xvfb, xdotool,
+dbus-daemon, at-spi2-core and orca. orca runs once per user: when one is running already,
+the walk waits for it to end (--wait-reader SECONDS, default 600) and then gives up.
+"""
+
+import argparse
+import json
+import os
+import queue
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# What orca adds to a name: the roles and states it says, in English (LANG=C).
+ROLE_WORDS = [
+    "editable combo box", "combo box", "push button", "toggle button", "check box", "radio button",
+    "spin button", "page tab list", "page tab", "scroll pane", "layered pane", "tool bar", "list item",
+    "table cell", "column header", "row header", "menu item", "menu bar", "split pane", "status bar",
+    "filler", "panel", "text", "label", "list", "table", "tree", "frame", "dialog", "image", "icon",
+    "link", "calendar", "separator", "menu", "slider", "unknown", "password text", "entry",
+    "not checked", "checked", "partially checked", "not selected", "selected", "read only",
+    "unavailable", "expanded", "collapsed", "pressed", "not pressed", "blank", "leaving", "grayed",
+]
+ROLE_PATTERN = re.compile(r"\b(" + "|".join(re.escape(w) for w in ROLE_WORDS) + r")\b")
+
+
+def kind_of(walk):
+    """The kind of window a walk belongs to, for the counts."""
+    cls, label = walk["class"], walk["label"]
+    if walk["dialog"]:
+        return "dialogs and secondary windows"
+    kinds = {
+        "LetterWindow": "letters", "ContractWindow": "contracts", "YearWindow": "year windows",
+        "RliEditor": "RLI", "F24Editor": "F24", "TfrmScadenzario": "scheduler",
+        "InvoiceEditor": "editors", "DocumentEditor": "editors",
+    }
+    if cls in kinds:
+        return kinds[cls]
+    if label.startswith(("frmLocatori", "frmConduttori", "frmImmobili")):
+        return "registry cards"
+    if "Menu" in cls or label.startswith(("frmMenu", "frmCorrispondenza", "frmContratti")):
+        return "menus"
+    if label.startswith(("frmRicevute", "frmAvvisi", "frmFatture")):
+        return "editors"
+    return "other windows"
+
+
+class Reader:
+    """Orca on its own session and accessibility buses, on a virtual screen, with a home
+    of its own for its settings; what it would say is read from its debug file."""
+
+    def __init__(self, scratch, size, wait_reader):
+        self.scratch = scratch
+        self.processes = []
+        try:
+            self.begin(size, wait_reader)
+        except BaseException:
+            self.close()
+            raise
+
+    def begin(self, size, wait_reader):
+        scratch = self.scratch
+        number = 120
+        while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            number += 1
+        home, runtime = os.path.join(scratch, "home"), os.path.join(scratch, "run")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        self.env = dict(os.environ, DISPLAY=f":{number}", HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8",
+                        LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.env.pop("QT_ACCESSIBILITY", None)
+        self.start(["Xvfb", self.env["DISPLAY"], "-screen", "0", f"{size}x24", "-nolisten", "tcp"])
+        for _ in range(200):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                break
+            time.sleep(0.05)
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        self.start([LAUNCHER, "--launch-immediately"])
+        time.sleep(1)
+        # What it would say is in its log, which it writes in blocks when given --debug-file,
+        # long after it has spoken: its customization file (in the scratch home) opens the log
+        # a line at a time instead; a thread reads it as it grows.
+        self.log = os.path.join(scratch, "orca.log")
+        settings = os.path.join(home, ".local", "share", "orca")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "orca-customizations.py"), "w") as f:
+            f.write("import orca.debug as debug\n"
+                    "debug.debugLevel = debug.LEVEL_ALL\n"
+                    f"debug.debugFile = open({self.log!r}, 'w', buffering=1)\n")
+        self.said, self.activity, self.taken = [], time.monotonic(), 0
+        self.lock = threading.Lock()
+        # orca runs once per user: another user's reader of ours (another walk, a listening
+        # screenshot) makes it refuse to start. Waited for, then tried again.
+        deadline = time.monotonic() + wait_reader
+        while True:
+            while other_readers():
+                if time.monotonic() > deadline:
+                    raise RuntimeError("another screen reader of this user is running; try again when it has ended")
+                time.sleep(5)
+            self.orca = self.start(["orca", "--disable=speech"])
+            time.sleep(5)
+            if self.orca.poll() is None:
+                break
+            self.processes.remove(self.orca)
+            if time.monotonic() > deadline:
+                raise RuntimeError("the screen reader did not start")
+        threading.Thread(target=self.keep, daemon=True).start()
+        self.settle()
+        self.take()
+
+    def alive(self):
+        return self.orca.poll() is None
+
+    def keep(self):
+        for _ in range(400):
+            if os.path.exists(self.log):
+                break
+            time.sleep(0.05)
+        with open(self.log, "rb") as log:
+            pending = b""
+            while True:
+                data = log.read(65536)
+                if not data:
+                    time.sleep(0.02)
+                    continue
+                pending += data
+                lines = pending.split(b"\n")
+                pending = lines.pop()
+                with self.lock:
+                    self.activity = time.monotonic()
+                    for raw in lines:
+                        m = re.search(r"SPEECH OUTPUT: (.*)", raw.decode("utf-8", "replace"))
+                        if not m:
+                            continue
+                        text = re.sub(r" *\{'established'.*$", "", m.group(1)).strip()
+                        if len(text) >= 2 and text[0] == text[-1] and text[0] in "'\"":
+                            text = text[1:-1]
+                        if text.strip():
+                            self.said.append(text)
+
+    def start(self, command, stdout=subprocess.DEVNULL, stdin=None):
+        process = subprocess.Popen(command, env=self.env, stdout=stdout, stdin=stdin, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def settle(self, quiet=0.3, limit=10.0):
+        """Waits until the reader has logged nothing for `quiet` seconds."""
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            with self.lock:
+                idle = time.monotonic() - self.activity
+            if idle >= quiet:
+                return
+            time.sleep(0.03)
+
+    def wait_said(self, words, limit=3.0):
+        """Waits until the reader has said `words` (the key it echoes) since the last take."""
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            with self.lock:
+                if any(normal(s) == words for s in self.said[self.taken:]):
+                    return True
+            time.sleep(0.02)
+        return False
+
+    def take(self):
+        """What the reader said since the last call, one utterance an item."""
+        with self.lock:
+            said = self.said[self.taken:]
+            self.taken = len(self.said)
+        return said
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", name], env=self.env)
+
+    def focus(self, window_id):
+        subprocess.run(["xdotool", "windowactivate", "--sync", window_id], env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=5)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=5)
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+class Host:
+    def __init__(self, reader, program, names):
+        self.process = reader.start([program, *names], stdout=subprocess.PIPE, stdin=subprocess.PIPE)
+        self.lines = queue.Queue()
+        threading.Thread(target=self.read, daemon=True).start()
+
+    def read(self):
+        for raw in self.process.stdout:
+            self.lines.put(raw.decode("utf-8", "replace").rstrip("\n").split("\t"))
+        self.lines.put(None)
+
+    def next(self, timeout=None):
+        try:
+            return self.lines.get(timeout=timeout)
+        except queue.Empty:
+            return []
+
+    def send(self, line):
+        self.process.stdin.write(line.encode() + b"\n")
+        self.process.stdin.flush()
+
+    def done(self):
+        self.send("DONE")
+
+    def answer(self, kind, timeout=10.0):
+        """The host's next line of that kind, the focus lines before it set aside."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            line = self.next(timeout=max(0.01, end - time.monotonic()))
+            if line is None:
+                raise RuntimeError("the host ended during a walk")
+            if line and line[0] == kind:
+                return line[1:]
+        return None
+
+
+def normal(text):
+    return " ".join(text.replace("\u2019", "'").split()).lower()
+
+
+def count_masked(text, phrases):
+    """How many times each phrase occurs in `text`, longest first, each occurrence counted
+    once (a caption inside a longer caption is not counted again)."""
+    counts = {}
+    for phrase in sorted(set(phrases), key=len, reverse=True):
+        pattern = re.compile(r"(?<!\w)" + re.escape(phrase) + r"(?!\w)")
+        counts[phrase] = len(pattern.findall(text))
+        text = pattern.sub(" \x00 ", text)
+    return counts
+
+
+def is_key_echo(utterance):
+    return bool(re.fullmatch(r"((left|right) )?(shift )?tab|(left |right )?shift", normal(utterance)))
+
+
+def spoken_words(said, title):
+    return [s for s in said if not is_key_echo(s) and not (title and normal(s).startswith(normal(title)))]
+
+
+def says_nothing(said, title):
+    return not re.search(r"\w", ROLE_PATTERN.sub(" ", normal(" ".join(spoken_words(said, title)))))
+
+
+def judge(stop, captions, title):
+    """The faults of one stop, from what the reader said there: the key's echo aside, and the
+    window's title, which the reader says again whenever the window is activated anew."""
+    said = spoken_words(stop["said"], title)
+    stop["words"] = said
+    text = normal(" ".join(said))
+    faults = []
+    if says_nothing(said, title):
+        faults.append("silent")
+    # Captions: said more often than the stop's own name, groups and choice hold them.
+    own = normal(" ".join([stop["name"], *stop["groups"], stop["choice"]]))
+    wanted = [normal(c) for c in captions if len(normal(c)) >= 3 and re.search(r"[a-z]", normal(c))]
+    heard, allowed = count_masked(text, wanted), count_masked(own, wanted)
+    extra = [c for c in heard if heard[c] > allowed.get(c, 0)]
+    if extra:
+        faults.append("captions")
+        stop["extra captions"] = extra
+    choice = normal(stop["choice"])
+    named = normal(" ".join([stop["name"], *stop["groups"]]))
+    if choice and text.count(choice) > 1 + named.count(choice):
+        faults.append("choices")
+    stop["faults"] = faults
+
+
+def other_readers():
+    """The screen readers of this user that are running, but ours."""
+    out = subprocess.run(["ps", "-C", "orca", "-o", "pid=,stat=,uid="], capture_output=True, text=True).stdout
+    mine = {str(os.getpid())}
+    return [line.split()[0] for line in out.splitlines()
+            if len(line.split()) == 3 and not line.split()[1].startswith("Z") and line.split()[2] == str(os.getuid())
+            and line.split()[0] not in mine]
+
+
+def tab(reader, host, walk, keys="Tab"):
+    """Presses the key; returns the stop the focus went to (None if it stayed) and what the
+    reader said. A window that has lost the keyboard gets it back, and the key is pressed
+    again, twice at most."""
+    if not reader.alive():
+        raise RuntimeError("the screen reader ended during the walk")
+    for attempt in range(4):
+        reader.key(keys)
+        moved = None
+        end = time.monotonic() + 3.0 + 2.0 * attempt
+        while time.monotonic() < end:
+            line = host.next(timeout=max(0.01, end - time.monotonic()))
+            if line is None:
+                raise RuntimeError("the host ended during a walk")
+            if line and line[0] == "FOCUS":
+                moved = focus_of(line)
+                end = time.monotonic() + 0.15  # a focus handed on at once
+        reader.wait_said("tab")
+        reader.settle(limit=30)
+        said = reader.take()
+        if moved is not None:
+            return moved, said
+        # The keys no longer reach the window: the host makes it active again.
+        host.send("ACTIVATE")
+        reader.focus(walk["id"])
+        reader.settle(quiet=1.0, limit=120)
+        reader.take()
+        walk.setdefault("reactivated", []).append(host.answer("ACTIVE"))
+    return None, []
+
+
+def walk_window(reader, host, walk, limit):
+    """Tabs through the window until the focus comes back to a stop met already."""
+    reader.focus(walk["id"])
+    # What made the window (a press of the last one's buttons) may have flooded the reader
+    # with events, which it drops until it has caught up: it is let catch up first.
+    reader.settle(quiet=0.6, limit=180)
+    walk["on showing"] = reader.take()
+    stops, order, current = {}, [], walk.pop("initial", None)
+    if current:
+        stops[current["id"]] = current
+        order.append(current["id"])
+    for _ in range(limit):
+        moved, said = tab(reader, host, walk)
+        if moved is None:
+            walk["stuck"] = True
+            break
+        if says_nothing(said, walk["title"]):
+            # Heard once more, reached again from the stop before it, so that words the
+            # reader dropped (busy with a flood of events) are not taken for silence.
+            back, _ = tab(reader, host, walk, "shift+Tab")
+            again, said_again = tab(reader, host, walk)
+            if back is not None and again is not None and again["id"] == moved["id"]:
+                said = said_again
+                moved["heard again"] = True
+        moved["said"] = said
+        if moved["id"] in stops:
+            if stops[moved["id"]].get("said") is None:
+                stops[moved["id"]]["said"] = said
+            break
+        stops[moved["id"]] = moved
+        order.append(moved["id"])
+    walk["stops"] = [stops[i] for i in order if stops[i].get("said") is not None]
+    for stop in walk["stops"]:
+        judge(stop, walk["captions"], walk["title"])
+
+
+def focus_of(line):
+    fields = (line + [""] * 8)[:8]
+    return {"id": fields[1], "object": fields[2], "class": fields[3], "role": fields[4], "name": fields[5],
+            "groups": [g for g in fields[6].split(" > ") if g], "choice": fields[7]}
+
+
+def report(walks, seconds):
+    out = []
+    kinds = {}
+    for walk in walks:
+        k = kinds.setdefault(kind_of(walk), {"windows": set(), "walks": 0, "stops": 0, "silent": 0,
+                                             "captions": 0, "choices": 0})
+        k["windows"].add(walk["label"].split(" after ")[0])
+        k["walks"] += 1
+        k["stops"] += len(walk["stops"])
+        for stop in walk["stops"]:
+            for fault in stop["faults"]:
+                k[fault] += 1
+    total = {f: sum(k[f] for k in kinds.values()) for f in ("walks", "stops", "silent", "captions", "choices")}
+    out.append(f"Tab walk: {total['walks']} windows and states, {total['stops']} stops, "
+               f"{seconds / 60:.1f} minutes")
+    out.append("")
+    out.append(f"{'kind':32} {'windows':>7} {'states':>6} {'stops':>6} {'silent':>6} {'captions':>8} {'choices':>7}")
+    for name in sorted(kinds):
+        k = kinds[name]
+        out.append(f"{name:32} {len(k['windows']):7} {k['walks']:6} {k['stops']:6} {k['silent']:6} "
+                   f"{k['captions']:8} {k['choices']:7}")
+    out.append(f"{'all':32} {sum(len(k['windows']) for k in kinds.values()):7} {total['walks']:6} "
+               f"{total['stops']:6} {total['silent']:6} {total['captions']:8} {total['choices']:7}")
+    for walk in walks:
+        faulty = [s for s in walk["stops"] if s["faults"]]
+        if not faulty and not walk.get("stuck"):
+            continue
+        out.append("")
+        out.append(f"{walk['label']} ({walk['class']}){' - the Tab key stopped moving' if walk.get('stuck') else ''}")
+        for stop in faulty:
+            out.append(f"  {'/'.join(stop['faults'])}: {stop['object'] or stop['class']} ({stop['role']}): "
+                       + " | ".join(stop["words"] or ["(nothing)"]))
+    return "\n".join(out) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--program", help="a host built already (another tree's), instead of building it")
+    parser.add_argument("--json", help="every stop, with what was said, as JSON")
+    parser.add_argument("--report", help="the counts and the faulty stops (default: standard output)")
+    parser.add_argument("--size", default="1920x1080")
+    parser.add_argument("--limit", type=int, default=400, help="most stops walked in one window")
+    parser.add_argument("--wait-reader", type=float, default=600)
+    parser.add_argument("--keep-log", help="a copy of the reader's own log")
+    parser.add_argument("names", nargs="*")
+    args = parser.parse_args()
+    for need in ("Xvfb", "xdotool", "dbus-daemon", "orca"):
+        if not shutil.which(need):
+            sys.exit(f"tabwalk: {need} is missing")
+    program = args.program or os.path.join(args.build, "tests", "casalvo_tabwalkhost")
+    if not args.program:
+        subprocess.run(["cmake", "--build", args.build, "--target", "casalvo_tabwalkhost"], check=True,
+                       stdout=subprocess.DEVNULL)
+    scratch = tempfile.mkdtemp(prefix="casalvo-tabwalk-")
+    reader = None
+    began = time.monotonic()
+    walks = []
+    try:
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+        reader = Reader(scratch, args.size, args.wait_reader)
+        began = time.monotonic()
+        host = Host(reader, program, args.names)
+        walk = None
+        while True:
+            line = host.next()
+            if line is None or line[0] == "END":
+                break
+            if line[0] == "WALK":
+                walk = {"label": line[1], "class": line[2], "id": line[3], "dialog": line[4] == "dialog",
+                        "title": line[5] if len(line) > 5 else "", "captions": []}
+            elif line[0] == "CAPTION" and walk:
+                walk["captions"].append(line[1])
+            elif line[0] == "FOCUS" and walk and "stops" not in walk:
+                walk["initial"] = focus_of(line)
+            elif line[0] == "READY" and walk:
+                # The first focus is told right after READY.
+                extra = host.next(timeout=0.3)
+                if extra and extra[0] == "FOCUS":
+                    walk["initial"] = focus_of(extra)
+                walk_window(reader, host, walk, args.limit)
+                walks.append(walk)
+                print(f"{walk['label']}: {len(walk['stops'])} stops", file=sys.stderr, flush=True)
+                host.done()
+    except RuntimeError as error:
+        sys.exit(f"tabwalk: {error}")
+    finally:
+        if reader:
+            reader.close()
+            if args.keep_log:
+                shutil.copy(reader.log, args.keep_log)
+        shutil.rmtree(scratch, ignore_errors=True)
+    seconds = time.monotonic() - began
+    text = report(walks, seconds)
+    if args.json:
+        with open(args.json, "w") as f:
+            json.dump({"seconds": seconds, "walks": walks}, f, ensure_ascii=False, indent=1)
+    if args.report:
+        with open(args.report, "w") as f:
+            f.write(text)
+    else:
+        sys.stdout.write(text)
+
+
+if __name__ == "__main__":
+    main()
