@@ -1,17 +1,12 @@
-#include "app/programcatalog.h"
-#include "app/sharedwindows.h"
 #include "shell/startup.h"
-#include "support/recorders.h"
-#include "ui/checks/checkdialog.h"
+#include "support/programwalk.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/screenreader.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
-#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -41,60 +36,16 @@ private:
 
 namespace {
 
-class Walk {
+class Walk : public ProgramWalk {
 public:
-    explicit Walk(TestContext &t) {
-        t.shared.forward = &m_shared;
-        t.printing.acceptPrint = false;
-        t.dialogs.look = [this](QDialog &dialog) {
-            dialog.show();
-            visit(&dialog, nameOf(&dialog));
-            dialog.close();
-        };
-    }
+    using ProgramWalk::ProgramWalk;
 
-    // Checks the window, then presses each of its buttons once, so that the secondary
-    // windows they open are checked in turn, and theirs, three windows deep, and the window
-    // again after each press, in the state that press left it (a section shown, a year
-    // opened, fields filled).
-    void visit(QWidget *window, const QString &name) {
-        walked.insert(name);
-        check(window, name);
-        if (m_pressed.contains(name) || m_depth >= 3)
-            return;
-        const QPointer<QWidget> guard(window);
-        m_pressed.insert(name);
-        ++m_depth;
-        QList<QPointer<QAbstractButton>> buttons;
-        for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-            buttons.append(b);
-        for (const QPointer<QAbstractButton> &b : buttons) {
-            // A button that has gone with an earlier press, or a part of the toolkit's own
-            // (a calendar's month menu would wait for a choice).
-            if (!b || b->objectName().startsWith(QStringLiteral("qt_")))
-                continue;
-            // One waiting for data (the imminent due dates' export) opens its window too.
-            const bool enabled = b->isEnabled();
-            b->setEnabled(true);
-            b->click();
-            if (b)
-                b->setEnabled(enabled);
-            // A press may have shown another page of the window (a section of a form).
-            if (guard)
-                check(guard, name);
-        }
-        --m_depth;
-        if (guard)
-            check(guard, name);
-    }
-
-    QSet<QString> walked;
     QStringList faults;
     QStringList silentStops;
     QStringList lonelyCaptions;
 
 private:
-    void check(QWidget *window, const QString &name) {
+    void look(QWidget *window, const QString &name) override {
         for (QWidget *control : controlsWithoutAccessibleName(window)) {
             note(QStringLiteral("%1: %2 (%3) is announced as \"%4\"")
                      .arg(name, control->objectName(),
@@ -144,21 +95,6 @@ private:
         if (!list.contains(fault))
             list << fault;
     }
-
-    // A secondary window is known by its class ("TfrmGuida") where its instance name
-    // ("frmGuida") is not set.
-    static QString nameOf(QWidget *w) {
-        QString name = w->objectName();
-        if (name.isEmpty())
-            name = w->property("className").toString();
-        if (name.isEmpty())
-            name = QString::fromLatin1(w->metaObject()->className());
-        return name.startsWith(QStringLiteral("Tfrm")) ? name.mid(1) : name;
-    }
-
-    ProgramSharedWindows m_shared;
-    QSet<QString> m_pressed;
-    int m_depth = 0;
 };
 
 } // namespace
@@ -167,25 +103,12 @@ private:
 struct TestAccessibleNames::Walked {
     TestContext t;
     Walk walk{t};
-    WindowCatalog catalog = programCatalog();
-    Startup::WindowBuilder builder{t.context, catalog};
 };
 
 void TestAccessibleNames::initTestCase() {
     ScreenReader::install();
     m_walked = std::make_unique<Walked>();
-    Walk &walk = m_walked->walk;
-    m_walked->builder.buildAll();
-    for (const QString &name : Startup::creationOrder()) {
-        // Looked up afresh: a press in an earlier window may have closed this one.
-        if (QWidget *window = m_walked->t.windows.window(name))
-            walk.visit(window, name);
-    }
-    // The IBAN and card-number checks, which no window opens.
-    TfrmIban iban(m_walked->t.context);
-    walk.visit(&iban, QStringLiteral("frmIban"));
-    TfrmCarta card(m_walked->t.context);
-    walk.visit(&card, QStringLiteral("frmCarta"));
+    m_walked->walk.walkProgram();
 }
 
 void TestAccessibleNames::cleanupTestCase() {

@@ -1,14 +1,8 @@
-#include "app/programcatalog.h"
-#include "app/sharedwindows.h"
-#include "shell/startup.h"
-#include "support/recorders.h"
-#include "ui/checks/checkdialog.h"
+#include "support/programwalk.h"
 #include "ui/toolkeys.h"
 
 #include <QAbstractButton>
-#include <QDialog>
 #include <QHash>
-#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -30,49 +24,10 @@ bool tabReaches(const QWidget *w, const QWidget *window) {
     return w && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled();
 }
 
-class Walk {
+class Walk : public ProgramWalk {
 public:
-    explicit Walk(TestContext &t) {
-        t.shared.forward = &m_shared;
-        t.printing.acceptPrint = false;
-        t.dialogs.look = [this](QDialog &dialog) {
-            dialog.show();
-            visit(&dialog, nameOf(&dialog));
-            dialog.close();
-        };
-    }
+    using ProgramWalk::ProgramWalk;
 
-    // Checks the window, then presses each of its buttons once, so that the secondary
-    // windows they open are checked in turn, three windows deep, and the window again after
-    // each press, in the state that press left it (a quadro shown, a page of rows turned).
-    void visit(QWidget *window, const QString &name) {
-        walked.insert(name);
-        check(window, name);
-        if (m_pressed.contains(name) || m_depth >= 3)
-            return;
-        const QPointer<QWidget> guard(window);
-        m_pressed.insert(name);
-        ++m_depth;
-        QList<QPointer<QAbstractButton>> buttons;
-        for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-            buttons.append(b);
-        for (const QPointer<QAbstractButton> &b : buttons) {
-            if (!b || b->objectName().startsWith(QStringLiteral("qt_")))
-                continue;
-            const bool enabled = b->isEnabled();
-            b->setEnabled(true);
-            b->click();
-            if (b)
-                b->setEnabled(enabled);
-            if (guard)
-                check(guard, name);
-        }
-        --m_depth;
-        if (guard)
-            check(guard, name);
-    }
-
-    QSet<QString> walked;
     QStringList faults;
     int buttonsSeen = 0;
     int byTabAlone = 0; // the buttons the Tab order reaches by itself
@@ -80,7 +35,7 @@ public:
     QHash<QKeySequence, QSet<QString>> namesByKey;
 
 private:
-    void check(QWidget *window, const QString &name) {
+    void look(QWidget *window, const QString &name) override {
         QSet<QAbstractButton *> inRing;
         for (const QList<QAbstractButton *> &stop : ToolKeys::ring(window)) {
             for (QAbstractButton *b : stop)
@@ -120,19 +75,6 @@ private:
         if (!faults.contains(fault))
             faults << fault;
     }
-
-    static QString nameOf(QWidget *w) {
-        QString name = w->objectName();
-        if (name.isEmpty())
-            name = w->property("className").toString();
-        if (name.isEmpty())
-            name = QString::fromLatin1(w->metaObject()->className());
-        return name.startsWith(QStringLiteral("Tfrm")) ? name.mid(1) : name;
-    }
-
-    ProgramSharedWindows m_shared;
-    QSet<QString> m_pressed;
-    int m_depth = 0;
 };
 
 } // namespace
@@ -140,17 +82,7 @@ private:
 void TestKeyboardReach::everyButtonIsWithinTheKeyboardsReach() {
     TestContext t;
     Walk walk(t);
-    const WindowCatalog catalog = programCatalog();
-    Startup::WindowBuilder builder(t.context, catalog);
-    builder.buildAll();
-    for (const QString &name : Startup::creationOrder()) {
-        if (QWidget *window = t.windows.window(name))
-            walk.visit(window, name);
-    }
-    TfrmIban iban(t.context);
-    walk.visit(&iban, QStringLiteral("frmIban"));
-    TfrmCarta card(t.context);
-    walk.visit(&card, QStringLiteral("frmCarta"));
+    walk.walkProgram();
     for (const QString &fault : std::as_const(walk.faults))
         qWarning("%s", qPrintable(fault));
     qInfo("%d buttons met in %d windows (a button once per state of its window), %d in the Tab order",

@@ -17,15 +17,11 @@
 //   ACTIVE  yes|no  focus                         the window is active again (asked for)
 // From the tool, on the standard input: a line "DONE" when the walk of the window is over;
 // "ACTIVATE" when the keys no longer reach it.
-#include "app/programcatalog.h"
-#include "app/sharedwindows.h"
-#include "shell/startup.h"
-#include "support/recorders.h"
+#include "support/programwalk.h"
 #include "ui/checks/checkdialog.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/screenreader.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -54,16 +50,10 @@ void say(const QStringList &fields) {
     std::fflush(stdout);
 }
 
-class Host : public QObject {
+class Host : public QObject, public ProgramWalk {
     Q_OBJECT
 public:
-    explicit Host(TestContext &t) {
-        t.shared.forward = &m_shared;
-        t.printing.acceptPrint = false;
-        t.dialogs.look = [this](QDialog &dialog) {
-            visit(&dialog, nameOf(&dialog));
-            dialog.hide();
-        };
+    explicit Host(TestContext &t) : ProgramWalk(t) {
         m_stdin = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
         connect(m_stdin, &QSocketNotifier::activated, this, [this] {
             char buffer[256];
@@ -81,40 +71,20 @@ public:
         });
     }
 
-    // Walks the window, then presses each of its buttons once and walks it again wherever a
-    // press has shown other stops (a section, a quadro), and the secondary windows the
-    // presses open, three windows deep.
-    void visit(QWidget *window, const QString &name) {
-        if (m_closed)
-            return;
-        walk(window, name);
-        if (m_pressed.contains(name) || m_depth >= 3)
-            return;
-        const QPointer<QWidget> guard(window);
-        m_pressed.insert(name);
-        ++m_depth;
-        QList<QPointer<QAbstractButton>> buttons;
-        for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-            buttons.append(b);
-        for (const QPointer<QAbstractButton> &b : buttons) {
-            if (m_closed)
-                break;
-            if (!b || b->objectName().startsWith(QStringLiteral("qt_")))
-                continue;
-            const QString pressed = b->objectName();
-            const bool enabled = b->isEnabled();
-            b->setEnabled(true);
-            b->click();
-            if (b)
-                b->setEnabled(enabled);
-            // A press may have shown another window instead (a menu's entry), or another
-            // page of this one.
-            QApplication::processEvents();
-            if (guard)
-                walk(guard, name + QStringLiteral(" after ") + pressed);
-        }
-        --m_depth;
+protected:
+    // A window is walked when met, and again wherever a press has shown other stops (a
+    // section, a quadro), after the events of the press have been handled.
+    void look(QWidget *window, const QString &name) override { walk(window, name); }
+    void afterPress(QWidget *window, const QString &name, const QString &pressed) override {
+        QApplication::processEvents();
+        walk(window, name + QStringLiteral(" after ") + pressed);
     }
+    // A modal window is walked as it is, shown by the walk itself.
+    void lookAtDialog(QDialog &dialog) override {
+        visit(&dialog, nameOf(&dialog));
+        dialog.hide();
+    }
+    bool ended() const override { return m_closed; }
 
 signals:
     void lineArrived();
@@ -225,24 +195,12 @@ private:
             loop.exec();
     }
 
-    static QString nameOf(QWidget *w) {
-        QString name = w->objectName();
-        if (name.isEmpty())
-            name = w->property("className").toString();
-        if (name.isEmpty())
-            name = QString::fromLatin1(w->metaObject()->className());
-        return name.startsWith(QStringLiteral("Tfrm")) ? name.mid(1) : name;
-    }
-
 private:
-    ProgramSharedWindows m_shared;
     QSocketNotifier *m_stdin = nullptr;
     QString m_input;
     bool m_closed = false;
     QPointer<QWidget> m_walked;
-    QSet<QString> m_pressed;
     QSet<QString> m_seen;
-    int m_depth = 0;
 };
 
 } // namespace

@@ -1,0 +1,87 @@
+#include "support/programwalk.h"
+
+#include "ui/checks/checkdialog.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPointer>
+
+ProgramWalk::ProgramWalk(TestContext &t) : m_t(t) {
+    t.shared.forward = &m_shared;
+    t.printing.acceptPrint = false;
+    t.dialogs.look = [this](QDialog &dialog) { lookAtDialog(dialog); };
+}
+
+ProgramWalk::~ProgramWalk() {
+    m_t.dialogs.look = nullptr;
+    m_t.shared.forward = nullptr;
+}
+
+void ProgramWalk::walkProgram() {
+    m_catalog = programCatalog();
+    m_builder = std::make_unique<Startup::WindowBuilder>(m_t.context, m_catalog);
+    m_builder->buildAll();
+    for (const QString &name : Startup::creationOrder()) {
+        // Looked up afresh: a press in an earlier window may have closed this one.
+        if (QWidget *window = m_t.windows.window(name))
+            visit(window, name);
+    }
+    TfrmIban iban(m_t.context);
+    visit(&iban, QStringLiteral("frmIban"));
+    TfrmCarta card(m_t.context);
+    visit(&card, QStringLiteral("frmCarta"));
+}
+
+void ProgramWalk::visit(QWidget *window, const QString &name) {
+    if (ended())
+        return;
+    walked.insert(name);
+    look(window, name);
+    if (m_pressed.contains(name) || m_depth >= 3)
+        return;
+    const QPointer<QWidget> guard(window);
+    m_pressed.insert(name);
+    ++m_depth;
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        buttons.append(b);
+    for (const QPointer<QAbstractButton> &b : buttons) {
+        if (ended())
+            break;
+        // A button that has gone with an earlier press, or a part of the toolkit's own (a
+        // calendar's month menu would wait for a choice).
+        if (!b || b->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
+        // One waiting for data (the imminent due dates' export) opens its window too.
+        const QString pressed = b->objectName();
+        const bool enabled = b->isEnabled();
+        b->setEnabled(true);
+        b->click();
+        if (b)
+            b->setEnabled(enabled);
+        if (guard)
+            afterPress(guard, name, pressed);
+    }
+    --m_depth;
+    if (guard)
+        look(guard, name);
+}
+
+void ProgramWalk::afterPress(QWidget *window, const QString &name, const QString &) {
+    look(window, name);
+}
+
+void ProgramWalk::lookAtDialog(QDialog &dialog) {
+    dialog.show();
+    visit(&dialog, nameOf(&dialog));
+    dialog.close();
+}
+
+QString ProgramWalk::nameOf(QWidget *w) {
+    QString name = w->objectName();
+    if (name.isEmpty())
+        name = w->property("className").toString();
+    if (name.isEmpty())
+        name = QString::fromLatin1(w->metaObject()->className());
+    return name.startsWith(QStringLiteral("Tfrm")) ? name.mid(1) : name;
+}
