@@ -285,8 +285,9 @@ def judge(stop, captions, title):
     faults = []
     if says_nothing(said, title):
         faults.append("silent")
-    # Captions: said more often than the stop's own name, groups and choice hold them.
-    own = normal(" ".join([stop["name"], *stop["groups"], stop["choice"]]))
+    # Captions: said more often than the stop's own name, groups, choice and description (the
+    # key that acts for it, "F4: Importa documento del Conduttore.") hold them.
+    own = normal(" ".join([stop["name"], *stop["groups"], stop["choice"], stop.get("description", "")]))
     wanted = [normal(c) for c in captions if len(normal(c)) >= 3 and re.search(r"[a-z]", normal(c))]
     heard, allowed = count_masked(text, wanted), count_masked(own, wanted)
     extra = [c for c in heard if heard[c] > allowed.get(c, 0)]
@@ -354,7 +355,12 @@ def walk_window(reader, host, walk, limit):
     for _ in range(limit):
         moved, said = tab(reader, host, walk)
         if moved is None:
-            walk["stuck"] = True
+            # A window of one stop keeps the focus where it is: nowhere else to go. Its stop
+            # is judged by what was said as the window was shown.
+            if len(order) == 1 and current is not None:
+                current.setdefault("said", walk["on showing"])
+            else:
+                walk["stuck"] = True
             break
         if says_nothing(said, walk["title"]):
             # Heard once more, reached again from the stop before it, so that words the
@@ -377,9 +383,9 @@ def walk_window(reader, host, walk, limit):
 
 
 def focus_of(line):
-    fields = (line + [""] * 8)[:8]
+    fields = (line + [""] * 9)[:9]
     return {"id": fields[1], "object": fields[2], "class": fields[3], "role": fields[4], "name": fields[5],
-            "groups": [g for g in fields[6].split(" > ") if g], "choice": fields[7]}
+            "groups": [g for g in fields[6].split(" > ") if g], "choice": fields[7], "description": fields[8]}
 
 
 def report(walks, seconds):

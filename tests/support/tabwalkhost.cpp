@@ -10,9 +10,11 @@
 //                                                 a window is shown and waits for its walk
 //   CAPTION  text                                 a caption it shows (a label's text)
 //   READY                                         the walk may start
-//   FOCUS  id  object  class  role  name  groups  choice
+//   FOCUS  id  object  class  role  name  groups  choice  description
 //                                                 the focus has moved (groups: the named
-//                                                 groups a reader announces, " > " between)
+//                                                 groups a reader announces, " > " between;
+//                                                 description: what the control says after
+//                                                 its name, such as the key that acts for it)
 //   END                                           every window has been walked
 //   ACTIVE  yes|no  focus                         the window is active again (asked for)
 // From the tool, on the standard input: a line "DONE" when the walk of the window is over;
@@ -174,7 +176,8 @@ private:
         say({QStringLiteral("FOCUS"), QString::number(quintptr(now), 16), now->objectName(),
              QString::fromLatin1(now->metaObject()->className()), role, clean(spokenName(now)),
              clean(spokenGroups(now, now->window()).join(QStringLiteral(" > "))),
-             box ? clean(box->currentText()) : QString()});
+             box ? clean(box->currentText()) : QString(),
+             spoken ? clean(spoken->text(QAccessible::Description)) : QString()});
     }
 
     void waitForDone() {
