@@ -392,6 +392,15 @@ void InvoiceEditor::buildPages(QVBoxLayout *column) {
         g->setColumnStretch(3, 1);
         m_pages->addWidget(f);
     }
+    // A reader names the pages as the focus enters them by the rows they hold, rather than
+    // by their kind alone ("layered pane").
+    const auto namePage = [this](int index) {
+        const int first = index * kRowsPerPage + 1;
+        m_pages->setAccessibleName(
+            QStringLiteral("Articoli da %1 a %2").arg(first).arg(first + kRowsPerPage - 1));
+    };
+    namePage(0);
+    connect(m_pages, &QStackedWidget::currentChanged, this, namePage);
     column->addWidget(m_pages);
 }
 

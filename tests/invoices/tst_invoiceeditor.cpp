@@ -428,12 +428,18 @@ void TestInvoiceEditor::buttonsOpenTheirWindows() {
     QCOMPARE(readIniValue(ini, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")),
              QStringLiteral("1"));
 
-    // The page arrows turn the pages and bring the focus to the first quantity shown.
+    // The page arrows turn the pages and bring the focus to the first quantity shown; a
+    // reader entering the pages hears the rows they hold.
+    const auto pagesName = [] {
+        return QApplication::focusWidget()->parentWidget()->parentWidget()->accessibleName();
+    };
     e->findChild<QToolButton *>(QStringLiteral("imgAvanti_A"))->click();
     QCOMPARE(e->visiblePage(), 2);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtQuant06"));
+    QCOMPARE(pagesName(), QStringLiteral("Articoli da 6 a 10"));
     e->findChild<QToolButton *>(QStringLiteral("imgIndietro_B"))->click();
     QCOMPARE(e->visiblePage(), 1);
+    QCOMPARE(pagesName(), QStringLiteral("Articoli da 1 a 5"));
 }
 
 void TestInvoiceEditor::pdfHoldsTheInvoice() {
