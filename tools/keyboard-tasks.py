@@ -31,6 +31,8 @@ import sys
 import tempfile
 import time
 
+from orcareader import Reader
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PASSWORD = "girasolebianco"
 START = " Casalvo 2.0"
@@ -170,21 +172,20 @@ TASKS["duedate-by-tab"] = (TASKS["duedate"][0][:-len(key("ctrl+s") + ok())] + ke
                            key("space") + ok(), TASKS["duedate"][1])
 
 
-def wait_for_the_reader():
-    # orca runs once per user: a run of another tool is waited for.
-    # (orca counts one that has ended and is not yet collected by its parent too.)
-    while subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                         stdout=subprocess.DEVNULL).returncode == 0:
-        print("keyboard-tasks: another screen reader runs; waiting", file=sys.stderr, flush=True)
-        time.sleep(20)
+def say_waiting():
+    print("keyboard-tasks: another screen reader runs; waiting", file=sys.stderr, flush=True)
 
 
 class Screen:
     def __init__(self, listen):
-        if listen:
-            wait_for_the_reader()
         self.scratch = tempfile.mkdtemp(prefix="casalvo-keys-")
         self.started = []
+        # The reader brings its own screen and buses; without it, a bare screen.
+        self.reader = Reader(self.scratch, "1280x1024", 3600, say_waiting) if listen else None
+        if self.reader:
+            self.env = self.reader.env
+            self.home = self.env["HOME"]
+            return
         self.env = dict(os.environ)
         number = 150
         while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
@@ -201,44 +202,13 @@ class Screen:
         self.home = os.path.join(self.scratch, "home")
         os.makedirs(self.home)
         self.env["HOME"] = self.home
-        self.log = None
-        if listen:
-            self._reader()
-
-    def _reader(self):
-        run = os.path.join(self.scratch, "run")
-        os.makedirs(run, mode=0o700)
-        self.env.update(XDG_RUNTIME_DIR=run, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.started.append(bus)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-        self.started.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                             env=self.env, stdout=subprocess.DEVNULL,
-                                             stderr=subprocess.DEVNULL))
-        time.sleep(1)
-        self.log = os.path.join(self.scratch, "orca.log")
-        # orca ends at once when another tool has started one meanwhile: it is waited for again.
-        while True:
-            reader = subprocess.Popen(["orca", "--disable=speech", f"--debug-file={self.log}"], env=self.env,
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(4)
-            if reader.poll() is None:
-                break
-            wait_for_the_reader()
-        self.started.append(reader)
-        self.said = 0
 
     def heard(self):
-        """What the reader said since the last call."""
-        if not self.log or not os.path.exists(self.log):
+        """What the reader said since the last call, once it has finished saying it."""
+        if not self.reader:
             return []
-        with open(self.log, encoding="utf-8", errors="replace") as f:
-            lines = [re.sub(r" *\{'established'.*", "", m.group(1))
-                     for m in re.finditer(r"SPEECH OUTPUT: (.*)", f.read())]
-        new = lines[self.said:]
-        self.said = len(lines)
-        return new
+        self.reader.settle(quiet=0.5, limit=30)
+        return [f"'{s}'" for s in self.reader.take()]
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, stdout=subprocess.PIPE,
@@ -256,6 +226,8 @@ class Screen:
         return None
 
     def close(self):
+        if self.reader:
+            self.reader.close()
         for p in reversed(self.started):
             p.terminate()
             try:

@@ -1,0 +1,175 @@
+"""A real screen reader for the tools that listen to the program: Debian's orca, its speech
+off, on a virtual screen of its own (Xvfb) with its own session and accessibility buses and a
+home of its own for its settings. What it would say is read from its debug file as it grows,
+one utterance an item. orca runs once per user: while another reader of this user runs, the
+start waits (and says so through the caller's `waiting` function) and then tries again.
+Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca."""
+
+import os
+import re
+import subprocess
+import threading
+import time
+
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def normal(text):
+    return " ".join(text.replace("\u2019", "'").split()).lower()
+
+
+def other_readers():
+    """The screen readers of this user that are running, but ours."""
+    out = subprocess.run(["ps", "-C", "orca", "-o", "pid=,stat=,uid="], capture_output=True, text=True).stdout
+    mine = {str(os.getpid())}
+    return [line.split()[0] for line in out.splitlines()
+            if len(line.split()) == 3 and not line.split()[1].startswith("Z") and line.split()[2] == str(os.getuid())
+            and line.split()[0] not in mine]
+
+
+class Reader:
+    """Orca on its own session and accessibility buses, on a virtual screen, with a home
+    of its own for its settings; what it would say is read from its debug file."""
+
+    def __init__(self, scratch, size, wait_reader, waiting=lambda: None):
+        self.scratch = scratch
+        self.processes = []
+        self.waiting = waiting
+        try:
+            self.begin(size, wait_reader)
+        except BaseException:
+            self.close()
+            raise
+
+    def begin(self, size, wait_reader):
+        scratch = self.scratch
+        number = 120
+        while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            number += 1
+        home, runtime = os.path.join(scratch, "home"), os.path.join(scratch, "run")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        self.env = dict(os.environ, DISPLAY=f":{number}", HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8",
+                        LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.env.pop("QT_ACCESSIBILITY", None)
+        self.start(["Xvfb", self.env["DISPLAY"], "-screen", "0", f"{size}x24", "-nolisten", "tcp"])
+        for _ in range(200):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                break
+            time.sleep(0.05)
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        self.start([LAUNCHER, "--launch-immediately"])
+        time.sleep(1)
+        # What it would say is in its log, which it writes in blocks when given --debug-file,
+        # long after it has spoken: its customization file (in the scratch home) opens the log
+        # a line at a time instead; a thread reads it as it grows.
+        self.log = os.path.join(scratch, "orca.log")
+        settings = os.path.join(home, ".local", "share", "orca")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "orca-customizations.py"), "w") as f:
+            f.write("import orca.debug as debug\n"
+                    "debug.debugLevel = debug.LEVEL_ALL\n"
+                    f"debug.debugFile = open({self.log!r}, 'w', buffering=1)\n")
+        self.said, self.activity, self.taken = [], time.monotonic(), 0
+        self.lock = threading.Lock()
+        # orca runs once per user: another user's reader of ours (another walk, a listening
+        # screenshot) makes it refuse to start. Waited for, then tried again.
+        deadline = time.monotonic() + wait_reader
+        while True:
+            while other_readers():
+                self.waiting()
+                if time.monotonic() > deadline:
+                    raise RuntimeError("another screen reader of this user is running; try again when it has ended")
+                time.sleep(5)
+            self.orca = self.start(["orca", "--disable=speech"])
+            time.sleep(5)
+            if self.orca.poll() is None:
+                break
+            self.processes.remove(self.orca)
+            if time.monotonic() > deadline:
+                raise RuntimeError("the screen reader did not start")
+        threading.Thread(target=self.keep, daemon=True).start()
+        self.settle()
+        self.take()
+
+    def alive(self):
+        return self.orca.poll() is None
+
+    def keep(self):
+        for _ in range(400):
+            if os.path.exists(self.log):
+                break
+            time.sleep(0.05)
+        with open(self.log, "rb") as log:
+            pending = b""
+            while True:
+                data = log.read(65536)
+                if not data:
+                    time.sleep(0.02)
+                    continue
+                pending += data
+                lines = pending.split(b"\n")
+                pending = lines.pop()
+                with self.lock:
+                    self.activity = time.monotonic()
+                    for raw in lines:
+                        m = re.search(r"SPEECH OUTPUT: (.*)", raw.decode("utf-8", "replace"))
+                        if not m:
+                            continue
+                        text = re.sub(r" *\{'established'.*$", "", m.group(1)).strip()
+                        if len(text) >= 2 and text[0] == text[-1] and text[0] in "'\"":
+                            text = text[1:-1]
+                        if text.strip():
+                            self.said.append(text)
+
+    def start(self, command, stdout=subprocess.DEVNULL, stdin=None):
+        process = subprocess.Popen(command, env=self.env, stdout=stdout, stdin=stdin, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def settle(self, quiet=0.3, limit=10.0):
+        """Waits until the reader has logged nothing for `quiet` seconds."""
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            with self.lock:
+                idle = time.monotonic() - self.activity
+            if idle >= quiet:
+                return
+            time.sleep(0.03)
+
+    def wait_said(self, words, limit=3.0):
+        """Waits until the reader has said `words` (the key it echoes) since the last take."""
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            with self.lock:
+                if any(normal(s) == words for s in self.said[self.taken:]):
+                    return True
+            time.sleep(0.02)
+        return False
+
+    def take(self):
+        """What the reader said since the last call, one utterance an item."""
+        with self.lock:
+            said = self.said[self.taken:]
+            self.taken = len(self.said)
+        return said
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", name], env=self.env)
+
+    def focus(self, window_id):
+        subprocess.run(["xdotool", "windowactivate", "--sync", window_id], env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=5)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=5)
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
