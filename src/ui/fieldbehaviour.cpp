@@ -407,10 +407,6 @@ QList<QWidget *> controlsWithoutAccessibleName(QWidget *root) {
     return out;
 }
 
-namespace {
-
-// The widgets the Tab key stops at, in its order: shown, enabled, taking the focus from the
-// keyboard, and not handing it on to another (a spin box's edit hands it to the box).
 QList<QWidget *> tabStops(QWidget *root) {
     QList<QWidget *> stops;
     for (QWidget *w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
@@ -420,6 +416,8 @@ QList<QWidget *> tabStops(QWidget *root) {
     }
     return stops;
 }
+
+namespace {
 
 // A plain text: what a label shows, without its markup.
 QString shownText(const QLabel *label) {

@@ -93,6 +93,11 @@ QStringList controlsNotToldApart(QWidget *root);
 // what it asks for: a name made only of digits, or equal to the text it holds ("00").
 QList<QWidget *> controlsWithoutAccessibleName(QWidget *root);
 
+// The widgets the Tab key stops at under the window `root`, in its order: shown, enabled,
+// taking the focus from the keyboard, and not handing it on to another (a spin box's edit
+// hands it to the box).
+QList<QWidget *> tabStops(QWidget *root);
+
 // The stops the Tab key makes under `root` where a screen reader would not say what is
 // there: a control without a name, or an area of a role it does not say (a plain area, a
 // "filler"), which it passes in silence.

@@ -92,15 +92,12 @@ signals:
     void lineArrived();
 
 private:
-    // The window's Tab stops as the keyboard meets them, from the window itself.
+    // The window's Tab stops as the keyboard meets them, by name.
     static QStringList stops(QWidget *window) {
         QStringList out;
-        for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-            if (w->window() == window && w->isVisibleTo(window) && w->isEnabled() &&
-                (w->focusPolicy() & Qt::TabFocus))
-                out << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                  : w->objectName());
-        }
+        for (QWidget *w : tabStops(window))
+            out << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                              : w->objectName());
         return out;
     }
 
