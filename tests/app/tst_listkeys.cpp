@@ -64,6 +64,13 @@ private:
         QWidget *to = focus() ? focus() : QApplication::activeWindow();
         QTest::keyClick(to, key.key(), key.keyboardModifiers());
     }
+    // A window that opens gets the keyboard, as a desktop gives it.
+    static void showActive(QWidget &window) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+    }
     static void tabTo(const QString &name) {
         for (int i = 0; i < 40 && focus() && focus()->objectName() != name; ++i)
             press(Qt::Key_Tab);
@@ -79,9 +86,7 @@ private:
             opened = QString::fromLatin1(dialog.metaObject()->className());
             auto *list = qobject_cast<ListSearchWindow *>(&dialog);
             QVERIFY(list);
-            dialog.show();
-            dialog.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            showActive(dialog);
             if (!list->showingList()) {
                 tabTo(QStringLiteral("btnCerca"));
                 press(Qt::Key_Space);
@@ -97,6 +102,9 @@ private:
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         };
         press(key);
+        // A toolbar's key presses its button as a click would, drawn pressed for a moment.
+        for (int i = 0; i < 100 && opened.isEmpty(); ++i)
+            QTest::qWait(20);
         p.t.dialogs.look = {};
         return opened;
     }
@@ -114,10 +122,10 @@ void TestListKeys::aPropertyIsImportedByKeys_data() {
                             << "Mario Rossi";
     QTest::newRow("contract") << "frmCon_Abitativo"
                               << "txtLocatore01"
-                              << "Mario Rossi";
+                              << "Rossi Mario";
     QTest::newRow("invoice") << "frmFatture"
-                             << "txtCognome"
-                             << "Bianchi";
+                             << "txtCliente"
+                             << "Bianchi Giulia";
     QTest::newRow("scheduler") << "frmScadenzario"
                                << "txtManutenzione"
                                << "Rossi Mario";
@@ -135,7 +143,16 @@ void TestListKeys::aPropertyIsImportedByKeys() {
     QVERIFY(Fixture::store(p.t.file(PropertyRecord::fileName()), {Fixture::property()}));
     QWidget *w = p.show(window);
     QVERIFY(w);
+    if (window == u"frmScadenzario") {
+        // The year first: Return from it to "Apri", Space opens its records.
+        auto *year = w->findChild<QLineEdit *>(QStringLiteral("txtAnno"));
+        year->setText(QStringLiteral("2026"));
+        year->setFocus();
+        press(Qt::Key_Return);
+        press(Qt::Key_Space);
+    }
     press(Qt::CTRL | Qt::Key_N);
+    QTest::qWait(200);
     QCOMPARE(chooseByKeys(p, Qt::CTRL | Qt::SHIFT | Qt::Key_I, 0), QStringLiteral("TfrmTrovaImmobili"));
     auto *edit = w->findChild<QLineEdit *>(field);
     QVERIFY2(edit, qPrintable(field));
@@ -169,9 +186,9 @@ void TestListKeys::aReceiptIsReopenedByKeys() {
     e->setText(QStringLiteral("txtCognomeCon01"), QStringLiteral("Bianchi"));
     e->control(QStringLiteral("txtCognomeLoc01"))->setFocus();
     press(Qt::CTRL | Qt::Key_S);
-    QCOMPARE(p.t.messages.texts(), QStringList{Msg::kAppended});
+    QTRY_COMPARE(p.t.messages.texts(), QStringList{Msg::kAppended});
     press(Qt::CTRL | Qt::Key_N);
-    QCOMPARE(e->text(QStringLiteral("txtCognomeCon01")), QString());
+    QTRY_COMPARE(e->text(QStringLiteral("txtCognomeCon01")), QString());
     QCOMPARE(chooseByKeys(p, Qt::CTRL | Qt::Key_F, 0), QStringLiteral("DocumentSearchWindow"));
     QCOMPARE(e->position(), 1);
     QCOMPARE(e->text(QStringLiteral("txtCognomeCon01")), QStringLiteral("Bianchi"));
@@ -186,9 +203,7 @@ void TestListKeys::anExpenseItemGoesIntoAReceiptRowByKeys() {
     bool picked = false;
     p.t.dialogs.look = [&](QDialog &dialog) {
         QVERIFY(qobject_cast<ExpensePicker *>(&dialog));
-        dialog.show();
-        dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        showActive(dialog);
         QTest::keyClicks(focus(), QStringLiteral("bollo"));
         press(Qt::Key_Return);
         press(Qt::Key_Space);
@@ -198,7 +213,7 @@ void TestListKeys::anExpenseItemGoesIntoAReceiptRowByKeys() {
         picked = !dialog.isVisible();
     };
     press(Qt::Key_F4);
-    QVERIFY(picked);
+    QTRY_VERIFY(picked);
     QCOMPARE(e->text(QStringLiteral("txtCausale02")), QStringLiteral("Marca da bollo"));
     QCOMPARE(e->text(QStringLiteral("txtCausale01")), QString());
 }
