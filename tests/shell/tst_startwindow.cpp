@@ -166,8 +166,14 @@ void TestStartWindow::menuEntriesOpenByReturn_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("target");
-    QTest::newRow("contracts") << "btnContratti" << "frmContratti" << "lnkAbitativo" << "frmCon_Abitativo";
-    QTest::newRow("letters") << "btnCorrispondenza" << "frmCorrispondenza" << "lnkCedolare" << "frmCedolare";
+    QTest::newRow("contracts") << "btnContratti"
+                               << "frmContratti"
+                               << "lnkAbitativo"
+                               << "frmCon_Abitativo";
+    QTest::newRow("letters") << "btnCorrispondenza"
+                             << "frmCorrispondenza"
+                             << "lnkCedolare"
+                             << "frmCedolare";
 }
 
 // From the start window to a contract or a letter with Return alone, and back.

@@ -44,7 +44,8 @@ void TestScreenReader::initTestCase() {
                               "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
     ScreenReader::install([](QAccessibleEvent *event) {
         auto *box = qobject_cast<QComboBox *>(event->object());
-        Told told{event->type(), event->object(), box ? spokenChoice(box) : QString(), event->child(), {}, -1};
+        Told told{
+            event->type(), event->object(), box ? spokenChoice(box) : QString(), event->child(), {}, -1};
         if (event->child() >= 0) {
             QAccessibleInterface *child = event->accessibleInterface();
             told.line = child ? child->text(QAccessible::Name) : QString();
@@ -229,7 +230,8 @@ void TestScreenReader::aListIsEnteredOnItsLine() {
         QStringList out;
         for (const Told &t : std::as_const(s_told)) {
             if (t.object == list && t.type == QAccessible::Focus)
-                out << (t.child < 0 ? QStringLiteral("focus") : QStringLiteral("line %1 %2").arg(t.row).arg(t.line));
+                out << (t.child < 0 ? QStringLiteral("focus")
+                                    : QStringLiteral("line %1 %2").arg(t.row).arg(t.line));
         }
         return out;
     };

@@ -210,7 +210,8 @@ void TestExpensePicker::pickWithoutSelectionWritesNothing() {
 void TestExpensePicker::anItemIsPickedByKeys() {
     TestContext t;
     t.windows.add(QStringLiteral("frmRicevute"), editorWith(QStringLiteral("txtCausale"), 8));
-    auto *row = t.windows.window(QStringLiteral("frmRicevute"))->findChild<QLineEdit *>(QStringLiteral("txtCausale02"));
+    auto *row = t.windows.window(QStringLiteral("frmRicevute"))
+                    ->findChild<QLineEdit *>(QStringLiteral("txtCausale02"));
     ExpensePicker picker(t.context);
     picker.setCallerKey(QStringLiteral("ric_art_02"));
     auto *list = picker.findChild<QListWidget *>(QStringLiteral("lstRecords"));
