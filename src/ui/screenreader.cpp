@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMovie>
 #include <QPicture>
 #include <QPointer>
@@ -419,6 +420,26 @@ bool isFocusTaker(QObject *object) {
     return object == focus || (object->isWidgetType() && focus->isAncestorOf(static_cast<QWidget *>(object)));
 }
 
+// The list taking the focus, when it has a current line to tell with it.
+QListView *listWithLine(QObject *object) {
+    auto *list = qobject_cast<QListView *>(object);
+    return list && list->hasFocus() && list->currentIndex().isValid() ? list : nullptr;
+}
+
+// The focus of a list's current line, as the toolkit tells it when the line changes.
+void tellCurrentLine(QListView *list) {
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTableInterface *table = view ? view->tableInterface() : nullptr;
+    const QModelIndex current = list->currentIndex();
+    QAccessibleInterface *line = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    const int child = line ? view->indexOfChild(line) : -1;
+    if (child < 0)
+        return;
+    QAccessibleEvent focus(list, QAccessible::Focus);
+    focus.setChild(child);
+    reader()(&focus);
+}
+
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
@@ -427,6 +448,11 @@ void tellInOrder(QAccessibleEvent *event) {
     if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
         isFocusTaker(object))
         return;
+    // A list entered with a current line tells that line as it takes the focus, before the
+    // list's own focus, which a reader then takes for the news and says "list with 2 items"
+    // alone: the line is told once the list's focus has been.
+    if (type == QAccessible::Focus && event->child() >= 0 && isFocusTaker(object) && listWithLine(object))
+        return;
     reader()(event);
     if (type == QAccessible::Focus && object && event->child() < 0) {
         focusTold() = object;
@@ -434,6 +460,8 @@ void tellInOrder(QAccessibleEvent *event) {
             QAccessibleTextCursorEvent cursor(edit, edit->cursorPosition());
             reader()(&cursor);
         }
+        if (QListView *list = listWithLine(object))
+            tellCurrentLine(list);
     }
 }
 

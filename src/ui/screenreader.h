@@ -3,7 +3,7 @@
 // What a screen reader is told of the program's windows, beyond each control's own name.
 // Installed once, right after the application object is made, before any window is built.
 //
-// Three things the toolkit tells it would leave a blind user in silence:
+// Four things the toolkit tells it would leave a blind user in silence:
 //  - a plain frame is announced as a window of its own ("frame"); a reader takes a field
 //    inside one for a field of a window that is not active and says nothing of it. A frame
 //    is only layout, or, when it has a name, the named group its fields belong to (the
@@ -14,7 +14,10 @@
 //    is told once the focus has been, an editable drop-down's too (its edit selects its
 //    text as the drop-down takes the focus: the reader said the choice, then said it again);
 //  - a one-line field says its text is made of empty runs, and a reader left out the last
-//    character of every field it read: its text is one run.
+//    character of every field it read: its text is one run;
+//  - a list taking the focus tells its current line first and its own focus after, and a
+//    reader said only "list with 2 items": the line is told once the list's focus has been,
+//    with its place in the list.
 //
 // And one that made it say too much: a reader takes a caption that labels no field for
 // words of their own, and reads every such caption of a named panel as the focus enters

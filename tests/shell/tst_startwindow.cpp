@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <functional>
+
 // The start window: its tiles, icons and banner, and the way back to it.
 class TestStartWindow : public QObject {
     Q_OBJECT
@@ -26,6 +28,8 @@ private slots:
     void tileShowsItsWindowAndClosingReturns();
     void taxFormsTileAlwaysStartsFromAvvio();
     void contractWindowReturnsToTheStartWindow();
+    void menuEntriesOpenByReturn_data();
+    void menuEntriesOpenByReturn();
     void iconsOpenNewModalWindows();
     void bannerOpensTheMakersPage();
     void exitIconAndCloseBoxEndTheProgram();
@@ -93,11 +97,20 @@ void TestStartWindow::tileShowsItsWindowAndClosingReturns() {
     }
     QVERIFY(found);
 
-    // The picture and its caption do the same thing.
-    for (const QString &control : {picture, caption}) {
+    // The picture and its caption do the same thing; the caption, where Tab stops, opens by
+    // Return, by Enter on the keypad and by Space as it does by the mouse.
+    const auto mouse = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); };
+    const QList<std::pair<QString, std::function<void(QWidget *)>>> ways{
+        {picture, mouse},
+        {caption, mouse},
+        {caption, [](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }},
+        {caption, [](QWidget *w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {caption, [](QWidget *w) { QTest::keyClick(w, Qt::Key_Space); }},
+    };
+    for (const auto &[control, press] : ways) {
         auto *button = m_start->findChild<ClickablePicture *>(control);
         QVERIFY2(button, qPrintable(control));
-        QTest::mouseClick(button, Qt::LeftButton);
+        press(button);
         QWidget *window = m_t->windows.existing(target);
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -146,6 +159,42 @@ void TestStartWindow::contractWindowReturnsToTheStartWindow() {
     handover->close();
     QVERIFY(m_start->isVisible());
     QVERIFY(!menu->isVisible());
+}
+
+void TestStartWindow::menuEntriesOpenByReturn_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("contracts") << "btnContratti"
+                               << "frmContratti"
+                               << "lnkAbitativo"
+                               << "frmCon_Abitativo";
+    QTest::newRow("letters") << "btnCorrispondenza"
+                             << "frmCorrispondenza"
+                             << "lnkCedolare"
+                             << "frmCedolare";
+}
+
+// From the start window to a contract or a letter with Return alone, and back.
+void TestStartWindow::menuEntriesOpenByReturn() {
+    QFETCH(QString, caption);
+    QFETCH(QString, menu);
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QTest::keyClick(m_start->findChild<ClickablePicture *>(caption), Qt::Key_Return);
+    QWidget *menuWindow = m_t->windows.existing(menu);
+    QVERIFY(menuWindow && menuWindow->isVisible());
+    auto *entry = menuWindow->findChild<LinkButton *>(link);
+    QVERIFY(entry);
+    QCOMPARE(entry->focusPolicy(), Qt::TabFocus);
+    QTest::keyClick(entry, Qt::Key_Return);
+    QWidget *window = m_t->windows.existing(target);
+    QVERIFY(window && window->isVisible());
+    QVERIFY(!menuWindow->isVisible());
+    window->close();
+    QVERIFY(m_start->isVisible());
+    QVERIFY(m_t->messages.shown.isEmpty());
 }
 
 void TestStartWindow::iconsOpenNewModalWindows() {

@@ -1,5 +1,6 @@
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/list/linelistview.h"
 #include "ui/screenreader.h"
 
 #include <QAccessible>
@@ -23,12 +24,16 @@ private slots:
     void aChoiceChangeIsToldWithTheNewChoice();
     void framesAreGroupsOnlyWhenNamed();
     void aFieldsTextIsOneRun();
+    void aListIsEnteredOnItsLine();
 
 private:
     struct Told {
         QAccessible::Event type;
         QObject *object;
         QString choice; // a drop-down's choice as a reader reads it at that moment
+        int child = -1;
+        QString line; // the told child's name, and its row
+        int row = -1;
     };
     static inline QList<Told> s_told;
 };
@@ -39,7 +44,15 @@ void TestScreenReader::initTestCase() {
                               "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
     ScreenReader::install([](QAccessibleEvent *event) {
         auto *box = qobject_cast<QComboBox *>(event->object());
-        s_told.append({event->type(), event->object(), box ? spokenChoice(box) : QString()});
+        Told told{
+            event->type(), event->object(), box ? spokenChoice(box) : QString(), event->child(), {}, -1};
+        if (event->child() >= 0) {
+            QAccessibleInterface *child = event->accessibleInterface();
+            told.line = child ? child->text(QAccessible::Name) : QString();
+            QAccessibleTableCellInterface *cell = child ? child->tableCellInterface() : nullptr;
+            told.row = cell ? cell->rowIndex() : -1;
+        }
+        s_told.append(told);
     });
 }
 
@@ -193,6 +206,51 @@ void TestScreenReader::aFieldsTextIsOneRun() {
     QCOMPARE(digits.text(), QString());
     field->editableTextInterface()->insertText(0, QStringLiteral("202612"));
     QCOMPARE(digits.text(), QStringLiteral("2026"));
+}
+
+// A list entered by Tab is heard on a line: its focus, then its current line's, with the
+// line's text and row (the first, or the one chosen before), never the line before the list.
+void TestScreenReader::aListIsEnteredOnItsLine() {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(&window);
+    auto *list = new LineListView(&window);
+    list->setAccessibleName(QStringLiteral("Elenco delle schede"));
+    ListLines lines;
+    lines.append(QStringLiteral("Appartamento Via Roma 10"), 1);
+    lines.append(QStringLiteral("Villa al mare"), 2);
+    list->setLines(std::move(lines));
+    layout->addWidget(before);
+    layout->addWidget(list);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // What was told of the list, as "focus" or "line N text".
+    const auto heard = [&] {
+        QStringList out;
+        for (const Told &t : std::as_const(s_told)) {
+            if (t.object == list && t.type == QAccessible::Focus)
+                out << (t.child < 0 ? QStringLiteral("focus")
+                                    : QStringLiteral("line %1 %2").arg(t.row).arg(t.line));
+        }
+        return out;
+    };
+    const QString first = QStringLiteral("line 0 Appartamento Via Roma 10");
+    const QString second = QStringLiteral("line 1 Villa al mare");
+    before->setFocus(Qt::TabFocusReason);
+    s_told.clear();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(heard(), (QStringList{QStringLiteral("focus"), first}));
+    s_told.clear();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(heard(), QStringList{second});
+    QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(before->hasFocus());
+    s_told.clear();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(heard(), (QStringList{QStringLiteral("focus"), second}));
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -8,7 +8,7 @@
 
 // A picture that works as a button: the tiles, captions, icons and banners of the shell.
 // It draws itself from a painter function, lit while the mouse is over it or it has the
-// keyboard focus, and pressed in by a pixel while held down.
+// keyboard focus, and pressed in by a pixel while held down. Space or Return opens it.
 class ClickablePicture : public QAbstractButton {
     Q_OBJECT
 public:
@@ -26,6 +26,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     const QPixmap &picture(bool highlighted);
@@ -38,6 +39,7 @@ private:
 };
 
 // A link: underlined text in dark blue that turns orange while the mouse holds it down.
+// Space or Return follows it.
 class LinkButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -54,6 +56,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor m_colour;

@@ -1,5 +1,7 @@
 #include "ui/list/linelistview.h"
 
+#include "ui/listkeys.h"
+
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -17,6 +19,8 @@ LineListView::LineListView(QWidget *parent) : QListView(parent), m_model(new Lin
     QPalette lines = palette();
     lines.setColor(QPalette::Text, Qt::black);
     setPalette(lines);
+    // Entered by key, the list starts from its first line (or the one already chosen).
+    ListKeys::install(this);
 }
 
 QFont LineListView::lineFont() {

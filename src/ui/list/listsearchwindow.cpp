@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/listkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QGridLayout>
@@ -152,8 +153,8 @@ void ListSearchWindow::buildListStage() {
     m_list->setAccessibleName(QStringLiteral("Elenco delle schede"));
     m_list->setAlternatingRowColors(m_def.alternatingRows);
     layout->addWidget(m_list, 1);
-    connect(m_list, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &index) { chooseRow(index.row()); });
+    // A double click on a line, or Return on the current one.
+    ListKeys::install(m_list, [this](int row) { chooseRow(row); });
 
     layout->addWidget(
         textLine(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),

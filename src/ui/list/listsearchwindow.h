@@ -49,7 +49,7 @@ struct ListWindowDef {
 
 // The base of every search, unpaid list and summary window: a criteria stage (`panAvvio`)
 // and a list stage (`panContainer`) in the same place, monospaced fixed-width lines, the
-// count label, the find box, the list printout and the double click that hands the
+// count label, the find box, the list printout and the double click (or Return) that hands the
 // chosen line, with the position of its record, to the window that knows what to do.
 // Created by its caller, shown modally, released when it closes.
 class ListSearchWindow : public QDialog {
@@ -75,7 +75,7 @@ public slots:
     void search();           // btnCerca
     void findNext();         // btnTrova
     void printList();        // btnStampa
-    void chooseRow(int row); // double click on a line
+    void chooseRow(int row); // double click on a line, or Return on the current one
 
 protected:
     struct Collected {

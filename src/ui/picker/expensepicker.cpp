@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/listkeys.h"
 #include "ui/picker/listprint.h"
 #include "ui/windowregistry.h"
 
@@ -87,7 +88,8 @@ ExpensePicker::ExpensePicker(AppContext &context, QWidget *parent)
     layout->addLayout(buttons);
 
     connect(m_findButton, &QPushButton::clicked, this, &ExpensePicker::find);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &ExpensePicker::pick);
+    // A double click on an item, or Return on the current one.
+    ListKeys::install(m_list, [this](int) { pick(); });
     connect(print, &QPushButton::clicked, this, &ExpensePicker::printList);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 

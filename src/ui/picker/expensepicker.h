@@ -22,7 +22,7 @@ public:
     QString callerKey() const;
 
     void find();      // btnTrova
-    void pick();      // double click on the list
+    void pick();      // double click on the list, or Return on its current item
     void printList(); // btnStampa
 
 protected:

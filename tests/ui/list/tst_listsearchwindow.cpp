@@ -4,6 +4,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/list/listsearchwindow.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -76,6 +77,11 @@ private slots:
     void emptyListMessage();
     void doubleClickChoosesTheLineClicked();
     void doubleClickWithoutLineDoesNothing();
+    void returnChoosesTheCurrentLine_data();
+    void returnChoosesTheCurrentLine();
+    void returnWithoutLineChoosesNothingAndPressesNoButton_data();
+    void returnWithoutLineChoosesNothingAndPressesNoButton();
+    void theListIsEnteredOnItsLine();
     void longLinesScrollWithinTheWindowsOwnSize();
     void printGetsTitleAndLines();
     void listOnlyWindowFillsOnShow();
@@ -207,6 +213,120 @@ void TestListSearchWindow::doubleClickWithoutLineDoesNothing() {
     w.chooseRow(-1);
     QVERIFY(w.chosen.isEmpty());
     QVERIFY(w.isVisible());
+}
+
+namespace {
+
+// The window shown and active, its list of `records` filled, the focus in the find box.
+void showList(SampleWindow &w) {
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    buttonNamed(&w, "btnCerca")->setFocus();
+    QTest::keyClick(buttonNamed(&w, "btnCerca"), Qt::Key_Space);
+    QVERIFY(w.showingList());
+}
+
+// Tab from the find box to its button and on to the list, as a user goes.
+void tabIntoTheList(SampleWindow &w) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), buttonNamed(&w, "btnTrova"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.list());
+}
+
+} // namespace
+
+void TestListSearchWindow::returnChoosesTheCurrentLine_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// Return does what the double click does: the line's record is handed on, the window closes.
+// A single click before it only makes the line current.
+void TestListSearchWindow::returnChoosesTheCurrentLine() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TestContext t;
+    SampleWindow w(t.context, kRecords, sampleDef());
+    showList(w);
+    tabIntoTheList(w);
+    QTest::keyClick(w.list(), Qt::Key_Down);
+    QCOMPARE(w.list()->currentRow(), 1);
+    // A click chooses nothing, whatever the style makes of it.
+    const QRect rect = w.list()->visualItemRect(w.list()->item(2));
+    QTest::mouseClick(w.list()->viewport(), Qt::LeftButton, {}, rect.center());
+    QVERIFY(w.chosen.isEmpty());
+    QVERIFY(w.isVisible());
+    QTest::keyClick(w.list(), Qt::Key_Up);
+    QCOMPARE(w.list()->currentRow(), 1);
+    QTest::keyClick(w.list(), Qt::Key(key), modifiers);
+    // Rows 0 and 1 read alike; row 1 comes from record 4.
+    QCOMPARE(w.chosen, QList<ListEntry>{kRecords[3]});
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+void TestListSearchWindow::returnWithoutLineChoosesNothingAndPressesNoButton_data() {
+    QTest::addColumn<QString>("criterion");
+    QTest::newRow("empty list") << "nessuno";
+    QTest::newRow("no current line") << "";
+}
+
+// With no line to choose, Return copies nothing and leaves the window open; nor does it reach
+// the dialog's default button (here Trova, which would say the list is empty or select a line).
+void TestListSearchWindow::returnWithoutLineChoosesNothingAndPressesNoButton() {
+    QFETCH(QString, criterion);
+    TestContext t;
+    SampleWindow w(t.context, kRecords, sampleDef());
+    w.criterion(0)->setText(criterion);
+    showList(w);
+    buttonNamed(&w, "btnTrova")->setDefault(true);
+    tabIntoTheList(w);
+    w.list()->setCurrentRow(-1);
+    QCOMPARE(w.list()->currentRow(), -1);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(w.list(), key);
+        QVERIFY(w.chosen.isEmpty());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.list()->currentRow(), -1);
+        QVERIFY(t.messages.shown.isEmpty());
+    }
+}
+
+// Entered by key, the list is on a line: the first one, selected, and Down goes to the
+// second; a line chosen before is kept. The find box keeps its rules.
+void TestListSearchWindow::theListIsEnteredOnItsLine() {
+    TestContext t;
+    SampleWindow w(t.context, kRecords, sampleDef());
+    showList(w);
+    QCOMPARE(w.list()->currentRow(), -1);
+    tabIntoTheList(w);
+    QCOMPARE(w.list()->currentRow(), 0);
+    QVERIFY(w.list()->selectionModel()->isRowSelected(0, {}));
+    QTest::keyClick(w.list(), Qt::Key_Down);
+    QCOMPARE(w.list()->currentRow(), 1);
+
+    // Back to the find box and in again: the same line.
+    QTest::keyClick(w.list(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), buttonNamed(&w, "btnTrova"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.list());
+    QCOMPARE(w.list()->currentRow(), 1);
+    QVERIFY(w.list()->selectionModel()->isRowSelected(1, {}));
+
+    // A line found by Trova is the one the list is entered on.
+    auto *text = w.findChild<QLineEdit *>(QStringLiteral("txtTrova"));
+    text->setText(QStringLiteral("villa"));
+    buttonNamed(&w, "btnTrova")->click();
+    QCOMPARE(w.list()->currentRow(), 3);
+    text->setFocus(Qt::TabFocusReason);
+    tabIntoTheList(w);
+    QCOMPARE(w.list()->currentRow(), 3);
+    QVERIFY(w.chosen.isEmpty());
 }
 
 void TestListSearchWindow::printGetsTitleAndLines() {

@@ -3,6 +3,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/picker/expensepicker.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +21,7 @@ private slots:
     void pickWritesOnlyTheCallersRow_data();
     void pickWritesOnlyTheCallersRow();
     void pickWithoutSelectionWritesNothing();
+    void anItemIsPickedByKeys();
     void showingResetsTheWindow();
     void printsTheList();
 };
@@ -200,6 +202,55 @@ void TestExpensePicker::pickWithoutSelectionWritesNothing() {
                  ->text(),
              QStringLiteral("prima"));
     QVERIFY(!picker.isVisible());
+}
+
+// Found by the find box and picked by Return, with keys alone; entered by Tab the list is on
+// its first item and Down goes to the second; Return with no item writes nothing, keeps the
+// picker open and never presses Trova, the picker's default button.
+void TestExpensePicker::anItemIsPickedByKeys() {
+    TestContext t;
+    t.windows.add(QStringLiteral("frmRicevute"), editorWith(QStringLiteral("txtCausale"), 8));
+    auto *row = t.windows.window(QStringLiteral("frmRicevute"))
+                    ->findChild<QLineEdit *>(QStringLiteral("txtCausale02"));
+    ExpensePicker picker(t.context);
+    picker.setCallerKey(QStringLiteral("ric_art_02"));
+    auto *list = picker.findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    auto *find = picker.findChild<QPushButton *>(QStringLiteral("btnTrova"));
+    const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    for (int round = 0; round < 2; ++round) {
+        picker.show();
+        picker.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        if (round == 0) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bollo"));
+            key(Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), find);
+            key(Qt::Key_Space);
+            QCOMPARE(list->currentItem()->text(), QStringLiteral("Marca da bollo"));
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), list);
+            QCOMPARE(list->currentItem()->text(), QStringLiteral("Marca da bollo"));
+            key(Qt::Key_Return);
+            QCOMPARE(row->text(), QStringLiteral("Marca da bollo"));
+            QVERIFY(!picker.isVisible());
+            row->setText(QStringLiteral("prima"));
+        } else {
+            key(Qt::Key_Tab);
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), list);
+            QCOMPARE(list->currentRow(), 0);
+            QVERIFY(list->currentItem()->isSelected());
+            key(Qt::Key_Down);
+            QCOMPARE(list->currentRow(), 1);
+            find->setDefault(true);
+            list->setCurrentRow(-1);
+            key(Qt::Key_Return);
+            QCOMPARE(row->text(), QStringLiteral("prima"));
+            QVERIFY(picker.isVisible());
+            QCOMPARE(list->currentRow(), -1);
+            QVERIFY(t.messages.shown.isEmpty());
+        }
+    }
 }
 
 void TestExpensePicker::showingResetsTheWindow() {

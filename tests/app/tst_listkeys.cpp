@@ -1,0 +1,222 @@
+#include "app/programcatalog.h"
+#include "app/sharedwindows.h"
+#include "common/messages.h"
+#include "receipts_notices/core/archives.h"
+#include "registries/propertyfixture.h"
+#include "support/recorders.h"
+#include "ui/card/cardwindow.h"
+#include "ui/editor/editorframe.h"
+#include "ui/list/listsearchwindow.h"
+#include "ui/picker/expensepicker.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+// A record chosen from a list with the keyboard alone, through the program's own windows: the
+// list window opened by its key, Cerca pressed by Space, Tab into the list, Down to a line and
+// Return, which does what a double click does: the record is copied or loaded where the window
+// was opened from, and the window closes.
+class TestListKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void aPropertyIsImportedByKeys_data();
+    void aPropertyIsImportedByKeys();
+    void aStoredTenantIsLoadedByKeys();
+    void aReceiptIsReopenedByKeys();
+    void anExpenseItemGoesIntoAReceiptRowByKeys();
+
+private:
+    // The program's windows, made on request; the seams record what they are asked.
+    struct Program {
+        ProgramSharedWindows shared;
+        TestContext t;
+        WindowCatalog catalog = programCatalog();
+        QWidget *start = new QWidget;
+        Program() {
+            t.shared.forward = &shared;
+            t.windows.add(QStringLiteral("frmAvvio"), start);
+        }
+        ~Program() { delete start; }
+        template <typename T = QWidget> T *show(const QString &name) {
+            QWidget *w = t.windows.window(name);
+            if (!w) {
+                w = catalog.make(name, t.context);
+                t.windows.add(name, w);
+            }
+            if (auto *editor = qobject_cast<EditorFrame *>(w); editor && name == u"frmRicevute")
+                editor->openYear(t.file(QStringLiteral("2026.ric")), QStringLiteral("2026"));
+            if (auto *editor = qobject_cast<EditorFrame *>(w); editor && name == u"frmFatture")
+                editor->openYear(t.file(QStringLiteral("2026.fat")), QStringLiteral("2026"));
+            w->show();
+            w->activateWindow();
+            if (!QTest::qWaitForWindowActive(w))
+                qWarning("%s did not become active", qPrintable(name));
+            return qobject_cast<T *>(w);
+        }
+    };
+
+    static QWidget *focus() { return QApplication::focusWidget(); }
+    // Keys go where the user's keys go: to the widget with the focus.
+    static void press(QKeyCombination key) {
+        QWidget *to = focus() ? focus() : QApplication::activeWindow();
+        QTest::keyClick(to, key.key(), key.keyboardModifiers());
+    }
+    // A window that opens gets the keyboard, as a desktop gives it.
+    static void showActive(QWidget &window) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+    }
+    static void tabTo(const QString &name) {
+        for (int i = 0; i < 40 && focus() && focus()->objectName() != name; ++i)
+            press(Qt::Key_Tab);
+        QVERIFY2(focus() && focus()->objectName() == name, qPrintable(name));
+    }
+
+    // What the user does in a list window that `key` opens: Cerca by Space when the window
+    // asks for criteria, Tab into the list, which is then on its first line, Down `downs`
+    // times and Return. Returns the window's class; empty when none opened.
+    static QString chooseByKeys(Program &p, QKeyCombination key, int downs) {
+        QString opened;
+        p.t.dialogs.look = [&](QDialog &dialog) {
+            opened = QString::fromLatin1(dialog.metaObject()->className());
+            auto *list = qobject_cast<ListSearchWindow *>(&dialog);
+            QVERIFY(list);
+            showActive(dialog);
+            if (!list->showingList()) {
+                tabTo(QStringLiteral("btnCerca"));
+                press(Qt::Key_Space);
+                QVERIFY(list->showingList());
+            }
+            tabTo(QStringLiteral("lstRecords"));
+            QCOMPARE(list->list()->currentRow(), 0);
+            for (int i = 0; i < downs; ++i)
+                press(Qt::Key_Down);
+            QCOMPARE(list->list()->currentRow(), downs);
+            press(Qt::Key_Return);
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        };
+        press(key);
+        // A toolbar's key presses its button as a click would, drawn pressed for a moment.
+        for (int i = 0; i < 100 && opened.isEmpty(); ++i)
+            QTest::qWait(20);
+        p.t.dialogs.look = {};
+        return opened;
+    }
+};
+
+void TestListKeys::aPropertyIsImportedByKeys_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("receipt") << "frmRicevute"
+                             << "txtImmobile"
+                             << "Appartamento trilocale con terrazzo";
+    QTest::newRow("letter") << "frmCedolare"
+                            << "txtLocatore01"
+                            << "Mario Rossi";
+    QTest::newRow("contract") << "frmCon_Abitativo"
+                              << "txtLocatore01"
+                              << "Rossi Mario";
+    QTest::newRow("invoice") << "frmFatture"
+                             << "txtCliente"
+                             << "Bianchi Giulia";
+    QTest::newRow("scheduler") << "frmScadenzario"
+                               << "txtManutenzione"
+                               << "Rossi Mario";
+    QTest::newRow("RLI") << "frmModello_RLI"
+                         << "txtCognomeRic"
+                         << "Rossi";
+}
+
+// Ctrl+N, then Ctrl+Shift+I: the stored property is brought into the window by keys alone.
+void TestListKeys::aPropertyIsImportedByKeys() {
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    Program p;
+    QVERIFY(Fixture::store(p.t.file(PropertyRecord::fileName()), {Fixture::property()}));
+    QWidget *w = p.show(window);
+    QVERIFY(w);
+    if (window == u"frmScadenzario") {
+        // The year first: Return from it to "Apri", Space opens its records.
+        auto *year = w->findChild<QLineEdit *>(QStringLiteral("txtAnno"));
+        year->setText(QStringLiteral("2026"));
+        year->setFocus();
+        press(Qt::Key_Return);
+        press(Qt::Key_Space);
+    }
+    press(Qt::CTRL | Qt::Key_N);
+    QTest::qWait(200);
+    QCOMPARE(chooseByKeys(p, Qt::CTRL | Qt::SHIFT | Qt::Key_I, 0), QStringLiteral("TfrmTrovaImmobili"));
+    auto *edit = w->findChild<QLineEdit *>(field);
+    QVERIFY2(edit, qPrintable(field));
+    QCOMPARE(edit->text(), value);
+    QVERIFY(p.t.messages.shown.isEmpty());
+}
+
+// Ctrl+F in the tenants' card, the second tenant chosen: the card shows it.
+void TestListKeys::aStoredTenantIsLoadedByKeys() {
+    Program p;
+    RecordBuffer first(TenantRecord::kLayout);
+    first.setField("surname", QStringLiteral("Verdi"));
+    RecordBuffer second(TenantRecord::kLayout);
+    second.setField("surname", QStringLiteral("Bianchi"));
+    QVERIFY(Fixture::store(p.t.file(TenantRecord::fileName()), {first, second}));
+    auto *card = p.show<CardWindow>(QStringLiteral("frmConduttori"));
+    QVERIFY(card);
+    // The lines in text order: Bianchi, then Verdi, the first record.
+    QCOMPARE(chooseByKeys(p, Qt::CTRL | Qt::Key_F, 1), QStringLiteral("TfrmTrovaConduttori"));
+    QCOMPARE(card->position(), QStringLiteral("1"));
+    QCOMPARE(card->fieldText(QStringLiteral("txtCognomeCon01")), QStringLiteral("Verdi"));
+}
+
+// A receipt saved, a new one begun, and the saved one reopened from the receipts' search.
+void TestListKeys::aReceiptIsReopenedByKeys() {
+    Program p;
+    auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
+    e->setText(receiptArchive().numberControl, QStringLiteral("7"));
+    e->setText(QStringLiteral("txtData"), QStringLiteral("05/03/2026"));
+    e->setText(QStringLiteral("txtCognomeLoc01"), QStringLiteral("Rossi"));
+    e->setText(QStringLiteral("txtCognomeCon01"), QStringLiteral("Bianchi"));
+    e->control(QStringLiteral("txtCognomeLoc01"))->setFocus();
+    press(Qt::CTRL | Qt::Key_S);
+    QTRY_COMPARE(p.t.messages.texts(), QStringList{Msg::kAppended});
+    press(Qt::CTRL | Qt::Key_N);
+    QTRY_COMPARE(e->text(QStringLiteral("txtCognomeCon01")), QString());
+    QCOMPARE(chooseByKeys(p, Qt::CTRL | Qt::Key_F, 0), QStringLiteral("DocumentSearchWindow"));
+    QCOMPARE(e->position(), 1);
+    QCOMPARE(e->text(QStringLiteral("txtCognomeCon01")), QStringLiteral("Bianchi"));
+}
+
+// F4 in a receipt row opens the expense items; "bollo" found by Trova and Return puts
+// "Marca da bollo" into that row.
+void TestListKeys::anExpenseItemGoesIntoAReceiptRowByKeys() {
+    Program p;
+    auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
+    e->control(QStringLiteral("txtCausale02"))->setFocus();
+    bool picked = false;
+    p.t.dialogs.look = [&](QDialog &dialog) {
+        QVERIFY(qobject_cast<ExpensePicker *>(&dialog));
+        showActive(dialog);
+        QTest::keyClicks(focus(), QStringLiteral("bollo"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Space);
+        press(Qt::Key_Tab);
+        QCOMPARE(focus()->objectName(), QStringLiteral("lstRecords"));
+        press(Qt::Key_Return);
+        picked = !dialog.isVisible();
+    };
+    press(Qt::Key_F4);
+    QTRY_VERIFY(picked);
+    QCOMPARE(e->text(QStringLiteral("txtCausale02")), QStringLiteral("Marca da bollo"));
+    QCOMPARE(e->text(QStringLiteral("txtCausale01")), QString());
+}
+
+QTEST_MAIN(TestListKeys)
+#include "tst_listkeys.moc"
