@@ -34,6 +34,7 @@ private:
         int child = -1;
         QString line; // the told child's name, and its row
         int row = -1;
+        QString place;
     };
     static inline QList<Told> s_told;
 };
@@ -49,6 +50,7 @@ void TestScreenReader::initTestCase() {
         if (event->child() >= 0) {
             QAccessibleInterface *child = event->accessibleInterface();
             told.line = child ? child->text(QAccessible::Name) : QString();
+            told.place = child ? child->text(QAccessible::Description) : QString();
             QAccessibleTableCellInterface *cell = child ? child->tableCellInterface() : nullptr;
             told.row = cell ? cell->rowIndex() : -1;
         }
@@ -209,7 +211,7 @@ void TestScreenReader::aFieldsTextIsOneRun() {
 }
 
 // A list entered by Tab is heard on a line: its focus, then its current line's, with the
-// line's text and row (the first, or the one chosen before), never the line before the list.
+// line's text, row and place (the first, or the one chosen before), never the line before the list.
 void TestScreenReader::aListIsEnteredOnItsLine() {
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -231,12 +233,13 @@ void TestScreenReader::aListIsEnteredOnItsLine() {
         for (const Told &t : std::as_const(s_told)) {
             if (t.object == list && t.type == QAccessible::Focus)
                 out << (t.child < 0 ? QStringLiteral("focus")
-                                    : QStringLiteral("line %1 %2").arg(t.row).arg(t.line));
+                                    : QStringLiteral("line %1 %2 (%3)").arg(t.row).arg(t.line, t.place));
         }
         return out;
     };
-    const QString first = QStringLiteral("line 0 Appartamento Via Roma 10");
-    const QString second = QStringLiteral("line 1 Villa al mare");
+    // Each line says where it stands, which a reader does not say of its own.
+    const QString first = QStringLiteral("line 0 Appartamento Via Roma 10 (1 di 2)");
+    const QString second = QStringLiteral("line 1 Villa al mare (2 di 2)");
     before->setFocus(Qt::TabFocusReason);
     s_told.clear();
     QTest::keyClick(before, Qt::Key_Tab);

@@ -23,6 +23,10 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const {
         return m_lines.line(index.row());
     case Qt::SizeHintRole:
         return m_rowSize.isValid() ? QVariant(m_rowSize) : QVariant();
+    case Qt::AccessibleDescriptionRole:
+        // A screen reader says where the line stands, which a reader's default settings
+        // would not: the lines of a list often begin alike.
+        return QStringLiteral("%1 di %2").arg(index.row() + 1).arg(m_lines.size());
     default:
         return {};
     }
