@@ -111,7 +111,8 @@ void ExpensePicker::refill() {
     // Said after each item, as every result list says where its line stands.
     const int count = m_list->count();
     for (int i = 0; i < count; ++i)
-        m_list->item(i)->setData(Qt::AccessibleDescriptionRole, QStringLiteral("%1 di %2").arg(i + 1).arg(count));
+        m_list->item(i)->setData(Qt::AccessibleDescriptionRole,
+                                 QStringLiteral("%1 di %2").arg(i + 1).arg(count));
 }
 
 void ExpensePicker::showEvent(QShowEvent *event) {
