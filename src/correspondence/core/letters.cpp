@@ -237,13 +237,13 @@ QStringList templateFaults(const QString &folder) {
     for (const LetterDef &letter : letters()) {
         keys.append(letter.key);
         given += templateTexts(letter).keys();
+        // A line outside the three parts would be left out of the letter without a word.
+        found += TemplateText::linesOutsideParts(
+            folder, letter.key, kWindowParts + QStringList{QStringLiteral("document")}, &shared);
         for (const QString &section : kWindowParts)
             read(letter.key, section, TemplateText::expand(folder, letter.key, partReading(section)));
         read(letter.key, QStringLiteral("document"),
              TemplateText::expand(folder, letter.key, templateReading(letter)));
-        // A line outside the three parts would be left out of the letter without a word.
-        found += TemplateText::linesOutsideParts(
-            folder, letter.key, kWindowParts + QStringList{QStringLiteral("document")}, &shared);
     }
     given.removeDuplicates();
     found += TemplateText::unreadFaults(
