@@ -7,6 +7,9 @@ that sections, quadri and secondary windows are walked too.
 
     tools/tabwalk.py [--build DIR | --program HOST] [--json FILE] [--report FILE] [WINDOW...]
 
+The host is built in DIR (build/ by default); a folder configured without the tests, as
+tools/run.sh leaves build/, is configured with them first, as tools/test.sh does.
+
 WINDOW: catalog names (frmCedolare, frmImmobili, ...) to walk only those. Counted for every
 stop, and summed per kind of window:
   silent   the reader says nothing but the key ("tab") or only a role ("filler");
@@ -265,6 +268,35 @@ def report(walks, seconds):
     return "\n".join(out) + "\n"
 
 
+def tests_on(build):
+    """Whether the build folder is configured with the tests (and so the host)."""
+    try:
+        with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8", errors="replace") as f:
+            return any(re.fullmatch(r"CASALVO_BUILD_TESTS:BOOL=(ON|1|TRUE|YES)\s*", line, re.I) for line in f)
+    except OSError:
+        return False
+
+
+def build_host(build):
+    """Builds the host in the build folder. tools/run.sh configures its folder without the
+    tests, the host among them: such a folder (or none yet) is configured with them first,
+    as tools/test.sh configures it, the rest of its settings kept."""
+    if not tests_on(build):
+        print(f"tabwalk: configuring {build} with the tests, which bring the host", file=sys.stderr, flush=True)
+        configure = ["cmake", "-S", ROOT, "-B", build, "-DCASALVO_BUILD_TESTS=ON"]
+        if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
+            configure += ["-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"]
+        step = subprocess.run(configure, capture_output=True, text=True)
+        if step.returncode != 0:
+            sys.exit(f"{step.stdout}{step.stderr}tabwalk: {build} does not configure with the tests; "
+                     "run bash tools/test.sh first, or give --program HOST")
+    step = subprocess.run(["cmake", "--build", build, "--target", "casalvo_tabwalkhost"], capture_output=True,
+                          text=True)
+    if step.returncode != 0:
+        sys.exit(f"{step.stdout}{step.stderr}tabwalk: the host casalvo_tabwalkhost does not build in {build}; "
+                 "run bash tools/test.sh first, or give --program HOST")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -282,8 +314,7 @@ def main():
             sys.exit(f"tabwalk: {need} is missing")
     program = args.program or os.path.join(args.build, "tests", "casalvo_tabwalkhost")
     if not args.program:
-        subprocess.run(["cmake", "--build", args.build, "--target", "casalvo_tabwalkhost"], check=True,
-                       stdout=subprocess.DEVNULL)
+        build_host(args.build)
     scratch = tempfile.mkdtemp(prefix="casalvo-tabwalk-")
     reader = None
     began = time.monotonic()

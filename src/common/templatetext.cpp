@@ -228,7 +228,11 @@ Expansion expand(const QString &folder, const QString &name, const Reading &read
 }
 
 QStringList unreadFaults(const QString &folder, const QStringList &templates, const QStringList &shared,
-                         const QString &unusedTemplate) {
+                         const QString &unusedTemplate, const QStringList &given) {
+    // A text the readers give is no shared wording to look for: read as given, empty.
+    QHash<QString, QString> givenTexts;
+    for (const QString &name : given)
+        givenTexts.insert(name, QString());
     QStringList found;
     const QDir dir(folder);
     for (const QString &file : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
@@ -248,6 +252,7 @@ QStringList unreadFaults(const QString &folder, const QStringList &templates, co
         for (const QString &section : std::as_const(sections)) {
             Reading reading;
             reading.section = section;
+            reading.given = givenTexts;
             found += expandText(folder, text, reading, file).errors;
         }
     }
@@ -263,11 +268,62 @@ QStringList unreadFaults(const QString &folder, const QStringList &templates, co
         QString text;
         if (!readFile(sharedDir.filePath(file), &text))
             continue;
-        Expander e{folder, {}, {}, {}};
+        Reading reading;
+        reading.given = givenTexts;
+        Expander e{folder, reading, {}, {}};
         e.file(text, path, 1, true);
         found += e.out.errors;
     }
     found.removeDuplicates();
+    return found;
+}
+
+QStringList linesOutsideParts(const QString &folder, const QString &name, const QStringList &parts,
+                              QStringList *named) {
+    QString text;
+    const QString file = name + QStringLiteral(".txt");
+    if (!readFile(folder + u'/' + file, &text))
+        return {}; // missing: its readers say so
+    QStringList sections;
+    for (const QString &part : parts) {
+        if (!part.isEmpty())
+            sections.append(kSection + part);
+    }
+    const QString where = sections.size() < 2
+                              ? sections.join(QString())
+                              : sections.mid(0, sections.size() - 1).join(QStringLiteral(", ")) +
+                                    QStringLiteral(" o ") + sections.constLast();
+    QStringList found;
+    QStringList unread; // the lines no reader reads, for the wordings they name
+    QString section;
+    const QStringList lines = splitLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString at = QStringLiteral("%1, riga %2: ").arg(file).arg(i + 1);
+        if (lines[i].startsWith(kSection)) {
+            section = lines[i].mid(kSection.size());
+            if (parts.contains(section))
+                continue;
+            // One fault for the part: the lines under it all follow from it.
+            found.append(at +
+                         (sections.isEmpty()
+                              ? QStringLiteral("un #section in un modello che non ha parti: le righe che lo "
+                                               "seguono non entrano nel documento; toglierlo")
+                              : QStringLiteral("parte sconosciuta \"%1\": le righe che la seguono non "
+                                               "entrano in nessun documento; le parti del modello sono %2")
+                                    .arg(section, where)));
+        } else if (!parts.contains(section)) {
+            unread.append(lines[i]);
+            if (section.isEmpty() && !lines[i].trimmed().isEmpty())
+                found.append(at + QStringLiteral("una riga prima del primo #section, fuori dalle parti del "
+                                                 "modello: non entra in nessun documento; va messa dentro la "
+                                                 "sua parte, dopo %1")
+                                      .arg(where));
+        }
+    }
+    if (named) {
+        for (const QString &included : includesNamed(unread.join(u'\n')))
+            named->append(QStringLiteral("shared/") + included + QStringLiteral(".txt"));
+    }
     return found;
 }
 

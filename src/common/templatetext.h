@@ -58,9 +58,19 @@ Expansion expandText(const QString &folder, const QString &text, const Reading &
 // The files of `folder` that the program does not read, each refused, with every fault met
 // reading them: a template other than `templates` (names without ".txt"), read part by
 // part, is refused with "NAME.txt: " + `unusedTemplate`; a shared wording other than
-// `shared` (as Expansion::shared names them) with a message of its own.
+// `shared` (as Expansion::shared names them) with a message of its own. `given` are the
+// ⟦#NAME⟧ texts the templates' readers give (a letter's heading), read as given there too.
 QStringList unreadFaults(const QString &folder, const QStringList &templates, const QStringList &shared,
-                         const QString &unusedTemplate);
+                         const QString &unusedTemplate, const QStringList &given = {});
+
+// The lines of "<folder>/<name>.txt" that none of its readers reads, as the readers read
+// `parts` (the #section names; an empty name for the lines before the first #section):
+// each line before the first #section when no reader reads those, blank lines apart, and
+// each #section of a part no reader reads, refused ("NAME.txt, riga N: ..."). The shared
+// wordings such lines include are added to `named` ("shared/NAME.txt"), so that only the
+// misplaced line is refused, not the wording it names as well.
+QStringList linesOutsideParts(const QString &folder, const QString &name, const QStringList &parts,
+                              QStringList *named);
 
 // The shared wordings a template's text names, directly, each once.
 QStringList includesNamed(const QString &text);

@@ -59,6 +59,8 @@ QStringList faults(const QString &folder) {
         const TemplateText::Expansion e = TemplateText::expand(folder, name, reading());
         found += e.errors;
         shared += e.shared;
+        // A contract document has no parts: the lines after a #section would be left out.
+        found += TemplateText::linesOutsideParts(folder, name, {QString()}, &shared);
     }
     found += TemplateText::unreadFaults(
         folder, names, shared,

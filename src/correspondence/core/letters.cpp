@@ -7,6 +7,7 @@
 #include "common/templatetext.h"
 
 #include <QDebug>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -181,24 +182,75 @@ QStringList templatePart(const QString &key, const QString &section) {
     return e.lines;
 }
 
+namespace {
+
+// What a word processor shows of a document line: its RTF control words dropped.
+QString visibleText(QString rtf) {
+    static const QRegularExpression control(QStringLiteral("\\\\[a-z]+-?\\d* ?"));
+    return rtf.remove(control);
+}
+
+} // namespace
+
+// A part of a letter closes with its greeting, which the signature follows: the frame's
+// closing lines in the document, the program's own in the other parts. The greeting is the
+// part's first line that greets; every line standing after it, before the signature, is
+// refused by its place, whatever its words (a shared line saying "saluti" too), named
+// where it was written.
+QStringList greetingFaults(const QString &key, const QString &part, const TemplateText::Expansion &e) {
+    const bool document = part == u"document";
+    const auto signature = [&](qsizetype i) {
+        return document && e.origins.at(i).startsWith(QLatin1String("shared/frame-foot.txt,"));
+    };
+    qsizetype greeting = 0;
+    while (greeting < e.lines.size() && !e.lines.at(greeting).contains(QLatin1String("saluti")))
+        ++greeting;
+    if (greeting == e.lines.size())
+        return {key + QStringLiteral(".txt: nessuna riga di saluti finali nella parte ") + part};
+    QStringList found;
+    for (qsizetype i = greeting + 1; i < e.lines.size(); ++i) {
+        // A control word alone (a font back to normal) shows nothing after the greeting.
+        if (signature(i) || (document ? visibleText(e.lines.at(i)) : e.lines.at(i)).trimmed().isEmpty())
+            continue;
+        found.append(
+            e.origins.at(i) +
+            QStringLiteral(": una riga dopo i saluti finali (%1/%2): i saluti chiudono la lettera, prima "
+                           "della firma; la riga va messa prima dei saluti, nella stessa posizione in "
+                           "tutte e tre le parti della lettera")
+                .arg(kTemplateSourceFolder, e.origins.at(greeting)));
+    }
+    return found;
+}
+
 QStringList templateFaults(const QString &folder) {
     QStringList found;
     QStringList keys;
     QStringList shared;
-    const auto read = [&](const TemplateText::Expansion &e) {
+    QStringList given;
+    const auto read = [&](const QString &key, const QString &part, const TemplateText::Expansion &e) {
         found += e.errors;
         shared += e.shared;
+        // The greeting is looked for in a part read whole, not in one a fault cut short.
+        if (e.errors.isEmpty())
+            found += greetingFaults(key, part, e);
     };
     for (const LetterDef &letter : letters()) {
         keys.append(letter.key);
+        given += templateTexts(letter).keys();
+        // A line outside the three parts would be left out of the letter without a word.
+        found += TemplateText::linesOutsideParts(
+            folder, letter.key, kWindowParts + QStringList{QStringLiteral("document")}, &shared);
         for (const QString &section : kWindowParts)
-            read(TemplateText::expand(folder, letter.key, partReading(section)));
-        read(TemplateText::expand(folder, letter.key, templateReading(letter)));
+            read(letter.key, section, TemplateText::expand(folder, letter.key, partReading(section)));
+        read(letter.key, QStringLiteral("document"),
+             TemplateText::expand(folder, letter.key, templateReading(letter)));
     }
+    given.removeDuplicates();
     found += TemplateText::unreadFaults(
         folder, keys, shared,
         QStringLiteral("nessuna lettera usa questo modello (i modelli delle lettere sono quelli nominati in "
-                       "src/correspondence/core/lettertable.cpp): rinominarlo o toglierlo dalla cartella"));
+                       "src/correspondence/core/lettertable.cpp): rinominarlo o toglierlo dalla cartella"),
+        given);
     found.removeDuplicates();
     return found;
 }

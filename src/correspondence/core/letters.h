@@ -99,6 +99,13 @@ TemplateText::Reading templateReading(const LetterDef &letter);
 // folder). The build refuses the sources' templates with any.
 QStringList templateFaults(const QString &folder = kTemplateFolder);
 
+// The faults of a letter's part `part` ("screen", "preview" or "document"), read whole, as
+// `e`, after its closing greeting: a part without one, and every line standing between the
+// greeting (the part's first line that greets) and the signature, whatever its words, each
+// named where it was written ("shared/nota.txt, riga 1 (incluso da cedolare.txt, riga 27):
+// una riga dopo i saluti finali ..."). templateFaults() has them all.
+QStringList greetingFaults(const QString &key, const QString &part, const TemplateText::Expansion &e);
+
 using Lookup = std::function<QString(const QString &name)>;
 
 // The whole RTF document of a letter, from the window's values.

@@ -161,7 +161,8 @@ void TestLetterWording::titleAgrees() {
 // The closing greeting ends the letter in each of its three parts: the signature follows it
 // on screen, in the preview and in the document (the frame's last lines). A line put after
 // it, written in the letter or in a shared wording, is named where it was written, in
-// Italian, as whoever corrects the wording reads the build's own check.
+// Italian, by the build's own check (greetingFaults, whose faults are tried in
+// tests/app/templates_refused.py); here every letter as the program has it.
 void TestLetterWording::greetingCloses_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("part");
@@ -183,29 +184,9 @@ void TestLetterWording::greetingCloses() {
     const TemplateText::Expansion e = TemplateText::expand(kTemplateFolder, key, reading);
     QCOMPARE(e.errors, QStringList{});
     QCOMPARE(e.origins.size(), e.lines.size());
-    // The signature: the frame's closing lines in the document, nothing in the other parts.
-    qsizetype end = e.lines.size();
-    while (end > 0 && e.origins.at(end - 1).startsWith(QLatin1String("shared/frame-foot.txt,")))
-        --end;
-    const QString at = kTemplateSourceFolder + u'/';
-    qsizetype greeting = -1;
-    for (qsizetype i = 0; i < end; ++i) {
-        if (e.lines.at(i).contains(QLatin1String("saluti")))
-            greeting = i;
-    }
-    QVERIFY2(
-        greeting >= 0,
-        qPrintable(at + key + QStringLiteral(".txt: nessuna riga di saluti finali nella parte ") + part));
-    for (qsizetype i = greeting + 1; i < end; ++i) {
-        const QString text = part == u"document" ? visible(e.lines.at(i)) : e.lines.at(i);
-        QVERIFY2(
-            text.trimmed().isEmpty(),
-            qPrintable(at + e.origins.at(i) +
-                       QStringLiteral(": una riga dopo i saluti finali (%1%2): i saluti chiudono la lettera, "
-                                      "prima della firma; la riga va messa prima dei saluti, nella stessa "
-                                      "posizione in tutte e tre le parti della lettera")
-                           .arg(at, e.origins.at(greeting))));
-    }
+    const QStringList faults = greetingFaults(key, part, e);
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(kTemplateSourceFolder + u'/' + faults.join(u'\n' + kTemplateSourceFolder + u'/')));
 }
 
 QTEST_APPLESS_MAIN(TestLetterWording)
