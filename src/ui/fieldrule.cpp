@@ -4,10 +4,12 @@
 #include "ui/keyrules.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -75,6 +77,16 @@ QWidget *FieldRule::keysOf(QLineEdit *edit) {
     return edit;
 }
 
+bool FieldRule::leaves(const QEvent *event) {
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    if (reason == Qt::PopupFocusReason)
+        return false;
+    // A window that shows a menu may be told it is no longer the active one.
+    return reason != Qt::ActiveWindowFocusReason || !QApplication::activePopupWidget();
+}
+
 bool FieldRule::accepts(QChar c) const {
     const bool digit = c >= u'0' && c <= u'9';
     switch (m_def.chars) {
@@ -133,7 +145,7 @@ bool FieldRule::eventFilter(QObject *watched, QEvent *event) {
                 tidy();
             break;
         case QEvent::FocusOut:
-            if (m_def.tidyOnLeave && m_def.tidy != Tidy::None)
+            if (m_def.tidyOnLeave && m_def.tidy != Tidy::None && leaves(event))
                 tidy();
             break;
         case QEvent::InputMethod:

@@ -8,6 +8,7 @@
 
 class QContextMenuEvent;
 class QDropEvent;
+class QEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -67,6 +68,12 @@ public:
     // The widget that receives the keys of `edit`: the drop-down or number box owning it,
     // or the edit.
     static QWidget *keysOf(QLineEdit *edit);
+    // Whether `event`, sent to a field (or the drop-down that owns it), leaves it: a
+    // focus-out, but not the one a menu or list opened from the field sends, which gives
+    // the focus back as it closes. A field tidied when left is tidied only then: tidied
+    // as its context menu opened, an emptied amount became "0,00" before the menu's paste
+    // arrived after it.
+    static bool leaves(const QEvent *event);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
