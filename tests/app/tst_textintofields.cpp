@@ -163,9 +163,9 @@ void TestTextIntoFields::aMenuOpenedFromAFieldDoesNotLeaveIt_data() {
     for (const auto &f : fields) {
         for (const char *by : {"mouse", "menu key"}) {
             QTest::addRow("%s by the %s", f.what, by)
-                << QString::fromLatin1(f.window) << QString::fromLatin1(f.field) << QString::fromLatin1(f.held)
-                << QString::fromLatin1(f.clipboard) << QString::fromLatin1(f.shown)
-                << QString::fromLatin1(f.left);
+                << QString::fromLatin1(f.window) << QString::fromLatin1(f.field)
+                << QString::fromLatin1(f.held) << QString::fromLatin1(f.clipboard)
+                << QString::fromLatin1(f.shown) << QString::fromLatin1(f.left);
         }
     }
 }
