@@ -49,6 +49,20 @@ bool typesChar(char32_t c) {
     return category == QChar::Other_Format || QChar::isPrint(c) || category == QChar::Other_PrivateUse;
 }
 
+// A line break (CR, LF or CR LF) or a tab that comes in with a text is a blank: the
+// words on either side stay apart, as they were where the text was copied from.
+QString breaksAsBlanks(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue; // one break: its LF makes the blank
+        out += c == u'\r' || c == u'\n' || c == u'\t' ? QChar(u' ') : c;
+    }
+    return out;
+}
+
 // A character key's code is its capital, as the keyboard's is.
 int keyCode(char32_t c) {
     return int(QChar::toUpper(c));
@@ -104,7 +118,7 @@ Typed typedInto(const QLineEdit *edit, const FieldRule *rule, QStringView incomi
     const auto size = [&] { return before.size() + selected.size() + after.size() - from; };
 
     Typed typed;
-    for (const char32_t c : incoming.toUcs4()) {
+    for (const char32_t c : breaksAsBlanks(incoming).toUcs4()) {
         if (!typesChar(c))
             continue;
         if (!typed.first)
@@ -304,7 +318,7 @@ void FieldRule::sendAtOnce(QLineEdit *edit, char32_t first, const QString &text)
 void FieldRule::typeKeyByKey(QLineEdit *edit, QStringView text) {
     QPointer<QLineEdit> alive(edit);
     QWidget *keys = keysOf(edit);
-    for (const char32_t c : text.toUcs4()) {
+    for (const char32_t c : breaksAsBlanks(text).toUcs4()) {
         if (!alive || edit->isReadOnly() || !edit->isEnabled())
             return;
         if (typesChar(c))

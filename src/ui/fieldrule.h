@@ -20,8 +20,10 @@ class QWidget;
 // Typing is the measure for every other way in. Text pasted (Ctrl+V, Shift+Insert, the
 // context menu, the middle button), dropped, committed by an input method or given by an
 // assistive tool (dictation, braille, voice control) leaves what typing its characters one
-// key each at that place would leave: the same filter, case rule and width; a character
-// that no key types (a line break, a tab) is left out. The result is worked out from the rule and put in as
+// key each at that place would leave: the same filter, case rule and width. Each line
+// break (CR, LF or CR LF) and each tab in it is a blank first, so that the words on either
+// side stay apart where the field takes a blank; other control characters go, as no key
+// types them. The result is worked out from the rule and put in as
 // one key carrying all of it, so that the key handlers of its window see a key (the totals an amount key
 // makes stale, the lists that take no typed character), the time grows with the length of the text only, and
 // the whole of it is one step of undo that brings back what was there, selection included. Setting a field's

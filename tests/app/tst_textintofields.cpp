@@ -106,7 +106,10 @@ void TestTextIntoFields::theFieldsTakeWhatTheirKeysTake() {
 
 // Every field of every window takes, by every way, what its keys take from the same text.
 void TestTextIntoFields::everyFieldOfEveryWindow() {
+    // A tab that comes in with a text is a blank, as if the space bar had typed it.
     const QString text = QStringLiteral(" a1,-b2\tc\u00e83 x");
+    QString asTyped = text;
+    asTyped.replace(u'\t', u' ');
     int fields = 0;
     QStringList faults;
     for (const QString &name : Startup::creationOrder()) {
@@ -123,7 +126,7 @@ void TestTextIntoFields::everyFieldOfEveryWindow() {
             QString typed;
             for (const QString &way : TextWays::all()) {
                 edit->setText(QString());
-                TextWays::put(edit, way, text);
+                TextWays::put(edit, way, way == u"keys" ? asTyped : text);
                 if (way == u"keys")
                     typed = edit->text();
                 else if (edit->text() != typed)

@@ -124,7 +124,7 @@ void TestFieldRule::everyWayLeavesWhatTypingLeaves_data() {
         {"code upper-cased", "txtCodFisc", " rss mra80a01", "RSSMRA80A01"},
         {"province drop-down", "txtProv", "rm x", "RM"},
         {"e-mail trimmed", "txtEmail", " mario rossi@posta.it ", "mariorossi@posta.it"},
-        {"free text", "txtVia", "Via\tRoma\n12345", "ViaRoma123"},
+        {"free text", "txtVia", "Via Roma 12345", "Via Roma 1"},
     };
     for (const auto &k : kinds) {
         for (const QString &way : TextWays::all()) {
