@@ -5,6 +5,7 @@
 #include "invoices/core/invoicearchive.h"
 #include "invoices/invoiceeditor.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/fieldrule.h"
 #include "ui/icons.h"
 
 #include <QEvent>
@@ -107,7 +108,7 @@ void ContractDialog::showEvent(QShowEvent *event) {
 
 bool ContractDialog::eventFilter(QObject *watched, QEvent *event) {
     // The rent is an amount: four decimals at most, padded, when it is left.
-    if (watched == m_rent && event->type() == QEvent::FocusOut)
+    if (watched == m_rent && FieldRule::leaves(event))
         m_rent->setText(InvoiceComputation::leavePrice(m_rent->text()));
     return QDialog::eventFilter(watched, event);
 }

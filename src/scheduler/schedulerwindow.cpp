@@ -452,7 +452,7 @@ bool TfrmScadenzario::eventFilter(QObject *watched, QEvent *event) {
                                  key->key() == Qt::Key_F4 || key->key() == Qt::Key_Escape;
             if (!KeyRules::isEditingKey(key->key()) && !listKey && !key->text().isEmpty())
                 return true;
-        } else if (event->type() == QEvent::FocusOut && watched == combo) {
+        } else if (FieldRule::leaves(event) && watched == combo) {
             const QString text = Text::trim(combo->currentText());
             if (combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                 setText(combo->objectName(), QString());

@@ -4,11 +4,13 @@
 #include "ui/keyrules.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
-#include <QGuiApplication>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -37,6 +40,34 @@ bool typesText(const QKeyEvent *key) {
            (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
+// The same test for the key that types `c` with no modifier. A key that gives a control
+// character (Tab, Return, Backspace, Esc) moves, leaves or erases: it never types one.
+bool typesChar(char32_t c) {
+    if (c > 0xFFFF)
+        return true; // a pair of surrogates
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Format || QChar::isPrint(c) || category == QChar::Other_PrivateUse;
+}
+
+// A line break (CR, LF or CR LF) or a tab that comes in with a text is a blank: the
+// words on either side stay apart, as they were where the text was copied from.
+QString breaksAsBlanks(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue; // one break: its LF makes the blank
+        out += c == u'\r' || c == u'\n' || c == u'\t' ? QChar(u' ') : c;
+    }
+    return out;
+}
+
+// A character key's code is its capital, as the keyboard's is.
+int keyCode(char32_t c) {
+    return int(QChar::toUpper(c));
+}
+
 void sendKey(QWidget *keys, int code, const QString &text) {
     QPointer<QWidget> alive(keys);
     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
@@ -45,6 +76,112 @@ void sendKey(QWidget *keys, int code, const QString &text) {
         return;
     QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
     QCoreApplication::sendEvent(keys, &release);
+}
+
+QString tidied(QStringView text, FieldRule::Tidy tidy) {
+    return tidy == FieldRule::Tidy::TrimUpper ? Text::trim(Text::upperAscii(text)) : Text::trim(text);
+}
+
+bool takes(const FieldRule *rule, char32_t c) {
+    if (!rule)
+        return true;
+    if (c > 0xFFFF) // two characters for the filters, and no digit
+        return rule->def().chars == FieldRule::Chars::Any && !rule->def().editingKeysOnly;
+    return rule->accepts(QChar(char16_t(c)));
+}
+
+// What typing a text into a field leaves, one key per character: each key the field's
+// filter takes goes in at the cursor (the first one over the selection) while the field
+// has room, and each key's release tidies the whole text, putting the cursor back where it
+// was or at the end if the text got shorter. Worked out in one pass: once the text is
+// tidy, only the character just typed can be out of the rule.
+struct Typed {
+    QString text;
+    int cursor = 0;
+    char32_t first = 0; // the first key typed; none when no key types anything
+};
+
+Typed typedInto(const QLineEdit *edit, const FieldRule *rule, QStringView incoming) {
+    const FieldRule::Tidy tidy = rule ? rule->def().tidy : FieldRule::Tidy::None;
+    const QString held = edit->text();
+    const qsizetype room = edit->maxLength();
+    const bool selection = edit->hasSelectedText();
+    const int start = selection ? edit->selectionStart() : edit->cursorPosition();
+    const int end = selection ? edit->selectionEnd() : start;
+    // The text before the cursor, the selection, and the text after them from `from`.
+    QString before = held.left(start);
+    QString selected = held.mid(start, end - start);
+    const bool cursorAfterSelection = edit->cursorPosition() == end;
+    QString after = held.mid(end);
+    qsizetype from = 0;
+    bool isTidy = tidy == FieldRule::Tidy::None || tidied(held, tidy) == held;
+    const auto size = [&] { return before.size() + selected.size() + after.size() - from; };
+
+    Typed typed;
+    for (const char32_t c : breaksAsBlanks(incoming).toUcs4()) {
+        if (!typesChar(c))
+            continue;
+        if (!typed.first)
+            typed.first = c;
+        bool in = false;
+        if (takes(rule, c)) {
+            if (!selected.isEmpty()) {
+                selected.clear();
+                isTidy = tidy == FieldRule::Tidy::None; // the selection's neighbours may be blanks
+            }
+            const QString key = QString::fromUcs4(&c, 1);
+            const QString put = key.left(std::max<qsizetype>(0, room - size()));
+            before += put;
+            in = !put.isEmpty();
+        }
+        if (tidy == FieldRule::Tidy::None)
+            continue;
+        if (!isTidy) {
+            // The first release tidies what the field held as well.
+            const QString whole = before + selected + after.mid(from);
+            const QString clean = tidied(whole, tidy);
+            if (clean != whole) {
+                // The text is set anew: the selection goes, the cursor stays if it can.
+                const qsizetype cursor =
+                    std::min(before.size() + (cursorAfterSelection ? selected.size() : 0), clean.size());
+                selected.clear();
+                before = clean.left(cursor);
+                after = clean.mid(cursor);
+                from = 0;
+            }
+            isTidy = true;
+        } else if (in && c == u' ') {
+            // A blank at either end goes. At the start, the cursor stays at 1: after the
+            // first character of what followed.
+            const bool atStart = before.size() == 1;
+            const bool atEnd = from == after.size();
+            if (atStart || atEnd) {
+                before.chop(1);
+                if (atStart && !atEnd)
+                    before += after[from++];
+            }
+        } else if (in && tidy == FieldRule::Tidy::TrimUpper && c >= u'a' && c <= u'z') {
+            before.back() = QChar(char16_t(c - 32));
+        }
+    }
+    typed.cursor = int(before.size() + (cursorAfterSelection ? selected.size() : 0));
+    typed.text = before + selected + after.mid(from);
+    return typed;
+}
+
+void quiet(QAccessibleEvent *) {}
+
+// Makes what is typed next a step of undo of its own, as the toolkit's own paste does:
+// the cursor is moved off and back, unheard and unsignalled.
+void newUndoStep(QLineEdit *edit) {
+    const int at = edit->cursorPosition();
+    if (edit->hasSelectedText() || edit->text().isEmpty())
+        return; // a selection's removal starts a step of its own; nothing to join
+    const QSignalBlocker blocked(edit);
+    const QAccessible::UpdateHandler told = QAccessible::installUpdateHandler(quiet);
+    edit->setCursorPosition(at > 0 ? at - 1 : at + 1);
+    edit->setCursorPosition(at);
+    QAccessible::installUpdateHandler(told);
 }
 
 } // namespace
@@ -75,6 +212,16 @@ QWidget *FieldRule::keysOf(QLineEdit *edit) {
     return edit;
 }
 
+bool FieldRule::leaves(const QEvent *event) {
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    if (reason == Qt::PopupFocusReason)
+        return false;
+    // A window that shows a menu may be told it is no longer the active one.
+    return reason != Qt::ActiveWindowFocusReason || !QApplication::activePopupWidget();
+}
+
 bool FieldRule::accepts(QChar c) const {
     const bool digit = c >= u'0' && c <= u'9';
     switch (m_def.chars) {
@@ -91,18 +238,91 @@ bool FieldRule::accepts(QChar c) const {
 }
 
 void FieldRule::type(QLineEdit *edit, QStringView text) {
+    type(edit, text, true);
+}
+
+void FieldRule::type(QLineEdit *edit, QStringView text, bool newStep) {
+    if (edit->isReadOnly() || !edit->isEnabled())
+        return;
+    // A field that checks each key's text by more than its rule (a number box's range, a
+    // mask) or completes it as it is typed is typed into key by key: its few characters
+    // cost nothing.
+    if (edit->validator() || !edit->inputMask().isEmpty() || edit->completer()) {
+        typeKeyByKey(edit, text);
+        return;
+    }
+    QPointer<QLineEdit> alive(edit);
+    const Typed typed = typedInto(edit, of(edit), text);
+    if (!typed.first)
+        return; // no key types anything
+    const QString held = edit->text();
+    if (typed.text == held) {
+        // The field takes none of it; its keys were pressed all the same.
+        if (FieldRule *rule = of(edit)) {
+            rule->m_atOnce = AtOnce::Nothing;
+            sendKey(keysOf(edit), keyCode(typed.first), QString::fromUcs4(&typed.first, 1));
+            if (alive)
+                rule->m_atOnce = AtOnce::No;
+        }
+        return;
+    }
+    // Where the text changes: over the selection, if the rest is as it was, so that undoing
+    // brings the selection back; else from the first to the last character that differs.
+    const int selStart = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int selEnd = edit->hasSelectedText() ? edit->selectionEnd() : selStart;
+    const QStringView now(typed.text);
+    int start = selStart;
+    int end = selEnd;
+    if (now.size() < selStart + held.size() - selEnd || !now.startsWith(QStringView(held).left(selStart)) ||
+        !now.endsWith(QStringView(held).mid(selEnd))) {
+        const qsizetype shorter = std::min(held.size(), now.size());
+        qsizetype same = 0;
+        while (same < shorter && held[same] == now[same])
+            ++same;
+        qsizetype sameEnd = 0;
+        while (sameEnd < shorter - same && held[held.size() - 1 - sameEnd] == now[now.size() - 1 - sameEnd])
+            ++sameEnd;
+        start = int(same);
+        end = int(held.size() - sameEnd);
+    }
+    const QString middle = typed.text.mid(start, typed.text.size() - (held.size() - end) - start);
+    if (start != selStart || end != selEnd) {
+        if (start == end)
+            edit->setCursorPosition(start);
+        else
+            edit->setSelection(start, end - start);
+    } else if (start == end && newStep) {
+        newUndoStep(edit);
+    }
+    if (middle.isEmpty())
+        sendKey(keysOf(edit), Qt::Key_Delete, QString());
+    else
+        sendAtOnce(edit, middle.toUcs4().value(0), middle);
+    if (!alive)
+        return;
+    if (edit->text() == typed.text && !edit->hasSelectedText() && edit->cursorPosition() != typed.cursor)
+        edit->setCursorPosition(typed.cursor);
+    else
+        newUndoStep(edit);
+}
+
+void FieldRule::sendAtOnce(QLineEdit *edit, char32_t first, const QString &text) {
+    QPointer<FieldRule> rule = of(edit);
+    if (rule)
+        rule->m_atOnce = AtOnce::Insert;
+    sendKey(keysOf(edit), keyCode(first), text);
+    if (rule)
+        rule->m_atOnce = AtOnce::No;
+}
+
+void FieldRule::typeKeyByKey(QLineEdit *edit, QStringView text) {
     QPointer<QLineEdit> alive(edit);
     QWidget *keys = keysOf(edit);
-    for (const char32_t c : text.toUcs4()) {
+    for (const char32_t c : breaksAsBlanks(text).toUcs4()) {
         if (!alive || edit->isReadOnly() || !edit->isEnabled())
             return;
-        // A key that gives a control character (Tab, Return, Backspace, Esc) moves, leaves
-        // or erases: it never types one.
-        if (QChar::category(c) == QChar::Other_Control)
-            continue;
-        // A character key's code is its capital, as the keyboard's is.
-        const int code = int(QChar::toUpper(c));
-        sendKey(keys, code, QString::fromUcs4(&c, 1));
+        if (typesChar(c))
+            sendKey(keys, keyCode(c), QString::fromUcs4(&c, 1));
     }
 }
 
@@ -120,7 +340,7 @@ void FieldRule::replace(QLineEdit *edit, int start, int end, QStringView text) {
         edit->setCursorPosition(start);
     }
     if (alive)
-        type(edit, text);
+        type(edit, text, start == end);
 }
 
 bool FieldRule::eventFilter(QObject *watched, QEvent *event) {
@@ -133,7 +353,7 @@ bool FieldRule::eventFilter(QObject *watched, QEvent *event) {
                 tidy();
             break;
         case QEvent::FocusOut:
-            if (m_def.tidyOnLeave && m_def.tidy != Tidy::None)
+            if (m_def.tidyOnLeave && m_def.tidy != Tidy::None && leaves(event))
                 tidy();
             break;
         case QEvent::InputMethod:
@@ -173,6 +393,8 @@ bool FieldRule::eventFilter(QObject *watched, QEvent *event) {
 bool FieldRule::keyPressed(const QKeyEvent *key) {
     if (m_def.everyKey)
         m_def.everyKey(m_edit);
+    if (m_atOnce != AtOnce::No)
+        return m_atOnce == AtOnce::Nothing;
     if (key->matches(QKeySequence::Paste)) {
         pasteFrom(QClipboard::Clipboard);
         return true;
@@ -190,7 +412,6 @@ bool FieldRule::keyPressed(const QKeyEvent *key) {
     }
     return false;
 }
-
 bool FieldRule::committed(const QInputMethodEvent *input) {
     if (input->commitString().isEmpty() && input->replacementLength() <= 0)
         return false; // a composition going on: the edit shows it, and nothing is typed yet

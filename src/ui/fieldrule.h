@@ -8,6 +8,7 @@
 
 class QContextMenuEvent;
 class QDropEvent;
+class QEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -18,12 +19,15 @@ class QWidget;
 //
 // Typing is the measure for every other way in. Text pasted (Ctrl+V, Shift+Insert, the
 // context menu, the middle button), dropped, committed by an input method or given by an
-// assistive tool (dictation, braille, voice control) is typed into the field one key per
-// character, so that it meets the same filter, case rule and width, and the key handlers
-// of its window (the totals an amount key makes stale, the lists that take no typed
-// character), and leaves what typing the same characters at that place would leave.
-// Setting a field's text from the program (loading a record, an import) is no typing and
-// meets none of it.
+// assistive tool (dictation, braille, voice control) leaves what typing its characters one
+// key each at that place would leave: the same filter, case rule and width. Each line
+// break (CR, LF or CR LF) and each tab in it is a blank first, so that the words on either
+// side stay apart where the field takes a blank; other control characters go, as no key
+// types them. The result is worked out from the rule and put in as
+// one key carrying all of it, so that the key handlers of its window see a key (the totals an amount key
+// makes stale, the lists that take no typed character), the time grows with the length of the text only, and
+// the whole of it is one step of undo that brings back what was there, selection included. Setting a field's
+// text from the program (loading a record, an import) is no typing and meets none of it.
 class FieldRule : public QObject {
     Q_OBJECT
 public:
@@ -58,21 +62,35 @@ public:
     bool accepts(QChar c) const;
     const Def &def() const { return m_def; }
 
-    // Types `text` into `edit` at its cursor, over its selection, one key per character;
-    // a character that no key types (a line break, a tab) is left out. Nothing happens in
-    // a field that is read-only or disabled, where typing does nothing either.
+    // Puts `text` into `edit` at its cursor, over its selection, as typing it would; see
+    // above. Nothing happens in a field that is read-only or disabled, where typing does
+    // nothing either.
     static void type(QLineEdit *edit, QStringView text);
-    // Removes `start`..`end` of the text as the Delete key would, then types `text` there.
+    // Removes `start`..`end` of the text as the Delete key would, then types `text` there;
+    // both are one step of undo.
     static void replace(QLineEdit *edit, int start, int end, QStringView text);
     // The widget that receives the keys of `edit`: the drop-down or number box owning it,
     // or the edit.
     static QWidget *keysOf(QLineEdit *edit);
+    // Whether `event`, sent to a field (or the drop-down that owns it), leaves it: a
+    // focus-out, but not the one a menu or list opened from the field sends, which gives
+    // the focus back as it closes. A field tidied when left is tidied only then: tidied
+    // as its context menu opened, an emptied amount became "0,00" before the menu's paste
+    // arrived after it.
+    static bool leaves(const QEvent *event);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // How the one key that carries a whole text is taken: its text goes in as it is, the
+    // rule having been applied to it already, or nothing goes in.
+    enum class AtOnce { No, Insert, Nothing };
+
     FieldRule(QLineEdit *edit, Def def);
+    static void type(QLineEdit *edit, QStringView text, bool newStep);
+    static void typeKeyByKey(QLineEdit *edit, QStringView text);
+    static void sendAtOnce(QLineEdit *edit, char32_t first, const QString &text);
     bool keyPressed(const QKeyEvent *key);
     bool committed(const QInputMethodEvent *input);
     bool dropped(QDropEvent *drop);
@@ -83,4 +101,5 @@ private:
     QLineEdit *m_edit;
     QWidget *m_keys;
     Def m_def;
+    AtOnce m_atOnce = AtOnce::No;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/accessiblefactory.h"
 #include "ui/accessibletext.h"
+#include "ui/assistivecalls.h"
 #include "ui/fieldrule.h"
 #include "ui/toolkeys.h"
 
@@ -171,7 +172,7 @@ public:
     // the Delete key would take it.
     void deleteText(int start, int end) override { FieldRule::replace(edit(), start, end, {}); }
     void insertText(int offset, const QString &text) override {
-        FieldRule::replace(edit(), offset, offset, text);
+        FieldRule::replace(edit(), offset, offset, AssistiveCalls::given(text));
     }
     void replaceText(int start, int end, const QString &text) override {
         FieldRule::replace(edit(), start, end, text);
@@ -482,6 +483,7 @@ void install(std::function<void(QAccessibleEvent *)> tell) {
     installAccessibleInterface<QLineEdit, LineEditAccessible>();
     installAccessibleInterface<QSpinBox, SpinBoxAccessible>();
     ToolKeys::installAccessible();
+    AssistiveCalls::install();
     reader() = tell ? std::move(tell) : tellBridge;
     QAccessible::installUpdateHandler(tellInOrder);
 }

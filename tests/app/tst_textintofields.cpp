@@ -3,11 +3,18 @@
 #include "support/recorders.h"
 #include "support/textways.h"
 #include "ui/checks/checkdialog.h"
+#include "ui/fieldrule.h"
 #include "ui/screenreader.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -21,6 +28,8 @@ private slots:
     void theFieldsTakeWhatTheirKeysTake_data();
     void theFieldsTakeWhatTheirKeysTake();
     void everyFieldOfEveryWindow();
+    void aMenuOpenedFromAFieldDoesNotLeaveIt_data();
+    void aMenuOpenedFromAFieldDoesNotLeaveIt();
 
 private:
     std::unique_ptr<TestContext> m_program;
@@ -97,7 +106,10 @@ void TestTextIntoFields::theFieldsTakeWhatTheirKeysTake() {
 
 // Every field of every window takes, by every way, what its keys take from the same text.
 void TestTextIntoFields::everyFieldOfEveryWindow() {
+    // A tab that comes in with a text is a blank, as if the space bar had typed it.
     const QString text = QStringLiteral(" a1,-b2\tc\u00e83 x");
+    QString asTyped = text;
+    asTyped.replace(u'\t', u' ');
     int fields = 0;
     QStringList faults;
     for (const QString &name : Startup::creationOrder()) {
@@ -114,7 +126,7 @@ void TestTextIntoFields::everyFieldOfEveryWindow() {
             QString typed;
             for (const QString &way : TextWays::all()) {
                 edit->setText(QString());
-                TextWays::put(edit, way, text);
+                TextWays::put(edit, way, way == u"keys" ? asTyped : text);
                 if (way == u"keys")
                     typed = edit->text();
                 else if (edit->text() != typed)
@@ -126,6 +138,98 @@ void TestTextIntoFields::everyFieldOfEveryWindow() {
     }
     qInfo("%d fields", fields);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// A field tidied when it is left is not left when a menu opens from it: the context menu,
+// by the mouse or by the menu key, and the paste chosen in it reach the field as it was.
+void TestTextIntoFields::aMenuOpenedFromAFieldDoesNotLeaveIt_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("clipboard"); // pasted from the menu; none: the menu is closed
+    QTest::addColumn<QString>("shown");     // while the focus is back in the field
+    QTest::addColumn<QString>("left");      // once the field is left
+    const struct {
+        const char *what;
+        const char *window;
+        const char *field;
+        const char *held;
+        const char *clipboard;
+        const char *shown;
+        const char *left;
+    } fields[] = {
+        {"scheduler's amount", "frmScadenzario", "txtCosto", "", "12,5", "12,5", "12,50"},
+        {"receipt amount", "frmRicevute", "txtImporto01", "3", "", "3", "3,00"},
+        {"tenant's e-mail", "frmConduttori", "txtEmailCon01", " a@b.it ", "", " a@b.it ", "a@b.it"},
+        {"scheduler's month", "frmScadenzario", "txtMese", "magg", "", "magg", ""},
+    };
+    for (const auto &f : fields) {
+        for (const char *by : {"mouse", "menu key"}) {
+            QTest::addRow("%s by the %s", f.what, by)
+                << QString::fromLatin1(f.window) << QString::fromLatin1(f.field)
+                << QString::fromLatin1(f.held) << QString::fromLatin1(f.clipboard)
+                << QString::fromLatin1(f.shown) << QString::fromLatin1(f.left);
+        }
+    }
+}
+
+void TestTextIntoFields::aMenuOpenedFromAFieldDoesNotLeaveIt() {
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(QString, held);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, shown);
+    QFETCH(QString, left);
+    QWidget *w = m_program->windows.window(window);
+    QVERIFY(w);
+    QLineEdit *edit = fieldOf(w, field);
+    QVERIFY2(edit, qPrintable(field));
+    QWidget *keys = FieldRule::keysOf(edit);
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (window == u"frmScadenzario" && !edit->isVisible()) { // its fields show once a year is open
+        w->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2026"));
+        w->findChild<QPushButton *>(QStringLiteral("btnApri"))->click();
+        QVERIFY(edit->isVisible());
+    }
+    keys->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(keys->hasFocus());
+    edit->setText(held);
+    QGuiApplication::clipboard()->setText(clipboard);
+    if (QString::fromLatin1(QTest::currentDataTag()).endsWith(u"mouse")) {
+        // Through the window, which turns the right button into the menu's request.
+        QTest::mouseClick(w->windowHandle(), Qt::RightButton, {},
+                          edit->mapTo(w, QPoint(4, edit->height() / 2)));
+    } else {
+        // The menu key, as the screen's system gives it to the window: the window asks the
+        // field that has the focus for its menu.
+        QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint());
+        QApplication::sendEvent(w->windowHandle(), &asked);
+    }
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(edit->text(), held);
+    // Where the menu takes the keyboard as a window of its own, the window is told it is no
+    // longer the active one: that is no leaving either.
+    QFocusEvent inactive(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(keys, &inactive);
+    QCOMPARE(edit->text(), held);
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    }
+    QVERIFY(paste);
+    if (!clipboard.isEmpty())
+        paste->trigger();
+    menu->close();
+    QTRY_VERIFY(keys->hasFocus());
+    QCOMPARE(edit->text(), shown);
+    QTest::keyClick(keys, Qt::Key_Tab);
+    QVERIFY(!keys->hasFocus());
+    QCOMPARE(edit->text(), left);
+    w->hide();
 }
 
 QTEST_MAIN(TestTextIntoFields)

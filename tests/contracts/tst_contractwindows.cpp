@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,8 @@ private slots:
     void residentialDurationIsJoined();
     void propertyImportFillsTheWindow_data();
     void propertyImportFillsTheWindow();
+    void aPastedBreakIsABlankInTheDocument_data();
+    void aPastedBreakIsABlankInTheDocument();
 };
 
 namespace {
@@ -942,5 +945,45 @@ void TestContractWindows::propertyImportFillsTheWindow() {
             !written.contains(QStringLiteral("txtDocumento")));
 }
 
+// A clause, a street or a list of keys copied from a letter, an e-mail or a spreadsheet
+// cell keeps its words apart in the document: each line break or tab pasted is a blank.
+void TestContractWindows::aPastedBreakIsABlankInTheDocument_data() {
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("clause with a tab")
+        << "frmCon_Abitativo"
+        << "txtPattuizioni"
+        << "a carico del Conduttore\tsaldate" << QByteArray("a carico del Conduttore saldate");
+    QTest::newRow("street with a tab") << "frmCon_Abitativo"
+                                       << "txtViaImm"
+                                       << "Via {Irnerio}\t5" << QByteArray("Via \\{Irnerio\\} 5");
+    QTest::newRow("keys on two lines") << "frmCon_Riconsegna"
+                                       << "txtChiavi"
+                                       << "2 chiavi\r\nportone" << QByteArray("2 chiavi portone");
+}
+
+void TestContractWindows::aPastedBreakIsABlankInTheDocument() {
+    QFETCH(QString, instance);
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QByteArray, written);
+    Contracts_ w;
+    ContractWindow *win = w.open(instance);
+    auto *edit = qobject_cast<QLineEdit *>(win->form().control(field));
+    QVERIFY2(edit, qPrintable(field));
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    w.t.dialogs.look = [](QDialog &dialog) {
+        dialog.findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
+    };
+    w.t.messages.answers = {true, false};
+    win->findChild<QToolButton *>(QStringLiteral("cmdEsporta"))->click();
+    const QByteArray document = read(w.t.file(win->kind().file));
+    QVERIFY(document.startsWith("{\\rtf1"));
+    QVERIFY2(document.contains(written), document.constData());
+}
+
 QTEST_MAIN(TestContractWindows)
-#include "tst_contractwindows.moc"
+#include "tst_contractwindows.moc"\n

@@ -24,6 +24,8 @@ private slots:
     void theProgramsOwnTextIsNoTyping();
     void aFieldThatTakesNoTypingTakesNothing();
     void aSecretTakesTextAndStaysSecret();
+    void eachWayInIsOneStepOfUndo_data();
+    void eachWayInIsOneStepOfUndo();
 };
 
 namespace {
@@ -122,7 +124,7 @@ void TestFieldRule::everyWayLeavesWhatTypingLeaves_data() {
         {"code upper-cased", "txtCodFisc", " rss mra80a01", "RSSMRA80A01"},
         {"province drop-down", "txtProv", "rm x", "RM"},
         {"e-mail trimmed", "txtEmail", " mario rossi@posta.it ", "mariorossi@posta.it"},
-        {"free text", "txtVia", "Via\tRoma\n12345", "ViaRoma123"},
+        {"free text", "txtVia", "Via Roma 12345", "Via Roma 1"},
     };
     for (const auto &k : kinds) {
         for (const QString &way : TextWays::all()) {
@@ -287,6 +289,88 @@ void TestFieldRule::aSecretTakesTextAndStaysSecret() {
     QVERIFY(field->state().passwordEdit);
     QVERIFY(!field->textInterface()->text(0, 14).contains(QStringLiteral("girasole")));
     QVERIFY(!field->text(QAccessible::Value).contains(QStringLiteral("girasole")));
+}
+
+// A paste, a drop or an assistive tool's text is one step of undo, as the toolkit's own
+// paste is: undoing it brings back what the field held, its selection included, and neither
+// the keys typed before it nor those typed after it go with it.
+void TestFieldRule::eachWayInIsOneStepOfUndo_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed"); // typed first, by keys
+    QTest::addColumn<int>("selected");  // then that many characters before the cursor selected
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("put");        // what the field shows then
+    QTest::addColumn<QString>("after");      // typed after it, by keys
+    QTest::addColumn<QStringList>("undone"); // what each Ctrl+Z leaves
+    const auto undone = [](std::initializer_list<const char *> texts) {
+        QStringList list;
+        for (const char *t : texts)
+            list << QString::fromUtf8(t);
+        return list;
+    };
+    QTest::newRow("digits pasted after a typed one") << "txtAvviso"
+                                                     << "7" << 0 << "Ctrl+V"
+                                                     << "12"
+                                                     << "712"
+                                                     << "" << undone({"7", ""});
+    QTest::newRow("a code pasted over a selection") << "txtCodFisc"
+                                                    << "AB" << 2 << "Ctrl+V"
+                                                    << "1a2"
+                                                    << "1A2"
+                                                    << "" << undone({"AB"});
+    QTest::newRow("typing after a paste") << "txtVia"
+                                          << "Via" << 0 << "menu"
+                                          << " Roma"
+                                          << "Via Roma"
+                                          << "1" << undone({"Via Roma", "Via"});
+    QTest::newRow("an amount inserted by an assistive tool") << "txtImporto01"
+                                                             << "1" << 0 << "assistive insert text"
+                                                             << "2a,5"
+                                                             << "12,5"
+                                                             << "" << undone({"1", ""});
+    QTest::newRow("an e-mail set by an assistive tool") << "txtEmail"
+                                                        << "a@b.it" << 0 << "assistive set text"
+                                                        << " c@d.it"
+                                                        << "c@d.it"
+                                                        << "" << undone({"a@b.it"});
+    QTest::newRow("a drop into a province") << "txtProv"
+                                            << "" << 0 << "drop"
+                                            << "rm"
+                                            << "RM"
+                                            << "" << undone({""});
+}
+
+void TestFieldRule::eachWayInIsOneStepOfUndo() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, selected);
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, put);
+    QFETCH(QString, after);
+    QFETCH(QStringList, undone);
+    Fields fields;
+    fields.show();
+    QLineEdit *edit = fields.edit(field);
+    QWidget *keys = FieldRule::keysOf(edit);
+    TextWays::put(edit, QStringLiteral("keys"), typed);
+    QCOMPARE(edit->text(), typed);
+    for (int i = 0; i < selected; ++i)
+        QTest::keyClick(keys, Qt::Key_Left, Qt::ShiftModifier);
+    TextWays::put(edit, way, text);
+    QCOMPARE(edit->text(), put);
+    TextWays::put(edit, QStringLiteral("keys"), after);
+    for (const QString &left : undone) {
+        // An amount's keys take no Ctrl+Z: its menu's undo does the same.
+        if (FieldRule::of(edit)->def().editingKeysOnly)
+            edit->undo();
+        else
+            QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), left);
+    }
+    if (selected > 0)
+        QCOMPARE(edit->selectedText(), typed.right(selected));
 }
 
 QTEST_MAIN(TestFieldRule)

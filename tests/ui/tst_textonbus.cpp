@@ -29,11 +29,17 @@ private slots:
     void theBridgesCallsMeetTheRule_data();
     void theBridgesCallsMeetTheRule();
     void theMiddleButtonPastesTheSelectionTyped();
+    void aBreakOrTabComesInAsABlank_data();
+    void aBreakOrTabComesInAsABlank();
+    void anInsertionTakesOnlyTheCharactersSent_data();
+    void anInsertionTakesOnlyTheCharactersSent();
+    void boundedRangesAreAnsweredAtOnce();
 
 private:
     // A second connection to the bus, as another program's: the program answers it from
     // its own event loop, which the test keeps turning while it waits.
-    QVariantList call(QLineEdit *edit, const QString &method, const QVariantList &arguments);
+    QVariantList call(QLineEdit *edit, const QString &method, const QVariantList &arguments,
+                      const QString &interface = QStringLiteral("org.a11y.atspi.EditableText"));
     QString m_program; // the program's name on the bus
 };
 
@@ -43,6 +49,37 @@ const QString kClient = QStringLiteral("assistive-tool");
 
 QDBusConnection client() {
     return QDBusConnection(kClient);
+}
+
+// A field of `kind` in `window`, with the rule the windows give it.
+QLineEdit *makeField(const QString &kind, QWidget *window) {
+    auto *layout = new QVBoxLayout(window);
+    if (kind == u"province") {
+        auto *box = new DropDown(window);
+        box->setEditable(true);
+        box->addItems({QStringLiteral("AG"), QStringLiteral("RM")});
+        box->setCurrentIndex(-1);
+        layout->addWidget(box);
+        QLineEdit *edit = box->lineEdit();
+        edit->setMaxLength(2);
+        KeyRules::trimUpperOnRelease(edit);
+        return edit;
+    }
+    auto *edit = new QLineEdit(window);
+    layout->addWidget(edit);
+    if (kind == u"year" || kind == u"digits") {
+        edit->setMaxLength(kind == u"year" ? 4 : 5);
+        setDigitsOnly(edit);
+    } else if (kind == u"amount") {
+        FieldRule::set(edit, {FieldRule::Chars::Amount, FieldRule::Tidy::None, false, true});
+    } else if (kind == u"code") {
+        KeyRules::trimUpperOnRelease(edit);
+    } else if (kind == u"e-mail") {
+        KeyRules::trimOnReleaseAndLeave(edit);
+    } else {
+        FieldRule::set(edit, {}); // free text
+    }
+    return edit;
 }
 
 } // namespace
@@ -84,14 +121,14 @@ void TestTextOnBus::cleanupTestCase() {
     QDBusConnection::disconnectFromBus(kClient);
 }
 
-QVariantList TestTextOnBus::call(QLineEdit *edit, const QString &method, const QVariantList &arguments) {
+QVariantList TestTextOnBus::call(QLineEdit *edit, const QString &method, const QVariantList &arguments,
+                                 const QString &interface) {
     const QString path = QStringLiteral("/org/a11y/atspi/accessible/%1")
                              .arg(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(edit)));
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        m_program, path, QStringLiteral("org.a11y.atspi.EditableText"), method);
+    QDBusMessage message = QDBusMessage::createMethodCall(m_program, path, interface, method);
     message.setArguments(arguments);
     QDBusPendingCall pending = client().asyncCall(message);
-    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000))
+    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 5000))
         return {QStringLiteral("no answer")};
     const QDBusMessage reply = pending.reply();
     if (reply.type() != QDBusMessage::ReplyMessage)
@@ -138,32 +175,9 @@ void TestTextOnBus::theBridgesCallsMeetTheRule() {
     QFETCH(QVariantList, arguments);
     QFETCH(QString, left);
     QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    QLineEdit *edit = nullptr;
-    if (kind == u"province") {
-        auto *box = new DropDown(&window);
-        box->setEditable(true);
-        box->addItems({QStringLiteral("AG"), QStringLiteral("RM")});
-        box->setCurrentIndex(-1);
-        layout->addWidget(box);
-        edit = box->lineEdit();
-        edit->setMaxLength(2);
-        KeyRules::trimUpperOnRelease(edit);
+    QLineEdit *edit = makeField(kind, &window);
+    if (kind == u"province")
         QGuiApplication::clipboard()->setText(QStringLiteral("r m"));
-    } else {
-        edit = new QLineEdit(&window);
-        layout->addWidget(edit);
-        if (kind == u"year" || kind == u"digits") {
-            edit->setMaxLength(kind == u"year" ? 4 : 5);
-            setDigitsOnly(edit);
-        } else if (kind == u"amount") {
-            FieldRule::set(edit, {FieldRule::Chars::Amount, FieldRule::Tidy::None, false, true});
-        } else if (kind == u"code") {
-            KeyRules::trimUpperOnRelease(edit);
-        } else {
-            KeyRules::trimOnReleaseAndLeave(edit);
-        }
-    }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     edit->setText(held);
@@ -190,6 +204,139 @@ void TestTextOnBus::theMiddleButtonPastesTheSelectionTyped() {
     QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("1a2 3"));
     QTest::mouseClick(notice, Qt::MiddleButton, {}, QPoint(4, notice->height() / 2));
     QCOMPARE(notice->text(), QStringLiteral("123"));
+}
+
+// A line break or a tab pasted or given by a tool is a blank, which then meets the field's
+// rule as a typed blank does: it stays in a free text, goes from digits and amounts, and
+// from the end of a code or an e-mail, which are trimmed at every key. Other control
+// characters go everywhere.
+void TestTextOnBus::aBreakOrTabComesInAsABlank_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("left");
+    const struct {
+        const char *kind;
+        const char *first;
+        const char *second;
+        const char *oneBlank;    // what one break leaves
+        const char *threeBlanks; // what three in a row leave
+        const char *none;        // what other control characters leave
+    } kinds[] = {
+        {"free text", "2 chiavi", "portone", "2 chiavi portone", "2 chiavi   portone", "2 chiaviportone"},
+        {"e-mail", "a@b.it", "c", "a@b.itc", "a@b.itc", "a@b.itc"},
+        {"code", "rss", "mra", "RSSMRA", "RSSMRA", "RSSMRA"},
+        {"digits", "12", "34", "1234", "1234", "1234"},
+        {"amount", "12", ",5", "12,5", "12,5", "12,5"},
+        {"province", "r", "m", "RM", "RM", "RM"},
+    };
+    const struct {
+        const char *name;
+        const char *chars;
+        int blanks;
+    } breaks[] = {
+        {"tab", "\t", 1},
+        {"LF", "\n", 1},
+        {"CR LF", "\r\n", 1},
+        {"CR", "\r", 1},
+        {"several in a row", "\r\n\t\n", 3},
+        {"other controls", "\x01\x0b\x0c\x1b\x7f", 0},
+    };
+    for (const auto &k : kinds) {
+        for (const auto &b : breaks) {
+            for (const char *way : {"Ctrl+V", "SetTextContents", "InsertText"}) {
+                const char *left = b.blanks == 0 ? k.none : b.blanks == 1 ? k.oneBlank : k.threeBlanks;
+                QTest::addRow("%s, %s, %s", k.kind, b.name, way)
+                    << QString::fromLatin1(k.kind) << QString::fromLatin1(way)
+                    << QString::fromLatin1(k.first) + QString::fromLatin1(b.chars) +
+                           QString::fromLatin1(k.second)
+                    << QString::fromLatin1(left);
+            }
+        }
+    }
+}
+
+void TestTextOnBus::aBreakOrTabComesInAsABlank() {
+    QFETCH(QString, kind);
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, left);
+    QWidget window;
+    QLineEdit *edit = makeField(kind, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (way == u"Ctrl+V") {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(FieldRule::keysOf(edit), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        const QVariantList arguments =
+            way == u"SetTextContents" ? QVariantList{text} : QVariantList{0, text, int(text.size())};
+        const QVariantList answer = call(edit, way, arguments);
+        QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
+                 qPrintable(answer.value(0).toString()));
+    }
+    QCOMPARE(edit->text(), left);
+}
+
+// An insertion sent with a length larger than its text puts in the text's characters and
+// nothing else: the bridge stretches the text to the length, and what lay in the memory
+// past its end reached the field. A length smaller than the text cuts it, as the tool asks.
+void TestTextOnBus::anInsertionTakesOnlyTheCharactersSent_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("free text, far longer") << "free text"
+                                           << "" << 0 << "Rossi" << 4000 << "Rossi";
+    QTest::newRow("free text, one longer") << "free text"
+                                           << "Via 5" << 4 << "Roma " << 6 << "Via Roma 5";
+    QTest::newRow("code, longer") << "code"
+                                  << "" << 0 << "rss" << 300 << "RSS";
+    QTest::newRow("digits, longer") << "digits"
+                                    << "" << 0 << "12" << 300 << "12";
+    QTest::newRow("free text, shorter") << "free text"
+                                        << "" << 0 << "Rossi" << 3 << "Ros";
+}
+
+void TestTextOnBus::anInsertionTakesOnlyTheCharactersSent() {
+    QFETCH(QString, kind);
+    QFETCH(QString, held);
+    QFETCH(int, at);
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(QString, left);
+    QWidget window;
+    QLineEdit *edit = makeField(kind, &window);
+    edit->setMaxLength(32767);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    edit->setText(held);
+    // What lies past the text is whatever memory the bridge is given: memory just freed,
+    // full of letters here, so that any of it that reached the field would show.
+    for (int i = 0; i < 64; ++i)
+        QString(length + i % 8, QChar(u'x')).squeeze();
+    const QVariantList answer = call(edit, QStringLiteral("InsertText"), {at, text, length});
+    QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
+             qPrintable(answer.value(0).toString()));
+    QCOMPARE(edit->text(), left);
+}
+
+// A reader asking a field for the ranges of its text within a rectangle gets an answer at
+// once (the program has none to give): it waited for one until its own timeout.
+void TestTextOnBus::boundedRangesAreAnsweredAtOnce() {
+    QWidget window;
+    QLineEdit *edit = makeField(QStringLiteral("free text"), &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    edit->setText(QStringLiteral("Via Roma 10"));
+    const QVariantList answer = call(edit, QStringLiteral("GetBoundedRanges"), {0, 0, 500, 500, 0u, 0u, 0u},
+                                     QStringLiteral("org.a11y.atspi.Text"));
+    QVERIFY(answer != QVariantList{QStringLiteral("no answer")});
+    // A call after it is answered as ever.
+    QCOMPARE(call(edit, QStringLiteral("SetTextContents"), {QStringLiteral("Via Po")}), QVariantList{true});
+    QCOMPARE(edit->text(), QStringLiteral("Via Po"));
 }
 
 QTEST_MAIN(TestTextOnBus)

@@ -272,7 +272,7 @@ QList<QWidget *> Form::returnChain(int chain) const {
 bool Form::eventFilter(QObject *watched, QEvent *event) {
     auto *edit = qobject_cast<QLineEdit *>(watched);
     if (edit && m_amounts.contains(edit)) {
-        if (event->type() == QEvent::FocusOut && (m_normalise || m_ownNormaliser.contains(edit))) {
+        if (FieldRule::leaves(event) && (m_normalise || m_ownNormaliser.contains(edit))) {
             const auto own = m_ownNormaliser.constFind(edit);
             const QString tidy =
                 own != m_ownNormaliser.cend() ? (*own)(edit->text()) : m_normalise(edit->text());

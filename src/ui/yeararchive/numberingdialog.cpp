@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/fieldrule.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -141,7 +142,7 @@ bool NumberingDialog::eventFilter(QObject *watched, QEvent *event) {
                 m_apply->setFocus(Qt::TabFocusReason);
                 return true;
             }
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (FieldRule::leaves(event)) {
             m_start->setText(normalizeStart(m_start->text()));
         }
     }
