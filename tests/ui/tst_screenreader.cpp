@@ -1,8 +1,11 @@
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/list/figurelabel.h"
+#include "ui/list/linelistview.h"
 #include "ui/screenreader.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -12,7 +15,8 @@
 
 // What reaches a screen reader, on a screen where one listens (the toolkit tells nothing
 // otherwise): the order in which a field reports the focus and its cursor, a drop-down's
-// change with its new choice already readable, and what a frame is announced as.
+// change with its new choice already readable, what a frame is announced as, and a figure
+// under a list reached by Tab and told again when it changes.
 class TestScreenReader : public QObject {
     Q_OBJECT
 private slots:
@@ -23,12 +27,14 @@ private slots:
     void aChoiceChangeIsToldWithTheNewChoice();
     void framesAreGroupsOnlyWhenNamed();
     void aFieldsTextIsOneRun();
+    void aFigureIsAStopToldAgainWhenItChanges();
 
 private:
     struct Told {
         QAccessible::Event type;
         QObject *object;
         QString choice; // a drop-down's choice as a reader reads it at that moment
+        QString name;   // the object's name as a reader reads it at that moment
     };
     static inline QList<Told> s_told;
 };
@@ -39,7 +45,9 @@ void TestScreenReader::initTestCase() {
                               "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
     ScreenReader::install([](QAccessibleEvent *event) {
         auto *box = qobject_cast<QComboBox *>(event->object());
-        s_told.append({event->type(), event->object(), box ? spokenChoice(box) : QString()});
+        QAccessibleInterface *told = event->accessibleInterface();
+        s_told.append({event->type(), event->object(), box ? spokenChoice(box) : QString(),
+                       told ? told->text(QAccessible::Name) : QString()});
     });
 }
 
@@ -193,6 +201,67 @@ void TestScreenReader::aFieldsTextIsOneRun() {
     QCOMPARE(digits.text(), QString());
     field->editableTextInterface()->insertText(0, QStringLiteral("202612"));
     QCOMPARE(digits.text(), QStringLiteral("2026"));
+}
+
+// The count and totals under a list: the Tab key reaches them from the list, the reader is
+// told of the focus and hears the caption with the figure; a new figure is told as a new
+// name, readable at once, also while the figure has the focus. None is told of a figure
+// that stays the same.
+void TestScreenReader::aFigureIsAStopToldAgainWhenItChanges() {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *list = new LineListView(&window);
+    list->setAccessibleName(QStringLiteral("Elenco dei documenti"));
+    auto *total = new FigureLabel(&window, QStringLiteral("TOTALE:"));
+    auto *count = new FigureLabel(&window);
+    auto *after = new QLineEdit(&window);
+    after->setAccessibleName(QStringLiteral("Testo da trovare"));
+    for (QWidget *w : {static_cast<QWidget *>(list), static_cast<QWidget *>(total),
+                       static_cast<QWidget *>(count), static_cast<QWidget *>(after)})
+        layout->addWidget(w);
+    total->setFigure(QStringLiteral("€ 200,20"));
+    count->setFigure(QStringLiteral("Il presente riepilogo contiene 2 ricevute."));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    for (FigureLabel *figure : {total, count}) {
+        s_told.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(figure->hasFocus());
+        const auto focus = std::find_if(s_told.cbegin(), s_told.cend(), [&](const Told &t) {
+            return t.object == figure && t.type == QAccessible::Focus;
+        });
+        QVERIFY2(focus != s_told.cend(), "the focus on the figure is not told");
+        QCOMPARE(focus->name,
+                 figure->caption().isEmpty() ? figure->text() : figure->caption() + u' ' + figure->text());
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(figure);
+        QCOMPARE(spoken->role(), QAccessible::StaticText);
+        QVERIFY(spoken->state().focusable && spoken->state().focused);
+    }
+    QVERIFY(silentTabStops(&window).isEmpty());
+
+    // Changed while another control has the focus, and while it has the focus itself.
+    for (QWidget *focused : {static_cast<QWidget *>(list), static_cast<QWidget *>(total)}) {
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        for (const QString &figure : {QStringLiteral("€ 50,00"), QStringLiteral("€ 1.250,00")}) {
+            s_told.clear();
+            total->setFigure(figure);
+            QCOMPARE(total->text(), figure);
+            QStringList names;
+            for (const Told &t : std::as_const(s_told)) {
+                if (t.object == total && t.type == QAccessible::NameChanged)
+                    names << t.name;
+            }
+            QCOMPARE(names, QStringList{QStringLiteral("TOTALE: ") + figure});
+        }
+        s_told.clear();
+        total->setFigure(total->text());
+        QVERIFY(s_told.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestScreenReader)
