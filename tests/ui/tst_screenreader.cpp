@@ -206,7 +206,7 @@ void TestScreenReader::aFieldsTextIsOneRun() {
 // The count and totals under a list: the Tab key reaches them from the list, the reader is
 // told of the focus and hears the caption with the figure; a new figure is told as a new
 // name, readable at once, also while the figure has the focus. None is told of a figure
-// that stays the same.
+// that stays the same, and a figure that shows nothing is no stop.
 void TestScreenReader::aFigureIsAStopToldAgainWhenItChanges() {
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -262,6 +262,13 @@ void TestScreenReader::aFigureIsAStopToldAgainWhenItChanges() {
         total->setFigure(total->text());
         QVERIFY(s_told.isEmpty());
     }
+
+    // A figure not worked out yet (an archive that could not be read) shows nothing, and
+    // the Tab key passes it rather than stopping in silence.
+    count->setFigure(QString());
+    QVERIFY(!tabStops(&window).contains(count));
+    QVERIFY(tabStops(&window).contains(total));
+    QVERIFY(silentTabStops(&window).isEmpty());
 }
 
 QTEST_MAIN(TestScreenReader)

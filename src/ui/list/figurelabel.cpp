@@ -17,13 +17,14 @@ QString spoken(const QString &caption, const QString &figure) {
 } // namespace
 
 FigureLabel::FigureLabel(QWidget *parent, QString caption) : QLabel(parent), m_caption(std::move(caption)) {
-    // Reached by Tab only: a click on a figure leaves the focus where it was.
-    setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(m_caption);
+    setFigure(QString());
 }
 
 void FigureLabel::setFigure(const QString &figure) {
     setText(figure);
+    // Reached by Tab only, and only while it shows a figure: a stop without one would be
+    // silent. A click on a figure leaves the focus where it was.
+    setFocusPolicy(figure.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     // A new name is told to the reader (a name change), which says it at once where the
     // figure has the focus and otherwise gives it when the figure is read again. The same
     // figure again is no news.

@@ -8,7 +8,7 @@
 // announces with the caption shown beside it ("TOTALE: € 200,20"), told to the reader again
 // every time the figure changes so that reading it once more gives the new one. On screen it
 // is the plain label it always was; only while it has the focus a focus frame hugs its text.
-// The mouse does not give it the focus.
+// The mouse does not give it the focus, nor does the Tab key while it shows nothing.
 class FigureLabel : public QLabel {
     Q_OBJECT
 public:
