@@ -1,9 +1,11 @@
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/list/figurelabel.h"
 #include "ui/list/linelistview.h"
 #include "ui/screenreader.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -13,7 +15,8 @@
 
 // What reaches a screen reader, on a screen where one listens (the toolkit tells nothing
 // otherwise): the order in which a field reports the focus and its cursor, a drop-down's
-// change with its new choice already readable, and what a frame is announced as.
+// change with its new choice already readable, what a frame is announced as, and a figure
+// under a list reached by Tab and told again when it changes.
 class TestScreenReader : public QObject {
     Q_OBJECT
 private slots:
@@ -25,6 +28,7 @@ private slots:
     void framesAreGroupsOnlyWhenNamed();
     void aFieldsTextIsOneRun();
     void aListIsEnteredOnItsLine();
+    void aFigureIsAStopToldAgainWhenItChanges();
 
 private:
     struct Told {
@@ -35,6 +39,7 @@ private:
         QString line; // the told child's name, and its row
         int row = -1;
         QString place;
+        QString name; // the object's name as a reader reads it at that moment
     };
     static inline QList<Told> s_told;
 };
@@ -45,10 +50,17 @@ void TestScreenReader::initTestCase() {
                               "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
     ScreenReader::install([](QAccessibleEvent *event) {
         auto *box = qobject_cast<QComboBox *>(event->object());
-        Told told{
-            event->type(), event->object(), box ? spokenChoice(box) : QString(), event->child(), {}, -1};
+        QAccessibleInterface *iface = event->accessibleInterface();
+        Told told{event->type(),
+                  event->object(),
+                  box ? spokenChoice(box) : QString(),
+                  event->child(),
+                  {},
+                  -1,
+                  {},
+                  iface ? iface->text(QAccessible::Name) : QString()};
         if (event->child() >= 0) {
-            QAccessibleInterface *child = event->accessibleInterface();
+            QAccessibleInterface *child = iface;
             told.line = child ? child->text(QAccessible::Name) : QString();
             told.place = child ? child->text(QAccessible::Description) : QString();
             QAccessibleTableCellInterface *cell = child ? child->tableCellInterface() : nullptr;
@@ -254,6 +266,74 @@ void TestScreenReader::aListIsEnteredOnItsLine() {
     QTest::keyClick(before, Qt::Key_Tab);
     QTRY_VERIFY(list->hasFocus());
     QCOMPARE(heard(), (QStringList{QStringLiteral("focus"), second}));
+}
+
+// The count and totals under a list: the Tab key reaches them from the list, the reader is
+// told of the focus and hears the caption with the figure; a new figure is told as a new
+// name, readable at once, also while the figure has the focus. None is told of a figure
+// that stays the same, and a figure that shows nothing is no stop.
+void TestScreenReader::aFigureIsAStopToldAgainWhenItChanges() {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *list = new LineListView(&window);
+    list->setAccessibleName(QStringLiteral("Elenco dei documenti"));
+    auto *total = new FigureLabel(&window, QStringLiteral("TOTALE:"));
+    auto *count = new FigureLabel(&window);
+    auto *after = new QLineEdit(&window);
+    after->setAccessibleName(QStringLiteral("Testo da trovare"));
+    for (QWidget *w : {static_cast<QWidget *>(list), static_cast<QWidget *>(total),
+                       static_cast<QWidget *>(count), static_cast<QWidget *>(after)})
+        layout->addWidget(w);
+    total->setFigure(QStringLiteral("€ 200,20"));
+    count->setFigure(QStringLiteral("Il presente riepilogo contiene 2 ricevute."));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    for (FigureLabel *figure : {total, count}) {
+        s_told.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(figure->hasFocus());
+        const auto focus = std::find_if(s_told.cbegin(), s_told.cend(), [&](const Told &t) {
+            return t.object == figure && t.type == QAccessible::Focus;
+        });
+        QVERIFY2(focus != s_told.cend(), "the focus on the figure is not told");
+        QCOMPARE(focus->name,
+                 figure->caption().isEmpty() ? figure->text() : figure->caption() + u' ' + figure->text());
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(figure);
+        QCOMPARE(spoken->role(), QAccessible::StaticText);
+        QVERIFY(spoken->state().focusable && spoken->state().focused);
+    }
+    QVERIFY(silentTabStops(&window).isEmpty());
+
+    // Changed while another control has the focus, and while it has the focus itself.
+    for (QWidget *focused : {static_cast<QWidget *>(list), static_cast<QWidget *>(total)}) {
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        for (const QString &figure : {QStringLiteral("€ 50,00"), QStringLiteral("€ 1.250,00")}) {
+            s_told.clear();
+            total->setFigure(figure);
+            QCOMPARE(total->text(), figure);
+            QStringList names;
+            for (const Told &t : std::as_const(s_told)) {
+                if (t.object == total && t.type == QAccessible::NameChanged)
+                    names << t.name;
+            }
+            QCOMPARE(names, QStringList{QStringLiteral("TOTALE: ") + figure});
+        }
+        s_told.clear();
+        total->setFigure(total->text());
+        QVERIFY(s_told.isEmpty());
+    }
+
+    // A figure not worked out yet (an archive that could not be read) shows nothing, and
+    // the Tab key passes it rather than stopping in silence.
+    count->setFigure(QString());
+    QVERIFY(!tabStops(&window).contains(count));
+    QVERIFY(tabStops(&window).contains(total));
+    QVERIFY(silentTabStops(&window).isEmpty());
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -5,6 +5,7 @@
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/list/figurelabel.h"
 #include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
@@ -243,7 +244,8 @@ QWidget *DocumentSummaryWindow::buildList() {
         const DocumentList::SummedField &f = m_kind.summed[size_t(i)];
         auto *caption = new QLabel(QString::fromUtf8(f.caption), page);
         caption->setFont(bold);
-        auto *total = new QLabel(QStringLiteral("0,00"), page);
+        auto *total = new FigureLabel(page, caption->text());
+        total->setFigure(QStringLiteral("0,00"));
         total->setObjectName(QString::fromLatin1(f.label));
         total->setFont(bold);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -255,7 +257,7 @@ QWidget *DocumentSummaryWindow::buildList() {
     layout->addLayout(totals);
 
     auto *bottom = new QHBoxLayout;
-    m_count = new QLabel(page);
+    m_count = new FigureLabel(page);
     m_count->setObjectName(QStringLiteral("lblTrovate"));
     bottom->addWidget(m_count);
     bottom->addStretch(1);
@@ -294,8 +296,8 @@ void DocumentSummaryWindow::showList() {
     if (summary.dated)
         m_heading->setText(DocumentList::heading(m_kind, period));
     for (qsizetype i = 0; i < m_totals.size(); ++i)
-        m_totals[i]->setText(DocumentList::totalText(summary.totals.value(i)));
-    m_count->setText(DocumentList::summaryCount(m_kind, count));
+        m_totals[i]->setFigure(DocumentList::totalText(summary.totals.value(i)));
+    m_count->setFigure(DocumentList::summaryCount(m_kind, count));
     m_selection->hide();
     m_listPage->show();
     m_findText->setFocus(Qt::OtherFocusReason);
@@ -317,7 +319,7 @@ void DocumentSummaryWindow::findNext() {
 void DocumentSummaryWindow::printList() {
     QStringList lines = m_list->lines().texts();
     QStringList totals;
-    for (const QLabel *t : m_totals)
+    for (const FigureLabel *t : m_totals)
         totals.append(t->text());
     lines += DocumentList::totalLines(m_kind, totals);
     m_context.shared.printList(

@@ -46,6 +46,7 @@ private:
     DocumentLoader m_load;
 };
 
+class FigureLabel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -92,8 +93,9 @@ private:
     QLabel *m_heading = nullptr;
     QLineEdit *m_findText = nullptr;
     LineListView *m_list = nullptr;
-    QList<QLabel *> m_totals; // one per summed field
-    QLabel *m_count = nullptr;
+    // Stops of the Tab key after the list, in their order on screen.
+    QList<FigureLabel *> m_totals; // one per summed field
+    FigureLabel *m_count = nullptr;
 };
 
 #include "ui/list/exportgridwindow.h"

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/list/figurelabel.h"
 #include "ui/listkeys.h"
 #include "ui/windowregistry.h"
 
@@ -161,7 +162,7 @@ void ListSearchWindow::buildListStage() {
                  m_listStage));
 
     auto *bottom = new QHBoxLayout;
-    m_count = new QLabel(m_listStage);
+    m_count = new FigureLabel(m_listStage);
     m_count->setObjectName(QStringLiteral("lblTrovate"));
     m_count->setVisible(m_def.showCount);
     bottom->addWidget(m_count);
@@ -234,7 +235,7 @@ void ListSearchWindow::search() {
 void ListSearchWindow::fill(ListLines entries) {
     const int count = int(entries.size());
     m_list->setLines(std::move(entries));
-    m_count->setText(ListText::countText(count, m_def.countNoun));
+    m_count->setFigure(ListText::countText(count, m_def.countNoun));
 }
 
 void ListSearchWindow::centreOnScreen() {

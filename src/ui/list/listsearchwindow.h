@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 
+class FigureLabel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -111,5 +112,5 @@ private:
     QLabel *m_wait = nullptr;
     QLineEdit *m_findText = nullptr;
     LineListView *m_list = nullptr;
-    QLabel *m_count = nullptr;
+    FigureLabel *m_count = nullptr; // a stop of the Tab key after the list
 };

@@ -1,0 +1,253 @@
+// The figures under a list heard without a mouse: a summary's totals and count and a search's
+// count are stops of the Tab key after the list, each said with its caption and its figure,
+// and the next Visualizza or search gives the new figures.
+#include "common/archivefile.h"
+#include "common/recordlayout.h"
+#include "invoices/core/invoicelists.h"
+#include "receipts_notices/core/doclists.h"
+#include "registries/records/landlordrecord.h"
+#include "registries/records/propertyrecord.h"
+#include "registries/records/tenantrecord.h"
+#include "registries/search/registrysearch.h"
+#include "registries/search/registrysearchwindow.h"
+#include "scheduler/core/duedate.h"
+#include "scheduler/schedulerlists.h"
+#include "scheduler/schedulerwindow.h"
+#include "support/recorders.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/list/documentlistwindows.h"
+#include "ui/list/figurelabel.h"
+#include "ui/screenreader.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Kind {
+    const DocumentList::Kind *kind;
+    QStringList captions; // of the totals, in their order on screen
+    QString unit;         // the count's last word
+};
+
+Kind documentKind(const QString &name) {
+    if (name == u"ricevute")
+        return {&receiptList(), {QStringLiteral("TOTALE:")}, QStringLiteral("ricevute.")};
+    if (name == u"avvisi")
+        return {&noticeList(), {QStringLiteral("TOTALE:")}, QStringLiteral("avvisi di pagamento.")};
+    return {&invoiceList(),
+            {QStringLiteral("Imponibile:"), QStringLiteral("Imposta:"), QStringLiteral("Esente:"),
+             QStringLiteral("TOTALE:")},
+            QStringLiteral("fatture.")};
+}
+
+// What a reader says of the stops the Tab key makes after the list, up to the next button.
+QStringList saidAfterTheList(QWidget &window, QWidget *list) {
+    list->setFocus(Qt::TabFocusReason);
+    QStringList said;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        QWidget *stop = window.focusWidget();
+        if (!stop || qobject_cast<QAbstractButton *>(stop))
+            break;
+        said << QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name);
+    }
+    return said;
+}
+
+// What a summary's figures are said as: each total with its caption, then the count.
+QStringList figures(const Kind &k, const QString &total, int count) {
+    QStringList out;
+    for (const QString &caption : k.captions)
+        out << caption + QStringLiteral(" € ") + total;
+    out << QStringLiteral("Il presente riepilogo contiene %1 %2").arg(count).arg(k.unit);
+    return out;
+}
+
+} // namespace
+
+class TestListFigures : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        ScreenReader::install([](QAccessibleEvent *) {});
+    }
+    void summaryFiguresFollowTheList_data();
+    void summaryFiguresFollowTheList();
+    void searchCountFollowsTheList_data();
+    void searchCountFollowsTheList();
+
+private:
+    // A record of `layout` with `text` in each of `fields`, the rest blank.
+    static QByteArray record(std::span<const FieldDef> layout,
+                             const QList<QPair<QByteArray, QString>> &fields) {
+        RecordBuffer b(layout);
+        for (const auto &[field, text] : fields)
+            b.setField(std::string_view(field.constData(), size_t(field.size())), text);
+        return b.bytes();
+    }
+};
+
+void TestListFigures::summaryFiguresFollowTheList_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("span");
+    QTest::addColumn<int>("first");  // the period chosen at the first showing
+    QTest::addColumn<int>("second"); // and at the next
+    for (const char *kind : {"ricevute", "avvisi", "fatture"}) {
+        QTest::addRow("%s: yearly", kind) << kind << int(DocumentList::Span::Year) << -1 << -1;
+        QTest::addRow("%s: monthly", kind) << kind << int(DocumentList::Span::Month) << 2 << 4; // March, May
+        QTest::addRow("%s: quarterly", kind) << kind << int(DocumentList::Span::Quarter) << 0 << 1;
+    }
+}
+
+// Two documents in March and one in May; the yearly summary is shown again after a fourth
+// document, in May, is saved.
+void TestListFigures::summaryFiguresFollowTheList() {
+    QFETCH(QString, kind);
+    QFETCH(int, span);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    TestContext t;
+    const Kind k = documentKind(kind);
+    const QString archive = t.file(QStringLiteral("2024") + k.kind->extension);
+    const auto store = [&](const QString &date, const QString &total) {
+        QList<QPair<QByteArray, QString>> fields{{k.kind->dateField, date}};
+        for (const DocumentList::SummedField &f : k.kind->summed)
+            fields.append({f.field, total});
+        QVERIFY(Archive::store(archive, record(k.kind->layout, fields), 0));
+    };
+    store(QStringLiteral("05/03/2024"), QStringLiteral("100,10"));
+    store(QStringLiteral("20/03/2024"), QStringLiteral("100,10"));
+    store(QStringLiteral("05/05/2024"), QStringLiteral("50,00"));
+
+    // Opened as the editor opens it, the period chosen and Visualizza pressed.
+    const auto said = [&](int period) {
+        DocumentSummaryWindow w(t.context, *k.kind, DocumentList::Span(span), archive, nullptr);
+        w.setYear(QStringLiteral("2024"));
+        w.show();
+        if (period >= 0) {
+            w.choice()->setCurrentIndex(period);
+            w.findChild<QPushButton *>(QStringLiteral("btnVisualizza"))->click();
+        }
+        [&] { QVERIFY(w.showingList()); }();
+        const QStringList stops = saidAfterTheList(w, w.list());
+        // Each stop is told apart and says something; the next one is the printout's button.
+        [&] {
+            QVERIFY(silentTabStops(&w).isEmpty());
+            QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("btnStampa"));
+        }();
+        return stops;
+    };
+    const bool yearly = DocumentList::Span(span) == DocumentList::Span::Year;
+    QCOMPARE(said(first),
+             yearly ? figures(k, QStringLiteral("250,20"), 3) : figures(k, QStringLiteral("200,20"), 2));
+    if (yearly)
+        store(QStringLiteral("06/05/2024"), QStringLiteral("50,00"));
+    QCOMPARE(said(second),
+             yearly ? figures(k, QStringLiteral("300,20"), 4) : figures(k, QStringLiteral("50,00"), 1));
+}
+
+void TestListFigures::searchCountFollowsTheList_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("noun"); // in "Il presente ... contiene N schede."
+    QTest::newRow("receipts") << "frmTrovaRicevute"
+                              << "riepilogo";
+    QTest::newRow("notices") << "frmTrovaAvvisi"
+                             << "riepilogo";
+    QTest::newRow("invoices") << "frmTrovaFatture"
+                              << "elenco";
+    QTest::newRow("properties") << "frmTrovaImmobili"
+                                << "riepilogo";
+    QTest::newRow("landlords") << "frmTrovaLocatori"
+                               << "riepilogo";
+    QTest::newRow("tenants") << "frmTrovaConduttori"
+                             << "riepilogo";
+    QTest::newRow("due dates") << "frmTrovaScadenzario"
+                               << "elenco";
+}
+
+// Three records, one of which holds "1" in every criterion's field: searched with no
+// criteria, then with "1" in the first.
+void TestListFigures::searchCountFollowsTheList() {
+    QFETCH(QString, window);
+    QFETCH(QString, noun);
+    TestContext t;
+    t.windows.add(QStringLiteral("frmAvvio"), new QWidget);
+    std::unique_ptr<TfrmScadenzario> scheduler;
+    std::span<const FieldDef> layout;
+    std::span<const ArchiveSearch::Criterion> criteria;
+    QString archive;
+    std::function<ListSearchWindow *()> open;
+    const auto documents = [&](const DocumentList::Kind &kind) {
+        layout = kind.layout;
+        criteria = kind.criteria;
+        archive = t.file(QStringLiteral("2024") + kind.extension);
+        open = [&t, &kind, archive] {
+            return new DocumentSearchWindow(t.context, kind, archive, {}, nullptr);
+        };
+    };
+    if (window == u"frmTrovaRicevute") {
+        documents(receiptList());
+    } else if (window == u"frmTrovaAvvisi") {
+        documents(noticeList());
+    } else if (window == u"frmTrovaFatture") {
+        documents(invoiceList());
+    } else if (window == u"frmTrovaImmobili") {
+        layout = PropertyRecord::kLayout;
+        criteria = RegistrySearch::kPropertyCriteria;
+        archive = t.file(PropertyRecord::fileName());
+        open = [&t] { return new TfrmTrovaImmobili(t.context, nullptr); };
+    } else if (window == u"frmTrovaLocatori") {
+        layout = LandlordRecord::kLayout;
+        criteria = RegistrySearch::kLandlordCriteria;
+        archive = t.file(LandlordRecord::fileName());
+        open = [&t] { return new TfrmTrovaLocatori(t.context, nullptr); };
+    } else if (window == u"frmTrovaConduttori") {
+        layout = TenantRecord::kLayout;
+        criteria = RegistrySearch::kTenantCriteria;
+        archive = t.file(TenantRecord::fileName());
+        open = [&t] { return new TfrmTrovaConduttori(t.context, nullptr); };
+    } else {
+        layout = DueDate::kLayout;
+        criteria = DueDate::kCriteria;
+        archive = t.file(QStringLiteral("2026.sca"));
+        scheduler = std::make_unique<TfrmScadenzario>(t.context);
+        open = [&t, &scheduler] { return new TfrmTrovaScadenzario(t.context, scheduler.get()); };
+    }
+    for (const char *text : {"1", "2", "2"}) {
+        QList<QPair<QByteArray, QString>> fields;
+        for (const ArchiveSearch::Criterion &c : criteria)
+            fields.append({c.field, QString::fromLatin1(text)});
+        QVERIFY(Archive::store(archive, record(layout, fields), 0));
+    }
+    if (scheduler) {
+        scheduler->show();
+        scheduler->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2026"));
+        scheduler->btnApriClick();
+        QCOMPARE(scheduler->archivePath(), archive);
+    }
+
+    for (const auto &[typed, found] : {std::pair{"", 3}, std::pair{"1", 1}}) {
+        std::unique_ptr<ListSearchWindow> w(open());
+        QCOMPARE(w->objectName(), window);
+        w->show();
+        w->criterion(0)->setText(QString::fromLatin1(typed));
+        w->findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
+        QVERIFY(w->showingList());
+        QCOMPARE(w->list()->count(), found);
+        QCOMPARE(saidAfterTheList(*w, w->list()),
+                 QStringList{QStringLiteral("Il presente %1 contiene %2 schede.").arg(noun).arg(found)});
+        QVERIFY(silentTabStops(w.get()).isEmpty());
+        QCOMPARE(w->focusWidget()->objectName(), QStringLiteral("btnStampa"));
+    }
+}
+
+QTEST_MAIN(TestListFigures)
+#include "tst_listfigures.moc"
