@@ -9,6 +9,7 @@
 #include "invoices/core/record.h"
 #include "invoices/outputwindow.h"
 #include "registries/records/provinces.h"
+#include "ui/announcement.h"
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/toolkeys.h"
@@ -581,8 +582,12 @@ void InvoiceEditor::showPage(int page) {
     page = qBound(1, page, kPages);
     const bool turning = m_pages->currentIndex() != page - 1;
     m_pages->setCurrentIndex(page - 1);
-    if (turning && isVisible())
+    if (turning && isVisible()) {
         control(row2("txtQuant", (page - 1) * kRowsPerPage + 1))->setFocus();
+        // The focus stays among the pages, which a reader names only as the focus enters them:
+        // the page turned to is said as well.
+        Announcement::say(this, m_pages->accessibleName());
+    }
 }
 
 void InvoiceEditor::clearIssuer() {
