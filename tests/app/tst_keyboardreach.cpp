@@ -60,9 +60,9 @@ private:
                 note(what + QStringLiteral(" cannot be reached from the keyboard"));
             if (key.isEmpty())
                 continue;
-            if (key != ToolKeys::keyOf(b->objectName()))
+            if (key != ToolKeys::keyOf(ToolKeys::keyedAs(b)))
                 note(what + QStringLiteral(" has the key %1, not the table's").arg(key.toString()));
-            namesByKey[key].insert(b->objectName());
+            namesByKey[key].insert(ToolKeys::keyedAs(b));
             const QString other = keyed.value(key);
             if (!other.isEmpty() && other != b->objectName())
                 note(QStringLiteral("%1: %2 and %3 share the key %4")
