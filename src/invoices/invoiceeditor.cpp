@@ -14,6 +14,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/toolkeys.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -581,12 +582,14 @@ void InvoiceEditor::blankTotals() {
 void InvoiceEditor::showPage(int page) {
     page = qBound(1, page, kPages);
     const bool turning = m_pages->currentIndex() != page - 1;
+    const bool among = m_pages->isAncestorOf(QApplication::focusWidget());
     m_pages->setCurrentIndex(page - 1);
     if (turning && isVisible()) {
         control(row2("txtQuant", (page - 1) * kRowsPerPage + 1))->setFocus();
-        // The focus stays among the pages, which a reader names only as the focus enters them:
-        // the page turned to is said as well.
-        Announcement::say(this, m_pages->accessibleName());
+        // A reader names the pages as the focus enters them: a focus that stays among them
+        // (the page keys from a row, the arrows of the page) hears the page turned to as well.
+        if (among)
+            Announcement::say(this, m_pages->accessibleName());
     }
 }
 
