@@ -116,5 +116,6 @@ TfrmConduttori::TfrmConduttori(AppContext &context, QWidget *parent) : RegistryC
     bodyLayout()->addWidget(scrolling(panel));
     applyFieldRules(rules);
     // The card's import is the one of the editors' toolbars, and has its key.
-    ToolKeys::giveKey(findChild<QAbstractButton *>(QStringLiteral("impConduttore")), QStringLiteral("cmdImporta"));
+    ToolKeys::giveKey(findChild<QAbstractButton *>(QStringLiteral("impConduttore")),
+                      QStringLiteral("cmdImporta"));
 }

@@ -117,5 +117,6 @@ TfrmLocatori::TfrmLocatori(AppContext &context, QWidget *parent) : RegistryCard(
     bodyLayout()->addWidget(scrolling(panel));
     applyFieldRules(rules);
     // The card's import is the one of the editors' toolbars, and has its key.
-    ToolKeys::giveKey(findChild<QAbstractButton *>(QStringLiteral("impLocatore")), QStringLiteral("cmdImporta"));
+    ToolKeys::giveKey(findChild<QAbstractButton *>(QStringLiteral("impLocatore")),
+                      QStringLiteral("cmdImporta"));
 }

@@ -129,7 +129,9 @@ void ArchiveBinding::navigate(CardNavigation::Move move) {
 
 void ArchiveBinding::sayShown(const QWidget *focus, int caret) {
     QWidget *key = m_def.keyField.isEmpty() ? nullptr : m_form.control(m_def.keyField);
-    const QString words = m_def.named ? m_def.named() : key ? Text::trim(m_form.text(m_def.keyField)) : QString();
+    const QString words = m_def.named ? m_def.named()
+                          : key       ? Text::trim(m_form.text(m_def.keyField))
+                                      : QString();
     if (words.isEmpty())
         return;
     const QLineEdit *keyEdit = key ? Form::editOf(key) : nullptr;
