@@ -9,10 +9,12 @@
 #include "invoices/core/record.h"
 #include "invoices/outputwindow.h"
 #include "registries/records/provinces.h"
+#include "ui/announcement.h"
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/toolkeys.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -580,9 +582,15 @@ void InvoiceEditor::blankTotals() {
 void InvoiceEditor::showPage(int page) {
     page = qBound(1, page, kPages);
     const bool turning = m_pages->currentIndex() != page - 1;
+    const bool among = m_pages->isAncestorOf(QApplication::focusWidget());
     m_pages->setCurrentIndex(page - 1);
-    if (turning && isVisible())
+    if (turning && isVisible()) {
         control(row2("txtQuant", (page - 1) * kRowsPerPage + 1))->setFocus();
+        // A reader names the pages as the focus enters them: a focus that stays among them
+        // (the page keys from a row, the arrows of the page) hears the page turned to as well.
+        if (among)
+            Announcement::say(this, m_pages->accessibleName());
+    }
 }
 
 void InvoiceEditor::clearIssuer() {

@@ -3,7 +3,9 @@
 #include "common/messages.h"
 #include "registries/records/provinces.h"
 #include "registries/records/tenantrecord.h"
+#include "ui/toolkeys.h"
 
+#include <QAbstractButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -113,4 +115,7 @@ TfrmConduttori::TfrmConduttori(AppContext &context, QWidget *parent) : RegistryC
     layoutFields(panel, blocks);
     bodyLayout()->addWidget(scrolling(panel));
     applyFieldRules(rules);
+    // The card's import is the one of the editors' toolbars, and has its key.
+    ToolKeys::giveKey(findChild<QAbstractButton *>(QStringLiteral("impConduttore")),
+                      QStringLiteral("cmdImporta"));
 }

@@ -3,7 +3,9 @@
 #include "common/messages.h"
 #include "registries/records/landlordrecord.h"
 #include "registries/records/provinces.h"
+#include "ui/toolkeys.h"
 
+#include <QAbstractButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -114,4 +116,7 @@ TfrmLocatori::TfrmLocatori(AppContext &context, QWidget *parent) : RegistryCard(
     layoutFields(panel, blocks);
     bodyLayout()->addWidget(scrolling(panel));
     applyFieldRules(rules);
+    // The card's import is the one of the editors' toolbars, and has its key.
+    ToolKeys::giveKey(findChild<QAbstractButton *>(QStringLiteral("impLocatore")),
+                      QStringLiteral("cmdImporta"));
 }

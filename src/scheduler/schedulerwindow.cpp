@@ -214,6 +214,12 @@ TfrmScadenzario::TfrmScadenzario(AppContext &context, QWidget *parent)
     d.archive = &DueDate::archive();
     d.binding.messages.appended = DueDate::kAppended;
     d.binding.messages.storeFailure = ArchiveBinding::Severity::Error;
+    // A due date is named by its day and month.
+    d.binding.keyField = QStringLiteral("txtGiorno");
+    d.binding.named = [this] {
+        return Text::trim(Text::trim(text(QStringLiteral("txtGiorno"))) + u' ' +
+                          Text::trim(text(QStringLiteral("txtMese"))));
+    };
     d.checks = {step([this] { return checkSave(); })};
     d.yearTitle = DueDate::kYearCaption;
     d.importKey = QStringLiteral("scadenzario");

@@ -277,6 +277,7 @@ private:
 };
 
 const char *const kCaptionOf = "casalvoCaptionOf";
+const char *const kContinues = "casalvoContinues"; // a line said with the paragraph's first
 
 // A label as the toolkit's own interface gives it (a picture's role, rich text as plain
 // words), which also says which field it is the caption of when it is tied to one without
@@ -309,6 +310,8 @@ public:
     QString text(QAccessible::Text t) const override {
         QString str;
         if (t == QAccessible::Name) {
+            if (label()->property(kContinues).toBool())
+                return QString();
             str = label()->accessibleName();
             if (str.isEmpty()) {
                 str = label()->text();
@@ -490,6 +493,17 @@ void install(std::function<void(QAccessibleEvent *)> tell) {
 
 void tieCaption(QLabel *caption, QWidget *field) {
     caption->setProperty(kCaptionOf, QVariant::fromValue(QPointer<QWidget>(field)));
+}
+
+void paragraph(const QList<QLabel *> &lines) {
+    QStringList words;
+    for (QLabel *line : lines) {
+        words << line->text().simplified();
+        if (line != lines.first())
+            line->setProperty(kContinues, true);
+    }
+    if (!lines.isEmpty())
+        lines.first()->setAccessibleName(words.join(u' '));
 }
 
 QWidget *captionedField(const QLabel *caption) {

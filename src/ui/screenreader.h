@@ -28,6 +28,8 @@
 // And one thing it tells that nobody should hear: the characters typed into a secret field
 // (a password). Its events and its text carry masks, as many as the characters, so that a
 // reader may say that a key was typed, never which.
+#include <QList>
+
 #include <functional>
 
 class QAccessibleEvent;
@@ -46,5 +48,10 @@ void tieCaption(QLabel *caption, QWidget *field);
 
 // The field `caption` labels for a reader: its buddy, else the field it is tied to.
 QWidget *captionedField(const QLabel *caption);
+
+// Lines shown one under the other that make one text: a reader hears it whole, from the first
+// line, and not line by line (it leaves out a line of fewer than three words, "annullare
+// l'operazione.", and cuts the sentences where the lines end).
+void paragraph(const QList<QLabel *> &lines);
 
 } // namespace ScreenReader

@@ -1,6 +1,7 @@
 #include "ui/toolkeys.h"
 
 #include "ui/accessiblefactory.h"
+#include "ui/announcement.h"
 #include "ui/fieldbehaviour.h"
 
 #include <QAbstractButton>
@@ -9,7 +10,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -25,6 +28,7 @@ const char *const kStop = "toolKeysStop";           // a button of a registered 
 const char *const kField = "toolKeysField";         // the field a button acts for
 const char *const kTwin = "toolKeysTwin";           // the control a picture repeats
 const char *const kFieldName = "toolKeysFieldName"; // the name of that field, until it is found
+const char *const kAs = "toolKeysAs";               // the table's button whose key a button has
 
 QKeySequence keys(QKeyCombination key) {
     return QKeySequence(key);
@@ -66,6 +70,16 @@ const QList<Key> &table() {
         {QStringLiteral("Riepilogo annuale"),
          keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Y),
          {QStringLiteral("cmdRiepAnnuale")}},
+        // The scheduler's lists: appointments to confirm, payments to make, payments made.
+        {QStringLiteral("Da confermare"),
+         keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+         {QStringLiteral("cmdDaConfermare")}},
+        {QStringLiteral("Da effettuare"),
+         keys(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+         {QStringLiteral("cmdDaEffettuare")}},
+        {QStringLiteral("Effettuati"),
+         keys(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+         {QStringLiteral("cmdEffettuate")}},
         {QStringLiteral("Prima scheda"),
          keys(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp),
          {QStringLiteral("cmdPrimo")}},
@@ -94,7 +108,8 @@ const QList<Key> &table() {
          {QStringLiteral("cmdGuida"), QStringLiteral("imgGuida"), QStringLiteral("icoGuida")}},
         {QStringLiteral("Esci"),
          keys(Qt::CTRL | Qt::Key_W),
-         {QStringLiteral("cmdEsci"), QStringLiteral("imgEsci"), QStringLiteral("icoEsci")}},
+         {QStringLiteral("cmdEsci"), QStringLiteral("imgEsci"), QStringLiteral("icoEsci"),
+          QStringLiteral("btnEsci")}},
     };
     return keys_;
 }
@@ -350,12 +365,33 @@ protected:
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() != Qt::Key_F4 || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
-        if (m_button && m_button->isVisible() && m_button->isEnabled() && !key->isAutoRepeat())
+        if (m_button && m_button->isVisible() && m_button->isEnabled() && !key->isAutoRepeat()) {
+            auto *field = static_cast<QWidget *>(parent());
+            const QString before = textOf(field);
             m_button->click();
+            // What the button put in the field (today's date, an item chosen from a list): a
+            // reader says what is typed and what a command brings, not what a function key does.
+            const QString after = textOf(field);
+            if (after != before && !after.trimmed().isEmpty() && field->hasFocus())
+                Announcement::say(field, after);
+        }
         return true;
     }
 
 private:
+    static QString textOf(QWidget *field) {
+        const QLineEdit *edit = qobject_cast<QLineEdit *>(field);
+        if (!edit) {
+            if (auto *box = qobject_cast<QComboBox *>(field))
+                edit = box->lineEdit();
+        }
+        if (edit)
+            return edit->echoMode() == QLineEdit::Normal ? edit->text() : QString();
+        if (auto *text = qobject_cast<QPlainTextEdit *>(field))
+            return text->toPlainText();
+        return QString();
+    }
+
     QPointer<QAbstractButton> m_button;
 };
 
@@ -466,9 +502,22 @@ private:
 } // namespace
 
 void giveKey(QAbstractButton *button) {
-    const QKeySequence key = keyOf(button->objectName());
+    giveKey(button, button->objectName());
+}
+
+QString keyedAs(const QAbstractButton *button) {
+    const QString as = button->property(kAs).toString();
+    return as.isEmpty() ? button->objectName() : as;
+}
+
+void giveKey(QAbstractButton *button, const QString &as) {
+    if (!button)
+        return;
+    const QKeySequence key = keyOf(as);
     if (key.isEmpty() || keyOf(button) == key)
         return;
+    if (as != button->objectName())
+        button->setProperty(kAs, as);
     // A shortcut of the button's own, not the button's shortcut, which a new caption resets.
     // Like the button's, it answers only while the button is on screen and enabled, in its
     // window; pressed as the toolkit presses a button for its key, seen going down.

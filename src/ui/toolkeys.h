@@ -41,6 +41,11 @@ void toolbar(const QList<QAbstractButton *> &buttons);
 // A picture button of a window's body gets its key, if the table has one. Every picture button
 // of the body that Tab does not reach is in the ring's last stop, key or not.
 void giveKey(QAbstractButton *button);
+// A button that does in its window what the table's button `as` does elsewhere (the cards'
+// import beside a field, the import of the editors' toolbars) gets that button's key.
+void giveKey(QAbstractButton *button, const QString &as);
+// The name of the table's button whose key `button` has: its own, or the one it was given as.
+QString keyedAs(const QAbstractButton *button);
 // A picture button beside a field that acts for it: F4 in the field presses it, and the field
 // tells assistive technology so.
 void forField(QAbstractButton *button, QWidget *field);

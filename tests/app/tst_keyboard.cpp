@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -34,11 +35,19 @@ private slots:
     void f6WalksTheToolbarAndThePicturesAndComesBack();
     void f4PressesTheButtonOfItsField_data();
     void f4PressesTheButtonOfItsField();
+    void f4PutsTodaysDate_data();
     void f4PutsTodaysDate();
     void pageKeysReachEveryInvoiceRow();
     void quadroKeysShowEachQuadro();
     void everyKeyIsToldToTheReader_data();
     void everyKeyIsToldToTheReader();
+    void f6PassesWhatCannotBePressed();
+    void recordMovesAreHeardWhereverTheFocusIs_data();
+    void recordMovesAreHeardWhereverTheFocusIs();
+    void theCardsImportHasItsKey_data();
+    void theCardsImportHasItsKey();
+    void exportWindowAnswersTheTablesKeys();
+    void summaryClosesWithCtrlWAfterVisualizza();
 
 private:
     // The program's windows, made on request; the seams record what they are asked.
@@ -66,7 +75,30 @@ private:
         }
     };
 
+    // What the reader was told: the notices it says wherever the focus is, and the fields whose
+    // cursor moved (a reader reads such a field anew after a command).
+    struct Told {
+        QStringList notices;
+        QList<QObject *> cursorsMoved;
+        void clear() {
+            notices.clear();
+            cursorsMoved.clear();
+        }
+    };
+    static Told &told() {
+        static Told t;
+        return t;
+    }
+
     static QWidget *focus() { return QApplication::focusWidget(); }
+    // A window a seam hands over, shown and given the keyboard as the desktop gives it.
+    static bool bringUp(QWidget &window) {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        window.activateWindow();
+        return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 5000);
+    }
     static QString focusName() { return focus() ? focus()->objectName() : QString(); }
     // Keys go where the user's keys go: to the widget with the focus.
     static void press(QKeyCombination key) {
@@ -78,7 +110,19 @@ private:
 void TestKeyboard::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
                               "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
-    ScreenReader::install();
+    // What the reader is told is noted, and goes on to the bus as the program tells it.
+    ScreenReader::install([](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::ObjectShow) {
+            QAccessibleInterface *shown = event->accessibleInterface();
+            if (shown && shown->role() == QAccessible::Notification)
+                told().notices << shown->text(QAccessible::Name);
+        } else if (event->type() == QAccessible::TextCaretMoved) {
+            told().cursorsMoved << event->object();
+        }
+        const QAccessible::UpdateHandler program = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(program);
+    });
 }
 
 void TestKeyboard::theKeysLeaveTheFieldsTheirOwn_data() {
@@ -269,15 +313,30 @@ void TestKeyboard::f4PressesTheButtonOfItsField() {
     QVERIFY2(pressed > 0, "no button of a field");
 }
 
+void TestKeyboard::f4PutsTodaysDate_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("receipt") << QStringLiteral("frmRicevute");
+    QTest::newRow("RLI") << QStringLiteral("frmModello_RLI");
+}
+
+// The date goes in, and a reader, which says what is typed but not what a function key brings,
+// is told it.
 void TestKeyboard::f4PutsTodaysDate() {
+    QFETCH(QString, window);
     Program p;
-    auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
+    auto *e = p.show<EditorFrame>(window);
     QWidget *date = e->control(QStringLiteral("txtData"));
     date->setFocus();
     e->setText(QStringLiteral("txtData"), QString());
+    told().clear();
     QTest::keyClick(date, Qt::Key_F4);
     QCOMPARE(e->text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
     QCOMPARE(focus(), date);
+    QCOMPARE(told().notices, QStringList{QStringLiteral("12/12/2026")});
+    // Nothing new, nothing said.
+    told().clear();
+    QTest::keyClick(date, Qt::Key_F4);
+    QCOMPARE(told().notices, QStringList());
 }
 
 // Rows 6 to 30 are on the pages behind the first: Alt+PgDown turns to the next five rows and
@@ -288,8 +347,12 @@ void TestKeyboard::pageKeysReachEveryInvoiceRow() {
     auto *e = p.show<EditorFrame>(QStringLiteral("frmFatture"));
     e->control(QStringLiteral("txtQuant01"))->setFocus();
     for (int first = 6; first <= 26; first += 5) {
+        told().clear();
         press(Qt::ALT | Qt::Key_PageDown);
         QTRY_COMPARE(focusName(), QStringLiteral("txtQuant%1").arg(first, 2, 10, QLatin1Char('0')));
+        // The focus stays among the pages: a reader is told the page turned to.
+        QCOMPARE(told().notices,
+                 QStringList{QStringLiteral("Articoli da %1 a %2").arg(first).arg(first + 4)});
     }
     press(Qt::ALT | Qt::Key_PageDown); // the last page has none after it
     QTest::qWait(200);
@@ -415,6 +478,222 @@ void TestKeyboard::everyKeyIsToldToTheReader() {
             QVERIFY(i->text(QAccessible::Description).startsWith(QStringLiteral("F4: ")));
         }
     }
+}
+
+// The F6 ring stops only on buttons that can be pressed: a disabled or hidden one is passed
+// over, along a toolbar and into it, and a stop with none is left out.
+void TestKeyboard::f6PassesWhatCannotBePressed() {
+    Program p;
+    auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
+    QWidget *notes = e->control(QStringLiteral("txtNote"));
+    const auto button = [e](const char *name) {
+        return e->findChild<QAbstractButton *>(QLatin1String(name));
+    };
+    button("cmdNuovo")->setEnabled(false);
+    button("cmdTrova")->setEnabled(false);
+    button("cmdEsci")->setEnabled(false);
+    notes->setFocus();
+    press(QKeyCombination(Qt::Key_F6));
+    QCOMPARE(focusName(), QStringLiteral("cmdSalva"));
+    press(QKeyCombination(Qt::Key_Right));
+    QVERIFY2(focus() && focus()->isEnabled() && focusName() != u"cmdTrova", qPrintable(focusName()));
+    press(QKeyCombination(Qt::Key_End));
+    QCOMPARE(focusName(), QStringLiteral("cmdGuida"));
+    press(QKeyCombination(Qt::Key_Home));
+    QCOMPARE(focusName(), QStringLiteral("cmdSalva"));
+    press(QKeyCombination(Qt::Key_Escape));
+    QCOMPARE(focus(), notes);
+    for (const QList<QAbstractButton *> &stop : ToolKeys::ring(e)) {
+        for (QAbstractButton *b : stop)
+            QVERIFY2(b->isEnabled() && b->isVisibleTo(e), qPrintable(b->objectName()));
+    }
+    // A toolbar with nothing to press is no stop: F6 goes on to the pictures of the body.
+    const QList<QAbstractButton *> bar = ToolKeys::ring(e).first();
+    for (QAbstractButton *b : bar)
+        b->setEnabled(false);
+    press(QKeyCombination(Qt::Key_F6));
+    QCOMPARE(focusName(), QStringLiteral("btnLogo"));
+    for (QAbstractButton *b : bar)
+        b->setEnabled(true);
+}
+
+void TestKeyboard::recordMovesAreHeardWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("keyField");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("from"); // "toolbar", or the field the moves start from
+    const QStringList surnames{QStringLiteral("Rossi"), QStringLiteral("Verdi"), QStringLiteral("Bianchi")};
+    const QStringList numbers{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    QTest::newRow("landlords: toolbar") << "frmLocatori"
+                                        << "txtCognomeLoc01" << surnames << "toolbar";
+    QTest::newRow("landlords: another field") << "frmLocatori"
+                                              << "txtCognomeLoc01" << surnames << "txtNomeLoc01";
+    QTest::newRow("landlords: the surname") << "frmLocatori"
+                                            << "txtCognomeLoc01" << surnames << "txtCognomeLoc01";
+    QTest::newRow("tenants: toolbar") << "frmConduttori"
+                                      << "txtCognomeCon01" << surnames << "toolbar";
+    QTest::newRow("invoices: toolbar") << "frmFatture"
+                                       << "txtNumFatt" << numbers << "toolbar";
+    QTest::newRow("invoices: the client") << "frmFatture"
+                                          << "txtNumFatt" << numbers << "txtCliente";
+    QTest::newRow("invoices: the number") << "frmFatture"
+                                          << "txtNumFatt" << numbers << "txtNumFatt";
+}
+
+// Every move through the archive, by its key or by its button pressed from the F6 ring, is
+// heard: the window's key field is said as a notice, or, where the focus is on that field and
+// its cursor moved, the reader reads the field itself. Rossi to Verdi keeps the cursor where
+// it was.
+void TestKeyboard::recordMovesAreHeardWhereverTheFocusIs() {
+    QFETCH(QString, window);
+    QFETCH(QString, keyField);
+    QFETCH(QStringList, names);
+    QFETCH(QString, from);
+    Program p;
+    QWidget *w = p.show(window);
+    auto *key = w->findChild<QLineEdit *>(keyField);
+    QVERIFY(key);
+    for (const QString &name : names) {
+        w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"))->click();
+        key->setText(name);
+        if (window == u"frmFatture") {
+            w->findChild<QLineEdit *>(QStringLiteral("txtData"))->setText(QStringLiteral("05/03/2026"));
+            w->findChild<QLineEdit *>(QStringLiteral("txtCliente"))->setText(QStringLiteral("Bianchi"));
+        }
+        p.t.messages.clear();
+        press(Qt::CTRL | Qt::Key_S);
+        QTRY_COMPARE(p.t.messages.texts(), QStringList{Msg::kAppended});
+    }
+    w->findChild<QWidget *>(from == u"toolbar" ? keyField : from)->setFocus();
+    if (from == u"toolbar")
+        press(QKeyCombination(Qt::Key_F6));
+    QWidget *start = focus();
+    QVERIFY(start);
+
+    const auto heard = [&](const QString &expected, const char *how) {
+        QTRY_COMPARE(key->text().trimmed(), expected);
+        const bool readAnew = focus() == key && told().cursorsMoved.contains(key);
+        const QStringList notices = told().notices;
+        QVERIFY2(readAnew ? notices.isEmpty() : notices == QStringList{expected},
+                 qPrintable(QStringLiteral("%1: told %2").arg(QLatin1String(how), notices.join(u'|'))));
+    };
+    const struct {
+        QKeyCombination key;
+        int shown;
+        const char *how;
+    } moves[] = {
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp, 0, "first"},
+        {Qt::CTRL | Qt::Key_PageDown, 1, "next"},
+        {Qt::CTRL | Qt::Key_PageDown, 2, "next"},
+        {Qt::CTRL | Qt::Key_PageUp, 1, "previous"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown, 2, "last"},
+    };
+    for (const auto &move : moves) {
+        told().clear();
+        press(move.key);
+        heard(names[move.shown], move.how);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(focus(), start);
+    }
+    // No move, nothing said.
+    told().clear();
+    press(Qt::CTRL | Qt::Key_PageDown);
+    QCOMPARE(told().notices, QStringList());
+    if (from != u"toolbar")
+        return;
+    // The toolbar's own "previous", pressed from the ring.
+    auto *previous = w->findChild<QAbstractButton *>(QStringLiteral("cmdIndietro"));
+    while (focus() != previous) {
+        QWidget *was = focus();
+        press(QKeyCombination(Qt::Key_Right));
+        QVERIFY2(focus() != was, "the ring did not reach cmdIndietro");
+    }
+    told().clear();
+    press(QKeyCombination(Qt::Key_Return));
+    heard(names[1], "previous, by the button");
+}
+
+void TestKeyboard::theCardsImportHasItsKey_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("landlords") << "frmLocatori"
+                               << "impLocatore";
+    QTest::newRow("tenants") << "frmConduttori"
+                             << "impConduttore";
+}
+
+// The import beside a card's name is the editors' import: Ctrl+Shift+I presses it from any
+// field, and a reader is told the key.
+void TestKeyboard::theCardsImportHasItsKey() {
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    Program p;
+    QWidget *w = p.show(window);
+    auto *b = w->findChild<QAbstractButton *>(button);
+    QVERIFY(b);
+    QCOMPARE(ToolKeys::keyOf(b), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    QSignalSpy pressed(b, &QAbstractButton::clicked);
+    for (const char *field : {"txtCodFiscLoc01", "txtCodFiscCon01"}) {
+        if (QWidget *f = w->findChild<QLineEdit *>(QLatin1String(field)))
+            f->setFocus();
+    }
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+    QTRY_COMPARE(pressed.count(), 1);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
+    QCOMPARE(iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{QStringLiteral(";;<Shift><Control>i")});
+}
+
+// The archive's export window, opened by Ctrl+Shift+E from an editor, answers the table's keys
+// (export, help, exit) and its buttons tell them.
+void TestKeyboard::exportWindowAnswersTheTablesKeys() {
+    Program p;
+    auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
+    e->control(QStringLiteral("txtNote"))->setFocus();
+    QStringList bindings;
+    int helps = -1;
+    bool closed = false;
+    p.t.dialogs.look = [&](QDialog &d) {
+        QVERIFY(bringUp(d));
+        for (const char *name : {"cmdEsporta", "cmdGuida", "cmdEsci"}) {
+            auto *b = d.findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY(b);
+            bindings << QAccessible::queryAccessibleInterface(b)->actionInterface()->keyBindingsForAction(
+                QAccessibleActionInterface::pressAction());
+        }
+        const qsizetype before = p.t.shared.opened.size();
+        press(QKeyCombination(Qt::Key_F1));
+        QTRY_COMPARE(p.t.shared.opened.size(), before + 1);
+        helps = int(p.t.shared.opened.size() - before);
+        press(Qt::CTRL | Qt::Key_W);
+        QTRY_VERIFY(!d.isVisible());
+        closed = true;
+    };
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    QTRY_VERIFY(closed);
+    QCOMPARE(helps, 1);
+    QCOMPARE(bindings, (QStringList{QStringLiteral(";;<Shift><Control>e"), QStringLiteral(";;F1"),
+                                    QStringLiteral(";;<Control>w")}));
+}
+
+// After Visualizza the summary shows its list, whose Esci has Ctrl+W as every Esci has.
+void TestKeyboard::summaryClosesWithCtrlWAfterVisualizza() {
+    Program p;
+    p.show<EditorFrame>(QStringLiteral("frmRicevute"));
+    bool closed = false;
+    p.t.dialogs.look = [&](QDialog &d) {
+        QVERIFY(bringUp(d));
+        d.findChild<QAbstractButton *>(QStringLiteral("btnVisualizza"))->click();
+        QWidget *list = d.findChild<QWidget *>(QStringLiteral("lstRecords"));
+        QVERIFY(list->isVisible());
+        list->setFocus();
+        press(Qt::CTRL | Qt::Key_W);
+        QTRY_VERIFY(!d.isVisible());
+        closed = true;
+    };
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
+    QTRY_VERIFY(closed);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -2,7 +2,9 @@
 #include "ui/toolkeys.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -16,6 +18,7 @@ class TestKeyboardReach : public QObject {
 private slots:
     void everyButtonIsWithinTheKeyboardsReach();
     void theTableGivesEachActionItsOwnKey();
+    void theReadmesTableIsTheKeyTable();
 };
 
 namespace {
@@ -38,8 +41,13 @@ private:
     void look(QWidget *window, const QString &name) override {
         QSet<QAbstractButton *> inRing;
         for (const QList<QAbstractButton *> &stop : ToolKeys::ring(window)) {
-            for (QAbstractButton *b : stop)
+            for (QAbstractButton *b : stop) {
                 inRing.insert(b);
+                // F6 and the arrows stop only where Space can press.
+                if (!b->isEnabled() || !b->isVisibleTo(window))
+                    note(QStringLiteral("%1: the F6 ring stops on %2, which cannot be pressed")
+                             .arg(name, b->objectName()));
+            }
         }
         QHash<QKeySequence, QString> keyed;
         for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
@@ -60,9 +68,9 @@ private:
                 note(what + QStringLiteral(" cannot be reached from the keyboard"));
             if (key.isEmpty())
                 continue;
-            if (key != ToolKeys::keyOf(b->objectName()))
+            if (key != ToolKeys::keyOf(ToolKeys::keyedAs(b)))
                 note(what + QStringLiteral(" has the key %1, not the table's").arg(key.toString()));
-            namesByKey[key].insert(b->objectName());
+            namesByKey[key].insert(ToolKeys::keyedAs(b));
             const QString other = keyed.value(key);
             if (!other.isEmpty() && other != b->objectName())
                 note(QStringLiteral("%1: %2 and %3 share the key %4")
@@ -114,6 +122,41 @@ void TestKeyboardReach::theTableGivesEachActionItsOwnKey() {
             names.insert(name);
         }
     }
+}
+
+// The keys the README promises are the table's, no more and no fewer: a key taken out of the
+// table (Duplica's) would still leave its button within reach through the F6 ring.
+void TestKeyboardReach::theReadmesTableIsTheKeyTable() {
+    QFile readme(QStringLiteral(CASALVO_README));
+    QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.fileName()));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype section = text.indexOf(QStringLiteral("## Working from the keyboard"));
+    QVERIFY(section >= 0);
+    QList<QKeySequence> promised;
+    // "| Ctrl+Shift+D      | Duplica |", and "Alt+A ... Alt+E" for the five quadri.
+    static const QRegularExpression row(QStringLiteral("^\\s*\\|\\s*((?:Ctrl|Alt|Shift|F\\d)[^|]*?)\\s*\\|"),
+                                        QRegularExpression::MultilineOption);
+    const QString table = text.mid(section, text.indexOf(QStringLiteral("\n## "), section + 1) - section);
+    for (auto it = row.globalMatch(table); it.hasNext();) {
+        const QString keys = it.next().captured(1);
+        if (keys == u"Alt+A ... Alt+E") {
+            for (char q = 'A'; q <= 'E'; ++q)
+                promised << QKeySequence(QStringLiteral("Alt+") + QLatin1Char(q));
+            continue;
+        }
+        const QKeySequence key(keys, QKeySequence::PortableText);
+        QVERIFY2(!key.isEmpty() && key.count() == 1, qPrintable(keys));
+        promised << key;
+    }
+    QList<QKeySequence> given;
+    for (const ToolKeys::Key &k : ToolKeys::table())
+        given << k.key;
+    for (const QKeySequence &key : std::as_const(promised))
+        QVERIFY2(given.contains(key),
+                 qPrintable(key.toString() + QStringLiteral(" is in the README, not in the table")));
+    for (const QKeySequence &key : std::as_const(given))
+        QVERIFY2(promised.contains(key),
+                 qPrintable(key.toString() + QStringLiteral(" is in the table, not in the README")));
 }
 
 QTEST_MAIN(TestKeyboardReach)

@@ -3,9 +3,12 @@
 #include "common/archivefile.h"
 #include "common/cp1252.h"
 #include "common/text.h"
+#include "ui/announcement.h"
 #include "ui/card/form.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -110,10 +113,31 @@ void ArchiveBinding::navigate(CardNavigation::Move move) {
             setPosition(0);
         m_context.messages.information(m_window, m_def.messages.emptyArchive);
         return;
-    case CardNavigation::Step::Show:
-        showRecord(step.position, severity);
+    case CardNavigation::Step::Show: {
+        // A reader follows the field with the focus only as far as its cursor moves: a key field
+        // whose new text is as long as the old one, any other field, or a button of the toolbar
+        // would leave the move unheard.
+        const QWidget *focus = QApplication::focusWidget();
+        const auto *edit = qobject_cast<const QLineEdit *>(focus);
+        const int caret = edit ? edit->cursorPosition() : -1;
+        if (showRecord(step.position, severity))
+            sayShown(focus, caret);
         return;
     }
+    }
+}
+
+void ArchiveBinding::sayShown(const QWidget *focus, int caret) {
+    QWidget *key = m_def.keyField.isEmpty() ? nullptr : m_form.control(m_def.keyField);
+    const QString words = m_def.named ? m_def.named()
+                          : key       ? Text::trim(m_form.text(m_def.keyField))
+                                      : QString();
+    if (words.isEmpty())
+        return;
+    const QLineEdit *keyEdit = key ? Form::editOf(key) : nullptr;
+    if (keyEdit && focus == keyEdit && keyEdit->cursorPosition() != caret)
+        return;
+    Announcement::say(m_window, words);
 }
 
 bool ArchiveBinding::showRecord(qint64 position, Severity failure) {

@@ -42,6 +42,11 @@ public:
         std::function<void(const QByteArray &)> read; // record bytes -> form
         // Brings a field to the user after a refusal (a form with sections shows its section).
         std::function<void(const QString &field)> focus;
+        // The field whose text names the shown record (its surname, its number); a reader says
+        // it after every move, wherever the focus is. Or the words themselves, when no one
+        // field names it.
+        QString keyField;
+        std::function<QString()> named;
         Messages messages;
     };
 
@@ -66,6 +71,9 @@ public:
 private:
     void fail(Severity severity);
     void refuse(const QString &field, const QString &message);
+    // Tells a reader which record a move showed, unless the field with the focus, the key
+    // field itself, already says it (its cursor moved, and a reader reads it anew).
+    void sayShown(const QWidget *focus, int caret);
 
     QWidget *m_window;
     AppContext &m_context;

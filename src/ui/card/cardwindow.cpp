@@ -162,6 +162,7 @@ CardWindow::CardWindow(AppContext &context, const Definition &definition, QWidge
     };
     binding.read = [this](const QByteArray &bytes) { readRecord(bytes); };
     binding.focus = [this](const QString &name) { focusField(name); };
+    binding.keyField = m_definition.requiredControl;
     m_binding = new ArchiveBinding(this, m_context, *m_form, m_position, binding);
     m_form->setHelp(
         [this] { m_context.shared.help(m_context, this, m_definition.helpTitle, m_definition.helpText); });

@@ -138,6 +138,8 @@ void EditorFrame::bind() {
         def.read = [this, archive](const QByteArray &bytes) {
             EditorParts::showDocument(*m_form, *archive, DocumentArchive::fromRecord(*archive, bytes));
         };
+        if (def.keyField.isEmpty())
+            def.keyField = archive->numberControl;
     }
     def.validate = [this] { return runChecks(); };
     m_binding = new ArchiveBinding(this, m_context, *m_form, m_position, std::move(def));

@@ -3,6 +3,7 @@
 #include "ui/card/form.h"
 #include "ui/icons.h"
 #include "ui/kit/shellwindowstyle.h"
+#include "ui/screenreader.h"
 #include "ui/workwindow.h"
 
 #include <QFrame>
@@ -141,6 +142,7 @@ ExportWindow::ExportWindow(AppContext &context, QWidget *owner, const Look &look
                              QStringLiteral("Il testo del documento potrà quindi"),
                              QStringLiteral("essere personalizzato prima di"),
                              QStringLiteral("procedere alla stampa su carta.")};
+    QList<QLabel *> lines;
     for (int i = 0; i < 6; ++i) {
         auto *l = new QLabel(texts[i], this);
         l->setObjectName(QLatin1String(names[i]));
@@ -148,7 +150,11 @@ ExportWindow::ExportWindow(AppContext &context, QWidget *owner, const Look &look
         if (look.lineAlignment)
             l->setAlignment(look.lineAlignment);
         l->setGeometry(look.lines[i]);
+        lines << l;
     }
+    // Two sentences, each over three lines: a reader hears each whole.
+    ScreenReader::paragraph(lines.mid(0, 3));
+    ScreenReader::paragraph(lines.mid(3, 3));
     auto *separator = new QFrame(this);
     separator->setObjectName(QStringLiteral("shpSepara"));
     separator->setStyleSheet(QStringLiteral("background: #708090;"));

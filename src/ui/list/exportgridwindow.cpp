@@ -4,6 +4,7 @@
 #include "common/safefile.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QAbstractButton>
@@ -48,6 +49,8 @@ ExportGridWindow::ExportGridWindow(AppContext &context, ExportGridDef def, QWidg
     toolbar->addStretch(1);
     toolbar->addWidget(helpButton);
     toolbar->addWidget(exitButton);
+    // The table's keys, as in the window that opened it, and the F6 ring.
+    ToolKeys::toolbar({exportButton, helpButton, exitButton});
 
     m_model = new ExportGridModel(m_def.layout, m_def.columns, m_def.numberCaption, this);
     m_model->setRunningNumber(m_def.runningNumber);

@@ -3,6 +3,7 @@
 #include "ui/appcontext.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/report/reportoutput.h"
+#include "ui/screenreader.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -86,14 +87,21 @@ OutputWindow::OutputWindow(const Texts &texts, std::function<QImage()> loadLogo,
     auto *text = new QVBoxLayout(white);
     text->setContentsMargins(14, 10, 14, 10);
     text->setSpacing(1);
-    for (int i = 0; i < texts.upper.size(); ++i)
-        text->addWidget(infoLabel(white, QStringLiteral("lblInfo0%1").arg(i + 1), texts.upper[i]));
+    QList<QLabel *> upper, lower;
+    for (int i = 0; i < texts.upper.size(); ++i) {
+        upper << infoLabel(white, QStringLiteral("lblInfo0%1").arg(i + 1), texts.upper[i]);
+        text->addWidget(upper.last());
+    }
     text->addSpacing(10);
     for (int i = 0; i < texts.lower.size(); ++i) {
         const QString name =
             i < texts.lowerNames.size() ? texts.lowerNames[i] : QStringLiteral("Label%1").arg(i + 1);
-        text->addWidget(infoLabel(white, name, texts.lower[i]));
+        lower << infoLabel(white, name, texts.lower[i]);
+        text->addWidget(lower.last());
     }
+    // Each block of lines is one text for a reader.
+    ScreenReader::paragraph(upper);
+    ScreenReader::paragraph(lower);
     layout->addWidget(white);
     m_choices = new QVBoxLayout;
     layout->addLayout(m_choices);

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
+#include "ui/screenreader.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -34,11 +35,13 @@ NumberingDialog::NumberingDialog(AppContext &context, const YearArchive &archive
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(2);
     int n = 1;
+    QList<QLabel *> lines, warned;
     for (const QString &line : texts.lines) {
         auto *l = new QLabel(line, this);
         // A fourth line has the label name its window gave it.
         l->setObjectName(n <= 3 ? QStringLiteral("lblRigo0%1").arg(n) : QStringLiteral("Label1"));
         layout->addWidget(l);
+        lines << l;
         ++n;
     }
     layout->addSpacing(8);
@@ -50,7 +53,11 @@ NumberingDialog::NumberingDialog(AppContext &context, const YearArchive &archive
         l->setObjectName(QStringLiteral("lblRigo0%1").arg(i + 4));
         l->setStyleSheet(QStringLiteral("color: #8B0000;"));
         layout->addWidget(l);
+        warned << l;
     }
+    // Each text, shown over lines, is heard whole.
+    ScreenReader::paragraph(lines);
+    ScreenReader::paragraph(warned);
     layout->addSpacing(10);
 
     auto *group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);

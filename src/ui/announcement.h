@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Words a screen reader says at once, wherever the focus is, for a change that no control
+// with the focus tells: the record a window shows after a move through its archive, the page
+// of rows it turned to. The window gets a notice that is not drawn; showing it with the words
+// as its name makes a reader say them, as it says the desktop's notifications.
+namespace Announcement {
+
+// Says `text` for `window` (nothing while the window is not on screen, or for no text).
+void say(QWidget *window, const QString &text);
+
+// What was last said for `window`; "" when nothing was.
+QString lastSaid(const QWidget *window);
+
+} // namespace Announcement
