@@ -1,5 +1,6 @@
 #include "app/programcatalog.h"
 #include "common/messages.h"
+#include "programwindows.h"
 #include "receipts_notices/core/archives.h"
 #include "support/recorders.h"
 #include "ui/editor/editorframe.h"
@@ -50,31 +51,6 @@ private slots:
     void summaryClosesWithCtrlWAfterVisualizza();
 
 private:
-    // The program's windows, made on request; the seams record what they are asked.
-    struct Program {
-        TestContext t;
-        WindowCatalog catalog = programCatalog();
-        QWidget *start = new QWidget;
-        Program() { t.windows.add(QStringLiteral("frmAvvio"), start); }
-        ~Program() { delete start; }
-        template <typename T = QWidget> T *show(const QString &name) {
-            QWidget *w = t.windows.window(name);
-            if (!w) {
-                w = catalog.make(name, t.context);
-                t.windows.add(name, w);
-            }
-            if (auto *editor = qobject_cast<EditorFrame *>(w); editor && name == u"frmRicevute")
-                editor->openYear(t.file(QStringLiteral("2026.ric")), QStringLiteral("2026"));
-            if (auto *editor = qobject_cast<EditorFrame *>(w); editor && name == u"frmFatture")
-                editor->openYear(t.file(QStringLiteral("2026.fat")), QStringLiteral("2026"));
-            w->show();
-            w->activateWindow();
-            if (!QTest::qWaitForWindowActive(w))
-                qWarning("%s did not become active", qPrintable(name));
-            return qobject_cast<T *>(w);
-        }
-    };
-
     // What the reader was told: the notices it says wherever the focus is, and the fields whose
     // cursor moved (a reader reads such a field anew after a command).
     struct Told {
@@ -192,7 +168,7 @@ void TestKeyboard::ctrlSSavesAReceiptFromAnyField_data() {
 
 void TestKeyboard::ctrlSSavesAReceiptFromAnyField() {
     QFETCH(QString, field);
-    Program p;
+    ProgramWindows p;
     auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
     e->setText(receiptArchive().numberControl, QStringLiteral("7"));
     e->setText(QStringLiteral("txtData"), QStringLiteral("05/03/2026"));
@@ -211,7 +187,7 @@ void TestKeyboard::ctrlSSavesAReceiptFromAnyField() {
 }
 
 void TestKeyboard::f6WalksTheToolbarAndThePicturesAndComesBack() {
-    Program p;
+    ProgramWindows p;
     auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
     auto *notes = qobject_cast<QLineEdit *>(e->control(QStringLiteral("txtNote")));
     notes->setFocus();
@@ -282,7 +258,7 @@ void TestKeyboard::f4PressesTheButtonOfItsField_data() {
 // Every button that acts for a field is pressed by F4 in it, where the field is on screen.
 void TestKeyboard::f4PressesTheButtonOfItsField() {
     QFETCH(QString, window);
-    Program p;
+    ProgramWindows p;
     QWidget *w = p.show(window);
     if (window == u"frmScadenzario") { // the record page of a year
         w->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2026"));
@@ -323,7 +299,7 @@ void TestKeyboard::f4PutsTodaysDate_data() {
 // is told it.
 void TestKeyboard::f4PutsTodaysDate() {
     QFETCH(QString, window);
-    Program p;
+    ProgramWindows p;
     auto *e = p.show<EditorFrame>(window);
     QWidget *date = e->control(QStringLiteral("txtData"));
     date->setFocus();
@@ -343,7 +319,7 @@ void TestKeyboard::f4PutsTodaysDate() {
 // puts the focus on the first of them, Alt+PgUp turns back. An exempt row of the second page
 // is saved with the rest.
 void TestKeyboard::pageKeysReachEveryInvoiceRow() {
-    Program p;
+    ProgramWindows p;
     auto *e = p.show<EditorFrame>(QStringLiteral("frmFatture"));
     e->control(QStringLiteral("txtQuant01"))->setFocus();
     for (int first = 6; first <= 26; first += 5) {
@@ -388,7 +364,7 @@ void TestKeyboard::pageKeysReachEveryInvoiceRow() {
 // Alt and the quadro's letter show the quadro and put the focus on its first field, from the
 // header's fields as from another quadro's; the quadro on screen has no key to answer.
 void TestKeyboard::quadroKeysShowEachQuadro() {
-    Program p;
+    ProgramWindows p;
     QWidget *w = p.show(QStringLiteral("frmModello_RLI"));
     w->findChild<QWidget *>(QStringLiteral("txtCodFiscContr"))->setFocus();
     const QString quadri = QStringLiteral("BCDEA");
@@ -450,7 +426,7 @@ void TestKeyboard::everyKeyIsToldToTheReader() {
     QFETCH(QString, window);
     QFETCH(QString, button);
     QFETCH(QString, binding);
-    Program p;
+    ProgramWindows p;
     QWidget *w = p.show(window);
     auto *b = w->findChild<QAbstractButton *>(button);
     QVERIFY(b);
@@ -483,7 +459,7 @@ void TestKeyboard::everyKeyIsToldToTheReader() {
 // The F6 ring stops only on buttons that can be pressed: a disabled or hidden one is passed
 // over, along a toolbar and into it, and a stop with none is left out.
 void TestKeyboard::f6PassesWhatCannotBePressed() {
-    Program p;
+    ProgramWindows p;
     auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
     QWidget *notes = e->control(QStringLiteral("txtNote"));
     const auto button = [e](const char *name) {
@@ -549,7 +525,7 @@ void TestKeyboard::recordMovesAreHeardWhereverTheFocusIs() {
     QFETCH(QString, keyField);
     QFETCH(QStringList, names);
     QFETCH(QString, from);
-    Program p;
+    ProgramWindows p;
     QWidget *w = p.show(window);
     auto *key = w->findChild<QLineEdit *>(keyField);
     QVERIFY(key);
@@ -628,7 +604,7 @@ void TestKeyboard::theCardsImportHasItsKey_data() {
 void TestKeyboard::theCardsImportHasItsKey() {
     QFETCH(QString, window);
     QFETCH(QString, button);
-    Program p;
+    ProgramWindows p;
     QWidget *w = p.show(window);
     auto *b = w->findChild<QAbstractButton *>(button);
     QVERIFY(b);
@@ -648,7 +624,7 @@ void TestKeyboard::theCardsImportHasItsKey() {
 // The archive's export window, opened by Ctrl+Shift+E from an editor, answers the table's keys
 // (export, help, exit) and its buttons tell them.
 void TestKeyboard::exportWindowAnswersTheTablesKeys() {
-    Program p;
+    ProgramWindows p;
     auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
     e->control(QStringLiteral("txtNote"))->setFocus();
     QStringList bindings;
@@ -679,7 +655,7 @@ void TestKeyboard::exportWindowAnswersTheTablesKeys() {
 
 // After Visualizza the summary shows its list, whose Esci has Ctrl+W as every Esci has.
 void TestKeyboard::summaryClosesWithCtrlWAfterVisualizza() {
-    Program p;
+    ProgramWindows p;
     p.show<EditorFrame>(QStringLiteral("frmRicevute"));
     bool closed = false;
     p.t.dialogs.look = [&](QDialog &d) {

@@ -1,6 +1,7 @@
 #include "app/programcatalog.h"
 #include "app/sharedwindows.h"
 #include "common/messages.h"
+#include "programwindows.h"
 #include "receipts_notices/core/archives.h"
 #include "registries/propertyfixture.h"
 #include "support/recorders.h"
@@ -29,35 +30,6 @@ private slots:
     void anExpenseItemGoesIntoAReceiptRowByKeys();
 
 private:
-    // The program's windows, made on request; the seams record what they are asked.
-    struct Program {
-        ProgramSharedWindows shared;
-        TestContext t;
-        WindowCatalog catalog = programCatalog();
-        QWidget *start = new QWidget;
-        Program() {
-            t.shared.forward = &shared;
-            t.windows.add(QStringLiteral("frmAvvio"), start);
-        }
-        ~Program() { delete start; }
-        template <typename T = QWidget> T *show(const QString &name) {
-            QWidget *w = t.windows.window(name);
-            if (!w) {
-                w = catalog.make(name, t.context);
-                t.windows.add(name, w);
-            }
-            if (auto *editor = qobject_cast<EditorFrame *>(w); editor && name == u"frmRicevute")
-                editor->openYear(t.file(QStringLiteral("2026.ric")), QStringLiteral("2026"));
-            if (auto *editor = qobject_cast<EditorFrame *>(w); editor && name == u"frmFatture")
-                editor->openYear(t.file(QStringLiteral("2026.fat")), QStringLiteral("2026"));
-            w->show();
-            w->activateWindow();
-            if (!QTest::qWaitForWindowActive(w))
-                qWarning("%s did not become active", qPrintable(name));
-            return qobject_cast<T *>(w);
-        }
-    };
-
     static QWidget *focus() { return QApplication::focusWidget(); }
     // Keys go where the user's keys go: to the widget with the focus.
     static void press(QKeyCombination key) {
@@ -80,7 +52,7 @@ private:
     // What the user does in a list window that `key` opens: Cerca by Space when the window
     // asks for criteria, Tab into the list, which is then on its first line, Down `downs`
     // times and Return. Returns the window's class; empty when none opened.
-    static QString chooseByKeys(Program &p, QKeyCombination key, int downs) {
+    static QString chooseByKeys(ProgramWindows &p, QKeyCombination key, int downs) {
         QString opened;
         p.t.dialogs.look = [&](QDialog &dialog) {
             opened = QString::fromLatin1(dialog.metaObject()->className());
@@ -139,7 +111,7 @@ void TestListKeys::aPropertyIsImportedByKeys() {
     QFETCH(QString, window);
     QFETCH(QString, field);
     QFETCH(QString, value);
-    Program p;
+    ProgramWindows p{true};
     QVERIFY(Fixture::store(p.t.file(PropertyRecord::fileName()), {Fixture::property()}));
     QWidget *w = p.show(window);
     QVERIFY(w);
@@ -162,7 +134,7 @@ void TestListKeys::aPropertyIsImportedByKeys() {
 
 // Ctrl+F in the tenants' card, the second tenant chosen: the card shows it.
 void TestListKeys::aStoredTenantIsLoadedByKeys() {
-    Program p;
+    ProgramWindows p{true};
     RecordBuffer first(TenantRecord::kLayout);
     first.setField("surname", QStringLiteral("Verdi"));
     RecordBuffer second(TenantRecord::kLayout);
@@ -178,7 +150,7 @@ void TestListKeys::aStoredTenantIsLoadedByKeys() {
 
 // A receipt saved, a new one begun, and the saved one reopened from the receipts' search.
 void TestListKeys::aReceiptIsReopenedByKeys() {
-    Program p;
+    ProgramWindows p{true};
     auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
     e->setText(receiptArchive().numberControl, QStringLiteral("7"));
     e->setText(QStringLiteral("txtData"), QStringLiteral("05/03/2026"));
@@ -197,7 +169,7 @@ void TestListKeys::aReceiptIsReopenedByKeys() {
 // F4 in a receipt row opens the expense items; "bollo" found by Trova and Return puts
 // "Marca da bollo" into that row.
 void TestListKeys::anExpenseItemGoesIntoAReceiptRowByKeys() {
-    Program p;
+    ProgramWindows p{true};
     auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
     e->control(QStringLiteral("txtCausale02"))->setFocus();
     bool picked = false;
