@@ -412,6 +412,7 @@ bool FieldRule::keyPressed(const QKeyEvent *key) {
     }
     return false;
 }
+
 bool FieldRule::committed(const QInputMethodEvent *input) {
     if (input->commitString().isEmpty() && input->replacementLength() <= 0)
         return false; // a composition going on: the edit shows it, and nothing is typed yet

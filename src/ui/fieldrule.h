@@ -23,11 +23,12 @@ class QWidget;
 // key each at that place would leave: the same filter, case rule and width. Each line
 // break (CR, LF or CR LF) and each tab in it is a blank first, so that the words on either
 // side stay apart where the field takes a blank; other control characters go, as no key
-// types them. The result is worked out from the rule and put in as
-// one key carrying all of it, so that the key handlers of its window see a key (the totals an amount key
-// makes stale, the lists that take no typed character), the time grows with the length of the text only, and
-// the whole of it is one step of undo that brings back what was there, selection included. Setting a field's
-// text from the program (loading a record, an import) is no typing and meets none of it.
+// types them. The result is worked out from the rule and put in as one key carrying all of
+// it, so that the key handlers of its window see a key (the totals an amount key makes
+// stale, the lists that take no typed character), the time grows with the length of the
+// text only, and the whole of it is one step of undo that brings back what was there,
+// selection included. Setting a field's text from the program (loading a record, an
+// import) is no typing and meets none of it.
 class FieldRule : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "common/lists/linelistmodel.h"
 
+#include "common/lists/listentry.h"
+
 void LineListModel::setLines(ListLines lines, QSize rowSize) {
     beginResetModel();
     m_lines = std::move(lines);
@@ -26,7 +28,7 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const {
     case Qt::AccessibleDescriptionRole:
         // A screen reader says where the line stands, which a reader's default settings
         // would not: the lines of a list often begin alike.
-        return QStringLiteral("%1 di %2").arg(index.row() + 1).arg(m_lines.size());
+        return ListText::placeText(index.row(), m_lines.size());
     default:
         return {};
     }

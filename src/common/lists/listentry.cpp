@@ -14,6 +14,10 @@ QString countText(int count, const QString &noun) {
     return QStringLiteral("Il presente %1 contiene %2 schede.").arg(noun).arg(count);
 }
 
+QString placeText(int row, qsizetype count) {
+    return QStringLiteral("%1 di %2").arg(row + 1).arg(count);
+}
+
 void sortByLine(QList<ListEntry> &entries) {
     // Sorted as the list shows them, each line carrying its index instead of its record.
     ListLines lines;

@@ -20,6 +20,10 @@ QString column(const QString &text, int width);
 // "Il presente riepilogo contiene 3 schede." ("elenco" for the lists that call it so).
 QString countText(int count, const QString &noun = QStringLiteral("riepilogo"));
 
+// Where a line stands in its list, as a screen reader says it after the line: "1 di 2" for
+// the first of two (`row` counts from 0).
+QString placeText(int row, qsizetype count);
+
 // Orders the lines by their text, A-Z folded; lines that read alike keep their archive order.
 void sortByLine(QList<ListEntry> &entries);
 

@@ -1,5 +1,6 @@
 #include "ui/picker/expensepicker.h"
 
+#include "common/lists/listentry.h"
 #include "common/messages.h"
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
@@ -111,8 +112,7 @@ void ExpensePicker::refill() {
     // Said after each item, as every result list says where its line stands.
     const int count = m_list->count();
     for (int i = 0; i < count; ++i)
-        m_list->item(i)->setData(Qt::AccessibleDescriptionRole,
-                                 QStringLiteral("%1 di %2").arg(i + 1).arg(count));
+        m_list->item(i)->setData(Qt::AccessibleDescriptionRole, ListText::placeText(i, count));
 }
 
 void ExpensePicker::showEvent(QShowEvent *event) {
