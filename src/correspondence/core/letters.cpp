@@ -182,15 +182,11 @@ QStringList templatePart(const QString &key, const QString &section) {
     return e.lines;
 }
 
-namespace {
-
-// What a word processor shows of a document line: its RTF control words dropped.
 QString visibleText(QString rtf) {
     static const QRegularExpression control(QStringLiteral("\\\\[a-z]+-?\\d* ?"));
+    rtf.replace(QStringLiteral("\\bullet"), QStringLiteral("\u2022"));
     return rtf.remove(control);
 }
-
-} // namespace
 
 // A part of a letter closes with its greeting, which the signature follows: the frame's
 // closing lines in the document, the program's own in the other parts. The greeting is the

@@ -99,6 +99,10 @@ TemplateText::Reading templateReading(const LetterDef &letter);
 // folder). The build refuses the sources' templates with any.
 QStringList templateFaults(const QString &folder = kTemplateFolder);
 
+// What a word processor shows of RTF text: control words and their delimiting blank
+// dropped, the bullet as its character.
+QString visibleText(QString rtf);
+
 // The faults of a letter's part `part` ("screen", "preview" or "document"), read whole, as
 // `e`, after its closing greeting: a part without one, and every line standing between the
 // greeting (the part's first line that greets) and the signature, whatever its words, each

@@ -35,14 +35,6 @@ QString words(const QString &text) {
     return out.join(u' ');
 }
 
-// What a word processor shows of RTF text: control words and their delimiting blank
-// dropped, the bullet as its character.
-QString visible(QString rtf) {
-    static const QRegularExpression control(QStringLiteral("\\\\[a-z]+-?\\d* ?"));
-    rtf.replace(QStringLiteral("\\bullet"), QStringLiteral("\u2022"));
-    return rtf.remove(control);
-}
-
 // The segments of the document between the rule under the title and the signature: the
 // body and the salutation.
 QString documentBody(const LetterDef &letter) {
@@ -54,7 +46,7 @@ QString documentBody(const LetterDef &letter) {
     }
     QStringList body;
     for (qsizetype i = rule + 2; i <= segments.size() - 6; ++i)
-        body.append(visible(segments[i]));
+        body.append(visibleText(segments[i]));
     return body.join(u' ');
 }
 
@@ -154,7 +146,7 @@ void TestLetterWording::titleAgrees() {
     const LetterDef &letter = *find(key);
     const QStringList &segments = templateSegments(letter);
     const qsizetype rule = segments.indexOf(QStringLiteral("\\par \\b\\fs24 ") + QString(42, u'_'));
-    QCOMPARE(words(visible(segments.value(rule + 2))), words(letter.title));
+    QCOMPARE(words(visibleText(segments.value(rule + 2))), words(letter.title));
     QCOMPARE(words(letter.titleLines.join(u' ')), words(letter.title));
 }
 
