@@ -350,7 +350,7 @@ def main():
     finally:
         if reader:
             reader.close()
-            if args.keep_log:
+            if args.keep_log and os.path.exists(reader.log):
                 shutil.copy(reader.log, args.keep_log)
         shutil.rmtree(scratch, ignore_errors=True)
     seconds = time.monotonic() - began
@@ -363,6 +363,11 @@ def main():
             f.write(text)
     else:
         sys.stdout.write(text)
+    # Every stop silent is no finding about the program: the reader heard nothing of it.
+    stops = [stop for walk in walks for stop in walk["stops"]]
+    if stops and all("silent" in stop["faults"] for stop in stops):
+        sys.exit(f"tabwalk: the screen reader said nothing at any of the {len(stops)} stops: it is not "
+                 "listening to the program (its bus, or its settings), and the counts above mean nothing")
 
 
 if __name__ == "__main__":
