@@ -5,6 +5,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/list/figurelabel.h"
 #include "ui/listkeys.h"
+#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QGridLayout>
@@ -174,6 +175,7 @@ void ListSearchWindow::buildListStage() {
     layout->addLayout(bottom);
     connect(print, &QPushButton::clicked, this, &ListSearchWindow::printList);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    ToolKeys::giveKey(print, QStringLiteral("cmdStampa"));
 }
 
 void ListSearchWindow::setCallerKey(const QString &key) {
