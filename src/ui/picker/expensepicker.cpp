@@ -95,6 +95,7 @@ ExpensePicker::ExpensePicker(AppContext &context, QWidget *parent)
     connect(print, &QPushButton::clicked, this, &ExpensePicker::printList);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     ToolKeys::giveKey(print, QStringLiteral("cmdStampa"));
+    ToolKeys::giveKey(close);
 
     setFixedSize(620, 560);
     applyAccessibleNames(this);
