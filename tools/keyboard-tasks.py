@@ -9,7 +9,8 @@ invoice with an exempt row on its second page saved, an F24 printed, an RLI quad
 --program DIR  the folder with casalvo and its companion files (default build/bin); each task
                runs in a fresh copy of it
 --listen       runs a screen reader (Debian's orca, speech off) and prints what it says after
-               each step (orca runs once per user: another one running is waited for)
+               each step (orca runs once per user: another one running is waited for); a
+               task it says nothing in makes the run fail (exit status 1)
 --task NAME    only these tasks (receipt, tenant, letter, contract, duedate, invoice, f24, rli);
                also receipt-by-f6, a walk along a receipt's toolbar to listen to, and
                tenant-by-tab and duedate-by-tab, the way the Tab order gives without the keys
@@ -181,7 +182,11 @@ class Screen:
         self.scratch = tempfile.mkdtemp(prefix="casalvo-keys-")
         self.started = []
         # The reader brings its own screen and buses; without it, a bare screen.
-        self.reader = Reader(self.scratch, "1280x1024", 3600, say_waiting) if listen else None
+        try:
+            self.reader = Reader(self.scratch, "1280x1024", 3600, say_waiting) if listen else None
+        except BaseException:
+            shutil.rmtree(self.scratch, ignore_errors=True)
+            raise
         if self.reader:
             self.env = self.reader.env
             self.home = self.env["HOME"]
@@ -238,6 +243,8 @@ class Screen:
 
 
 def run(name, program, listen, shots):
+    """Does the task; returns whether it was finished and, listening, whether the reader said
+    anything at all."""
     steps, check = TASKS[name]
     screen = Screen(listen)
     folder = os.path.join(screen.scratch, "Casalvo")
@@ -293,7 +300,11 @@ def run(name, program, listen, shots):
             print(f"   {step}")
             for line in said:
                 print(f"      > {line}")
-    return done
+    heard = any(said for _, said in report)
+    if listen and not heard:
+        print(f"keyboard-tasks: the screen reader said nothing during {name}: it is not listening to the "
+              "program (its bus, or its settings)", file=sys.stderr, flush=True)
+    return done, heard
 
 
 def main():
@@ -310,8 +321,14 @@ def main():
             sys.exit(f"keyboard-tasks: {need} is missing (bash tools/deps.sh --tests)")
     if args.listen and not shutil.which("orca"):
         sys.exit("keyboard-tasks: --listen needs orca (apt-get install orca)")
-    finished = [run(t, os.path.abspath(args.program), args.listen, args.shots) for t in args.task]
-    print(f"{sum(finished)} of {len(finished)} tasks finished")
+    try:
+        results = [run(t, os.path.abspath(args.program), args.listen, args.shots) for t in args.task]
+    except RuntimeError as error:
+        sys.exit(f"keyboard-tasks: {error}")
+    print(f"{sum(done for done, _ in results)} of {len(results)} tasks finished")
+    if args.listen and not all(heard for _, heard in results):
+        sys.exit("keyboard-tasks: the screen reader was silent in "
+                 f"{sum(not heard for _, heard in results)} of {len(results)} tasks")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 """A real screen reader for the tools that listen to the program: Debian's orca, its speech
 off, on a virtual screen of its own (Xvfb) with its own session and accessibility buses and a
-home of its own for its settings. What it would say is read from its debug file as it grows,
-one utterance an item. orca runs once per user: while another reader of this user runs, the
+home of its own for its settings (every XDG folder of the caller's environment is replaced by
+one in that home, so that the user's own reader settings are neither read nor written). What
+it would say is read from its debug file as it grows, one utterance an item; a reader that
+writes none fails the start with a RuntimeError naming the file it should have written. orca runs once per user: while another reader of this user runs, the
 start waits (and says so through the caller's `waiting` function) and then tries again.
 Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca."""
 
@@ -49,8 +51,14 @@ class Reader:
         home, runtime = os.path.join(scratch, "home"), os.path.join(scratch, "run")
         os.makedirs(home)
         os.makedirs(runtime, mode=0o700)
+        # orca reads and writes its settings in $XDG_DATA_HOME/orca: left as the caller's, it
+        # would change the user's own reader and never read the customization below.
         self.env = dict(os.environ, DISPLAY=f":{number}", HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8",
-                        LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                        LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                        XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                        XDG_STATE_HOME=os.path.join(home, ".local", "state"))
         self.env.pop("QT_ACCESSIBILITY", None)
         self.start(["Xvfb", self.env["DISPLAY"], "-screen", "0", f"{size}x24", "-nolisten", "tcp"])
         for _ in range(200):
@@ -65,7 +73,7 @@ class Reader:
         # long after it has spoken: its customization file (in the scratch home) opens the log
         # a line at a time instead; a thread reads it as it grows.
         self.log = os.path.join(scratch, "orca.log")
-        settings = os.path.join(home, ".local", "share", "orca")
+        settings = os.path.join(self.env["XDG_DATA_HOME"], "orca")
         os.makedirs(settings)
         with open(os.path.join(settings, "orca-customizations.py"), "w") as f:
             f.write("import orca.debug as debug\n"
@@ -89,18 +97,28 @@ class Reader:
             self.processes.remove(self.orca)
             if time.monotonic() > deadline:
                 raise RuntimeError("the screen reader did not start")
+        # The log is opened by the customization: without it, nothing the reader says is heard.
+        for _ in range(600):
+            if os.path.exists(self.log) or not self.alive():
+                break
+            time.sleep(0.05)
+        if not os.path.exists(self.log):
+            raise RuntimeError(f"the screen reader {'ended' if not self.alive() else 'runs'} without writing "
+                               f"its log {self.log}: it did not read the settings written to {settings}")
         threading.Thread(target=self.keep, daemon=True).start()
         self.settle()
         self.take()
+        self.ready = self.taken
 
     def alive(self):
         return self.orca.poll() is None
 
+    def spoke(self):
+        """Whether the reader has said anything since it was ready."""
+        with self.lock:
+            return len(self.said) > self.ready
+
     def keep(self):
-        for _ in range(400):
-            if os.path.exists(self.log):
-                break
-            time.sleep(0.05)
         with open(self.log, "rb") as log:
             pending = b""
             while True:

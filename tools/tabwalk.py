@@ -15,7 +15,9 @@ stop, and summed per kind of window:
   silent   the reader says nothing but the key ("tab") or only a role ("filler");
   captions it says captions that belong to other fields, or a caption twice;
   choices  a drop-down's choice said twice.
-The report lists every such stop with the reader's own words. Needs Xvfb, xdotool,
+The report lists every such stop with the reader's own words. A name that is no window of
+the catalog, and a walk where the reader said nothing at any stop, end the walk with an error
+(exit status 1). Needs Xvfb, xdotool,
 dbus-daemon, at-spi2-core and orca. orca runs once per user: when one is running already,
 the walk waits for it to end (--wait-reader SECONDS, default 600) and then gives up.
 """
@@ -318,7 +320,7 @@ def main():
     scratch = tempfile.mkdtemp(prefix="casalvo-tabwalk-")
     reader = None
     began = time.monotonic()
-    walks = []
+    walks, unknown, catalog = [], [], ""
     try:
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
         reader = Reader(scratch, args.size, args.wait_reader)
@@ -329,7 +331,10 @@ def main():
             line = host.next()
             if line is None or line[0] == "END":
                 break
-            if line[0] == "WALK":
+            if line[0] == "UNKNOWN":
+                unknown.append(line[1])
+                catalog = line[2] if len(line) > 2 else ""
+            elif line[0] == "WALK":
                 walk = {"label": line[1], "class": line[2], "id": line[3], "dialog": line[4] == "dialog",
                         "title": line[5] if len(line) > 5 else "", "captions": []}
             elif line[0] == "CAPTION" and walk:
@@ -350,9 +355,15 @@ def main():
     finally:
         if reader:
             reader.close()
-            if args.keep_log:
+            if args.keep_log and os.path.exists(reader.log):
                 shutil.copy(reader.log, args.keep_log)
         shutil.rmtree(scratch, ignore_errors=True)
+    if unknown:
+        sys.exit(f"tabwalk: {', '.join(unknown)}: no such window in the program's catalog, nothing walked; "
+                 "a window that a button opens (help, a search, a numbering dialog...) is walked from the "
+                 f"window whose button opens it. The catalog's windows: {catalog}")
+    if not walks:
+        sys.exit("tabwalk: no window was walked (the host ended before showing one)")
     seconds = time.monotonic() - began
     text = report(walks, seconds)
     if args.json:
@@ -363,6 +374,11 @@ def main():
             f.write(text)
     else:
         sys.stdout.write(text)
+    # Every stop silent is no finding about the program: the reader heard nothing of it.
+    stops = [stop for walk in walks for stop in walk["stops"]]
+    if stops and all("silent" in stop["faults"] for stop in stops):
+        sys.exit(f"tabwalk: the screen reader said nothing at any of the {len(stops)} stops: it is not "
+                 "listening to the program (its bus, or its settings), and the counts above mean nothing")
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "ui/appcontext.h"
 #include "ui/exportflow.h"
 #include "ui/kit/shellwindowstyle.h"
+#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QFrame>
@@ -135,6 +136,7 @@ TfrmLocazioneInfo::TfrmLocazioneInfo(QWidget *owner) : QDialog(owner, ShellStyle
     QPushButton *close = button("btnChiudi", QStringLiteral("Chiudi"), this);
     close->setGeometry((509 - 110) / 2, 410, 110, 28);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    ToolKeys::giveKey(close);
     if (owner)
         ShellStyle::centreOnScreen(this);
 }

@@ -9,6 +9,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
 #include "ui/kit/shellwindowstyle.h"
+#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QCloseEvent>
@@ -74,6 +75,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(AppContext &context, QWidget *parent)
     setReturnOrder({m_old, m_new, m_confirm}, true);
     connect(m_ok, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    ToolKeys::giveKey(close);
 
     setTabOrder(m_old, m_new);
     setTabOrder(m_new, m_confirm);

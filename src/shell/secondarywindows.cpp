@@ -43,6 +43,7 @@ QPushButton *closeButton(QDialog *dialog, const QRect &geometry) {
     button->setCursor(Qt::PointingHandCursor);
     button->setDefault(true);
     QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+    ToolKeys::giveKey(button);
     return button;
 }
 

@@ -374,7 +374,13 @@ QStringList controlsNotToldApart(QWidget *root) {
             continue; // reported as unnamed
         if (onlyConnectingWords(name))
             faults << QStringLiteral("%1 is announced only as \"%2\"").arg(w->objectName(), name);
-        const QString said = (spokenGroups(w, root) << name).join(QStringLiteral(" > "));
+        const QStringList groups = spokenGroups(w, root);
+        for (const QString &group : groups) {
+            if (group.simplified().compare(name.simplified(), Qt::CaseInsensitive) == 0)
+                faults << QStringLiteral("%1 is announced as \"%2\" twice, by its group and by itself")
+                              .arg(w->objectName(), name);
+        }
+        const QString said = (QStringList(groups) << name).join(QStringLiteral(" > "));
         if (!heard.contains(said))
             order << said;
         heard[said] << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())

@@ -82,8 +82,10 @@ void nameByCaption(QLabel *caption, QWidget *control, const QString &spoken = {}
 QString spokenChoice(QWidget *dropDown);
 
 // What stops a blind user from telling the interactive controls under `root` apart: two
-// that are announced alike (the same groups and the same name), and a name made only of
-// connecting words ("al", "in data", "del"). One line a fault, naming the controls.
+// that are announced alike (the same groups and the same name), a name made only of
+// connecting words ("al", "in data", "del"), and a name its group says already (a group
+// "Inizia numerazione da:" around the field of that name: the caption heard twice). One
+// line a fault, naming the controls.
 QStringList controlsNotToldApart(QWidget *root);
 
 // The interactive controls under `root` (buttons, edits, drop-downs, lists and grids of

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -33,6 +34,72 @@ public:
             return QAccessible::Separator;
         return frame->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::Grouping;
     }
+};
+
+const char *const kTitleOf = "casalvoTitleOf"; // the field a group box's title is the caption of
+
+// A group box as the toolkit gives it (a group named by its title, which labels the controls
+// inside it; a check box where it is checkable), but for one whose title is the caption of
+// the one field it frames: only layout, as an unnamed frame, the caption heard once, as the
+// field's name. Named, it was said as the focus entered it, and then the field it labels.
+class GroupBoxAccessible : public QAccessibleWidget {
+public:
+    explicit GroupBoxAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+
+    QAccessible::Role role() const override {
+        if (titlesField())
+            return QAccessible::Client;
+        return box()->isCheckable() ? QAccessible::CheckBox : QAccessible::Grouping;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = box()->isCheckable();
+        state.checked = box()->isChecked();
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        if (titlesField())
+            return QString();
+        if (!box()->accessibleName().isEmpty())
+            return box()->accessibleName();
+        return box()->title().remove(u'&');
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && !titlesField() && !box()->title().isEmpty()) {
+            for (QObject *child : box()->children()) {
+                if (!child->isWidgetType() || static_cast<QWidget *>(child)->isWindow())
+                    continue;
+                if (QAccessibleInterface *control = QAccessible::queryAccessibleInterface(child))
+                    related.append({control, QAccessible::Labelled});
+            }
+        }
+        return related;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (box()->isCheckable())
+            names.prepend(toggleAction());
+        return names;
+    }
+
+    void doAction(const QString &name) override {
+        if (name == toggleAction() && box()->isCheckable())
+            box()->setChecked(!box()->isChecked());
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QGroupBox *box() const { return static_cast<QGroupBox *>(widget()); }
+    bool titlesField() const { return box()->property(kTitleOf).value<QPointer<QWidget>>() != nullptr; }
 };
 
 // A secret field (a password) tells a reader how many characters it holds, never which:
@@ -482,6 +549,7 @@ namespace ScreenReader {
 
 void install(std::function<void(QAccessibleEvent *)> tell) {
     installAccessibleInterface<QFrame, FrameAccessible>();
+    installAccessibleInterface<QGroupBox, GroupBoxAccessible>();
     installAccessibleInterface<QLabel, CaptionAccessible>();
     installAccessibleInterface<QLineEdit, LineEditAccessible>();
     installAccessibleInterface<QSpinBox, SpinBoxAccessible>();
@@ -493,6 +561,12 @@ void install(std::function<void(QAccessibleEvent *)> tell) {
 
 void tieCaption(QLabel *caption, QWidget *field) {
     caption->setProperty(kCaptionOf, QVariant::fromValue(QPointer<QWidget>(field)));
+}
+
+void tieTitle(QGroupBox *box, QWidget *field) {
+    box->setProperty(kTitleOf, QVariant::fromValue(QPointer<QWidget>(field)));
+    if (field->accessibleName().isEmpty())
+        field->setAccessibleName(box->title().remove(u'&').trimmed());
 }
 
 void paragraph(const QList<QLabel *> &lines) {

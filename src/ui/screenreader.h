@@ -23,7 +23,8 @@
 // words of their own, and reads every such caption of a named panel as the focus enters
 // it, before the field ("Nome e cognome Locatore: Via e numero civico: ..."). A field
 // named by a name of its own (where its caption alone would not tell it apart) keeps its
-// caption tied to it all the same (`tieCaption`).
+// caption tied to it all the same (`tieCaption`). A group box titled with the caption of
+// the one field it frames is only layout (`tieTitle`): it and the field were both said.
 //
 // And one thing it tells that nobody should hear: the characters typed into a secret field
 // (a password). Its events and its text carry masks, as many as the characters, so that a
@@ -33,6 +34,7 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -45,6 +47,12 @@ void install(std::function<void(QAccessibleEvent *)> tell = {});
 // and no longer on its own. Unlike a buddy, it does not become the name the field is
 // announced by, so a field named by a name of its own keeps it.
 void tieCaption(QLabel *caption, QWidget *field);
+
+// Tells a reader that the title of `box` is the caption of `field`, the one field the box
+// frames: the box is then only layout, and the title is heard once, as the field's name
+// (which the field takes, trimmed, when it has none of its own). A named group holding a
+// field of the same name was said twice as the focus entered the field.
+void tieTitle(QGroupBox *box, QWidget *field);
 
 // The field `caption` labels for a reader: its buddy, else the field it is tied to.
 QWidget *captionedField(const QLabel *caption);

@@ -106,10 +106,11 @@ const QList<Key> &table() {
         {QStringLiteral("Guida"),
          keys(Qt::Key_F1),
          {QStringLiteral("cmdGuida"), QStringLiteral("imgGuida"), QStringLiteral("icoGuida")}},
+        // A window's close button, "Esci" or "Chiudi" (the dialogs, lists and searches).
         {QStringLiteral("Esci"),
          keys(Qt::CTRL | Qt::Key_W),
          {QStringLiteral("cmdEsci"), QStringLiteral("imgEsci"), QStringLiteral("icoEsci"),
-          QStringLiteral("btnEsci")}},
+          QStringLiteral("btnEsci"), QStringLiteral("btnChiudi")}},
     };
     return keys_;
 }

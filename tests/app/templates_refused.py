@@ -9,9 +9,10 @@ includes it; an include naming what no file compiled in can be called, and a sha
 compiled in that no document includes any more, are refused the same way; so are a line a
 letter's readers would leave out (before its first #section, in a part of no name they read,
 an #include there too) and a line after a letter's closing greeting, found by its place
-whatever it says; a template renamed to another case is named as it is, missing and unused,
-and nothing else; the letters' window text, which is no Windows-1252 document, holds any
-character; the untouched templates, a blank line before the first part too, pass in silence.
+whatever it says, while a shared line saying "saluti" before the greeting is named itself; a
+template renamed to another case is named as it is, missing and unused, and nothing else; the
+letters' window text, which is no Windows-1252 document, holds any character; the untouched
+templates, a blank line before the first part too, pass in silence.
 
     templates_refused.py CHECKER SOURCE_DIR LIST...
 """
@@ -144,6 +145,25 @@ def shared_greeting_then_saluti(tree):
             + after_greeting(f"shared/screen-release-notice.txt, riga 5 (incluso da abitativo.txt, riga {line - 1})")]
 
 
+def saluti_before_greeting(tree, line_after=False):
+    # A note included before the letter's own greeting says "saluti": it is the note's line
+    # that is named, and what to do with it, not the greeting after it; a line after that
+    # greeting is still one.
+    write(tree, f"{LETTERS}/shared/nota.txt", "\\par Tanti saluti anche alla sua famiglia.\n")
+    visita = os.path.join(tree, LETTERS, "visita.txt")
+    greeting = line_of(visita, "\\par Con l'occasione, porgo cordiali saluti.")
+    insert(visita, greeting, "#include nota")
+    faults = [f"{LETTERS}/shared/nota.txt, riga 1 (incluso da visita.txt, riga {greeting}): una riga di un testo "
+              f"condiviso che dice \"saluti\" è presa per i saluti finali, che invece vengono dopo "
+              f"({LETTERS}/visita.txt, riga {greeting + 1}): un testo condiviso incluso prima dei saluti non deve "
+              "dire \"saluti\"; riformulare questa riga senza quella parola, o togliere l'#include che la porta qui"]
+    if line_after:
+        insert(visita, greeting + 2, "\\par Distinti.")
+        faults.append(f"{LETTERS}/visita.txt, riga {greeting + 2}: "
+                      + after_greeting(f"visita.txt, riga {greeting + 1}"))
+    return faults
+
+
 def greeting_then_own_line(tree):
     line = change(os.path.join(tree, LETTER), "Con l'occasione", "saluti.", "saluti.\nDistinti.") + 1
     return [f"{LETTER}, riga {line}: " + after_greeting(f"cedolare.txt, riga {line - 1}")]
@@ -236,6 +256,8 @@ CASES = [
     ("a shared line saying \"saluti\" after a letter's greeting", greeting_then_shared_saluti, True),
     ("a shared line after a greeting that a shared wording ends with", shared_greeting_then_saluti, True),
     ("a letter's own line after its greeting", greeting_then_own_line),
+    ("a shared note saying \"saluti\" before a letter's greeting", saluti_before_greeting, True),
+    ("the same, and a line after the greeting", lambda tree: saluti_before_greeting(tree, True), True),
     ("a letter's template renamed to another case", renamed_case, True),
 ]
 

@@ -24,7 +24,8 @@
 // accessibility bus (accessibility_bus.py): the keys of the toolbars leave every field its own
 // editing keys and press their buttons from any field, F6 walks a window's toolbar and picture
 // buttons and Esc comes back, F4 presses a field's own button, the page keys reach every item
-// row of an invoice and every quadro of the RLI, and a reader is told each button's key.
+// row of an invoice and every quadro of the RLI, the lists, searches and summaries print and
+// close by the same keys, and a reader is told each button's key.
 class TestKeyboard : public QObject {
     Q_OBJECT
 private slots:
@@ -49,6 +50,8 @@ private slots:
     void theCardsImportHasItsKey();
     void exportWindowAnswersTheTablesKeys();
     void summaryClosesWithCtrlWAfterVisualizza();
+    void listsPrintWithCtrlPAndCloseWithCtrlW_data();
+    void listsPrintWithCtrlPAndCloseWithCtrlW();
 
 private:
     // What the reader was told: the notices it says wherever the focus is, and the fields whose
@@ -670,6 +673,79 @@ void TestKeyboard::summaryClosesWithCtrlWAfterVisualizza() {
     };
     press(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
     QTRY_VERIFY(closed);
+}
+
+void TestKeyboard::listsPrintWithCtrlPAndCloseWithCtrlW_data() {
+    QTest::addColumn<QKeySequence>("opens");
+    QTest::addColumn<QString>("first"); // pressed before the keys: the stage or page they act in
+    QTest::addColumn<QString>("print");
+    QTest::addColumn<QString>("close");
+    const QKeySequence find(Qt::CTRL | Qt::Key_F);
+    QTest::newRow("search, criteria") << find << QString() << QString() << "btnAnnulla";
+    QTest::newRow("search, list") << find << "btnCerca"
+                                  << "btnStampa"
+                                  << "btnChiudi";
+    QTest::newRow("unpaid list") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F) << QString() << "btnStampa"
+                                 << "btnChiudi";
+    QTest::newRow("monthly summary") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M) << "btnVisualizza"
+                                     << "btnStampa"
+                                     << "btnEsci";
+}
+
+// A list's, a search's and a summary's "Stampa" answers Ctrl+P, their "Chiudi" (or "Esci")
+// Ctrl+W, each said with its key. A search has a "Chiudi" in each of its two stages: Ctrl+W
+// presses the one on screen, and closes the search alone, never the editor under it.
+void TestKeyboard::listsPrintWithCtrlPAndCloseWithCtrlW() {
+    QFETCH(QKeySequence, opens);
+    QFETCH(QString, first);
+    QFETCH(QString, print);
+    QFETCH(QString, close);
+    ProgramWindows p;
+    auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
+    bool closed = false;
+    p.t.dialogs.look = [&](QDialog &d) {
+        QVERIFY(bringUp(d));
+        if (!first.isEmpty())
+            d.findChild<QAbstractButton *>(first)->click();
+        const auto binding = [](QAbstractButton *b) {
+            return QAccessible::queryAccessibleInterface(b)->actionInterface()->keyBindingsForAction(
+                QAccessibleActionInterface::pressAction());
+        };
+        if (!print.isEmpty()) {
+            auto *b = d.findChild<QAbstractButton *>(print);
+            QVERIFY(b && b->isVisible());
+            QCOMPARE(binding(b), QStringList{QStringLiteral(";;<Control>p")});
+            QSignalSpy pressed(b, &QAbstractButton::clicked);
+            const qsizetype printed = p.t.shared.opened.size();
+            press(Qt::CTRL | Qt::Key_P);
+            QTRY_COMPARE(pressed.size(), 1);
+            QCOMPARE(p.t.shared.opened.size(), printed + 1);
+            QCOMPARE(p.t.shared.opened.last().window, QStringLiteral("listPrint"));
+            QVERIFY(d.isVisible());
+        }
+        QList<QSignalSpy *> closers;
+        QSignalSpy *shown = nullptr;
+        for (QAbstractButton *b : d.findChildren<QAbstractButton *>()) {
+            if (b->text() == u"Chiudi" || b->text() == u"Esci") {
+                closers << new QSignalSpy(b, &QAbstractButton::clicked);
+                if (b->objectName() == close && b->isVisible()) {
+                    shown = closers.last();
+                    QCOMPARE(binding(b), QStringList{QStringLiteral(";;<Control>w")});
+                }
+            }
+        }
+        QVERIFY(shown);
+        press(Qt::CTRL | Qt::Key_W);
+        QTRY_VERIFY(!d.isVisible());
+        for (QSignalSpy *spy : std::as_const(closers))
+            QCOMPARE(spy->size(), spy == shown ? 1 : 0);
+        qDeleteAll(closers);
+        closed = true;
+    };
+    press(opens[0]);
+    QTRY_VERIFY(closed);
+    QTest::qWait(200);
+    QVERIFY(e->isVisible());
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -1,4 +1,5 @@
 #include "support/programwalk.h"
+#include "ui/report/outputwindow.h"
 #include "ui/toolkeys.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,8 @@
 // Every window of the program, and every secondary window its buttons open, walked as
 // tst_accessiblenames walks them: every button a pointer can press must be within the
 // keyboard's reach (in the Tab order, by a key of its own, in the window's F6 ring, or by F4
-// from the field it acts for), no two buttons of a window may share a key, and a key must
+// from the field it acts for), a button the README's key table names by its caption must
+// have that key wherever it is, no two buttons of a window may share a key, and a key must
 // mean one action in every window.
 class TestKeyboardReach : public QObject {
     Q_OBJECT
@@ -25,6 +27,24 @@ namespace {
 
 bool tabReaches(const QWidget *w, const QWidget *window) {
     return w && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled();
+}
+
+// The buttons the README's key table names by their caption, with the key it gives them in
+// every window: a list's or a summary's print and close buttons were on screen and said
+// without the key their captions promise.
+QKeySequence promisedKey(const QAbstractButton *b, const QString &window) {
+    static const QHash<QString, QKeySequence> byCaption{
+        {QStringLiteral("Stampa"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {QStringLiteral("Stampa riepilogo"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {QStringLiteral("Stampa grafico"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {QStringLiteral("Chiudi"), QKeySequence(Qt::CTRL | Qt::Key_W)},
+    };
+    // The print window's "Stampa" answers the key that opened it (Return presses it), and the
+    // login's "Esci" ends the program, as the start window's "Esci dal programma": no key does.
+    if (qobject_cast<const OutputWindow *>(b->window()) || window == u"frmPassword")
+        return {};
+    return byCaption.value(b->text().remove(u'&').trimmed());
 }
 
 class Walk : public ProgramWalk {
@@ -66,6 +86,10 @@ private:
                 ++byTabAlone;
             if (!reached)
                 note(what + QStringLiteral(" cannot be reached from the keyboard"));
+            const QKeySequence promised = promisedKey(b, name);
+            if (!promised.isEmpty() && key != promised)
+                note(what +
+                     QStringLiteral(" has not the key %1 of the README's table").arg(promised.toString()));
             if (key.isEmpty())
                 continue;
             if (key != ToolKeys::keyOf(ToolKeys::keyedAs(b)))

@@ -16,6 +16,9 @@
 //                                                 description: what the control says after
 //                                                 its name, such as the key that acts for it)
 //   END                                           every window has been walked
+//   UNKNOWN  name  catalog                        a name asked for is no window of the
+//                                                 catalog (catalog: its names, blanks
+//                                                 between); nothing is walked
 //   ACTIVE  yes|no  focus                         the window is active again (asked for)
 // From the tool, on the standard input: a line "DONE" when the walk of the window is over;
 // "ACTIVATE" when the keys no longer reach it.
@@ -220,6 +223,22 @@ int main(int argc, char *argv[]) {
     Startup::WindowBuilder builder(t.context, catalog);
     // Only the windows named on the command line, when some are.
     QStringList names = app.arguments().mid(1);
+    // A name misspelt, or of a window that only a button opens, would walk nothing at all.
+    // The IBAN and card-number checks, which no window opens, are walked by name too.
+    const QStringList checks{QStringLiteral("frmIban"), QStringLiteral("frmCarta")};
+    QStringList known = catalog.names() + checks;
+    known.sort();
+    bool unknown = false;
+    for (const QString &name : std::as_const(names)) {
+        if (!known.contains(name)) {
+            say({QStringLiteral("UNKNOWN"), name, known.join(u' ')});
+            unknown = true;
+        }
+    }
+    if (unknown) {
+        say({QStringLiteral("END")});
+        return 2;
+    }
     if (names.isEmpty()) {
         names = Startup::creationOrder();
         for (const QString &name : catalog.names()) {

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QStyle>
@@ -15,8 +16,8 @@
 
 // What reaches a screen reader, on a screen where one listens (the toolkit tells nothing
 // otherwise): the order in which a field reports the focus and its cursor, a drop-down's
-// change with its new choice already readable, what a frame is announced as, and a figure
-// under a list reached by Tab and told again when it changes.
+// change with its new choice already readable, what a frame and a group box are announced
+// as, and a figure under a list reached by Tab and told again when it changes.
 class TestScreenReader : public QObject {
     Q_OBJECT
 private slots:
@@ -26,6 +27,7 @@ private slots:
     void aChoiceChangeIsToldWithTheNewChoice_data();
     void aChoiceChangeIsToldWithTheNewChoice();
     void framesAreGroupsOnlyWhenNamed();
+    void aGroupBoxTitlingItsFieldIsSaidOnce();
     void aFieldsTextIsOneRun();
     void aListIsEnteredOnItsLine();
     void aFigureIsAStopToldAgainWhenItChanges();
@@ -184,6 +186,40 @@ void TestScreenReader::framesAreGroupsOnlyWhenNamed() {
     QCOMPARE(QAccessible::queryAccessibleInterface(named)->role(), QAccessible::Grouping);
     QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Separator);
     QCOMPARE(spokenGroups(field, &window), QStringList{QStringLiteral("Locatore")});
+}
+
+// A group box is a named group, as the toolkit has it, but where its title is the caption of
+// the one field it frames: a reader said the title as the focus entered the box, and again
+// as the field's name ("Inizia numerazione da: panel.", "Inizia numerazione da: text.").
+void TestScreenReader::aGroupBoxTitlingItsFieldIsSaidOnce() {
+    QWidget window;
+    auto *group = new QGroupBox(QStringLiteral("Dati catastali"), &window);
+    // In a frame of its own: the toolkit names a field right inside a titled box by the title.
+    auto *sheet = new QLineEdit(new QFrame(group));
+    sheet->setAccessibleName(QStringLiteral("Foglio:"));
+    auto *caption = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), &window);
+    auto *start = new QLineEdit(caption);
+    start->setObjectName(QStringLiteral("txtInizio"));
+    start->setAccessibleName(QStringLiteral("Inizia numerazione da:"));
+    QCOMPARE(controlsNotToldApart(&window),
+             QStringList{QStringLiteral("txtInizio is announced as \"Inizia numerazione da:\" twice, by its "
+                                        "group and by itself")});
+
+    ScreenReader::tieTitle(caption, start);
+    QCOMPARE(QAccessible::queryAccessibleInterface(group)->role(), QAccessible::Grouping);
+    QCOMPARE(QAccessible::queryAccessibleInterface(group)->text(QAccessible::Name), group->title());
+    QCOMPARE(spokenGroups(sheet, &window), QStringList{group->title()});
+    QCOMPARE(QAccessible::queryAccessibleInterface(caption)->role(), QAccessible::Client);
+    QCOMPARE(QAccessible::queryAccessibleInterface(caption)->text(QAccessible::Name), QString());
+    QCOMPARE(spokenGroups(start, &window), QStringList{});
+    QCOMPARE(spokenName(start), QStringLiteral("Inizia numerazione da:"));
+    QCOMPARE(controlsNotToldApart(&window), QStringList{});
+
+    // A field without a name of its own takes the title's words.
+    auto *other = new QGroupBox(QStringLiteral(" &Anno: "), &window);
+    auto *year = new QLineEdit(other);
+    ScreenReader::tieTitle(other, year);
+    QCOMPARE(spokenName(year), QStringLiteral("Anno:"));
 }
 
 void TestScreenReader::aFieldsTextIsOneRun() {

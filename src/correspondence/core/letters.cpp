@@ -192,18 +192,36 @@ QString visibleText(QString rtf) {
 // closing lines in the document, the program's own in the other parts. The greeting is the
 // part's first line that greets; every line standing after it, before the signature, is
 // refused by its place, whatever its words (a shared line saying "saluti" too), named
-// where it was written.
+// where it was written. A shared wording's line that greets, with another greeting after
+// it, is named itself: blaming the greeting that follows would send whoever corrects the
+// wording to move a line they never touched.
 QStringList greetingFaults(const QString &key, const QString &part, const TemplateText::Expansion &e) {
     const bool document = part == u"document";
     const auto signature = [&](qsizetype i) {
         return document && e.origins.at(i).startsWith(QLatin1String("shared/frame-foot.txt,"));
     };
+    const auto greets = [&](qsizetype i) { return e.lines.at(i).contains(QLatin1String("saluti")); };
     qsizetype greeting = 0;
-    while (greeting < e.lines.size() && !e.lines.at(greeting).contains(QLatin1String("saluti")))
+    while (greeting < e.lines.size() && !greets(greeting))
         ++greeting;
     if (greeting == e.lines.size())
         return {key + QStringLiteral(".txt: nessuna riga di saluti finali nella parte ") + part};
     QStringList found;
+    if (e.origins.at(greeting).startsWith(QLatin1String("shared/"))) {
+        qsizetype next = greeting + 1;
+        while (next < e.lines.size() && (signature(next) || !greets(next)))
+            ++next;
+        if (next < e.lines.size()) {
+            found.append(
+                e.origins.at(greeting) +
+                QStringLiteral(": una riga di un testo condiviso che dice \"saluti\" è presa per i "
+                               "saluti finali, che invece vengono dopo (%1/%2): un testo condiviso "
+                               "incluso prima dei saluti non deve dire \"saluti\"; riformulare questa "
+                               "riga senza quella parola, o togliere l'#include che la porta qui")
+                    .arg(kTemplateSourceFolder, e.origins.at(next)));
+            greeting = next;
+        }
+    }
     for (qsizetype i = greeting + 1; i < e.lines.size(); ++i) {
         // A control word alone (a font back to normal) shows nothing after the greeting.
         if (signature(i) || (document ? visibleText(e.lines.at(i)) : e.lines.at(i)).trimmed().isEmpty())

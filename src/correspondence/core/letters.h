@@ -107,7 +107,10 @@ QString visibleText(QString rtf);
 // `e`, after its closing greeting: a part without one, and every line standing between the
 // greeting (the part's first line that greets) and the signature, whatever its words, each
 // named where it was written ("shared/nota.txt, riga 1 (incluso da cedolare.txt, riga 27):
-// una riga dopo i saluti finali ..."). templateFaults() has them all.
+// una riga dopo i saluti finali ..."); and a line of a shared wording taken for the greeting
+// with another greeting after it, named itself ("shared/nota.txt, riga 1 (incluso da
+// visita.txt, riga 29): una riga di un testo condiviso che dice "saluti" ..."), the
+// greeting then being the one after it. templateFaults() has them all.
 QStringList greetingFaults(const QString &key, const QString &part, const TemplateText::Expansion &e);
 
 using Lookup = std::function<QString(const QString &name)>;

@@ -4,6 +4,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/keyrules.h"
 #include "ui/svgpicture.h"
+#include "ui/toolkeys.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -100,6 +101,7 @@ CheckDialog::CheckDialog(AppContext &context, const Def &def, QWidget *parent)
         b->setMinimumSize(110, 32);
     connect(m_check, &QPushButton::clicked, this, &CheckDialog::btnControllaClick);
     connect(close, &QPushButton::clicked, this, &CheckDialog::btnChiudiClick);
+    ToolKeys::giveKey(close);
 
     auto *top = new QHBoxLayout;
     top->setSpacing(14);

@@ -5,6 +5,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/list/figurelabel.h"
 #include "ui/listkeys.h"
+#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QGridLayout>
@@ -121,6 +122,8 @@ void ListSearchWindow::buildCriteriaStage() {
     layout->addLayout(buttons);
 
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    // Each stage has its own "Chiudi"; the key answers only the one on screen.
+    ToolKeys::giveKey(close, QStringLiteral("btnChiudi"));
     // The wait line shows as the button goes down, so it is on screen while the search runs.
     connect(find, &QPushButton::pressed, m_wait, &QWidget::show);
     connect(find, &QPushButton::clicked, this, &ListSearchWindow::search);
@@ -174,6 +177,8 @@ void ListSearchWindow::buildListStage() {
     layout->addLayout(bottom);
     connect(print, &QPushButton::clicked, this, &ListSearchWindow::printList);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    ToolKeys::giveKey(print, QStringLiteral("cmdStampa"));
+    ToolKeys::giveKey(close);
 }
 
 void ListSearchWindow::setCallerKey(const QString &key) {

@@ -208,6 +208,7 @@ QWidget *TakingsChartWindow::buildChartPanel() {
     buttons->addStretch(1);
     for (QPushButton *b : {pieButton, barsButton, print, exit})
         buttons->addWidget(b);
+    ToolKeys::giveKey(print, QStringLiteral("cmdStampa"));
     ToolKeys::giveKey(exit);
     buttons->addStretch(1);
     layout->addLayout(buttons);

@@ -6,6 +6,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/listkeys.h"
 #include "ui/picker/listprint.h"
+#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QGuiApplication>
@@ -93,6 +94,8 @@ ExpensePicker::ExpensePicker(AppContext &context, QWidget *parent)
     ListKeys::install(m_list, [this](int) { pick(); });
     connect(print, &QPushButton::clicked, this, &ExpensePicker::printList);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    ToolKeys::giveKey(print, QStringLiteral("cmdStampa"));
+    ToolKeys::giveKey(close);
 
     setFixedSize(620, 560);
     applyAccessibleNames(this);

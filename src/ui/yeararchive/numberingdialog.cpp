@@ -72,7 +72,8 @@ NumberingDialog::NumberingDialog(AppContext &context, const YearArchive &archive
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() + 2);
     m_start->setFont(bold);
-    m_start->setAccessibleName(QStringLiteral("Inizia numerazione da:"));
+    // The box's title is the field's caption: said once, as the field's name.
+    ScreenReader::tieTitle(group, m_start);
     setDigitsOnly(m_start);
     groupLayout->addStretch(1);
     groupLayout->addWidget(m_start);
