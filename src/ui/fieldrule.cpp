@@ -333,6 +333,8 @@ void FieldRule::replace(QLineEdit *edit, int start, int end, QStringView text) {
     const int size = int(edit->text().size());
     start = qBound(0, start, size);
     end = qBound(start, end, size);
+    if (start == end && text.isEmpty())
+        return; // nothing taken away, nothing put in: the cursor stays where it is
     if (start < end) {
         edit->setSelection(start, end - start);
         sendKey(keysOf(edit), Qt::Key_Delete, QString());

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,7 @@
 
 // Every span of a field's text a screen reader may ask for, answered at once: a request
 // that never returns stops the whole program (a word asked at the end of "2026", as a reader
-// does on Ctrl+Left, did).
+// does on Ctrl+Left, did). Offsets outside the text, from either end, are clamped to it.
 namespace {
 
 // Ends the test run, naming the request, when a request has not returned in time.
@@ -89,6 +90,8 @@ private slots:
     }
     void everyRequestIsAnswered_data();
     void everyRequestIsAnswered();
+    void offsetsOutsideTheTextAreClamped_data();
+    void offsetsOutsideTheTextAreClamped();
 };
 
 void TestAccessibleText::everyRequestIsAnswered_data() {
@@ -182,6 +185,65 @@ void TestAccessibleText::everyRequestIsAnswered() {
             QCOMPARE(read, shown);
         }
     }
+}
+
+// Selections, the place of a character and scrolling take offsets from either end of the
+// text, however far outside it, and a reversed range selects nothing.
+void TestAccessibleText::offsetsOutsideTheTextAreClamped_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"one-line field", "spin box"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestAccessibleText::offsetsOutsideTheTextAreClamped() {
+    QFETCH(QString, kind);
+    QWidget window;
+    QWidget *widget = nullptr;
+    if (kind == u"one-line field") {
+        widget = new QLineEdit(QStringLiteral("Roma"), &window);
+    } else {
+        auto *year = new QSpinBox(&window);
+        year->setRange(0, 9999);
+        year->setValue(2026);
+        widget = year;
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleTextInterface *reader = text->textInterface();
+    const int length = reader->characterCount();
+    QCOMPARE(length, 4);
+    const struct {
+        int start;
+        int end;
+        int selectedStart; // -1: nothing selected
+        int selectedEnd;
+    } selections[] = {
+        {-1, INT_MAX, 0, 4}, {INT_MIN, 2, 0, 2},         {1, INT_MAX, 1, 4},
+        {3, 1, -1, -1},      {INT_MAX, INT_MIN, -1, -1},
+    };
+    for (const auto &asked : selections) {
+        const QString where = QStringLiteral("%1..%2").arg(asked.start).arg(asked.end);
+        reader->setSelection(0, asked.start, asked.end);
+        int start = -7, end = -7;
+        reader->selection(0, &start, &end);
+        if (asked.selectedStart < 0) {
+            QVERIFY2(reader->selectionCount() == 0, qPrintable(where));
+        } else {
+            QVERIFY2(reader->selectionCount() == 1 && start == asked.selectedStart &&
+                         end == asked.selectedEnd,
+                     qPrintable(QStringLiteral("%1: %2..%3").arg(where).arg(start).arg(end)));
+        }
+        reader->removeSelection(0);
+    }
+    for (const int outside : {INT_MIN, -1, length + 1, INT_MAX})
+        QVERIFY2(reader->characterRect(outside).isEmpty(), qPrintable(QString::number(outside)));
+    QVERIFY(!reader->characterRect(0).isEmpty());
+    reader->scrollToSubstring(INT_MIN, INT_MAX);
+    reader->setCursorPosition(INT_MAX);
+    QCOMPARE(reader->cursorPosition(), length);
+    reader->setCursorPosition(INT_MIN);
+    QCOMPARE(reader->cursorPosition(), 0);
 }
 
 QTEST_MAIN(TestAccessibleText)

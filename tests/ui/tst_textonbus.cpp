@@ -14,13 +14,18 @@
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <climits>
+#include <functional>
 
 // What an assistive tool's calls reach when they come through the platform's accessibility
 // bridge, as a dictation or braille program sends them on the accessibility bus: the
 // editable text's SetTextContents, InsertText, PasteText and DeleteText meet the field's
-// rule as typing does. Run on a screen with that bus (accessibility_bus.py).
+// rule as typing does; offsets outside the text are clamped and reversed ranges are empty.
+// Run on a screen with that bus (accessibility_bus.py).
 class TestTextOnBus : public QObject {
     Q_OBJECT
 private slots:
@@ -33,12 +38,14 @@ private slots:
     void aBreakOrTabComesInAsABlank();
     void anInsertionTakesOnlyTheCharactersSent_data();
     void anInsertionTakesOnlyTheCharactersSent();
+    void everyKindOfTextAnswersSoundly_data();
+    void everyKindOfTextAnswersSoundly();
     void boundedRangesAreAnsweredAtOnce();
 
 private:
     // A second connection to the bus, as another program's: the program answers it from
     // its own event loop, which the test keeps turning while it waits.
-    QVariantList call(QLineEdit *edit, const QString &method, const QVariantList &arguments,
+    QVariantList call(QWidget *text, const QString &method, const QVariantList &arguments,
                       const QString &interface = QStringLiteral("org.a11y.atspi.EditableText"));
     QString m_program; // the program's name on the bus
 };
@@ -82,6 +89,34 @@ QLineEdit *makeField(const QString &kind, QWidget *window) {
     return edit;
 }
 
+// A text of each kind the windows show, holding `held`, and how to read what it holds.
+struct ShownText {
+    QWidget *widget = nullptr; // the calls are made on it
+    std::function<QString()> holds;
+};
+
+ShownText makeText(const QString &kind, const QString &held, QWidget *window) {
+    auto *layout = new QVBoxLayout(window);
+    if (kind == u"one-line") {
+        auto *edit = new QLineEdit(held, window);
+        FieldRule::set(edit, {});
+        layout->addWidget(edit);
+        return {edit, [edit] { return edit->text(); }};
+    }
+    if (kind == u"spin box") {
+        auto *box = new QSpinBox(window);
+        box->setRange(0, 99999);
+        box->setValue(held.toInt());
+        layout->addWidget(box);
+        return {box, [box] { return box->text(); }};
+    }
+    auto *box = new DropDown(window); // a choice
+    box->addItems({QStringLiteral("Milano"), held});
+    box->setCurrentIndex(1);
+    layout->addWidget(box);
+    return {box, [box] { return box->currentText(); }};
+}
+
 } // namespace
 
 void TestTextOnBus::initTestCase() {
@@ -121,10 +156,10 @@ void TestTextOnBus::cleanupTestCase() {
     QDBusConnection::disconnectFromBus(kClient);
 }
 
-QVariantList TestTextOnBus::call(QLineEdit *edit, const QString &method, const QVariantList &arguments,
+QVariantList TestTextOnBus::call(QWidget *text, const QString &method, const QVariantList &arguments,
                                  const QString &interface) {
     const QString path = QStringLiteral("/org/a11y/atspi/accessible/%1")
-                             .arg(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(edit)));
+                             .arg(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(text)));
     QDBusMessage message = QDBusMessage::createMethodCall(m_program, path, interface, method);
     message.setArguments(arguments);
     QDBusPendingCall pending = client().asyncCall(message);
@@ -321,6 +356,87 @@ void TestTextOnBus::anInsertionTakesOnlyTheCharactersSent() {
     QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
              qPrintable(answer.value(0).toString()));
     QCOMPARE(edit->text(), left);
+}
+
+// Every call of the text and editable-text interfaces on the kinds of one-line text the
+// windows show: a field, a number box and a drop-down's choice. Offsets past either end are
+// clamped to the text, and a reversed range is empty: it copies, cuts and reads nothing.
+void TestTextOnBus::everyKindOfTextAnswersSoundly_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QString>("holds");  // what the text holds after the call
+    QTest::addColumn<QString>("copied"); // what the clipboard holds; null: nothing of the text
+    QTest::addColumn<QString>("read");   // GetText's answer
+    const QString via = QStringLiteral("Via Roma 10");
+    const QString none;
+    const auto row = [](const char *name, const QString &kind, const QString &held, const char *method,
+                        const QVariantList &arguments, const QString &holds,
+                        const QString &copied = QString(), const QString &read = QString()) {
+        QTest::newRow(name) << kind << held << QString::fromLatin1(method) << arguments << holds << copied
+                            << read;
+    };
+    const QString line = QStringLiteral("one-line");
+    row("one-line, copy reversed", line, via, "CopyText", {4, 2}, via);
+    row("one-line, cut reversed", line, via, "CutText", {4, 2}, via);
+    row("one-line, cut past both ends", line, via, "CutText", {-1, INT_MAX}, QString(""), via);
+    row("one-line, copy from past the end", line, via, "CopyText", {INT_MAX, -1}, via);
+    row("one-line, delete from before the start", line, via, "DeleteText", {-5, 4},
+        QStringLiteral("Roma 10"));
+    row("one-line, delete past the end", line, via, "DeleteText", {8, INT_MAX}, QStringLiteral("Via Roma"));
+    row("one-line, delete reversed", line, via, "DeleteText", {INT_MAX, INT_MIN}, via);
+    row("one-line, insert past the end", line, via, "InsertText", {INT_MAX, QStringLiteral("!"), 1},
+        QStringLiteral("Via Roma 10!"));
+    row("one-line, insert before the start", line, via, "InsertText", {INT_MIN, QStringLiteral("N."), 2},
+        QStringLiteral("N.Via Roma 10"));
+    row("one-line, read past both ends", line, via, "GetText", {INT_MIN, INT_MAX}, via, none, via);
+    row("one-line, read reversed", line, via, "GetText", {4, 2}, via, none, QString(""));
+    const QString spin = QStringLiteral("spin box");
+    const QString year = QStringLiteral("2026");
+    row("spin box, copy reversed", spin, year, "CopyText", {4, 2}, year);
+    row("spin box, cut past both ends", spin, year, "CutText", {-1, INT_MAX}, QString(""), year);
+    row("spin box, delete reversed", spin, year, "DeleteText", {3, 1}, year);
+    row("spin box, insert past the end", spin, year, "InsertText", {INT_MAX, QStringLiteral("5"), 1},
+        QStringLiteral("20265"));
+    row("spin box, read past both ends", spin, year, "GetText", {-1, INT_MAX}, year, none, year);
+    const QString choice = QStringLiteral("choice");
+    const QString roma = QStringLiteral("Roma");
+    row("choice, read past both ends", choice, roma, "GetText", {INT_MIN, INT_MAX}, roma, none, roma);
+    row("choice, cut copies and takes nothing", choice, roma, "CutText", {0, 4}, roma, roma);
+    row("choice, read reversed", choice, roma, "GetText", {3, 1}, roma, none, QString(""));
+}
+
+void TestTextOnBus::everyKindOfTextAnswersSoundly() {
+    QFETCH(QString, kind);
+    QFETCH(QString, held);
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QString, holds);
+    QFETCH(QString, copied);
+    QFETCH(QString, read);
+    QWidget window;
+    const ShownText text = makeText(kind, held, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("untouched"));
+    const bool reading = method == u"GetText";
+    const QVariantList answer =
+        call(text.widget, method, arguments,
+             reading ? QStringLiteral("org.a11y.atspi.Text") : QStringLiteral("org.a11y.atspi.EditableText"));
+    if (reading) {
+        QCOMPARE(answer, QVariantList{read});
+    } else {
+        QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
+                 qPrintable(answer.value(0).toString()));
+    }
+    QCOMPARE(text.holds(), holds);
+    if (copied.isNull())
+        QVERIFY2(clipboard->text().isEmpty() || clipboard->text() == u"untouched",
+                 qPrintable(clipboard->text()));
+    else
+        QCOMPARE(clipboard->text(), copied);
 }
 
 // A reader asking a field for the ranges of its text within a rectangle gets an answer at
