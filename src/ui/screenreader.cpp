@@ -183,7 +183,7 @@ public:
     // takes nothing away.
     void deleteText(int start, int end) override { FieldRule::replace(edit(), start, end, {}); }
     void insertText(int offset, const QString &text) override {
-        FieldRule::replace(edit(), offset, offset, AssistiveCalls::given(text));
+        FieldRule::replace(edit(), offset, offset, text);
     }
     void replaceText(int start, int end, const QString &text) override {
         FieldRule::replace(edit(), start, end, text);

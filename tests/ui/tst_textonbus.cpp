@@ -1,3 +1,4 @@
+#include "ui/accessiblefactory.h"
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
@@ -5,6 +6,7 @@
 #include "ui/screenreader.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -38,6 +40,8 @@ private slots:
     void aBreakOrTabComesInAsABlank();
     void anInsertionTakesOnlyTheCharactersSent_data();
     void anInsertionTakesOnlyTheCharactersSent();
+    void aLengthPastTheTextIsCutBeforeTheBridgeMakesIt_data();
+    void aLengthPastTheTextIsCutBeforeTheBridgeMakesIt();
     void everyKindOfTextAnswersSoundly_data();
     void everyKindOfTextAnswersSoundly();
     void boundedRangesAreAnsweredAtOnce();
@@ -48,6 +52,14 @@ private:
     QVariantList call(QWidget *text, const QString &method, const QVariantList &arguments,
                       const QString &interface = QStringLiteral("org.a11y.atspi.EditableText"));
     QString m_program; // the program's name on the bus
+};
+
+// A text that keeps the length of every text it is handed to insert, and takes none.
+class InsertionRecorder : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    QList<qsizetype> handed;
 };
 
 namespace {
@@ -88,6 +100,41 @@ QLineEdit *makeField(const QString &kind, QWidget *window) {
     }
     return edit;
 }
+
+class InsertionRecorderAccessible : public QAccessibleWidget,
+                                    public QAccessibleTextInterface,
+                                    public QAccessibleEditableTextInterface {
+public:
+    explicit InsertionRecorderAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    void insertText(int, const QString &text) override {
+        static_cast<InsertionRecorder *>(widget())->handed << text.size();
+    }
+    void deleteText(int, int) override {}
+    void replaceText(int, int, const QString &) override {}
+    QString text(int, int) const override { return QString(); }
+    int characterCount() const override { return 0; }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *start, int *end) const override {
+        *start = *end = offset;
+        return QString();
+    }
+};
 
 // A text of each kind the windows show, holding `held`, and how to read what it holds.
 struct ShownText {
@@ -356,6 +403,37 @@ void TestTextOnBus::anInsertionTakesOnlyTheCharactersSent() {
     QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
              qPrintable(answer.value(0).toString()));
     QCOMPARE(edit->text(), left);
+}
+
+// What the bridge makes of an insertion's length, it makes before anything else: it stretched
+// the text to it, and 2147483647 had the program allocate gigabytes and stop answering. The
+// text handed to the field is the text sent, however long the length; the lengths here are
+// big enough to show it and small enough not to stop the tests if it comes back.
+void TestTextOnBus::aLengthPastTheTextIsCutBeforeTheBridgeMakesIt_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<qsizetype>("handed");
+    QTest::newRow("the text's own") << 5 << qsizetype(5);
+    QTest::newRow("one past") << 6 << qsizetype(5);
+    QTest::newRow("sixteen million") << (1 << 24) << qsizetype(5);
+    QTest::newRow("shorter") << 2 << qsizetype(2);
+    QTest::newRow("negative") << -3 << qsizetype(0);
+}
+
+void TestTextOnBus::aLengthPastTheTextIsCutBeforeTheBridgeMakesIt() {
+    QFETCH(int, length);
+    QFETCH(qsizetype, handed);
+    installAccessibleInterface<InsertionRecorder, InsertionRecorderAccessible>();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *recorder = new InsertionRecorder(&window);
+    layout->addWidget(recorder);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QVariantList answer =
+        call(recorder, QStringLiteral("InsertText"), {0, QStringLiteral("Rossi"), length});
+    QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
+             qPrintable(answer.value(0).toString()));
+    QCOMPARE(recorder->handed, QList<qsizetype>{handed});
 }
 
 // Every call of the text and editable-text interfaces on the kinds of one-line text the
