@@ -1,5 +1,6 @@
 #include "ui/assistivecalls.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -24,6 +25,14 @@ void rewrite(const QDBusMessage &call, const QVariantList &arguments) {
     const_cast<QDBusMessage &>(call).setArguments(arguments);
 }
 
+// The object a call is made on, as the bridge finds it: by the number at the end of its path.
+QAccessibleInterface *target(const QDBusMessage &call) {
+    const QString path = call.path();
+    bool ok = false;
+    const QAccessible::Id id = path.mid(path.lastIndexOf(u'/') + 1).toUInt(&ok);
+    return ok ? QAccessible::accessibleInterface(id) : nullptr;
+}
+
 void boundInsertion(const QDBusMessage &call) {
     QVariantList arguments = call.arguments();
     if (arguments.size() != 3)
@@ -34,6 +43,18 @@ void boundInsertion(const QDBusMessage &call) {
         return;
     arguments[2] = int(qBound<qint64>(0, length, sent));
     rewrite(call, arguments);
+}
+
+void copyNothingOfASecret(const QDBusMessage &call, bool cut) {
+    const QVariantList arguments = call.arguments();
+    QAccessibleInterface *field = target(call);
+    if (arguments.size() != 2 || !field || !field->state().passwordEdit)
+        return;
+    if (cut) {
+        if (QAccessibleEditableTextInterface *editable = field->editableTextInterface())
+            editable->deleteText(arguments.at(0).toInt(), arguments.at(1).toInt());
+    }
+    rewrite(call, {0, 0});
 }
 
 void seen(const QDBusMessage &call) {
@@ -60,6 +81,8 @@ void arrived(const QDBusMessage &call) {
     if (call.interface() == u"org.a11y.atspi.EditableText") {
         if (call.member() == u"InsertText")
             boundInsertion(call);
+        else if (call.member() == u"CopyText" || call.member() == u"CutText")
+            copyNothingOfASecret(call, call.member() == u"CutText");
     } else if (call.interface() == u"org.a11y.atspi.Text" && call.member() == u"GetBoundedRanges") {
         QDBusConnection(kBridge).send(call.createErrorReply(
             QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),

@@ -11,6 +11,10 @@ class QDBusMessage;
 //    2147483647 had it allocate gigabytes and stop answering for good. The length is bounded
 //    to the text in the call itself, before the bridge reads it, so that an insertion costs
 //    what the text sent costs, whatever length comes with it;
+//  - a copy or a cut (CopyText, CutText) puts on the clipboard the text the field reads as,
+//    which for a secret field (a password) is its masks, and a paste then put masks into the
+//    password. Nothing of a secret is copied: its range is emptied in the call, and a cut
+//    takes the range away here, as Ctrl+X does in a password field;
 //  - a request for the ranges of text within a rectangle (Text.GetBoundedRanges) was never
 //    answered, the bridge's answer being of a type it cannot send: a reader waited for it
 //    until its own timeout. It is refused at once here.

@@ -26,8 +26,8 @@
 // What an assistive tool's calls reach when they come through the platform's accessibility
 // bridge, as a dictation or braille program sends them on the accessibility bus: the
 // editable text's SetTextContents, InsertText, PasteText and DeleteText meet the field's
-// rule as typing does; offsets outside the text are clamped and reversed ranges are empty.
-// Run on a screen with that bus (accessibility_bus.py).
+// rule as typing does; offsets outside the text are clamped and reversed ranges are empty;
+// nothing is copied from a secret. Run on a screen with that bus (accessibility_bus.py).
 class TestTextOnBus : public QObject {
     Q_OBJECT
 private slots:
@@ -144,8 +144,10 @@ struct ShownText {
 
 ShownText makeText(const QString &kind, const QString &held, QWidget *window) {
     auto *layout = new QVBoxLayout(window);
-    if (kind == u"one-line") {
+    if (kind == u"one-line" || kind == u"secret") {
         auto *edit = new QLineEdit(held, window);
+        if (kind == u"secret")
+            edit->setEchoMode(QLineEdit::Password);
         FieldRule::set(edit, {});
         layout->addWidget(edit);
         return {edit, [edit] { return edit->text(); }};
@@ -437,8 +439,10 @@ void TestTextOnBus::aLengthPastTheTextIsCutBeforeTheBridgeMakesIt() {
 }
 
 // Every call of the text and editable-text interfaces on the kinds of one-line text the
-// windows show: a field, a number box and a drop-down's choice. Offsets past either end are
-// clamped to the text, and a reversed range is empty: it copies, cuts and reads nothing.
+// windows show: a field, a password, a number box and a drop-down's choice. Offsets past
+// either end are clamped to the text, and a reversed range is empty: it copies, cuts and
+// reads nothing. Nothing is copied from a password (the cut still takes its range away, as
+// Ctrl+X does there).
 void TestTextOnBus::everyKindOfTextAnswersSoundly_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("held");
@@ -470,6 +474,13 @@ void TestTextOnBus::everyKindOfTextAnswersSoundly_data() {
         QStringLiteral("N.Via Roma 10"));
     row("one-line, read past both ends", line, via, "GetText", {INT_MIN, INT_MAX}, via, none, via);
     row("one-line, read reversed", line, via, "GetText", {4, 2}, via, none, QString(""));
+    const QString secret = QStringLiteral("secret");
+    const QString word = QStringLiteral("segreto1");
+    row("secret, copy", secret, word, "CopyText", {0, 8}, word);
+    row("secret, copy past both ends", secret, word, "CopyText", {-1, INT_MAX}, word);
+    row("secret, cut", secret, word, "CutText", {0, 4}, QStringLiteral("eto1"));
+    row("secret, cut reversed", secret, word, "CutText", {4, 0}, word);
+    row("secret, paste", secret, word, "PasteText", {8}, QStringLiteral("segreto1untouched"));
     const QString spin = QStringLiteral("spin box");
     const QString year = QStringLiteral("2026");
     row("spin box, copy reversed", spin, year, "CopyText", {4, 2}, year);
