@@ -4,6 +4,7 @@
 #include "ui/accessibletext.h"
 #include "ui/assistivecalls.h"
 #include "ui/fieldrule.h"
+#include "ui/textboxaccessible.h"
 #include "ui/toolkeys.h"
 
 #include <QAccessible>
@@ -496,6 +497,7 @@ void install(std::function<void(QAccessibleEvent *)> tell) {
     installAccessibleInterface<QLabel, CaptionAccessible>();
     installAccessibleInterface<QLineEdit, LineEditAccessible>();
     installAccessibleInterface<QSpinBox, SpinBoxAccessible>();
+    TextBoxAccessible::install();
     ToolKeys::installAccessible();
     AssistiveCalls::install();
     reader() = tell ? std::move(tell) : tellBridge;

@@ -16,6 +16,7 @@
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -26,8 +27,9 @@
 // What an assistive tool's calls reach when they come through the platform's accessibility
 // bridge, as a dictation or braille program sends them on the accessibility bus: the
 // editable text's SetTextContents, InsertText, PasteText and DeleteText meet the field's
-// rule as typing does; offsets outside the text are clamped and reversed ranges are empty;
-// nothing is copied from a secret. Run on a screen with that bus (accessibility_bus.py).
+// rule as typing does; a read-only text takes none of them; offsets and lengths outside the
+// text are clamped and reversed ranges are empty; nothing is copied from a secret. Run on a
+// screen with that bus (accessibility_bus.py).
 class TestTextOnBus : public QObject {
     Q_OBJECT
 private slots:
@@ -159,11 +161,18 @@ ShownText makeText(const QString &kind, const QString &held, QWidget *window) {
         layout->addWidget(box);
         return {box, [box] { return box->text(); }};
     }
-    auto *box = new DropDown(window); // a choice
-    box->addItems({QStringLiteral("Milano"), held});
-    box->setCurrentIndex(1);
+    if (kind == u"choice") {
+        auto *box = new DropDown(window);
+        box->addItems({QStringLiteral("Milano"), held});
+        box->setCurrentIndex(1);
+        layout->addWidget(box);
+        return {box, [box] { return box->currentText(); }};
+    }
+    // The help window's text, read-only, or one a user may edit.
+    auto *box = new QPlainTextEdit(held, window);
+    box->setReadOnly(kind == u"help text");
     layout->addWidget(box);
-    return {box, [box] { return box->currentText(); }};
+    return {box, [box] { return box->toPlainText(); }};
 }
 
 } // namespace
@@ -438,11 +447,11 @@ void TestTextOnBus::aLengthPastTheTextIsCutBeforeTheBridgeMakesIt() {
     QCOMPARE(recorder->handed, QList<qsizetype>{handed});
 }
 
-// Every call of the text and editable-text interfaces on the kinds of one-line text the
-// windows show: a field, a password, a number box and a drop-down's choice. Offsets past
-// either end are clamped to the text, and a reversed range is empty: it copies, cuts and
-// reads nothing. Nothing is copied from a password (the cut still takes its range away, as
-// Ctrl+X does there).
+// Every call of the text and editable-text interfaces on every kind of text the windows show:
+// a one-line field, a password, a number box, a drop-down's choice, the help window's
+// read-only text and a text of several lines a user may edit. Offsets past either end are
+// clamped to the text, a reversed range is empty, a read-only text takes no edit, and nothing
+// is copied from a password (the cut still takes its range away, as Ctrl+X does there).
 void TestTextOnBus::everyKindOfTextAnswersSoundly_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("held");
@@ -452,6 +461,7 @@ void TestTextOnBus::everyKindOfTextAnswersSoundly_data() {
     QTest::addColumn<QString>("copied"); // what the clipboard holds; null: nothing of the text
     QTest::addColumn<QString>("read");   // GetText's answer
     const QString via = QStringLiteral("Via Roma 10");
+    const QString help = QStringLiteral("Casalvo 2.0\nGuida");
     const QString none;
     const auto row = [](const char *name, const QString &kind, const QString &held, const char *method,
                         const QVariantList &arguments, const QString &holds,
@@ -494,6 +504,29 @@ void TestTextOnBus::everyKindOfTextAnswersSoundly_data() {
     row("choice, read past both ends", choice, roma, "GetText", {INT_MIN, INT_MAX}, roma, none, roma);
     row("choice, cut copies and takes nothing", choice, roma, "CutText", {0, 4}, roma, roma);
     row("choice, read reversed", choice, roma, "GetText", {3, 1}, roma, none, QString(""));
+    const QString reader = QStringLiteral("help text");
+    row("help text, insert", reader, help, "InsertText", {0, QStringLiteral("ABC"), 3}, help);
+    row("help text, insert past its length", reader, help, "InsertText", {0, QStringLiteral("ABC"), 40},
+        help);
+    row("help text, delete", reader, help, "DeleteText", {0, 5}, help);
+    row("help text, set", reader, help, "SetTextContents", {QStringLiteral("X")}, help);
+    row("help text, paste", reader, help, "PasteText", {0}, help);
+    row("help text, cut copies and takes nothing", reader, help, "CutText", {0, 7}, help,
+        QStringLiteral("Casalvo"));
+    row("help text, copy reversed", reader, help, "CopyText", {4, 2}, help);
+    row("help text, copy past both ends", reader, help, "CopyText", {-1, INT_MAX}, help, help);
+    row("help text, read past the end", reader, help, "GetText", {8, INT_MAX}, help, none,
+        QStringLiteral("2.0\nGuida"));
+    row("help text, read reversed", reader, help, "GetText", {4, 2}, help, none, QString(""));
+    const QString box = QStringLiteral("text box");
+    row("text box, insert past the end", box, help, "InsertText", {INT_MAX, QStringLiteral("!"), 1},
+        help + u'!');
+    row("text box, delete from before the start", box, help, "DeleteText", {-5, 8},
+        QStringLiteral("2.0\nGuida"));
+    row("text box, cut reversed", box, help, "CutText", {4, 2}, help);
+    row("text box, set", box, help, "SetTextContents", {QStringLiteral("Uno\nDue")},
+        QStringLiteral("Uno\nDue"));
+    row("text box, paste", box, help, "PasteText", {INT_MAX}, help + QStringLiteral("untouched"));
 }
 
 void TestTextOnBus::everyKindOfTextAnswersSoundly() {
