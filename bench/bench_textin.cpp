@@ -8,7 +8,19 @@
 //
 // The fields have no width limit beyond the toolkit's own, like a letter's free text. The
 // argument is the text's length in characters; the time should grow in proportion to it.
+//
+// And what costs what a field keeps, however much it is sent:
+//
+//   setYearBox:   an assistive tool setting the calendar's year box (a number box, typed key by
+//                 key) to "20a27" followed by nines, 10,000 to 1,000,000 characters: it keeps 2027;
+//   setYearField: the same into the scheduler's year field (four digits);
+//   insertPastTheText: an insertion of "Rossi" whose length is the argument, up to 2147483647,
+//                 as the accessibility bus brings it: seen by the program's hook, then stretched to
+//                 its length by the platform's bridge and handed to a one-line field. The time
+//                 should not grow with the length.
 #include "accessibilityclient.h"
+#include "ui/assistivecalls.h"
+#include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
 #include "ui/keyrules.h"
 #include "ui/screenreader.h"
@@ -16,10 +28,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDBusMessage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,11 +97,80 @@ void pasteTrimmed(benchmark::State &state) {
     run(state, true, true);
 }
 
+QString yearAndNines(int length) {
+    QString text = QStringLiteral("20a27");
+    text.append(QString(std::max(0, length - int(text.size())), u'9'));
+    return text;
+}
+
+void setYear(benchmark::State &state, QWidget *box, QLineEdit *edit) {
+    const QString text = yearAndNines(int(state.range(0)));
+    box->show();
+    QApplication::processEvents();
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(box);
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit->setText(QStringLiteral("2026"));
+        state.ResumeTiming();
+        // As the platform's bridge hands over SetTextContents.
+        field->editableTextInterface()->replaceText(0, field->textInterface()->characterCount(), text);
+        if (edit->text() != u"2027") {
+            state.SkipWithError("the year is not 2027");
+            break;
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void setYearBox(benchmark::State &state) {
+    QSpinBox box; // as the calendar's
+    box.setRange(1, 9999);
+    setYear(state, &box, box.findChild<QLineEdit *>());
+}
+
+void setYearField(benchmark::State &state) {
+    QLineEdit year; // as the scheduler's
+    year.setMaxLength(4);
+    setDigitsOnly(&year);
+    setYear(state, &year, &year);
+}
+
+void insertPastTheText(benchmark::State &state) {
+    QLineEdit edit;
+    FieldRule::set(&edit, {});
+    edit.show();
+    QApplication::processEvents();
+    QAccessibleEditableTextInterface *field =
+        QAccessible::queryAccessibleInterface(&edit)->editableTextInterface();
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit.clear();
+        state.ResumeTiming();
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral(":1.1"), QStringLiteral("/org/a11y/atspi/accessible/1"),
+            QStringLiteral("org.a11y.atspi.EditableText"), QStringLiteral("InsertText"));
+        call.setArguments({0, QStringLiteral("Rossi"), int(state.range(0))});
+        AssistiveCalls::arrived(call);
+        // What the platform's bridge then does with the call.
+        const QVariantList arguments = call.arguments();
+        QString stretched = arguments.at(1).toString();
+        stretched.resize(arguments.at(2).toInt());
+        field->insertText(arguments.at(0).toInt(), stretched);
+        if (edit.text() != u"Rossi") {
+            state.SkipWithError("the field does not hold the text sent");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(paste)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(7000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(setText)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(7000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(pasteTrimmed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(setYearBox)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(setYearField)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(insertPastTheText)->Arg(5)->Arg(1000000)->Arg(2147483647)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -84,4 +84,16 @@ QString span(const QString &text, int offset, QAccessible::TextBoundaryType boun
     return text.mid(*start, *end - *start);
 }
 
+Range range(int length, int start, int end) {
+    Range r;
+    r.start = std::clamp(start, 0, length);
+    r.end = std::clamp(end, r.start, length);
+    return r;
+}
+
+QString slice(const QString &text, int start, int end) {
+    const Range r = range(int(text.size()), start, end);
+    return text.mid(r.start, r.end - r.start);
+}
+
 } // namespace AccessibleText

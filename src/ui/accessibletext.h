@@ -17,4 +17,16 @@ enum class Span { At, Before, After };
 QString span(const QString &text, int offset, QAccessible::TextBoundaryType boundary, Span which, int *start,
              int *end);
 
+// The range between two offsets a tool gives, in a text of `length` characters: each offset
+// clamped to the text (with no overflow, whatever the numbers), and a reversed range empty,
+// at its start.
+struct Range {
+    int start = 0;
+    int end = 0;
+};
+Range range(int length, int start, int end);
+
+// The characters of `text` in that range.
+QString slice(const QString &text, int start, int end);
+
 } // namespace AccessibleText

@@ -27,7 +27,7 @@ public:
     }
 
     // The choice as read-only text, with no cursor and no selection of its own.
-    QString text(int start, int end) const override { return choice().mid(start, end - start); }
+    QString text(int start, int end) const override { return AccessibleText::slice(choice(), start, end); }
     int characterCount() const override { return int(choice().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -49,18 +50,29 @@ bool typesChar(char32_t c) {
     return category == QChar::Other_Format || QChar::isPrint(c) || category == QChar::Other_PrivateUse;
 }
 
-// A line break (CR, LF or CR LF) or a tab that comes in with a text is a blank: the
-// words on either side stay apart, as they were where the text was copied from.
-QString breaksAsBlanks(QStringView text) {
-    QString out;
-    out.reserve(text.size());
+// Hands `key` each character that typing `text` one key per character would type, in
+// order, until it returns false: a line break (CR, LF or CR LF) or a tab that comes in with
+// a text is a blank, so that the words on either side stay apart, as they were where the
+// text was copied from; a character no key types (a control character) is none. Nothing is
+// copied: a long text costs only the characters looked at before `key` stops.
+template <typename Key> void forEachKey(QStringView text, Key key) {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+        char32_t c = text[i].unicode();
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             continue; // one break: its LF makes the blank
-        out += c == u'\r' || c == u'\n' || c == u'\t' ? QChar(u' ') : c;
+        if (c == u'\r' || c == u'\n' || c == u'\t') {
+            c = u' ';
+        } else if (QChar::isSurrogate(c)) {
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                ++i;
+            } else {
+                c = QChar::ReplacementCharacter; // half a pair, as the text's own conversion reads it
+            }
+        }
+        if (typesChar(c) && !key(c))
+            return;
     }
-    return out;
 }
 
 // A character key's code is its capital, as the keyboard's is.
@@ -118,9 +130,7 @@ Typed typedInto(const QLineEdit *edit, const FieldRule *rule, QStringView incomi
     const auto size = [&] { return before.size() + selected.size() + after.size() - from; };
 
     Typed typed;
-    for (const char32_t c : breaksAsBlanks(incoming).toUcs4()) {
-        if (!typesChar(c))
-            continue;
+    forEachKey(incoming, [&](char32_t c) {
         if (!typed.first)
             typed.first = c;
         bool in = false;
@@ -134,9 +144,7 @@ Typed typedInto(const QLineEdit *edit, const FieldRule *rule, QStringView incomi
             before += put;
             in = !put.isEmpty();
         }
-        if (tidy == FieldRule::Tidy::None)
-            continue;
-        if (!isTidy) {
+        if (tidy != FieldRule::Tidy::None && !isTidy) {
             // The first release tidies what the field held as well.
             const QString whole = before + selected + after.mid(from);
             const QString clean = tidied(whole, tidy);
@@ -150,7 +158,7 @@ Typed typedInto(const QLineEdit *edit, const FieldRule *rule, QStringView incomi
                 from = 0;
             }
             isTidy = true;
-        } else if (in && c == u' ') {
+        } else if (tidy != FieldRule::Tidy::None && in && c == u' ') {
             // A blank at either end goes. At the start, the cursor stays at 1: after the
             // first character of what followed.
             const bool atStart = before.size() == 1;
@@ -163,7 +171,9 @@ Typed typedInto(const QLineEdit *edit, const FieldRule *rule, QStringView incomi
         } else if (in && tidy == FieldRule::Tidy::TrimUpper && c >= u'a' && c <= u'z') {
             before.back() = QChar(char16_t(c - 32));
         }
-    }
+        // A tidy field that is full takes no further key, and no key release changes it.
+        return !(isTidy && selected.isEmpty() && size() >= room);
+    });
     typed.cursor = int(before.size() + (cursorAfterSelection ? selected.size() : 0));
     typed.text = before + selected + after.mid(from);
     return typed;
@@ -245,8 +255,8 @@ void FieldRule::type(QLineEdit *edit, QStringView text, bool newStep) {
     if (edit->isReadOnly() || !edit->isEnabled())
         return;
     // A field that checks each key's text by more than its rule (a number box's range, a
-    // mask) or completes it as it is typed is typed into key by key: its few characters
-    // cost nothing.
+    // mask) or completes it as it is typed is typed into key by key, pressing only the keys
+    // that can still change it: it costs what it keeps, whatever it is sent.
     if (edit->validator() || !edit->inputMask().isEmpty() || edit->completer()) {
         typeKeyByKey(edit, text);
         return;
@@ -318,12 +328,44 @@ void FieldRule::sendAtOnce(QLineEdit *edit, char32_t first, const QString &text)
 void FieldRule::typeKeyByKey(QLineEdit *edit, QStringView text) {
     QPointer<QLineEdit> alive(edit);
     QWidget *keys = keysOf(edit);
-    for (const char32_t c : breaksAsBlanks(text).toUcs4()) {
+    // What a key can change. A key that left it as it was is refused again as long as it
+    // stays so, and is not pressed again; nothing is pressed once the field is full. So a
+    // text costs the keys that leave something in the field, and a few refused ones each
+    // time, not one key for every character sent (a million characters set into a number
+    // box pressed a million keys, for four digits).
+    struct State {
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+        bool operator==(const State &) const = default;
+    };
+    const auto now = [edit] {
+        return State{edit->text(), edit->cursorPosition(), edit->selectionStart(), edit->selectionLength()};
+    };
+    const auto full = [edit] {
+        return edit->inputMask().isEmpty() && !edit->hasSelectedText() &&
+               edit->text().size() >= edit->maxLength();
+    };
+    State state = now();
+    QSet<char32_t> refused;
+    forEachKey(text, [&](char32_t c) {
         if (!alive || edit->isReadOnly() || !edit->isEnabled())
-            return;
-        if (typesChar(c))
-            sendKey(keys, keyCode(c), QString::fromUcs4(&c, 1));
-    }
+            return false;
+        if (refused.contains(c))
+            return true;
+        sendKey(keys, keyCode(c), QString::fromUcs4(&c, 1));
+        if (!alive)
+            return false;
+        State after = now();
+        if (after == state) {
+            refused.insert(c);
+        } else {
+            state = std::move(after);
+            refused.clear();
+        }
+        return !full();
+    });
 }
 
 void FieldRule::replace(QLineEdit *edit, int start, int end, QStringView text) {
@@ -333,6 +375,8 @@ void FieldRule::replace(QLineEdit *edit, int start, int end, QStringView text) {
     const int size = int(edit->text().size());
     start = qBound(0, start, size);
     end = qBound(start, end, size);
+    if (start == end && text.isEmpty())
+        return; // nothing taken away, nothing put in: the cursor stays where it is
     if (start < end) {
         edit->setSelection(start, end - start);
         sendKey(keysOf(edit), Qt::Key_Delete, QString());

@@ -4,6 +4,7 @@
 #include "ui/accessibletext.h"
 #include "ui/assistivecalls.h"
 #include "ui/fieldrule.h"
+#include "ui/textboxaccessible.h"
 #include "ui/toolkeys.h"
 
 #include <QAccessible>
@@ -21,6 +22,8 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -176,7 +179,7 @@ public:
     }
 
     // Text: of a secret, only as many masks as it has characters.
-    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    QString text(int start, int end) const override { return AccessibleText::slice(shown(), start, end); }
     int characterCount() const override { return int(shown().size()); }
     QString attributes(int offset, int *start, int *end) const override {
         const int count = characterCount();
@@ -200,7 +203,9 @@ public:
                                     end);
     }
     int cursorPosition() const override { return edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    void setCursorPosition(int position) override {
+        edit()->setCursorPosition(std::clamp(position, 0, int(edit()->text().size())));
+    }
     int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
     void selection(int index, int *start, int *end) const override {
         *start = *end = 0;
@@ -214,9 +219,14 @@ public:
         if (index == 0)
             edit()->deselect();
     }
-    void setSelection(int, int start, int end) override { edit()->setSelection(start, end - start); }
+    void setSelection(int, int start, int end) override {
+        const AccessibleText::Range range = AccessibleText::range(int(edit()->text().size()), start, end);
+        edit()->setSelection(range.start, range.end - range.start);
+    }
     QRect characterRect(int offset) const override {
         const QString shown = edit()->displayText();
+        if (offset < 0 || offset > shown.size())
+            return QRect();
         const QFontMetrics metrics(edit()->font());
         const QRect cursor = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const int from = metrics.horizontalAdvance(shown.left(offset)) -
@@ -230,16 +240,18 @@ public:
         return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
     }
     void scrollToSubstring(int start, int end) override {
-        edit()->setCursorPosition(end);
-        edit()->setCursorPosition(start);
+        const AccessibleText::Range range = AccessibleText::range(int(edit()->text().size()), start, end);
+        edit()->setCursorPosition(range.end);
+        edit()->setCursorPosition(range.start);
     }
 
     // Text an assistive tool gives (dictation, braille, voice control) is typed, so it
     // meets the field's rule and its window's keys as typing would; the old text goes as
-    // the Delete key would take it.
+    // the Delete key would take it. Offsets are clamped to the text, and a reversed range
+    // takes nothing away.
     void deleteText(int start, int end) override { FieldRule::replace(edit(), start, end, {}); }
     void insertText(int offset, const QString &text) override {
-        FieldRule::replace(edit(), offset, offset, AssistiveCalls::given(text));
+        FieldRule::replace(edit(), offset, offset, text);
     }
     void replaceText(int start, int end, const QString &text) override {
         FieldRule::replace(edit(), start, end, text);
@@ -553,6 +565,7 @@ void install(std::function<void(QAccessibleEvent *)> tell) {
     installAccessibleInterface<QLabel, CaptionAccessible>();
     installAccessibleInterface<QLineEdit, LineEditAccessible>();
     installAccessibleInterface<QSpinBox, SpinBoxAccessible>();
+    TextBoxAccessible::install();
     ToolKeys::installAccessible();
     AssistiveCalls::install();
     reader() = tell ? std::move(tell) : tellBridge;

@@ -3,11 +3,13 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +18,8 @@
 
 // Every span of a field's text a screen reader may ask for, answered at once: a request
 // that never returns stops the whole program (a word asked at the end of "2026", as a reader
-// does on Ctrl+Left, did).
+// does on Ctrl+Left, did). A text of several lines (the help window's) is read by the lines it
+// shows. Offsets outside the text, from either end, are clamped to it.
 namespace {
 
 // Ends the test run, naming the request, when a request has not returned in time.
@@ -89,6 +92,9 @@ private slots:
     }
     void everyRequestIsAnswered_data();
     void everyRequestIsAnswered();
+    void aTextBoxIsReadByTheLinesItShows();
+    void offsetsOutsideTheTextAreClamped_data();
+    void offsetsOutsideTheTextAreClamped();
 };
 
 void TestAccessibleText::everyRequestIsAnswered_data() {
@@ -101,6 +107,7 @@ void TestAccessibleText::everyRequestIsAnswered_data() {
     QTest::newRow("accents and signs") << QStringLiteral("Città € 1.250,00 l'anno");
     QTest::newRow("beyond one unit") << QStringLiteral("a\U0001F600b");
     QTest::newRow("full width") << QString(100, u'W');
+    QTest::newRow("several lines") << QStringLiteral("Guida.\n\nUna riga, poi\nl'altra.\n");
 }
 
 void TestAccessibleText::everyRequestIsAnswered() {
@@ -115,19 +122,23 @@ void TestAccessibleText::everyRequestIsAnswered() {
     auto *copies = new QSpinBox(&window);
     copies->setRange(0, 9);
     copies->setSpecialValueText(text);
+    auto *help = new QPlainTextEdit(text, &window);
+    help->setReadOnly(true);
     field->setText(text);
     province->lineEdit()->setText(text);
 
-    // The copies prompt's spin box shows the text only where it can (never empty).
+    // The copies prompt's spin box shows the text only where it can (never empty); the
+    // one-line texts hold no line break.
     struct Asked {
         const char *kind;
         QWidget *widget;
         QString text;
     };
-    const QList<Asked> fields{{"one-line field", field, text},
-                              {"drop-down edit", province->lineEdit(), text},
-                              {"drop-down", month, text},
-                              {"spin box", copies, copies->text()}};
+    QList<Asked> fields{{"text box", help, text}};
+    if (!text.contains(u'\n'))
+        fields << Asked{"one-line field", field, text} << Asked{"drop-down edit", province->lineEdit(), text}
+               << Asked{"drop-down", month, text} << Asked{"spin box", copies, copies->text()};
+    window.show();
     const QList<QAccessible::TextBoundaryType> boundaries{
         QAccessible::CharBoundary, QAccessible::WordBoundary,      QAccessible::SentenceBoundary,
         QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
@@ -182,6 +193,101 @@ void TestAccessibleText::everyRequestIsAnswered() {
             QCOMPARE(read, shown);
         }
     }
+}
+
+// A paragraph wrapped over several lines is as many lines, each read from its first character
+// to the first of the next, as a reader moving line by line expects; a paragraph is read up to
+// the next one, with the break that ends it.
+void TestAccessibleText::aTextBoxIsReadByTheLinesItShows() {
+    QPlainTextEdit help;
+    help.setReadOnly(true);
+    help.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    help.resize(160, 300);
+    const QString first =
+        QStringLiteral("Casalvo 2.0 archivia gli immobili dei Locatori e ne emette le ricevute.");
+    const QString text = first + QStringLiteral("\nFine.");
+    help.setPlainText(text);
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(&help)->textInterface();
+    QStringList lines;
+    QList<int> tops;
+    int start = 0, end = 0;
+    for (int at = 0; at < text.size(); at = end) {
+        lines << reader->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, at);
+        tops << reader->characterRect(start).top();
+    }
+    QCOMPARE(lines.join(QString()), text);
+    QVERIFY2(lines.size() > 2, qPrintable(lines.join(u'|'))); // the first paragraph is wrapped
+    QVERIFY(std::is_sorted(tops.cbegin(), tops.cend()) && tops.first() < tops.last());
+    QCOMPARE(lines.last(), QStringLiteral("Fine."));
+    QCOMPARE(reader->textAtOffset(5, QAccessible::ParagraphBoundary, &start, &end), first + u'\n');
+    QCOMPARE(reader->textAfterOffset(5, QAccessible::ParagraphBoundary, &start, &end),
+             QStringLiteral("Fine."));
+    QCOMPARE(reader->textBeforeOffset(int(text.size()), QAccessible::LineBoundary, &start, &end),
+             lines.at(lines.size() - 2));
+}
+
+// Selections, the place of a character and scrolling take offsets from either end of the
+// text, however far outside it, and a reversed range selects nothing.
+void TestAccessibleText::offsetsOutsideTheTextAreClamped_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"one-line field", "spin box", "text box"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestAccessibleText::offsetsOutsideTheTextAreClamped() {
+    QFETCH(QString, kind);
+    QWidget window;
+    QWidget *widget = nullptr;
+    if (kind == u"one-line field") {
+        widget = new QLineEdit(QStringLiteral("Roma"), &window);
+    } else if (kind == u"spin box") {
+        auto *year = new QSpinBox(&window);
+        year->setRange(0, 9999);
+        year->setValue(2026);
+        widget = year;
+    } else {
+        widget = new QPlainTextEdit(QStringLiteral("Ro\nm"), &window);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleTextInterface *reader = text->textInterface();
+    const int length = reader->characterCount();
+    QCOMPARE(length, 4);
+    const struct {
+        int start;
+        int end;
+        int selectedStart; // -1: nothing selected
+        int selectedEnd;
+    } selections[] = {
+        {-1, INT_MAX, 0, 4}, {INT_MIN, 2, 0, 2},         {1, INT_MAX, 1, 4},
+        {3, 1, -1, -1},      {INT_MAX, INT_MIN, -1, -1},
+    };
+    for (const auto &asked : selections) {
+        const QString where = QStringLiteral("%1..%2").arg(asked.start).arg(asked.end);
+        reader->setSelection(0, asked.start, asked.end);
+        int start = -7, end = -7;
+        reader->selection(0, &start, &end);
+        if (asked.selectedStart < 0) {
+            QVERIFY2(reader->selectionCount() == 0, qPrintable(where));
+        } else {
+            QVERIFY2(reader->selectionCount() == 1 && start == asked.selectedStart &&
+                         end == asked.selectedEnd,
+                     qPrintable(QStringLiteral("%1: %2..%3").arg(where).arg(start).arg(end)));
+        }
+        reader->removeSelection(0);
+    }
+    for (const int outside : {INT_MIN, -1, length + 1, INT_MAX})
+        QVERIFY2(reader->characterRect(outside).isEmpty(), qPrintable(QString::number(outside)));
+    QVERIFY(!reader->characterRect(0).isEmpty());
+    reader->scrollToSubstring(INT_MIN, INT_MAX);
+    reader->setCursorPosition(INT_MAX);
+    QCOMPARE(reader->cursorPosition(), length);
+    reader->setCursorPosition(INT_MIN);
+    QCOMPARE(reader->cursorPosition(), 0);
 }
 
 QTEST_MAIN(TestAccessibleText)

@@ -3,11 +3,13 @@
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
+#include "ui/keyrules.h"
 #include "ui/screenreader.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -26,6 +28,8 @@ private slots:
     void aSecretTakesTextAndStaysSecret();
     void eachWayInIsOneStepOfUndo_data();
     void eachWayInIsOneStepOfUndo();
+    void aLongTextCostsWhatTheBoxKeeps_data();
+    void aLongTextCostsWhatTheBoxKeeps();
 };
 
 namespace {
@@ -371,6 +375,78 @@ void TestFieldRule::eachWayInIsOneStepOfUndo() {
     }
     if (selected > 0)
         QCOMPARE(edit->selectedText(), typed.right(selected));
+}
+
+// A box that checks each key by more than a rule (a number box's range) or completes what is
+// typed from its list is typed into key by key; a long text set into it by an assistive tool
+// costs the keys that leave something in it, not one for every character it is sent: the
+// calendar's year box took a million keys, and half a minute, for four digits.
+void TestFieldRule::aLongTextCostsWhatTheBoxKeeps_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("left");
+    const int sent = 100000;
+    const auto longer = [sent](const QString &head, const QString &tail) {
+        QString text = head;
+        while (text.size() < sent)
+            text += tail;
+        return text;
+    };
+    QTest::newRow("year box, digits past its range")
+        << "year box" << longer(QStringLiteral("20a27"), QStringLiteral("9")) << "2027";
+    QTest::newRow("year box, letters and digits")
+        << "year box" << longer(QStringLiteral("1"), QStringLiteral("x9y8")) << "1989";
+    QTest::newRow("drop-down completing from its list")
+        << "drop-down" << longer(QStringLiteral("r"), QStringLiteral("mq")) << "RM";
+}
+
+void TestFieldRule::aLongTextCostsWhatTheBoxKeeps() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, left);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QLineEdit *edit = nullptr;
+    QWidget *target = nullptr; // what the assistive tool sets
+    if (kind == u"year box") {
+        // As the calendar's year: a number box of the calendar's years.
+        auto *year = new QSpinBox(&window);
+        year->setRange(1, 9999);
+        year->setValue(2026);
+        layout->addWidget(year);
+        edit = year->findChild<QLineEdit *>();
+        target = year;
+    } else {
+        // A province, completed from its list as it is typed and upper-cased.
+        auto *province = new DropDown(&window);
+        province->setEditable(true);
+        province->addItems({QStringLiteral("AG"), QStringLiteral("RM")});
+        province->setCurrentIndex(-1);
+        layout->addWidget(province);
+        edit = province->lineEdit();
+        edit->setMaxLength(2);
+        KeyRules::trimUpperOnRelease(edit);
+        QVERIFY(edit->completer());
+        target = edit;
+    }
+    window.show();
+    int keys = 0;
+    struct Count : QObject {
+        int *keys;
+        explicit Count(int *k) : keys(k) {}
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent *>(event)->text().isEmpty())
+                ++*keys;
+            return false;
+        }
+    } count(&keys);
+    FieldRule::keysOf(edit)->installEventFilter(&count);
+    // As the bridge hands over SetTextContents.
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(target);
+    field->editableTextInterface()->replaceText(0, field->textInterface()->characterCount(), text);
+    QCOMPARE(edit->text(), left);
+    // The keys that leave a character, and a few refused ones: not 100,000.
+    QVERIFY2(keys < 100, qPrintable(QStringLiteral("%1 keys pressed").arg(keys)));
 }
 
 QTEST_MAIN(TestFieldRule)

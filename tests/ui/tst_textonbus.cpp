@@ -1,3 +1,4 @@
+#include "ui/accessiblefactory.h"
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
@@ -5,6 +6,7 @@
 #include "ui/screenreader.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -14,13 +16,20 @@
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <climits>
+#include <functional>
 
 // What an assistive tool's calls reach when they come through the platform's accessibility
 // bridge, as a dictation or braille program sends them on the accessibility bus: the
 // editable text's SetTextContents, InsertText, PasteText and DeleteText meet the field's
-// rule as typing does. Run on a screen with that bus (accessibility_bus.py).
+// rule as typing does; a read-only text takes none of them; offsets and lengths outside the
+// text are clamped and reversed ranges are empty; nothing is copied from a secret. Run on a
+// screen with that bus (accessibility_bus.py).
 class TestTextOnBus : public QObject {
     Q_OBJECT
 private slots:
@@ -33,14 +42,26 @@ private slots:
     void aBreakOrTabComesInAsABlank();
     void anInsertionTakesOnlyTheCharactersSent_data();
     void anInsertionTakesOnlyTheCharactersSent();
+    void aLengthPastTheTextIsCutBeforeTheBridgeMakesIt_data();
+    void aLengthPastTheTextIsCutBeforeTheBridgeMakesIt();
+    void everyKindOfTextAnswersSoundly_data();
+    void everyKindOfTextAnswersSoundly();
     void boundedRangesAreAnsweredAtOnce();
 
 private:
     // A second connection to the bus, as another program's: the program answers it from
     // its own event loop, which the test keeps turning while it waits.
-    QVariantList call(QLineEdit *edit, const QString &method, const QVariantList &arguments,
+    QVariantList call(QWidget *text, const QString &method, const QVariantList &arguments,
                       const QString &interface = QStringLiteral("org.a11y.atspi.EditableText"));
     QString m_program; // the program's name on the bus
+};
+
+// A text that keeps the length of every text it is handed to insert, and takes none.
+class InsertionRecorder : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    QList<qsizetype> handed;
 };
 
 namespace {
@@ -82,6 +103,78 @@ QLineEdit *makeField(const QString &kind, QWidget *window) {
     return edit;
 }
 
+class InsertionRecorderAccessible : public QAccessibleWidget,
+                                    public QAccessibleTextInterface,
+                                    public QAccessibleEditableTextInterface {
+public:
+    explicit InsertionRecorderAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    void insertText(int, const QString &text) override {
+        static_cast<InsertionRecorder *>(widget())->handed << text.size();
+    }
+    void deleteText(int, int) override {}
+    void replaceText(int, int, const QString &) override {}
+    QString text(int, int) const override { return QString(); }
+    int characterCount() const override { return 0; }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *start, int *end) const override {
+        *start = *end = offset;
+        return QString();
+    }
+};
+
+// A text of each kind the windows show, holding `held`, and how to read what it holds.
+struct ShownText {
+    QWidget *widget = nullptr; // the calls are made on it
+    std::function<QString()> holds;
+};
+
+ShownText makeText(const QString &kind, const QString &held, QWidget *window) {
+    auto *layout = new QVBoxLayout(window);
+    if (kind == u"one-line" || kind == u"secret") {
+        auto *edit = new QLineEdit(held, window);
+        if (kind == u"secret")
+            edit->setEchoMode(QLineEdit::Password);
+        FieldRule::set(edit, {});
+        layout->addWidget(edit);
+        return {edit, [edit] { return edit->text(); }};
+    }
+    if (kind == u"spin box") {
+        auto *box = new QSpinBox(window);
+        box->setRange(0, 99999);
+        box->setValue(held.toInt());
+        layout->addWidget(box);
+        return {box, [box] { return box->text(); }};
+    }
+    if (kind == u"choice") {
+        auto *box = new DropDown(window);
+        box->addItems({QStringLiteral("Milano"), held});
+        box->setCurrentIndex(1);
+        layout->addWidget(box);
+        return {box, [box] { return box->currentText(); }};
+    }
+    // The help window's text, read-only, or one a user may edit.
+    auto *box = new QPlainTextEdit(held, window);
+    box->setReadOnly(kind == u"help text");
+    layout->addWidget(box);
+    return {box, [box] { return box->toPlainText(); }};
+}
+
 } // namespace
 
 void TestTextOnBus::initTestCase() {
@@ -121,10 +214,10 @@ void TestTextOnBus::cleanupTestCase() {
     QDBusConnection::disconnectFromBus(kClient);
 }
 
-QVariantList TestTextOnBus::call(QLineEdit *edit, const QString &method, const QVariantList &arguments,
+QVariantList TestTextOnBus::call(QWidget *text, const QString &method, const QVariantList &arguments,
                                  const QString &interface) {
     const QString path = QStringLiteral("/org/a11y/atspi/accessible/%1")
-                             .arg(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(edit)));
+                             .arg(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(text)));
     QDBusMessage message = QDBusMessage::createMethodCall(m_program, path, interface, method);
     message.setArguments(arguments);
     QDBusPendingCall pending = client().asyncCall(message);
@@ -321,6 +414,151 @@ void TestTextOnBus::anInsertionTakesOnlyTheCharactersSent() {
     QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
              qPrintable(answer.value(0).toString()));
     QCOMPARE(edit->text(), left);
+}
+
+// What the bridge makes of an insertion's length, it makes before anything else: it stretched
+// the text to it, and 2147483647 had the program allocate gigabytes and stop answering. The
+// text handed to the field is the text sent, however long the length; the lengths here are
+// big enough to show it and small enough not to stop the tests if it comes back.
+void TestTextOnBus::aLengthPastTheTextIsCutBeforeTheBridgeMakesIt_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<qsizetype>("handed");
+    QTest::newRow("the text's own") << 5 << qsizetype(5);
+    QTest::newRow("one past") << 6 << qsizetype(5);
+    QTest::newRow("sixteen million") << (1 << 24) << qsizetype(5);
+    QTest::newRow("shorter") << 2 << qsizetype(2);
+    QTest::newRow("negative") << -3 << qsizetype(0);
+}
+
+void TestTextOnBus::aLengthPastTheTextIsCutBeforeTheBridgeMakesIt() {
+    QFETCH(int, length);
+    QFETCH(qsizetype, handed);
+    installAccessibleInterface<InsertionRecorder, InsertionRecorderAccessible>();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *recorder = new InsertionRecorder(&window);
+    layout->addWidget(recorder);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QVariantList answer =
+        call(recorder, QStringLiteral("InsertText"), {0, QStringLiteral("Rossi"), length});
+    QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
+             qPrintable(answer.value(0).toString()));
+    QCOMPARE(recorder->handed, QList<qsizetype>{handed});
+}
+
+// Every call of the text and editable-text interfaces on every kind of text the windows show:
+// a one-line field, a password, a number box, a drop-down's choice, the help window's
+// read-only text and a text of several lines a user may edit. Offsets past either end are
+// clamped to the text, a reversed range is empty, a read-only text takes no edit, and nothing
+// is copied from a password (the cut still takes its range away, as Ctrl+X does there).
+void TestTextOnBus::everyKindOfTextAnswersSoundly_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QString>("holds");  // what the text holds after the call
+    QTest::addColumn<QString>("copied"); // what the clipboard holds; null: nothing of the text
+    QTest::addColumn<QString>("read");   // GetText's answer
+    const QString via = QStringLiteral("Via Roma 10");
+    const QString help = QStringLiteral("Casalvo 2.0\nGuida");
+    const QString none;
+    const auto row = [](const char *name, const QString &kind, const QString &held, const char *method,
+                        const QVariantList &arguments, const QString &holds,
+                        const QString &copied = QString(), const QString &read = QString()) {
+        QTest::newRow(name) << kind << held << QString::fromLatin1(method) << arguments << holds << copied
+                            << read;
+    };
+    const QString line = QStringLiteral("one-line");
+    row("one-line, copy reversed", line, via, "CopyText", {4, 2}, via);
+    row("one-line, cut reversed", line, via, "CutText", {4, 2}, via);
+    row("one-line, cut past both ends", line, via, "CutText", {-1, INT_MAX}, QString(""), via);
+    row("one-line, copy from past the end", line, via, "CopyText", {INT_MAX, -1}, via);
+    row("one-line, delete from before the start", line, via, "DeleteText", {-5, 4},
+        QStringLiteral("Roma 10"));
+    row("one-line, delete past the end", line, via, "DeleteText", {8, INT_MAX}, QStringLiteral("Via Roma"));
+    row("one-line, delete reversed", line, via, "DeleteText", {INT_MAX, INT_MIN}, via);
+    row("one-line, insert past the end", line, via, "InsertText", {INT_MAX, QStringLiteral("!"), 1},
+        QStringLiteral("Via Roma 10!"));
+    row("one-line, insert before the start", line, via, "InsertText", {INT_MIN, QStringLiteral("N."), 2},
+        QStringLiteral("N.Via Roma 10"));
+    row("one-line, read past both ends", line, via, "GetText", {INT_MIN, INT_MAX}, via, none, via);
+    row("one-line, read reversed", line, via, "GetText", {4, 2}, via, none, QString(""));
+    const QString secret = QStringLiteral("secret");
+    const QString word = QStringLiteral("segreto1");
+    row("secret, copy", secret, word, "CopyText", {0, 8}, word);
+    row("secret, copy past both ends", secret, word, "CopyText", {-1, INT_MAX}, word);
+    row("secret, cut", secret, word, "CutText", {0, 4}, QStringLiteral("eto1"));
+    row("secret, cut reversed", secret, word, "CutText", {4, 0}, word);
+    row("secret, paste", secret, word, "PasteText", {8}, QStringLiteral("segreto1untouched"));
+    const QString spin = QStringLiteral("spin box");
+    const QString year = QStringLiteral("2026");
+    row("spin box, copy reversed", spin, year, "CopyText", {4, 2}, year);
+    row("spin box, cut past both ends", spin, year, "CutText", {-1, INT_MAX}, QString(""), year);
+    row("spin box, delete reversed", spin, year, "DeleteText", {3, 1}, year);
+    row("spin box, insert past the end", spin, year, "InsertText", {INT_MAX, QStringLiteral("5"), 1},
+        QStringLiteral("20265"));
+    row("spin box, read past both ends", spin, year, "GetText", {-1, INT_MAX}, year, none, year);
+    const QString choice = QStringLiteral("choice");
+    const QString roma = QStringLiteral("Roma");
+    row("choice, read past both ends", choice, roma, "GetText", {INT_MIN, INT_MAX}, roma, none, roma);
+    row("choice, cut copies and takes nothing", choice, roma, "CutText", {0, 4}, roma, roma);
+    row("choice, read reversed", choice, roma, "GetText", {3, 1}, roma, none, QString(""));
+    const QString reader = QStringLiteral("help text");
+    row("help text, insert", reader, help, "InsertText", {0, QStringLiteral("ABC"), 3}, help);
+    row("help text, insert past its length", reader, help, "InsertText", {0, QStringLiteral("ABC"), 40},
+        help);
+    row("help text, delete", reader, help, "DeleteText", {0, 5}, help);
+    row("help text, set", reader, help, "SetTextContents", {QStringLiteral("X")}, help);
+    row("help text, paste", reader, help, "PasteText", {0}, help);
+    row("help text, cut copies and takes nothing", reader, help, "CutText", {0, 7}, help,
+        QStringLiteral("Casalvo"));
+    row("help text, copy reversed", reader, help, "CopyText", {4, 2}, help);
+    row("help text, copy past both ends", reader, help, "CopyText", {-1, INT_MAX}, help, help);
+    row("help text, read past the end", reader, help, "GetText", {8, INT_MAX}, help, none,
+        QStringLiteral("2.0\nGuida"));
+    row("help text, read reversed", reader, help, "GetText", {4, 2}, help, none, QString(""));
+    const QString box = QStringLiteral("text box");
+    row("text box, insert past the end", box, help, "InsertText", {INT_MAX, QStringLiteral("!"), 1},
+        help + u'!');
+    row("text box, delete from before the start", box, help, "DeleteText", {-5, 8},
+        QStringLiteral("2.0\nGuida"));
+    row("text box, cut reversed", box, help, "CutText", {4, 2}, help);
+    row("text box, set", box, help, "SetTextContents", {QStringLiteral("Uno\nDue")},
+        QStringLiteral("Uno\nDue"));
+    row("text box, paste", box, help, "PasteText", {INT_MAX}, help + QStringLiteral("untouched"));
+}
+
+void TestTextOnBus::everyKindOfTextAnswersSoundly() {
+    QFETCH(QString, kind);
+    QFETCH(QString, held);
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QString, holds);
+    QFETCH(QString, copied);
+    QFETCH(QString, read);
+    QWidget window;
+    const ShownText text = makeText(kind, held, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("untouched"));
+    const bool reading = method == u"GetText";
+    const QVariantList answer =
+        call(text.widget, method, arguments,
+             reading ? QStringLiteral("org.a11y.atspi.Text") : QStringLiteral("org.a11y.atspi.EditableText"));
+    if (reading) {
+        QCOMPARE(answer, QVariantList{read});
+    } else {
+        QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
+                 qPrintable(answer.value(0).toString()));
+    }
+    QCOMPARE(text.holds(), holds);
+    if (copied.isNull())
+        QVERIFY2(clipboard->text().isEmpty() || clipboard->text() == u"untouched",
+                 qPrintable(clipboard->text()));
+    else
+        QCOMPARE(clipboard->text(), copied);
 }
 
 // A reader asking a field for the ranges of its text within a rectangle gets an answer at
