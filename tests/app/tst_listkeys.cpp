@@ -28,6 +28,7 @@ private slots:
     void aStoredTenantIsLoadedByKeys();
     void aReceiptIsReopenedByKeys();
     void anExpenseItemGoesIntoAReceiptRowByKeys();
+    void returnOnALineNoLongerChosenDoesNothing();
 
 private:
     static QWidget *focus() { return QApplication::focusWidget(); }
@@ -188,6 +189,35 @@ void TestListKeys::anExpenseItemGoesIntoAReceiptRowByKeys() {
     QTRY_VERIFY(picked);
     QCOMPARE(e->text(QStringLiteral("txtCausale02")), QStringLiteral("Marca da bollo"));
     QCOMPARE(e->text(QStringLiteral("txtCausale01")), QString());
+}
+
+// Ctrl+Space takes the selection off the current line: Return then chooses nothing, and the
+// window stays open, as a double click on no line would.
+void TestListKeys::returnOnALineNoLongerChosenDoesNothing() {
+    ProgramWindows p{true};
+    RecordBuffer tenant(TenantRecord::kLayout);
+    tenant.setField("surname", QStringLiteral("Verdi"));
+    QVERIFY(Fixture::store(p.t.file(TenantRecord::fileName()), {tenant}));
+    auto *card = p.show<CardWindow>(QStringLiteral("frmConduttori"));
+    QVERIFY(card);
+    bool stayed = false;
+    p.t.dialogs.look = [&](QDialog &dialog) {
+        auto *search = qobject_cast<ListSearchWindow *>(&dialog);
+        showActive(dialog);
+        tabTo(QStringLiteral("btnCerca"));
+        press(Qt::Key_Space);
+        tabTo(QStringLiteral("lstRecords"));
+        QCOMPARE(search->list()->currentRow(), 0);
+        press(Qt::CTRL | Qt::Key_Space);
+        QVERIFY(search->list()->selectionModel()->selectedIndexes().isEmpty());
+        press(Qt::Key_Return);
+        stayed = dialog.isVisible();
+        press(Qt::Key_Escape);
+    };
+    press(Qt::CTRL | Qt::Key_F);
+    QTRY_VERIFY(stayed);
+    QCOMPARE(card->position(), QString());
+    QCOMPARE(card->fieldText(QStringLiteral("txtCognomeCon01")), QString());
 }
 
 QTEST_MAIN(TestListKeys)
