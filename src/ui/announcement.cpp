@@ -64,6 +64,10 @@ public:
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? static_cast<const Notice *>(widget())->text : QString();
     }
+
+    // Told as the program's own, not as a part of its window: a reader says a notice with the
+    // windows it belongs to, and a dialog's with every line of the dialog.
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
 
 } // namespace
