@@ -4,6 +4,7 @@
 #include "common/sysio.h"
 #include "shell/startup.h"
 #include "ui/appcontext.h"
+#include "ui/buttonkeys.h"
 #include "ui/qtseams.h"
 #include "ui/screenreader.h"
 #include "ui/windowregistry.h"
@@ -23,6 +24,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     ScreenReader::install();
+    ButtonKeys::install();
 
     // Qt's own words (the buttons of message boxes and dialogs) in Italian when available.
     QTranslator qtWords;

@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -20,8 +22,39 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
         hide();
+        window->installEventFilter(this);
     }
     QString text;
+
+    // Shown anew each time: a reader says a notice as it appears, the same words again too.
+    void tell() {
+        m_waiting = false;
+        hide();
+        show();
+        lower();
+    }
+
+    // Another window is in front (the list a record was chosen in): a reader would hear the
+    // words over the window it is reading, and then hear them cut off as the focus comes back.
+    // They are told once this window is in front again, after its focus.
+    void tellWhenActive() { m_waiting = true; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == parent() && m_waiting) {
+            if (event->type() == QEvent::WindowActivate)
+                QTimer::singleShot(0, this, [this] {
+                    if (m_waiting && window()->isActiveWindow())
+                        tell();
+                });
+            else if (event->type() == QEvent::Hide)
+                m_waiting = false;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    bool m_waiting = false;
 };
 
 class NoticeAccessible : public QAccessibleWidget {
@@ -31,6 +64,10 @@ public:
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? static_cast<const Notice *>(widget())->text : QString();
     }
+
+    // Told as the program's own, not as a part of its window: a reader says a notice with the
+    // windows it belongs to, and a dialog's with every line of the dialog.
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
 
 } // namespace
@@ -48,10 +85,11 @@ void say(QWidget *window, const QString &text) {
     notice->text = text;
     if (!window->isVisible())
         return;
-    // Shown anew each time: a reader says a notice as it appears, the same words again too.
-    notice->hide();
-    notice->show();
-    notice->lower();
+    const QWidget *active = QApplication::activeWindow();
+    if (active && active != window)
+        notice->tellWhenActive();
+    else
+        notice->tell();
 }
 
 QString lastSaid(const QWidget *window) {

@@ -10,7 +10,8 @@ class QWidget;
 // as its name makes a reader say them, as it says the desktop's notifications.
 namespace Announcement {
 
-// Says `text` for `window` (nothing while the window is not on screen, or for no text).
+// Says `text` for `window` (nothing while the window is not on screen, or for no text); while
+// another window is in front of it, once `window` is in front again.
 void say(QWidget *window, const QString &text);
 
 // What was last said for `window`; "" when nothing was.

@@ -39,8 +39,11 @@ protected:
             return false;
         // Kept here in any case: the view would pass it on to the dialog, which presses its
         // default button.
+        // Only a line that is chosen: one whose selection was taken off (Ctrl+Space) is not.
         const QModelIndex current = m_view->currentIndex();
-        if (m_choose && current.isValid() && !key->isAutoRepeat())
+        const QItemSelectionModel *selection = m_view->selectionModel();
+        if (m_choose && current.isValid() && selection && selection->isSelected(current) &&
+            !key->isAutoRepeat())
             m_choose(current.row());
         return true;
     }

@@ -9,8 +9,9 @@ class QAbstractItemView;
 //    current and selected (a current line left unselected is selected again), so that what
 //    a screen reader says on entering the list is a line, and Down goes on to the second;
 //  - Return, or Enter on the keypad, on the current line does what a double click on it
-//    does. With no current line it does nothing, and it never reaches the window's other
-//    buttons (a dialog would press its default one).
+//    does. With no line chosen (no current line, or its selection taken off by Ctrl+Space)
+//    it does nothing, and it never reaches the window's other buttons (a dialog would press
+//    its default one).
 // A single click only moves the current line, as it always did.
 namespace ListKeys {
 

@@ -523,9 +523,54 @@ void tellCurrentLine(QListView *list) {
     reader()(&focus);
 }
 
+// The windows whose fields change quietly now (a record being shown), innermost last.
+QList<QPointer<QWidget>> &quietWindows() {
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// A change of a field's text, caret, selection or value: what a reader reads live from the
+// field when it needs it, keeping no copy that the event would bring up to date.
+bool isContentChange(QAccessible::Event type) {
+    switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextAttributeChanged:
+    case QAccessible::TextColumnChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove:
+    case QAccessible::SelectionWithin:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A change of content in a quiet window, away from the focus: not told.
+bool isQuiet(const QAccessibleEvent *event) {
+    if (quietWindows().isEmpty() || !isContentChange(event->type()))
+        return false;
+    QObject *object = event->object();
+    if (!object || !object->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(object);
+    if (!quietWindows().contains(widget->window()))
+        return false;
+    // The focused control and its parts (a drop-down's edit) speak for themselves.
+    QWidget *focus = QApplication::focusWidget();
+    return !(focus && (focus == widget || focus->isAncestorOf(widget) || widget->isAncestorOf(focus)));
+}
+
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
+    if (isQuiet(event))
+        return;
     if (SecretText::isSecret(object) && event->child() < 0 && tellSecretly(event, reader()))
         return;
     if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
@@ -570,6 +615,14 @@ void install(std::function<void(QAccessibleEvent *)> tell) {
     AssistiveCalls::install();
     reader() = tell ? std::move(tell) : tellBridge;
     QAccessible::installUpdateHandler(tellInOrder);
+}
+
+QuietChanges::QuietChanges(QWidget *window) {
+    quietWindows().append(window ? window->window() : nullptr);
+}
+
+QuietChanges::~QuietChanges() {
+    quietWindows().removeLast();
 }
 
 void tieCaption(QLabel *caption, QWidget *field) {

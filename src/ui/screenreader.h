@@ -57,6 +57,19 @@ void tieTitle(QGroupBox *box, QWidget *field);
 // The field `caption` labels for a reader: its buddy, else the field it is tied to.
 QWidget *captionedField(const QLabel *caption);
 
+// While it lives, the fields of `window` change without telling a reader each change of their
+// text one by one: a record shown in a card changes a hundred fields at once, and a reader
+// handed a hundred events at once drops what comes with them, the notice that names the
+// record too. The control with the focus tells its own changes as ever, and so does every
+// control its names, states and children, of which a reader keeps copies of its own.
+class QuietChanges {
+public:
+    explicit QuietChanges(QWidget *window);
+    ~QuietChanges();
+    QuietChanges(const QuietChanges &) = delete;
+    QuietChanges &operator=(const QuietChanges &) = delete;
+};
+
 // Lines shown one under the other that make one text: a reader hears it whole, from the first
 // line, and not line by line (it leaves out a line of fewer than three words, "annullare
 // l'operazione.", and cuts the sentences where the lines end).

@@ -3,6 +3,7 @@
 #include "app/programcatalog.h"
 #include "app/sharedwindows.h"
 #include "support/recorders.h"
+#include "ui/buttonkeys.h"
 #include "ui/editor/editorframe.h"
 
 #include <QTest>
@@ -19,6 +20,8 @@ struct ProgramWindows {
     QWidget *start = new QWidget;
 
     explicit ProgramWindows(bool sharedWindows = false) {
+        // The program's keys that no window makes itself: Return presses a focused button.
+        ButtonKeys::install();
         if (sharedWindows)
             t.shared.forward = &shared;
         t.windows.add(QStringLiteral("frmAvvio"), start);

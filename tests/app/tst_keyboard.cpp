@@ -2,6 +2,7 @@
 #include "common/messages.h"
 #include "programwindows.h"
 #include "receipts_notices/core/archives.h"
+#include "registries/propertyfixture.h"
 #include "support/recorders.h"
 #include "ui/editor/editorframe.h"
 #include "ui/screenreader.h"
@@ -46,6 +47,9 @@ private slots:
     void f6PassesWhatCannotBePressed();
     void recordMovesAreHeardWhereverTheFocusIs_data();
     void recordMovesAreHeardWhereverTheFocusIs();
+    void aRecordShownIsFewEventsEndingInItsNotice_data();
+    void aRecordShownIsFewEventsEndingInItsNotice();
+    void aRecordChosenInAListIsSaidBackInItsWindow();
     void theCardsImportHasItsKey_data();
     void theCardsImportHasItsKey();
     void exportWindowAnswersTheTablesKeys();
@@ -59,9 +63,12 @@ private:
     struct Told {
         QStringList notices;
         QList<QObject *> cursorsMoved;
+        // Every event, in order, with the notices' words ("" for the others).
+        QList<QPair<QAccessible::Event, QString>> events;
         void clear() {
             notices.clear();
             cursorsMoved.clear();
+            events.clear();
         }
     };
     static Told &told() {
@@ -91,13 +98,15 @@ void TestKeyboard::initTestCase() {
                               "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
     // What the reader is told is noted, and goes on to the bus as the program tells it.
     ScreenReader::install([](QAccessibleEvent *event) {
+        QString notice;
         if (event->type() == QAccessible::ObjectShow) {
             QAccessibleInterface *shown = event->accessibleInterface();
             if (shown && shown->role() == QAccessible::Notification)
-                told().notices << shown->text(QAccessible::Name);
+                told().notices << (notice = shown->text(QAccessible::Name));
         } else if (event->type() == QAccessible::TextCaretMoved) {
             told().cursorsMoved << event->object();
         }
+        told().events.append({event->type(), notice});
         const QAccessible::UpdateHandler program = QAccessible::installUpdateHandler(nullptr);
         QAccessible::updateAccessibility(event);
         QAccessible::installUpdateHandler(program);
@@ -591,6 +600,127 @@ void TestKeyboard::recordMovesAreHeardWhereverTheFocusIs() {
     told().clear();
     press(QKeyCombination(Qt::Key_Return));
     heard(names[1], "previous, by the button");
+}
+
+void TestKeyboard::aRecordShownIsFewEventsEndingInItsNotice_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("keyField");
+    QTest::addColumn<QString>("from"); // "toolbar", or the field the moves start from
+    QTest::newRow("properties: toolbar") << "frmImmobili"
+                                         << "txtImmobile"
+                                         << "toolbar";
+    QTest::newRow("properties: another field") << "frmImmobili"
+                                               << "txtImmobile"
+                                               << "txtComune01";
+    QTest::newRow("landlords: another field") << "frmLocatori"
+                                              << "txtCognomeLoc01"
+                                              << "txtNomeLoc01";
+    QTest::newRow("invoices: the date") << "frmFatture"
+                                        << "txtNumFatt"
+                                        << "txtData";
+}
+
+// A record shown by a move changes every field of its window at once. A reader handed an
+// event for each (the property card has 130 fields) drops what comes with them, on a busy
+// machine the notice naming the record too: a move is told in a few events, the notice among
+// the last, whatever field had the focus. Every field of the two records differs.
+void TestKeyboard::aRecordShownIsFewEventsEndingInItsNotice() {
+    QFETCH(QString, window);
+    QFETCH(QString, keyField);
+    QFETCH(QString, from);
+    ProgramWindows p;
+    QWidget *w = p.show(window);
+    auto *key = w->findChild<QLineEdit *>(keyField);
+    QVERIFY(key);
+    if (window == u"frmFatture") {
+        for (const QString &number : {QStringLiteral("1"), QStringLiteral("2")}) {
+            w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"))->click();
+            key->setText(number);
+            w->findChild<QLineEdit *>(QStringLiteral("txtData"))
+                ->setText(QStringLiteral("0%1/03/2026").arg(number));
+            w->findChild<QLineEdit *>(QStringLiteral("txtCliente"))
+                ->setText(QStringLiteral("Cliente ") + number);
+            p.t.messages.clear();
+            press(Qt::CTRL | Qt::Key_S);
+            QTRY_COMPARE(p.t.messages.texts(), QStringList{Msg::kAppended});
+        }
+    } else {
+        // Two records, each field "A" or "B" and its place.
+        const bool property = window == u"frmImmobili";
+        QList<RecordBuffer> records;
+        for (const QChar tag : {u'A', u'B'}) {
+            RecordBuffer r(property ? std::span<const FieldDef>(PropertyRecord::kLayout)
+                                    : std::span<const FieldDef>(LandlordRecord::kLayout));
+            for (int i = 0; i < r.fieldCount(); ++i)
+                r.setField(i, tag + QString::number(i));
+            records << r;
+        }
+        QVERIFY(Fixture::store(p.t.file(property ? PropertyRecord::fileName() : LandlordRecord::fileName()),
+                               records));
+    }
+    w->findChild<QWidget *>(from == u"toolbar" ? keyField : from)->setFocus();
+    if (from == u"toolbar")
+        press(QKeyCombination(Qt::Key_F6));
+    told().clear();
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp);
+    QTRY_VERIFY(!told().notices.isEmpty());
+    const QString first = key->text();
+
+    told().clear();
+    press(Qt::CTRL | Qt::Key_PageDown);
+    QTRY_VERIFY(key->text() != first);
+    QTRY_VERIFY2(!told().notices.isEmpty(), "no notice");
+    QVERIFY2(told().notices == QStringList{key->text().trimmed()}, qPrintable(told().notices.join(u'|')));
+    const auto &events = told().events;
+    qsizetype notice = -1;
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        if (!events[i].second.isEmpty())
+            notice = i;
+    }
+    QStringList after;
+    for (qsizetype i = notice + 1; i < events.size(); ++i)
+        after << QString::number(events[i].first, 16);
+    QVERIFY2(events.size() <= 16, qPrintable(QStringLiteral("%1 events").arg(events.size())));
+    QVERIFY2(after.size() <= 2, qPrintable(QStringLiteral("after the notice: %1").arg(after.join(u' '))));
+}
+
+// A landlord chosen in the card's search: once the card is in front again, its focus back on
+// "Nuovo", a reader is told which landlord it shows, as after a move.
+void TestKeyboard::aRecordChosenInAListIsSaidBackInItsWindow() {
+    ProgramWindows p;
+    QWidget *w = p.show(QStringLiteral("frmLocatori"));
+    auto *key = w->findChild<QLineEdit *>(QStringLiteral("txtCognomeLoc01"));
+    for (const QString &name : {QStringLiteral("Rossi"), QStringLiteral("Verdi")}) {
+        w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"))->click();
+        key->setText(name);
+        p.t.messages.clear();
+        press(Qt::CTRL | Qt::Key_S);
+        QTRY_COMPARE(p.t.messages.texts(), QStringList{Msg::kAppended});
+    }
+    w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"))->click();
+    auto *nuovo = w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"));
+    nuovo->setFocus();
+    QCOMPARE(key->text(), QString());
+    bool chosen = false;
+    p.t.dialogs.look = [&](QDialog &dialog) {
+        QVERIFY(bringUp(dialog));
+        told().clear();
+        // The search window itself: Cerca, the list, its first line (Rossi) by Return.
+        dialog.findChild<QAbstractButton *>(QStringLiteral("btnCerca"))->click();
+        auto *list = dialog.findChild<QWidget *>(QStringLiteral("lstRecords"));
+        list->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        chosen = !dialog.isVisible();
+        // Not over the list it was chosen in.
+        QVERIFY2(!told().notices.contains(QStringLiteral("Rossi")), qPrintable(told().notices.join(u'|')));
+    };
+    p.t.shared.forward = &p.shared;
+    press(Qt::CTRL | Qt::Key_F);
+    QTRY_VERIFY(chosen);
+    QCOMPARE(key->text(), QStringLiteral("Rossi"));
+    told().clear();
+    QVERIFY(bringUp(*w));
+    QTRY_COMPARE(told().notices, QStringList{QStringLiteral("Rossi")});
 }
 
 void TestKeyboard::theCardsImportHasItsKey_data() {

@@ -1,6 +1,6 @@
 // The figures under a list heard without a mouse: a summary's totals and count and a search's
 // count are stops of the Tab key after the list, each said with its caption and its figure,
-// and the next Visualizza or search gives the new figures.
+// and the next Visualizza or search gives the new figures, told to a reader at once.
 #include "common/archivefile.h"
 #include "common/recordlayout.h"
 #include "invoices/core/invoicelists.h"
@@ -14,6 +14,7 @@
 #include "scheduler/schedulerlists.h"
 #include "scheduler/schedulerwindow.h"
 #include "support/recorders.h"
+#include "ui/announcement.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/list/documentlistwindows.h"
 #include "ui/list/figurelabel.h"
@@ -69,6 +70,15 @@ QStringList figures(const Kind &k, const QString &total, int count) {
         out << caption + QStringLiteral(" € ") + total;
     out << QStringLiteral("Il presente riepilogo contiene %1 %2").arg(count).arg(k.unit);
     return out;
+}
+
+// What a reader is told at once when the figures change, wherever the focus is: every
+// figure the stops say, one sentence each, in their order.
+QString toldAtOnce(const QStringList &stops) {
+    QStringList sentences;
+    for (const QString &stop : stops)
+        sentences << (stop.endsWith(u'.') ? stop : stop + u'.');
+    return sentences.join(u' ');
 }
 
 } // namespace
@@ -137,7 +147,9 @@ void TestListFigures::summaryFiguresFollowTheList() {
             w.findChild<QPushButton *>(QStringLiteral("btnVisualizza"))->click();
         }
         [&] { QVERIFY(w.showingList()); }();
+        const QString toldNow = Announcement::lastSaid(&w);
         const QStringList stops = saidAfterTheList(w, w.list());
+        [&] { QCOMPARE(toldNow, toldAtOnce(stops)); }();
         // Each stop is told apart and says something; the next one is the printout's button.
         [&] {
             QVERIFY(silentTabStops(&w).isEmpty());
@@ -242,8 +254,9 @@ void TestListFigures::searchCountFollowsTheList() {
         w->findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
         QVERIFY(w->showingList());
         QCOMPARE(w->list()->count(), found);
-        QCOMPARE(saidAfterTheList(*w, w->list()),
-                 QStringList{QStringLiteral("Il presente %1 contiene %2 schede.").arg(noun).arg(found)});
+        const QString count = QStringLiteral("Il presente %1 contiene %2 schede.").arg(noun).arg(found);
+        QCOMPARE(Announcement::lastSaid(w.get()), count);
+        QCOMPARE(saidAfterTheList(*w, w->list()), QStringList{count});
         QVERIFY(silentTabStops(w.get()).isEmpty());
         QCOMPARE(w->focusWidget()->objectName(), QStringLiteral("btnStampa"));
     }

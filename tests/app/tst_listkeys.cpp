@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -28,6 +29,11 @@ private slots:
     void aStoredTenantIsLoadedByKeys();
     void aReceiptIsReopenedByKeys();
     void anExpenseItemGoesIntoAReceiptRowByKeys();
+    void aFocusedButtonIsPressedByReturn_data();
+    void aFocusedButtonIsPressedByReturn();
+    void aMenuEntryOrASummaryButtonIsPressedByReturn_data();
+    void aMenuEntryOrASummaryButtonIsPressedByReturn();
+    void returnOnALineNoLongerChosenDoesNothing();
 
 private:
     static QWidget *focus() { return QApplication::focusWidget(); }
@@ -188,6 +194,146 @@ void TestListKeys::anExpenseItemGoesIntoAReceiptRowByKeys() {
     QTRY_VERIFY(picked);
     QCOMPARE(e->text(QStringLiteral("txtCausale02")), QStringLiteral("Marca da bollo"));
     QCOMPARE(e->text(QStringLiteral("txtCausale01")), QString());
+}
+
+void TestListKeys::aFocusedButtonIsPressedByReturn_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+// In a card's search, Return (or keypad Enter) presses the button that has the focus, and no
+// other: "Chiudi" closes without searching; in the list, Return from the find box goes to
+// "Trova" and Return there finds the line; "Chiudi" below the list closes.
+void TestListKeys::aFocusedButtonIsPressedByReturn() {
+    QFETCH(int, key);
+    const auto returnKey = [key] {
+        QWidget *to = focus() ? focus() : QApplication::activeWindow();
+        QTest::keyClick(to, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    };
+    ProgramWindows p{true};
+    QList<RecordBuffer> landlords;
+    for (const char *surname : {"Rossi", "Verdi", "Bianchi"}) {
+        RecordBuffer r(LandlordRecord::kLayout);
+        r.setField("surname", QString::fromLatin1(surname));
+        landlords.append(r);
+    }
+    QVERIFY(Fixture::store(p.t.file(LandlordRecord::fileName()), landlords));
+    auto *card = p.show<CardWindow>(QStringLiteral("frmLocatori"));
+    QVERIFY(card);
+
+    // The criteria: Shift+Tab twice from the first field reaches "Chiudi".
+    bool closedUnsearched = false;
+    p.t.dialogs.look = [&](QDialog &dialog) {
+        auto *search = qobject_cast<ListSearchWindow *>(&dialog);
+        QVERIFY(search);
+        showActive(dialog);
+        QVERIFY(!search->showingList());
+        press(Qt::SHIFT | Qt::Key_Backtab);
+        press(Qt::SHIFT | Qt::Key_Backtab);
+        QCOMPARE(focus()->objectName(), QStringLiteral("btnAnnulla"));
+        returnKey();
+        closedUnsearched =
+            !dialog.isVisible() && dialog.result() == QDialog::Rejected && !search->showingList();
+    };
+    press(Qt::CTRL | Qt::Key_F);
+    QTRY_VERIFY(closedUnsearched);
+    // The card in front again, as the desktop brings it back.
+    showActive(*card);
+
+    // The list: "Verdi" typed in the find box, Return to "Trova", Return finds it; then
+    // "Chiudi" by Tab and Return.
+    bool found = false;
+    bool closed = false;
+    p.t.dialogs.look = [&](QDialog &dialog) {
+        auto *search = qobject_cast<ListSearchWindow *>(&dialog);
+        QVERIFY(search);
+        showActive(dialog);
+        tabTo(QStringLiteral("btnCerca"));
+        press(Qt::Key_Space);
+        QVERIFY(search->showingList());
+        tabTo(QStringLiteral("txtTrova"));
+        QTest::keyClicks(focus(), QStringLiteral("Verdi"));
+        returnKey();
+        QCOMPARE(focus()->objectName(), QStringLiteral("btnTrova"));
+        returnKey();
+        QVERIFY(dialog.isVisible());
+        const int row = search->list()->currentRow();
+        found = row >= 0 && search->entries().value(row).line.startsWith(QStringLiteral("Verdi"));
+        tabTo(QStringLiteral("btnChiudi"));
+        returnKey();
+        closed = !dialog.isVisible() && dialog.result() == QDialog::Rejected;
+    };
+    press(Qt::CTRL | Qt::Key_F);
+    QTRY_VERIFY(closed);
+    QVERIFY(found);
+    // Nothing was loaded into the card by either window.
+    QCOMPARE(card->position(), QString());
+}
+
+void TestListKeys::aMenuEntryOrASummaryButtonIsPressedByReturn_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("F24 ELIDE") << "btnStatsRicevute"
+                               << "f24";
+    QTest::newRow("RLI") << "btnStatsFatture"
+                         << "rli";
+}
+
+// The tax-forms menu's entries open by Return as by Space, and a summary's "Stampa riepilogo"
+// prints by Return.
+void TestListKeys::aMenuEntryOrASummaryButtonIsPressedByReturn() {
+    QFETCH(QString, entry);
+    QFETCH(QString, choice);
+    ProgramWindows p;
+    QWidget *menu = p.show(QStringLiteral("frmMenuModelli"));
+    QVERIFY(menu);
+    tabTo(entry);
+    press(Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("lblMemory"))->text(), choice);
+
+    auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
+    QVERIFY(e);
+    bool printed = false;
+    p.t.dialogs.look = [&](QDialog &dialog) {
+        showActive(dialog);
+        tabTo(QStringLiteral("btnStampa"));
+        press(Qt::Key_Return);
+        printed = !p.t.shared.opened.isEmpty() && p.t.shared.opened.last().window == u"listPrint";
+        QVERIFY(dialog.isVisible());
+    };
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_Y);
+    QTRY_VERIFY(printed);
+}
+
+// Ctrl+Space takes the selection off the current line: Return then chooses nothing, and the
+// window stays open, as a double click on no line would.
+void TestListKeys::returnOnALineNoLongerChosenDoesNothing() {
+    ProgramWindows p{true};
+    RecordBuffer tenant(TenantRecord::kLayout);
+    tenant.setField("surname", QStringLiteral("Verdi"));
+    QVERIFY(Fixture::store(p.t.file(TenantRecord::fileName()), {tenant}));
+    auto *card = p.show<CardWindow>(QStringLiteral("frmConduttori"));
+    QVERIFY(card);
+    bool stayed = false;
+    p.t.dialogs.look = [&](QDialog &dialog) {
+        auto *search = qobject_cast<ListSearchWindow *>(&dialog);
+        showActive(dialog);
+        tabTo(QStringLiteral("btnCerca"));
+        press(Qt::Key_Space);
+        tabTo(QStringLiteral("lstRecords"));
+        QCOMPARE(search->list()->currentRow(), 0);
+        press(Qt::CTRL | Qt::Key_Space);
+        QVERIFY(search->list()->selectionModel()->selectedIndexes().isEmpty());
+        press(Qt::Key_Return);
+        stayed = dialog.isVisible();
+        press(Qt::Key_Escape);
+    };
+    press(Qt::CTRL | Qt::Key_F);
+    QTRY_VERIFY(stayed);
+    QCOMPARE(card->position(), QString());
+    QCOMPARE(card->fieldText(QStringLiteral("txtCognomeCon01")), QString());
 }
 
 QTEST_MAIN(TestListKeys)

@@ -23,6 +23,7 @@
 // From the tool, on the standard input: a line "DONE" when the walk of the window is over;
 // "ACTIVATE" when the keys no longer reach it.
 #include "support/programwalk.h"
+#include "ui/buttonkeys.h"
 #include "ui/checks/checkdialog.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/screenreader.h"
@@ -213,6 +214,7 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     ScreenReader::install();
+    ButtonKeys::install();
     TestContext t;
     Host host(t);
     // Every window kept once made: a press that shows another window instead hides the one

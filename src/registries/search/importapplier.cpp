@@ -1,6 +1,7 @@
 #include "registries/search/importapplier.h"
 
 #include "ui/controltext.h"
+#include "ui/screenreader.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -14,6 +15,8 @@ QStringList apply(QWidget *window, const QList<Import::Value> &values) {
             missing.append(v.control);
         return missing;
     }
+    // Dozens of fields written at once: told to a reader as one change, not one by one.
+    const ScreenReader::QuietChanges quiet(window);
     for (const Import::Value &v : values) {
         QWidget *control = window->findChild<QWidget *>(v.control);
         bool written = false;

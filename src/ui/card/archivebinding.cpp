@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "ui/announcement.h"
 #include "ui/card/form.h"
+#include "ui/screenreader.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -120,24 +121,32 @@ void ArchiveBinding::navigate(CardNavigation::Move move) {
         const QWidget *focus = QApplication::focusWidget();
         const auto *edit = qobject_cast<const QLineEdit *>(focus);
         const int caret = edit ? edit->cursorPosition() : -1;
-        if (showRecord(step.position, severity))
-            sayShown(focus, caret);
+        QByteArray bytes;
+        if (!Archive::read(m_def.path(), m_def.recordSize, step.position, bytes)) {
+            fail(severity);
+            return;
+        }
+        display(bytes, step.position);
+        sayShown(focus, caret);
         return;
     }
     }
 }
 
+QString ArchiveBinding::shownWords() const {
+    if (m_def.named)
+        return m_def.named();
+    return m_def.keyField.isEmpty() || !m_form.control(m_def.keyField)
+               ? QString()
+               : Text::trim(m_form.text(m_def.keyField));
+}
+
 void ArchiveBinding::sayShown(const QWidget *focus, int caret) {
     QWidget *key = m_def.keyField.isEmpty() ? nullptr : m_form.control(m_def.keyField);
-    const QString words = m_def.named ? m_def.named()
-                          : key       ? Text::trim(m_form.text(m_def.keyField))
-                                      : QString();
-    if (words.isEmpty())
-        return;
     const QLineEdit *keyEdit = key ? Form::editOf(key) : nullptr;
     if (keyEdit && focus == keyEdit && keyEdit->cursorPosition() != caret)
         return;
-    Announcement::say(m_window, words);
+    Announcement::say(m_window, shownWords());
 }
 
 bool ArchiveBinding::showRecord(qint64 position, Severity failure) {
@@ -151,7 +160,18 @@ bool ArchiveBinding::showRecord(qint64 position, Severity failure) {
 }
 
 void ArchiveBinding::loadRecord(const QByteArray &bytes, qint64 position) {
-    m_def.read(bytes);
+    display(bytes, position);
+    // Chosen in a list over the window: said once the window is in front again, its focus
+    // told first.
+    Announcement::say(m_window, shownWords());
+}
+
+void ArchiveBinding::display(const QByteArray &bytes, qint64 position) {
+    {
+        // One change, told as one: the notice that follows names the record.
+        ScreenReader::QuietChanges quiet(m_window);
+        m_def.read(bytes);
+    }
     if (position > 0)
         setPosition(position);
 }

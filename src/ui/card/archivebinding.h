@@ -57,11 +57,13 @@ public:
     void setPosition(qint64 position); // 0 empties the label
 
     bool save();
+    // A move through the archive; a reader is told which record it shows.
     void navigate(CardNavigation::Move move);
-    // Reads and shows the record at `position`; false (after the failure message) when it
-    // cannot be read.
+    // Reads and shows the record at `position` (one chosen in a list); false (after the failure
+    // message) when it cannot be read.
     bool showRecord(qint64 position, Severity failure = Severity::Error);
-    // Shows a record already read; `position` > 0 also sets the position label.
+    // Shows a record already read (one chosen in a list); `position` > 0 also sets the position
+    // label. A reader is told which record it is once the window is in front again.
     void loadRecord(const QByteArray &bytes, qint64 position);
 
     // The warnings of a refused save.
@@ -71,6 +73,10 @@ public:
 private:
     void fail(Severity severity);
     void refuse(const QString &field, const QString &message);
+    // Shows a record's fields, quietly for a reader but for the field with the focus.
+    void display(const QByteArray &bytes, qint64 position);
+    // The words that name the shown record: its key field's text, or the window's own words.
+    QString shownWords() const;
     // Tells a reader which record a move showed, unless the field with the focus, the key
     // field itself, already says it (its cursor moved, and a reader reads it anew).
     void sayShown(const QWidget *focus, int caret);

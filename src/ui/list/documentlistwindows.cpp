@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/text.h"
+#include "ui/announcement.h"
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
@@ -303,6 +304,10 @@ void DocumentSummaryWindow::showList() {
     m_selection->hide();
     m_listPage->show();
     m_findText->setFocus(Qt::OtherFocusReason);
+    // The new figures are away from the focus, where a reader says nothing of their change.
+    QList<const FigureLabel *> figures(m_totals.cbegin(), m_totals.cend());
+    figures << m_count;
+    Announcement::say(this, FigureLabel::together(figures));
     // Records that could not be read were left out of the list and the totals; say so once.
     if (summary.unreadable > 0)
         m_context.messages.plain(this, Msg::kArchiveFailure);

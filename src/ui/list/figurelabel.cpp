@@ -33,6 +33,19 @@ void FigureLabel::setFigure(const QString &figure) {
         setAccessibleName(name);
 }
 
+QString FigureLabel::together(const QList<const FigureLabel *> &figures) {
+    QStringList said;
+    for (const FigureLabel *f : figures) {
+        if (!f || f->isHidden() || f->text().isEmpty())
+            continue;
+        QString one = f->accessibleName();
+        if (!one.endsWith(u'.'))
+            one += u'.';
+        said << one;
+    }
+    return said.join(u' ');
+}
+
 void FigureLabel::paintEvent(QPaintEvent *event) {
     QLabel::paintEvent(event);
     if (!hasFocus())

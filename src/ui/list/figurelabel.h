@@ -20,6 +20,10 @@ public:
     void setFigure(const QString &figure);
     QString caption() const { return m_caption; }
 
+    // What a reader is told when a list's figures change all at once (a new Visualizza, a new
+    // search): each figure shown, with its caption, in order, one sentence each.
+    static QString together(const QList<const FigureLabel *> &figures);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/text.h"
+#include "ui/announcement.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/list/figurelabel.h"
 #include "ui/listkeys.h"
@@ -232,6 +233,8 @@ void ListSearchWindow::search() {
     m_listStage->show();
     m_findText->clear();
     m_findText->setFocus(Qt::OtherFocusReason);
+    // The count is away from the focus, where a reader says nothing of its change.
+    Announcement::say(this, FigureLabel::together({m_count}));
     // Records that could not be read were left out; say so once rather than pretend.
     if (found.unreadable > 0)
         m_context.messages.plain(this, Msg::kArchiveFailure);
@@ -296,6 +299,7 @@ void ListSearchWindow::showEvent(QShowEvent *event) {
             found.entries.sortByLine();
         fill(std::move(found.entries));
         m_findText->setFocus(Qt::OtherFocusReason);
+        Announcement::say(this, FigureLabel::together({m_count}));
         if (!found.ok || found.unreadable > 0)
             m_context.messages.plain(this, Msg::kArchiveFailure);
     } else {

@@ -1,0 +1,49 @@
+#include "ui/buttonkeys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+namespace {
+
+class ReturnPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    // Seen before the button, its window and every filter of theirs (a Return chain that
+    // ends on a button, a dialog's default button) have a say.
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button || button != QApplication::focusWidget() || qobject_cast<QCheckBox *>(button) ||
+            qobject_cast<QRadioButton *>(button))
+            return false;
+        // A key held down presses once; a button that cannot be pressed takes the key all
+        // the same, so that no other button is pressed in its place.
+        if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible())
+            button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+namespace ButtonKeys {
+
+void install() {
+    static ReturnPresses *presses = nullptr;
+    if (presses || !qApp)
+        return;
+    presses = new ReturnPresses(qApp);
+    qApp->installEventFilter(presses);
+}
+
+} // namespace ButtonKeys
