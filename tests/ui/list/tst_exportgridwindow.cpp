@@ -66,6 +66,7 @@ private slots:
     void keysInTheGrid_data();
     void keysInTheGrid();
     void accessibilityClientReadsTheGrid();
+    void emptyCellsAndRowNumbersAsAReaderHearsThem();
 };
 
 void TestExportGridWindow::callersTable() {
@@ -210,6 +211,45 @@ void TestExportGridWindow::accessibilityClientReadsTheGrid() {
         QCOMPARE(grid->tableInterface()->cellAt(299, 2)->text(QAccessible::Name), QStringLiteral("1,00"));
         window.fillGrid(); // a fresh read drops what the client had asked for
         QCOMPARE(grid->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Voce"));
+    }
+    QAccessible::setActive(false);
+}
+
+// A cell that shows nothing is said as empty, where a reader said only its column's header;
+// a cell of blanks too. The grid's row header is hidden but still given to a reader, which
+// said each row's number before the first cell, the same number again: it says nothing.
+void TestExportGridWindow::emptyCellsAndRowNumbersAsAReaderHearsThem() {
+    TestContext t;
+    const QString archive = t.file(QStringLiteral("Spese.pro"));
+    store(archive, "", "  ", "5,00");
+    store(archive, "Acqua", "02", "35,50");
+    ExportGridDef numbered = def(t);
+    numbered.numberCaption = QStringLiteral("N.");
+    numbered.sortKey = {};
+    QAccessible::setActive(true);
+    {
+        ExportGridWindow window(t.context, numbered);
+        window.show();
+        QAccessibleTableInterface *grid =
+            QAccessible::queryAccessibleInterface(window.grid())->tableInterface();
+        QVERIFY(grid);
+        const auto said = [grid](int row) {
+            QStringList out;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                out << grid->cellAt(row, c)->text(QAccessible::Name);
+            return out;
+        };
+        QCOMPARE(said(0), (QStringList{"1", "vuoto", "vuoto", "5,00"}));
+        QCOMPARE(said(1), (QStringList{"2", "Acqua", "02", "35,50"}));
+        for (int r = 0; r < 2; ++r) {
+            for (QAccessibleInterface *header : grid->cellAt(r, 0)->tableCellInterface()->rowHeaderCells())
+                QCOMPARE(header->text(QAccessible::Name), QString());
+        }
+        // On screen the cells stay empty, and the column headers are said as shown.
+        QCOMPARE(window.grid()->model()->index(0, 1).data().toString(), QString());
+        QCOMPARE(
+            grid->cellAt(0, 1)->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+            QStringLiteral("Voce"));
     }
     QAccessible::setActive(false);
 }
