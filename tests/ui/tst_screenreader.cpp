@@ -9,14 +9,17 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStandardItemModel>
 #include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
 // What reaches a screen reader, on a screen where one listens (the toolkit tells nothing
 // otherwise): the order in which a field reports the focus and its cursor, a drop-down's
-// change with its new choice already readable, what a frame is announced as, and a figure
-// under a list reached by Tab and told again when it changes.
+// change with its new choice already readable, what a frame is announced as, a list and a
+// grid entered on their line and cell, and a figure under a list reached by Tab and told
+// again when it changes.
 class TestScreenReader : public QObject {
     Q_OBJECT
 private slots:
@@ -28,6 +31,7 @@ private slots:
     void framesAreGroupsOnlyWhenNamed();
     void aFieldsTextIsOneRun();
     void aListIsEnteredOnItsLine();
+    void aGridIsEnteredOnItsCell();
     void aFigureIsAStopToldAgainWhenItChanges();
 
 private:
@@ -266,6 +270,54 @@ void TestScreenReader::aListIsEnteredOnItsLine() {
     QTest::keyClick(before, Qt::Key_Tab);
     QTRY_VERIFY(list->hasFocus());
     QCOMPARE(heard(), (QStringList{QStringLiteral("focus"), second}));
+}
+
+// A grid likewise: entered by Tab, the reader is told the grid and then its current cell
+// (the first, which the toolkit makes current as the grid takes the focus), where it said
+// "table with 2 rows" alone and the first row went unheard; each cell an arrow reaches is
+// told as before.
+void TestScreenReader::aGridIsEnteredOnItsCell() {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(&window);
+    auto *grid = new QTableView(&window);
+    grid->setAccessibleName(QStringLiteral("Spese"));
+    grid->setTabKeyNavigation(false);
+    auto *model = new QStandardItemModel(2, 2, grid);
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 2; ++c)
+            model->setItem(r, c, new QStandardItem(QStringLiteral("%1%2").arg(QChar(u'A' + r)).arg(c + 1)));
+    }
+    grid->setModel(model);
+    layout->addWidget(before);
+    layout->addWidget(grid);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto heard = [&] {
+        QStringList out;
+        for (const Told &t : std::as_const(s_told)) {
+            if (t.object == grid && t.type == QAccessible::Focus)
+                out << (t.child < 0 ? QStringLiteral("focus") : t.line);
+        }
+        return out;
+    };
+    before->setFocus(Qt::TabFocusReason);
+    s_told.clear();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(grid->hasFocus());
+    QCOMPARE(heard(), (QStringList{QStringLiteral("focus"), QStringLiteral("A1")}));
+    for (const auto &[key, cell] : {std::pair{Qt::Key_Down, "B1"}, std::pair{Qt::Key_Right, "B2"}}) {
+        s_told.clear();
+        QTest::keyClick(grid, key);
+        QCOMPARE(heard(), QStringList{QString::fromLatin1(cell)});
+    }
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(before->hasFocus());
+    s_told.clear();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(grid->hasFocus());
+    QCOMPARE(heard(), (QStringList{QStringLiteral("focus"), QStringLiteral("B2")}));
 }
 
 // The count and totals under a list: the Tab key reaches them from the list, the reader is
