@@ -2,10 +2,12 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/list/figurelabel.h"
 #include "ui/list/linelistview.h"
+#include "ui/list/takingschartview.h"
 #include "ui/screenreader.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QChart>
 #include <QFrame>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -18,8 +20,8 @@
 // What reaches a screen reader, on a screen where one listens (the toolkit tells nothing
 // otherwise): the order in which a field reports the focus and its cursor, a drop-down's
 // change with its new choice already readable, what a frame is announced as, a list and a
-// grid entered on their line and cell, and a figure under a list reached by Tab and told
-// again when it changes.
+// grid entered on their line and cell, the takings chart's figures one by one, and a figure
+// under a list reached by Tab and told again when it changes.
 class TestScreenReader : public QObject {
     Q_OBJECT
 private slots:
@@ -32,6 +34,7 @@ private slots:
     void aFieldsTextIsOneRun();
     void aListIsEnteredOnItsLine();
     void aGridIsEnteredOnItsCell();
+    void aChartsFiguresAreToldOneByOne();
     void aFigureIsAStopToldAgainWhenItChanges();
 
 private:
@@ -318,6 +321,56 @@ void TestScreenReader::aGridIsEnteredOnItsCell() {
     QTest::keyClick(before, Qt::Key_Tab);
     QTRY_VERIFY(grid->hasFocus());
     QCOMPARE(heard(), (QStringList{QStringLiteral("focus"), QStringLiteral("B2")}));
+}
+
+// The takings chart's text: entered by Tab, the reader is told the chart, then its current
+// figure as the chart's focused part, with its place; each figure an arrow, Home or End
+// reaches is told the same way, nothing past either end, and the chart entered again is on
+// the figure it was left on.
+void TestScreenReader::aChartsFiguresAreToldOneByOne() {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(&window);
+    auto *chart = new TakingsChartView(new QChart, &window);
+    chart->setAccessibleName(QStringLiteral("Statistiche incassi annuali"));
+    chart->setFigures({QStringLiteral("Gennaio: € 10,00"), QStringLiteral("Febbraio: € 0,00"),
+                       QStringLiteral("Marzo: € 1420,50")});
+    layout->addWidget(before);
+    layout->addWidget(chart);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto heard = [&] {
+        QStringList out;
+        for (const Told &t : std::as_const(s_told)) {
+            if (t.object == chart && t.type == QAccessible::Focus)
+                out << (t.child < 0 ? QStringLiteral("focus")
+                                    : QStringLiteral("%1 (%2)").arg(t.line, t.place));
+        }
+        return out;
+    };
+    const QString january = QStringLiteral("Gennaio: € 10,00 (1 di 3)");
+    const QString february = QStringLiteral("Febbraio: € 0,00 (2 di 3)");
+    const QString march = QStringLiteral("Marzo: € 1420,50 (3 di 3)");
+    before->setFocus(Qt::TabFocusReason);
+    s_told.clear();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(chart->hasFocus());
+    QTRY_COMPARE(heard(), (QStringList{QStringLiteral("focus"), january}));
+    const QList<std::pair<Qt::Key, QStringList>> walk{
+        {Qt::Key_Down, {february}}, {Qt::Key_End, {march}}, {Qt::Key_Right, {}},
+        {Qt::Key_Home, {january}},  {Qt::Key_Up, {}},       {Qt::Key_Right, {february}}};
+    for (const auto &[key, said] : walk) {
+        s_told.clear();
+        QTest::keyClick(chart, key);
+        QCOMPARE(heard(), said);
+    }
+    QTest::keyClick(chart, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(before->hasFocus());
+    s_told.clear();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(chart->hasFocus());
+    QTRY_COMPARE(heard(), (QStringList{QStringLiteral("focus"), february}));
 }
 
 // The count and totals under a list: the Tab key reaches them from the list, the reader is
