@@ -7,6 +7,7 @@
 #include "ui/textboxaccessible.h"
 #include "ui/toolkeys.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMovie>
 #include <QPicture>
 #include <QPointer>
@@ -503,14 +503,14 @@ bool isFocusTaker(QObject *object) {
     return object == focus || (object->isWidgetType() && focus->isAncestorOf(static_cast<QWidget *>(object)));
 }
 
-// The list taking the focus, when it has a current line to tell with it.
-QListView *listWithLine(QObject *object) {
-    auto *list = qobject_cast<QListView *>(object);
+// The list (or grid) taking the focus, when it has a current line (cell) to tell with it.
+QAbstractItemView *listWithLine(QObject *object) {
+    auto *list = qobject_cast<QAbstractItemView *>(object);
     return list && list->hasFocus() && list->currentIndex().isValid() ? list : nullptr;
 }
 
 // The focus of a list's current line, as the toolkit tells it when the line changes.
-void tellCurrentLine(QListView *list) {
+void tellCurrentLine(QAbstractItemView *list) {
     QAccessibleInterface *view = QAccessible::queryAccessibleInterface(list);
     QAccessibleTableInterface *table = view ? view->tableInterface() : nullptr;
     const QModelIndex current = list->currentIndex();
@@ -578,7 +578,7 @@ void tellInOrder(QAccessibleEvent *event) {
         return;
     // A list entered with a current line tells that line as it takes the focus, before the
     // list's own focus, which a reader then takes for the news and says "list with 2 items"
-    // alone: the line is told once the list's focus has been.
+    // alone: the line is told once the list's focus has been. A grid's cell likewise.
     if (type == QAccessible::Focus && event->child() >= 0 && isFocusTaker(object) && listWithLine(object))
         return;
     reader()(event);
@@ -588,7 +588,7 @@ void tellInOrder(QAccessibleEvent *event) {
             QAccessibleTextCursorEvent cursor(edit, edit->cursorPosition());
             reader()(&cursor);
         }
-        if (QListView *list = listWithLine(object))
+        if (QAbstractItemView *list = listWithLine(object))
             tellCurrentLine(list);
     }
 }

@@ -17,7 +17,7 @@
 //    character of every field it read: its text is one run;
 //  - a list taking the focus tells its current line first and its own focus after, and a
 //    reader said only "list with 2 items": the line is told once the list's focus has been,
-//    with its place in the list.
+//    with its place in the list (a grid's current cell likewise, after "table with 4 rows").
 //
 // And one that made it say too much: a reader takes a caption that labels no field for
 // words of their own, and reads every such caption of a named panel as the focus enters

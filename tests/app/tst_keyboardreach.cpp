@@ -3,6 +3,7 @@
 #include "ui/toolkeys.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -13,8 +14,8 @@
 // tst_accessiblenames walks them: every button a pointer can press must be within the
 // keyboard's reach (in the Tab order, by a key of its own, in the window's F6 ring, or by F4
 // from the field it acts for), a button the README's key table names by its caption must
-// have that key wherever it is, no two buttons of a window may share a key, and a key must
-// mean one action in every window.
+// have that key wherever it is, no two buttons of a window may share a key, a key must mean
+// one action in every window, and Tab must leave every list and grid the Tab order reaches.
 class TestKeyboardReach : public QObject {
     Q_OBJECT
 private slots:
@@ -100,6 +101,13 @@ private:
                 note(QStringLiteral("%1: %2 and %3 share the key %4")
                          .arg(name, other, b->objectName(), key.toString()));
             keyed.insert(key, b->objectName());
+        }
+        // The arrows move among a list's lines or a grid's cells; Tab and Shift+Tab go on to
+        // the next and previous control (a grid that kept Tab for its cells held the focus
+        // through hundreds of presses).
+        for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+            if (view->window() == window && tabReaches(view, window) && view->tabKeyNavigation())
+                note(QStringLiteral("%1: Tab does not leave %2").arg(name, view->objectName()));
         }
     }
 

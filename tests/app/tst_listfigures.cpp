@@ -1,6 +1,7 @@
 // The figures under a list heard without a mouse: a summary's totals and count and a search's
 // count are stops of the Tab key after the list, each said with its caption and its figure,
-// and the next Visualizza or search gives the new figures, told to a reader at once.
+// and the next Visualizza or search gives the new figures, told to a reader at once; the
+// takings chart's figures are said in words, walked by the arrows.
 #include "common/archivefile.h"
 #include "common/recordlayout.h"
 #include "invoices/core/invoicelists.h"
@@ -18,6 +19,8 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/list/documentlistwindows.h"
 #include "ui/list/figurelabel.h"
+#include "ui/list/takingschartview.h"
+#include "ui/list/takingschartwindow.h"
 #include "ui/screenreader.h"
 
 #include <QAbstractButton>
@@ -93,6 +96,8 @@ private slots:
     void summaryFiguresFollowTheList();
     void searchCountFollowsTheList_data();
     void searchCountFollowsTheList();
+    void chartFiguresWalkedByKeys_data();
+    void chartFiguresWalkedByKeys();
 
 private:
     // A record of `layout` with `text` in each of `fields`, the rest blank.
@@ -260,6 +265,88 @@ void TestListFigures::searchCountFollowsTheList() {
         QVERIFY(silentTabStops(w.get()).isEmpty());
         QCOMPARE(w->focusWidget()->objectName(), QStringLiteral("btnStampa"));
     }
+}
+
+void TestListFigures::chartFiguresWalkedByKeys_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"ricevute", "avvisi", "fatture"})
+        QTest::newRow(kind) << kind;
+}
+
+// Two documents in March and one in May of 2024, and one of 2023 in the same archive. The
+// chart's text gives every month of 2024 in order, to the cent, each with its place; the Tab
+// key reaches it on its first figure, the arrows, Home and End walk the figures (no further
+// than either end), and Tab goes on to the buttons. The pie gives the same figures. What a
+// reader is told as they are walked: tst_screenreader.
+void TestListFigures::chartFiguresWalkedByKeys() {
+    QFETCH(QString, kind);
+    TestContext t;
+    const Kind k = documentKind(kind);
+    const QString archive = t.file(QStringLiteral("2024") + k.kind->extension);
+    for (const auto &[date, total] : {std::pair{"05/03/2024", "100,10"}, std::pair{"20/03/2024", "1320,40"},
+                                      std::pair{"31/05/2024", "50,25"}, std::pair{"10/03/2023", "999,00"}}) {
+        QVERIFY(Archive::store(archive,
+                               record(k.kind->layout, {{k.kind->dateField, QString::fromLatin1(date)},
+                                                       {k.kind->chartField, QString::fromLatin1(total)}}),
+                               0));
+    }
+    const QStringList months{"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                             "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+    QStringList expected;
+    for (int i = 0; i < 12; ++i) {
+        const QString amount = i == 2   ? QStringLiteral("1420,50")
+                               : i == 4 ? QStringLiteral("50,25")
+                                        : QStringLiteral("0,00");
+        expected << QStringLiteral("%1: € %2 (%3 di 12)").arg(months[i], amount).arg(i + 1);
+    }
+
+    TakingsChartWindow w(t.context, *k.kind, QStringLiteral("TfrmStatistiche"));
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.yearEdit()->setText(QStringLiteral("2024"));
+    w.findChild<QPushButton *>(QStringLiteral("btnApri"))->click();
+    QVERIFY(w.showingChart());
+    TakingsChartView *chart = w.chartView();
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(chart);
+    const auto said = [](QAccessibleInterface *part) {
+        return part ? QStringLiteral("%1 (%2)").arg(part->text(QAccessible::Name),
+                                                    part->text(QAccessible::Description))
+                    : QStringLiteral("nothing");
+    };
+    const auto parts = [&] {
+        QStringList out;
+        for (int i = 0; i < spoken->childCount(); ++i) {
+            QAccessibleInterface *part = spoken->child(i);
+            [&] { QCOMPARE(part->role(), QAccessible::ListItem); }();
+            out << said(part);
+        }
+        return out;
+    };
+    QCOMPARE(spoken->role(), QAccessible::List);
+    QCOMPARE(parts(), expected);
+    QVERIFY(silentTabStops(&w).isEmpty());
+
+    QWidget *exit = w.findChild<QPushButton *>(QStringLiteral("btnEsci"));
+    exit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(exit, Qt::Key_Tab);
+    QVERIFY(chart->hasFocus());
+    QCOMPARE(said(spoken->focusChild()), expected[0]);
+    QVERIFY(spoken->focusChild()->state().focused);
+    const QList<std::pair<Qt::Key, int>> walk{{Qt::Key_Down, 1},  {Qt::Key_Right, 2}, {Qt::Key_End, 11},
+                                              {Qt::Key_Down, 11}, {Qt::Key_Up, 10},   {Qt::Key_Home, 0},
+                                              {Qt::Key_Left, 0}};
+    for (const auto &[key, figure] : walk) {
+        QTest::keyClick(chart, key);
+        QCOMPARE(said(spoken->focusChild()), expected[figure]);
+        QVERIFY(chart->hasFocus());
+    }
+    QTest::keyClick(chart, Qt::Key_Tab);
+    QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("btnTorta"));
+    QCOMPARE(spoken->focusChild(), nullptr);
+
+    w.showPie();
+    QCOMPARE(parts(), expected);
 }
 
 QTEST_MAIN(TestListFigures)

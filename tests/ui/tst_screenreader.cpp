@@ -2,22 +2,27 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/list/figurelabel.h"
 #include "ui/list/linelistview.h"
+#include "ui/list/takingschartview.h"
 #include "ui/screenreader.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QChart>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStandardItemModel>
 #include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
 // What reaches a screen reader, on a screen where one listens (the toolkit tells nothing
 // otherwise): the order in which a field reports the focus and its cursor, a drop-down's
 // change with its new choice already readable, what a frame and a group box are announced
-// as, and a figure under a list reached by Tab and told again when it changes.
+// as, a list and a grid entered on their line and cell, the takings chart's figures one by
+// one, and a figure under a list reached by Tab and told again when it changes.
 class TestScreenReader : public QObject {
     Q_OBJECT
 private slots:
@@ -30,6 +35,8 @@ private slots:
     void aGroupBoxTitlingItsFieldIsSaidOnce();
     void aFieldsTextIsOneRun();
     void aListIsEnteredOnItsLine();
+    void aGridIsEnteredOnItsCell();
+    void aChartsFiguresAreToldOneByOne();
     void aFigureIsAStopToldAgainWhenItChanges();
 
 private:
@@ -302,6 +309,104 @@ void TestScreenReader::aListIsEnteredOnItsLine() {
     QTest::keyClick(before, Qt::Key_Tab);
     QTRY_VERIFY(list->hasFocus());
     QCOMPARE(heard(), (QStringList{QStringLiteral("focus"), second}));
+}
+
+// A grid likewise: entered by Tab, the reader is told the grid and then its current cell
+// (the first, which the toolkit makes current as the grid takes the focus), where it said
+// "table with 2 rows" alone and the first row went unheard; each cell an arrow reaches is
+// told as before.
+void TestScreenReader::aGridIsEnteredOnItsCell() {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(&window);
+    auto *grid = new QTableView(&window);
+    grid->setAccessibleName(QStringLiteral("Spese"));
+    grid->setTabKeyNavigation(false);
+    auto *model = new QStandardItemModel(2, 2, grid);
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 2; ++c)
+            model->setItem(r, c, new QStandardItem(QStringLiteral("%1%2").arg(QChar(u'A' + r)).arg(c + 1)));
+    }
+    grid->setModel(model);
+    layout->addWidget(before);
+    layout->addWidget(grid);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto heard = [&] {
+        QStringList out;
+        for (const Told &t : std::as_const(s_told)) {
+            if (t.object == grid && t.type == QAccessible::Focus)
+                out << (t.child < 0 ? QStringLiteral("focus") : t.line);
+        }
+        return out;
+    };
+    before->setFocus(Qt::TabFocusReason);
+    s_told.clear();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(grid->hasFocus());
+    QCOMPARE(heard(), (QStringList{QStringLiteral("focus"), QStringLiteral("A1")}));
+    for (const auto &[key, cell] : {std::pair{Qt::Key_Down, "B1"}, std::pair{Qt::Key_Right, "B2"}}) {
+        s_told.clear();
+        QTest::keyClick(grid, key);
+        QCOMPARE(heard(), QStringList{QString::fromLatin1(cell)});
+    }
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(before->hasFocus());
+    s_told.clear();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(grid->hasFocus());
+    QCOMPARE(heard(), (QStringList{QStringLiteral("focus"), QStringLiteral("B2")}));
+}
+
+// The takings chart's text: entered by Tab, the reader is told the chart, then its current
+// figure as the chart's focused part, with its place; each figure an arrow, Home or End
+// reaches is told the same way, nothing past either end, and the chart entered again is on
+// the figure it was left on.
+void TestScreenReader::aChartsFiguresAreToldOneByOne() {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(&window);
+    auto *chart = new TakingsChartView(new QChart, &window);
+    chart->setAccessibleName(QStringLiteral("Statistiche incassi annuali"));
+    chart->setFigures({QStringLiteral("Gennaio: € 10,00"), QStringLiteral("Febbraio: € 0,00"),
+                       QStringLiteral("Marzo: € 1420,50")});
+    layout->addWidget(before);
+    layout->addWidget(chart);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto heard = [&] {
+        QStringList out;
+        for (const Told &t : std::as_const(s_told)) {
+            if (t.object == chart && t.type == QAccessible::Focus)
+                out << (t.child < 0 ? QStringLiteral("focus")
+                                    : QStringLiteral("%1 (%2)").arg(t.line, t.place));
+        }
+        return out;
+    };
+    const QString january = QStringLiteral("Gennaio: € 10,00 (1 di 3)");
+    const QString february = QStringLiteral("Febbraio: € 0,00 (2 di 3)");
+    const QString march = QStringLiteral("Marzo: € 1420,50 (3 di 3)");
+    before->setFocus(Qt::TabFocusReason);
+    s_told.clear();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(chart->hasFocus());
+    QTRY_COMPARE(heard(), (QStringList{QStringLiteral("focus"), january}));
+    const QList<std::pair<Qt::Key, QStringList>> walk{
+        {Qt::Key_Down, {february}}, {Qt::Key_End, {march}}, {Qt::Key_Right, {}},
+        {Qt::Key_Home, {january}},  {Qt::Key_Up, {}},       {Qt::Key_Right, {february}}};
+    for (const auto &[key, said] : walk) {
+        s_told.clear();
+        QTest::keyClick(chart, key);
+        QCOMPARE(heard(), said);
+    }
+    QTest::keyClick(chart, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(before->hasFocus());
+    s_told.clear();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(chart->hasFocus());
+    QTRY_COMPARE(heard(), (QStringList{QStringLiteral("focus"), february}));
 }
 
 // The count and totals under a list: the Tab key reaches them from the list, the reader is

@@ -186,6 +186,7 @@ MonthSums monthSums(const Kind &kind, const QString &path, const QString &year) 
     out.unreadable += scan.unreadable;
     for (const Decimal &d : exact)
         out.sums.append(d.rounded(0));
+    out.exact = exact;
     return out;
 }
 

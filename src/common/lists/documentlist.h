@@ -133,11 +133,13 @@ QString summaryCount(const Kind &kind, int count);
 QStringList totalLines(const Kind &kind, const QStringList &totalTexts);
 
 // The twelve month sums of the charted field in `year`, each rounded to whole euros
-// half away from zero. A record whose field is not a number is skipped and counted.
+// half away from zero, as the chart draws them, and to the cent, as its text says them.
+// A record whose field is not a number is skipped and counted.
 struct MonthSums {
     bool ok = false;
     int unreadable = 0;
-    QList<Decimal> sums; // twelve, January first
+    QList<Decimal> sums;  // twelve, January first
+    QList<Decimal> exact; // the same, not rounded
 };
 MonthSums monthSums(const Kind &kind, const QString &path, const QString &year);
 

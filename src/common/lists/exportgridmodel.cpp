@@ -1,5 +1,9 @@
 #include "common/lists/exportgridmodel.h"
 
+#include "common/text.h"
+
+const QString ExportGridModel::kEmptyCell = QStringLiteral("vuoto");
+
 ExportGridModel::ExportGridModel(std::span<const FieldDef> layout,
                                  std::span<const ExportTable::Column> columns, const QString &numberCaption,
                                  QObject *parent)
@@ -32,6 +36,12 @@ QVariant ExportGridModel::data(const QModelIndex &index, int role) const {
         if (column >= 0)
             return m_rows.cell(index.row(), column);
         return QString::number(m_running ? m_rows.runningNumber(index.row()) : m_rows.position(index.row()));
+    case Qt::AccessibleTextRole:
+        // A screen reader says an empty cell as empty, where it would say only the column's
+        // header; the screen shows nothing.
+        if (column >= 0 && Text::trim(m_rows.cell(index.row(), column)).isEmpty())
+            return kEmptyCell;
+        return {};
     case Qt::TextAlignmentRole:
         if (column >= 0 && m_columns[size_t(column)].rightAligned)
             return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -42,6 +52,10 @@ QVariant ExportGridModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant ExportGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    // The rows have no heading: the grid hides the row header, and a screen reader, which
+    // is still given it, would say each row's number before its first cell, itself a number.
+    if (orientation == Qt::Vertical)
+        return {};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     const int column = tableColumn(section);

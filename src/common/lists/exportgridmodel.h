@@ -22,6 +22,9 @@ public:
     void setRunningNumber(bool running) { m_running = running; }
 
     const ExportTable::Rows &rows() const { return m_rows; }
+    // What a screen reader is told of a cell that shows nothing.
+    static const QString kEmptyCell;
+
     // The table column that a grid column shows, -1 for the position column.
     int tableColumn(int gridColumn) const { return gridColumn - m_first; }
 

@@ -23,6 +23,25 @@ namespace {
 constexpr int kMeasuredRows = 40;
 constexpr int kWidestFitted = 320;
 
+// The grid as the keyboard works it: the arrows move among the cells, and Tab and Shift+Tab
+// leave it for the window's next and previous control, as they leave every list. From an
+// open cell editor too: Tab and Shift+Tab commit the cell, as Return does, and then leave,
+// where the toolkit went on to open the next cell, so that a user typing through the grid
+// never left it.
+class Grid : public QTableView {
+public:
+    explicit Grid(QWidget *parent) : QTableView(parent) { setTabKeyNavigation(false); }
+
+protected:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const bool leaving =
+            hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+        QTableView::closeEditor(editor, leaving ? QAbstractItemDelegate::NoHint : hint);
+        if (leaving && hasFocus())
+            focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    }
+};
+
 } // namespace
 
 ExportGridWindow::ExportGridWindow(AppContext &context, ExportGridDef def, QWidget *parent)
@@ -54,7 +73,7 @@ ExportGridWindow::ExportGridWindow(AppContext &context, ExportGridDef def, QWidg
 
     m_model = new ExportGridModel(m_def.layout, m_def.columns, m_def.numberCaption, this);
     m_model->setRunningNumber(m_def.runningNumber);
-    m_grid = new QTableView(this);
+    m_grid = new Grid(this);
     m_grid->setObjectName(QStringLiteral("grdRecords"));
     m_grid->setAccessibleName(m_def.worksheet);
     m_grid->setModel(m_model);

@@ -3,16 +3,15 @@
 #include "common/charts/chartlook.h"
 #include "common/messages.h"
 #include "common/text.h"
-#include "ui/accessiblefactory.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/list/bardepth.h"
 #include "ui/list/piedepth.h"
+#include "ui/list/takingschartview.h"
 #include "ui/report/reportoutput.h"
 #include "ui/toolkeys.h"
 
 #include <QAbstractAxis>
-#include <QAccessibleWidget>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -36,13 +35,6 @@
 #include <QValueAxis>
 
 namespace {
-
-// The chart as a screen reader meets it at its Tab stop: a chart, by its name. The toolkit
-// gives a chart view the role of a plain area, which a reader passes in silence.
-class ChartViewAccessible : public QAccessibleWidget {
-public:
-    explicit ChartViewAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Chart) {}
-};
 
 const QString kPrintQuestion = QStringLiteral("Si vuole stampare il presente grafico statistico?");
 
@@ -180,8 +172,7 @@ QWidget *TakingsChartWindow::buildChartPanel() {
         m_depth->relayout();
         m_pieDepth->relayout();
     });
-    installAccessibleInterface<QChartView, ChartViewAccessible>();
-    m_view = new QChartView(m_chart, panel);
+    m_view = new TakingsChartView(m_chart, panel);
     m_view->setObjectName(QStringLiteral("ChartStats"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setAccessibleName(QStringLiteral("Statistiche incassi annuali"));
@@ -266,6 +257,11 @@ void TakingsChartWindow::openYear() {
         return;
     }
     m_sums = sums.sums;
+    QStringList figures;
+    for (int i = 0; i < 12; ++i)
+        figures << QString::fromLatin1(ChartLook::months()[size_t(i)].label) + QStringLiteral(": ") +
+                       DocumentList::totalText(sums.exact.value(i));
+    m_view->setFigures(figures);
     m_heading->setText(m_kind.chartHeadingPrefix + Text::trim(year) + u'.');
     rebuildSeries();
     m_yearPanel->hide();

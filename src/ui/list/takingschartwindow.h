@@ -8,10 +8,10 @@ class BarDepth;
 class PieDepth;
 class QAbstractSeries;
 class QChart;
-class QChartView;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class TakingsChartView;
 
 // The monthly takings of one year of a document archive, charted as twelve bars or as a
 // pie (TfrmStatisticheRic, TfrmStatisticheAvv): a year panel, then the chart panel. The
@@ -24,6 +24,7 @@ public:
 
     QLineEdit *yearEdit() const { return m_year; }
     QChart *chart() const { return m_chart; }
+    TakingsChartView *chartView() const { return m_view; }
     BarDepth *barDepth() const { return m_depth; }
     PieDepth *pieDepth() const { return m_pieDepth; }
     bool showingChart() const;
@@ -61,7 +62,7 @@ private:
     QLabel *m_heading = nullptr;
     QLabel *m_info = nullptr;
     QChart *m_chart = nullptr;
-    QChartView *m_view = nullptr;
+    TakingsChartView *m_view = nullptr;
     BarDepth *m_depth = nullptr;
     PieDepth *m_pieDepth = nullptr;
 };

@@ -237,6 +237,12 @@ private slots:
         QCOMPARE(m.sums[2].toString(0), QStringLiteral("-101"));
         QCOMPARE(m.sums[3].toString(0), QStringLiteral("101"));
         QVERIFY(m.sums[4].isZero());
+        // The same sums to the cent, for the chart's text.
+        QCOMPARE(m.exact.size(), 12);
+        QCOMPARE(totalText(m.exact[0]), QStringLiteral("€ 100,49"));
+        QCOMPARE(totalText(m.exact[2]), QStringLiteral("€ -100,50"));
+        QCOMPARE(totalText(m.exact[3]), QStringLiteral("€ 100,50"));
+        QCOMPARE(totalText(m.exact[4]), QStringLiteral("€ 0,00"));
     }
 
     void copies_data() {
