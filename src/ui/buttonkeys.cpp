@@ -19,11 +19,12 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-            (key->modifiers() & ~Qt::KeypadModifier))
+        if (!ButtonKeys::isReturn(key))
             return false;
+        // The button with its window's focus: a key that reached it only on its way up from a
+        // child of its own is not its key.
         auto *button = qobject_cast<QAbstractButton *>(watched);
-        if (!button || button != QApplication::focusWidget() || qobject_cast<QCheckBox *>(button) ||
+        if (!button || button != button->window()->focusWidget() || qobject_cast<QCheckBox *>(button) ||
             qobject_cast<QRadioButton *>(button))
             return false;
         // A key held down presses once; a button that cannot be pressed takes the key all
@@ -37,6 +38,11 @@ protected:
 } // namespace
 
 namespace ButtonKeys {
+
+bool isReturn(const QKeyEvent *key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           !(key->modifiers() & ~Qt::KeypadModifier);
+}
 
 void install() {
     static ReturnPresses *presses = nullptr;

@@ -7,8 +7,13 @@
 // focused button answered Space alone. Check boxes and radio buttons keep the toolkit's ways:
 // they are fields of a form, and a form's Return chain moves on from them.
 // Installed once, right after the application object is made.
+class QKeyEvent;
+
 namespace ButtonKeys {
 
 void install();
+
+// Return, or Enter on the keypad, without other modifiers: the key that presses, or chooses.
+bool isReturn(const QKeyEvent *key);
 
 } // namespace ButtonKeys

@@ -1,5 +1,7 @@
 #include "ui/listkeys.h"
 
+#include "ui/buttonkeys.h"
+
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
@@ -34,8 +36,7 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-            (key->modifiers() & ~Qt::KeypadModifier))
+        if (!ButtonKeys::isReturn(key))
             return false;
         // Kept here in any case: the view would pass it on to the dialog, which presses its
         // default button.

@@ -256,11 +256,6 @@ protected:
         case Qt::Key_End:
             enter(stop.last());
             return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (!key->isAutoRepeat())
-                button->click();
-            return true;
         case Qt::Key_Escape:
             back();
             return true;

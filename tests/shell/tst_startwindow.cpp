@@ -5,6 +5,7 @@
 #include "shell/starthelp.h"
 #include "shell/startup.h"
 #include "support/recorders.h"
+#include "ui/buttonkeys.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/kit/clickablepicture.h"
 #include "ui/kit/shellwindowstyle.h"
@@ -46,6 +47,8 @@ private:
 };
 
 void TestStartWindow::init() {
+    // As the program runs: Return presses a focused tile.
+    ButtonKeys::install();
     m_t = std::make_unique<TestContext>();
     // As the program runs: each window made when it is opened.
     m_builder = std::make_unique<Startup::WindowBuilder>(m_t->context, m_catalog);
@@ -98,14 +101,19 @@ void TestStartWindow::tileShowsItsWindowAndClosingReturns() {
     QVERIFY(found);
 
     // The picture and its caption do the same thing; the caption, where Tab stops, opens by
-    // Return, by Enter on the keypad and by Space as it does by the mouse.
+    // Return, by Enter on the keypad and by Space as it does by the mouse. Keys go to the
+    // caption as the focus brings them.
+    const auto focused = [](QWidget *w) {
+        w->setFocus(Qt::TabFocusReason);
+        return w;
+    };
     const auto mouse = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); };
     const QList<std::pair<QString, std::function<void(QWidget *)>>> ways{
         {picture, mouse},
         {caption, mouse},
-        {caption, [](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }},
-        {caption, [](QWidget *w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
-        {caption, [](QWidget *w) { QTest::keyClick(w, Qt::Key_Space); }},
+        {caption, [focused](QWidget *w) { QTest::keyClick(focused(w), Qt::Key_Return); }},
+        {caption, [focused](QWidget *w) { QTest::keyClick(focused(w), Qt::Key_Enter, Qt::KeypadModifier); }},
+        {caption, [focused](QWidget *w) { QTest::keyClick(focused(w), Qt::Key_Space); }},
     };
     for (const auto &[control, press] : ways) {
         auto *button = m_start->findChild<ClickablePicture *>(control);
@@ -182,12 +190,16 @@ void TestStartWindow::menuEntriesOpenByReturn() {
     QFETCH(QString, menu);
     QFETCH(QString, link);
     QFETCH(QString, target);
-    QTest::keyClick(m_start->findChild<ClickablePicture *>(caption), Qt::Key_Return);
+    // Each key goes to the control the focus is on, as Tab leaves it there.
+    auto *tile = m_start->findChild<ClickablePicture *>(caption);
+    tile->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile, Qt::Key_Return);
     QWidget *menuWindow = m_t->windows.existing(menu);
     QVERIFY(menuWindow && menuWindow->isVisible());
     auto *entry = menuWindow->findChild<LinkButton *>(link);
     QVERIFY(entry);
     QCOMPARE(entry->focusPolicy(), Qt::TabFocus);
+    entry->setFocus(Qt::TabFocusReason);
     QTest::keyClick(entry, Qt::Key_Return);
     QWidget *window = m_t->windows.existing(target);
     QVERIFY(window && window->isVisible());

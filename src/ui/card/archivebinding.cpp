@@ -121,13 +121,8 @@ void ArchiveBinding::navigate(CardNavigation::Move move) {
         const QWidget *focus = QApplication::focusWidget();
         const auto *edit = qobject_cast<const QLineEdit *>(focus);
         const int caret = edit ? edit->cursorPosition() : -1;
-        QByteArray bytes;
-        if (!Archive::read(m_def.path(), m_def.recordSize, step.position, bytes)) {
-            fail(severity);
-            return;
-        }
-        display(bytes, step.position);
-        sayShown(focus, caret);
+        if (display(step.position, severity))
+            sayShown(focus, caret);
         return;
     }
     }
@@ -150,20 +145,27 @@ void ArchiveBinding::sayShown(const QWidget *focus, int caret) {
 }
 
 bool ArchiveBinding::showRecord(qint64 position, Severity failure) {
-    QByteArray bytes;
-    if (!Archive::read(m_def.path(), m_def.recordSize, position, bytes)) {
-        fail(failure);
+    if (!display(position, failure))
         return false;
-    }
-    loadRecord(bytes, position);
+    // Chosen in a list over the window: said once the window is in front again, its focus
+    // told first.
+    Announcement::say(m_window, shownWords());
     return true;
 }
 
 void ArchiveBinding::loadRecord(const QByteArray &bytes, qint64 position) {
     display(bytes, position);
-    // Chosen in a list over the window: said once the window is in front again, its focus
-    // told first.
     Announcement::say(m_window, shownWords());
+}
+
+bool ArchiveBinding::display(qint64 position, Severity failure) {
+    QByteArray bytes;
+    if (!Archive::read(m_def.path(), m_def.recordSize, position, bytes)) {
+        fail(failure);
+        return false;
+    }
+    display(bytes, position);
+    return true;
 }
 
 void ArchiveBinding::display(const QByteArray &bytes, qint64 position) {

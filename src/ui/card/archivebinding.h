@@ -73,8 +73,10 @@ public:
 private:
     void fail(Severity severity);
     void refuse(const QString &field, const QString &message);
-    // Shows a record's fields, quietly for a reader but for the field with the focus.
+    // Shows a record's fields, quietly for a reader but for the field with the focus; the one
+    // at `position` is read first (false, after the failure message, when it cannot be).
     void display(const QByteArray &bytes, qint64 position);
+    bool display(qint64 position, Severity failure);
     // The words that name the shown record: its key field's text, or the window's own words.
     QString shownWords() const;
     // Tells a reader which record a move showed, unless the field with the focus, the key

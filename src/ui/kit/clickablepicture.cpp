@@ -1,26 +1,7 @@
 #include "ui/kit/clickablepicture.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QPainter>
-
-namespace {
-
-// Return, or Enter on the keypad, presses `button` as a click does: a picture or a link is
-// opened by the key a user presses on a link, not only by Space as a plain button is.
-// False (the event left alone) for any other key.
-bool pressedByReturn(QAbstractButton *button, QKeyEvent *event) {
-    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) ||
-        (event->modifiers() & ~Qt::KeypadModifier))
-        return false;
-    // A key held down opens it once.
-    if (!event->isAutoRepeat())
-        button->click();
-    event->accept();
-    return true;
-}
-
-} // namespace
 
 ClickablePicture::ClickablePicture(const QString &objectName, const QString &accessibleName, Painter painter,
                                    QWidget *parent)
@@ -74,11 +55,6 @@ void ClickablePicture::focusOutEvent(QFocusEvent *event) {
     QAbstractButton::focusOutEvent(event);
 }
 
-void ClickablePicture::keyPressEvent(QKeyEvent *event) {
-    if (!pressedByReturn(this, event))
-        QAbstractButton::keyPressEvent(event);
-}
-
 void ClickablePicture::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const bool ring = hasFocus() && m_keyboardFocus;
@@ -111,11 +87,6 @@ void LinkButton::setColour(const QColor &colour) {
 QSize LinkButton::sizeHint() const {
     const QFontMetrics fm(font());
     return QSize(fm.horizontalAdvance(text()) + 6, fm.height() + 4);
-}
-
-void LinkButton::keyPressEvent(QKeyEvent *event) {
-    if (!pressedByReturn(this, event))
-        QAbstractButton::keyPressEvent(event);
 }
 
 void LinkButton::paintEvent(QPaintEvent *) {

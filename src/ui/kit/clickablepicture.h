@@ -8,7 +8,8 @@
 
 // A picture that works as a button: the tiles, captions, icons and banners of the shell.
 // It draws itself from a painter function, lit while the mouse is over it or it has the
-// keyboard focus, and pressed in by a pixel while held down. Space or Return opens it.
+// keyboard focus, and pressed in by a pixel while held down. Space opens it, and Return as
+// every focused button (`ButtonKeys`).
 class ClickablePicture : public QAbstractButton {
     Q_OBJECT
 public:
@@ -26,7 +27,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     const QPixmap &picture(bool highlighted);
@@ -39,7 +39,7 @@ private:
 };
 
 // A link: underlined text in dark blue that turns orange while the mouse holds it down.
-// Space or Return follows it.
+// Space follows it, and Return as every focused button (`ButtonKeys`).
 class LinkButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -56,7 +56,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor m_colour;
