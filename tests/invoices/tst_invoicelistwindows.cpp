@@ -4,6 +4,7 @@
 #include "invoices/core/record.h"
 #include "invoices/invoiceeditor.h"
 #include "invoices/windows.h"
+#include "support/chartprint.h"
 #include "support/recorders.h"
 #include "ui/list/documentlistwindows.h"
 #include "ui/list/takingschartwindow.h"
@@ -151,6 +152,32 @@ private slots:
         QCOMPARE(w->points().value(2).label, QStringLiteral("Marzo"));
         QCOMPARE(w->points().value(2).value, 194);
         w->close();
+    }
+
+    // The invoices' chart prints as the receipts' does: the screen's scaled to the page, each
+    // figure whole on the page, in its place, about as tall as a caption.
+    void chartPrintsItsFigures_data() {
+        QTest::addColumn<bool>("pie");
+        QTest::newRow("bars") << false;
+        QTest::newRow("pie") << true;
+    }
+    void chartPrintsItsFigures() {
+        QFETCH(bool, pie);
+        Fixture f;
+        const QList<QPair<const char *, const char *>> year{
+            {"10/01/2024", "1420,50"}, {"10/03/2024", "488,00"}, {"10/12/2024", "2500,00"}};
+        for (const auto &[date, total] : year) {
+            RecordBuffer b(kInvoiceFields);
+            b.setField("data", QString::fromLatin1(date));
+            b.setField("totFattura", QString::fromLatin1(total));
+            f.store(b.bytes());
+        }
+        auto *w = f.t.windows.window<TakingsChartWindow>(QStringLiteral("frmStatistiche"));
+        w->show();
+        w->yearEdit()->setText(QStringLiteral("2024"));
+        w->openYear();
+        pie ? w->showPie() : w->showBars();
+        ChartPrint::check(f.t, w, f.t.file(QStringLiteral("chart.pdf")), int(year.size()));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "receipts_notices/core/records.h"
 #include "receipts_notices/documenteditor.h"
 #include "receipts_notices/windows.h"
+#include "support/chartprint.h"
 #include "support/filesizelimit.h"
 #include "support/listwindow.h"
 #include "support/recorders.h"
@@ -25,8 +26,6 @@
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
@@ -106,15 +105,9 @@ class TestDocumentLists : public QObject {
         QGraphicsView *view = c->scene()->views().first();
         const QRectF legend = c->legend()->sceneBoundingRect();
         QList<QPair<QString, QRect>> out;
-        for (QGraphicsItem *item : c->scene()->items()) {
-            QString text;
-            if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
-                text = simple->text();
-            else if (auto *rich = dynamic_cast<QGraphicsTextItem *>(item))
-                text = rich->toPlainText();
-            const QRectF r = item->sceneBoundingRect();
-            if (!text.isEmpty() && item->isVisible() && legend.contains(r.center()))
-                out.append({text, view->mapFromScene(r).boundingRect()});
+        for (const ChartPrint::Text &t : ChartPrint::chartTexts(c)) {
+            if (legend.contains(t.box.center()))
+                out.append({t.text, view->mapFromScene(t.box).boundingRect()});
         }
         return out;
     }
@@ -139,7 +132,8 @@ class TestDocumentLists : public QObject {
             t.windows.add(QStringLiteral("frmAvvio"), new QWidget);
             WindowCatalog catalog;
             addReceiptsNoticesWindows(catalog);
-            for (const char *name : {"frmMenuRicevute", "frmRicevute", "frmStatisticheRic"})
+            for (const char *name :
+                 {"frmMenuRicevute", "frmRicevute", "frmStatisticheRic", "frmStatisticheAvv"})
                 t.windows.add(QLatin1String(name), catalog.make(QLatin1String(name), t.context));
             editor = t.windows.window<DocumentEditor>(QStringLiteral("frmRicevute"));
             editor->openYear(t.file(QStringLiteral("2024.ric")), QStringLiteral("2024"));
@@ -696,6 +690,56 @@ private slots:
         if (pages > 0)
             QVERIFY(landscape);
         QCOMPARE(f.t.messages.shown.size(), 2); // no failure
+    }
+
+    // The printed chart is the screen's scaled to the page, bars and pie alike, with the
+    // figures the chart writes itself: each stands whole on the page, over its bar or beside
+    // its slice as on the screen, about as tall as a caption (a font sized for the printer's
+    // own resolution made them many times as tall, off the page and cut).
+    void chartPrintsItsFigures_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("pie");
+        QTest::addColumn<QStringList>("totals");
+        const QStringList year{"1420,50", {}, "488,00", {}, {}, "950,00",
+                               {},        {}, "120,00", {}, {}, "2500,00"};
+        for (const char *window : {"frmStatisticheRic", "frmStatisticheAvv"}) {
+            for (bool pie : {false, true}) {
+                const QString row = QString::fromLatin1(window) + QLatin1String(pie ? " pie" : " bars");
+                QTest::newRow(qPrintable(row)) << QString::fromLatin1(window) << pie << year;
+                QTest::newRow(qPrintable(row + QStringLiteral(" empty year")))
+                    << QString::fromLatin1(window) << pie << QStringList();
+            }
+        }
+    }
+    void chartPrintsItsFigures() {
+        QFETCH(QString, window);
+        QFETCH(bool, pie);
+        QFETCH(QStringList, totals);
+        Fixture f;
+        const bool notices = window == u"frmStatisticheAvv";
+        for (int m = 0; m < totals.size(); ++m) {
+            if (totals[m].isEmpty())
+                continue;
+            const QString date = QStringLiteral("10/%1/2024").arg(m + 1, 2, 10, QLatin1Char('0'));
+            if (notices) {
+                RecordBuffer b(kNoticeFields);
+                b.setField("data", date);
+                b.setField("totAvviso", totals[m]);
+                QVERIFY(Archive::store(f.t.file(QStringLiteral("2024.avv")), b.bytes(), 0));
+            } else {
+                Receipt r;
+                r.date = date;
+                r.total = totals[m];
+                f.store({r});
+            }
+        }
+        auto *w = f.t.windows.window<TakingsChartWindow>(window);
+        w->show();
+        w->yearEdit()->setText(QStringLiteral("2024"));
+        w->openYear();
+        pie ? w->showPie() : w->showBars();
+        ChartPrint::check(f.t, w, f.t.file(QStringLiteral("chart.pdf")),
+                          int(totals.size() - totals.count(QString())));
     }
 
     void chartPrintThatFails() {

@@ -2,6 +2,7 @@
 
 #include "common/charts/barprism.h"
 #include "common/charts/chartlook.h"
+#include "ui/list/charttext.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
@@ -46,9 +47,8 @@ public:
             painter->setPen(QPen(ChartLook::outline(sets[i]->color()), 1));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(fronts[i]);
-            painter->setFont(sets[i]->labelFont());
             painter->setPen(sets[i]->labelColor());
-            painter->drawText(where[i], Qt::AlignCenter, markText(value));
+            ChartText::draw(painter, where[i], sets[i]->labelFont(), markText(value));
         }
     }
 

@@ -1,7 +1,7 @@
 #include "ui/list/piedepth.h"
 
 #include "common/charts/barprism.h"
-#include "common/charts/chartlook.h"
+#include "ui/list/charttext.h"
 
 #include <QChart>
 #include <QFontMetricsF>
@@ -34,14 +34,54 @@ QRectF PieDepth::boundingRect() const {
     return m_chart->rect();
 }
 
+ChartLook::PiePrism PieDepth::prism() const {
+    QList<qreal> values;
+    if (m_series) {
+        const QList<QPieSlice *> slices = m_series->slices();
+        for (const QPieSlice *s : slices)
+            values.append(s->value());
+    }
+    return ChartLook::PiePrism::of(values, m_chart->plotArea());
+}
+
+QList<QRectF> PieDepth::labels() const {
+    return labelsOf(prism());
+}
+
+QList<QRectF> PieDepth::labelsOf(const ChartLook::PiePrism &pie) const {
+    QList<QRectF> out;
+    if (!m_series)
+        return out;
+    const QList<QPieSlice *> slices = m_series->slices();
+    // Each month with takings is named beside its slice, away from the pie.
+    for (int i = 0; i < pie.slices.size() && i < slices.size(); ++i) {
+        if (pie.slices[i].span == 0 || slices[i]->label().isEmpty()) {
+            out.append(QRectF());
+            continue;
+        }
+        const QFontMetricsF fm(slices[i]->labelFont());
+        const QSizeF size(fm.horizontalAdvance(slices[i]->label()), fm.height());
+        const QPointF anchor = pie.slices[i].labelAnchor;
+        // Beside the pie the label starts (or ends) at the rim; above or below it, it is
+        // centred there.
+        const qreal fromCentre = anchor.x() - pie.top.center().x();
+        const bool beside = qAbs(fromCentre) > pie.top.width() * 0.1;
+        const qreal left = !beside          ? anchor.x() - size.width() / 2
+                           : fromCentre > 0 ? anchor.x()
+                                            : anchor.x() - size.width();
+        const qreal top = beside                              ? anchor.y() - size.height() / 2
+                          : anchor.y() < pie.top.center().y() ? anchor.y() - size.height()
+                                                              : anchor.y();
+        out.append(QRectF(QPointF(left, top), size));
+    }
+    return out;
+}
+
 void PieDepth::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) {
     if (!m_series)
         return;
     const QList<QPieSlice *> slices = m_series->slices();
-    QList<qreal> values;
-    for (const QPieSlice *s : slices)
-        values.append(s->value());
-    const ChartLook::PiePrism pie = ChartLook::PiePrism::of(values, m_chart->plotArea());
+    const ChartLook::PiePrism pie = prism();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     // The walls first: each slice's top then covers the upper edge of its wall.
@@ -56,27 +96,12 @@ void PieDepth::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
             painter->drawPath(path);
         }
     }
-    // Each month with takings is named beside its slice, away from the pie.
-    for (int i = 0; i < pie.slices.size() && i < slices.size(); ++i) {
-        if (pie.slices[i].span == 0 || slices[i]->label().isEmpty())
+    const QList<QRectF> where = labelsOf(pie);
+    for (int i = 0; i < where.size() && i < slices.size(); ++i) {
+        if (where[i].isNull())
             continue;
-        const QString text = slices[i]->label();
-        const QFontMetricsF fm(slices[i]->labelFont());
-        const QSizeF size(fm.horizontalAdvance(text), fm.height());
-        const QPointF anchor = pie.slices[i].labelAnchor;
-        // Beside the pie the label starts (or ends) at the rim; above or below it, it is
-        // centred there.
-        const qreal fromCentre = anchor.x() - pie.top.center().x();
-        const bool beside = qAbs(fromCentre) > pie.top.width() * 0.1;
-        const qreal left = !beside          ? anchor.x() - size.width() / 2
-                           : fromCentre > 0 ? anchor.x()
-                                            : anchor.x() - size.width();
-        const qreal top = beside                              ? anchor.y() - size.height() / 2
-                          : anchor.y() < pie.top.center().y() ? anchor.y() - size.height()
-                                                              : anchor.y();
-        painter->setFont(slices[i]->labelFont());
         painter->setPen(slices[i]->labelColor());
-        painter->drawText(QRectF(QPointF(left, top), size), Qt::AlignCenter, text);
+        ChartText::draw(painter, where[i], slices[i]->labelFont(), slices[i]->label());
     }
     painter->restore();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/charts/chartlook.h"
+
 #include <QGraphicsItem>
+#include <QList>
 #include <QPointer>
 
 class QChart;
@@ -19,10 +22,17 @@ public:
     // The chart's layout changed: the pie moves with it.
     void relayout();
 
+    // Where each slice's label is written, in chart coordinates and slice order; an empty
+    // rectangle for a slice that takes no room.
+    QList<QRectF> labels() const;
+
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    ChartLook::PiePrism prism() const;
+    QList<QRectF> labelsOf(const ChartLook::PiePrism &pie) const;
+
     QChart *m_chart;
     QPointer<QPieSeries> m_series;
 };

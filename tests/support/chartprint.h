@@ -1,0 +1,215 @@
+#pragma once
+
+#include "support/pdftext.h"
+#include "support/recorders.h"
+#include "ui/list/bardepth.h"
+#include "ui/list/piedepth.h"
+#include "ui/list/takingschartwindow.h"
+
+#include <QAbstractBarSeries>
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QLineF>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QTest>
+
+#include <algorithm>
+
+// The printed takings chart against the chart on the screen: the printout must be the
+// screen scaled to the page. The chart's own texts (legend, axes) give the scale; each
+// figure the chart writes itself (a bar's value, a slice's name and value) must then stand
+// on the page, whole, where the screen's stands, as tall against the page as there, and
+// about as tall as those captions.
+namespace ChartPrint {
+
+struct Text {
+    QString text;
+    QRectF box; // the scene's or the view's pixels, or the page's points
+    QRectF bar; // a bar's value: the bar's front, in the view's pixels
+};
+
+// The chart's own texts, each with its box in the scene.
+inline QList<Text> chartTexts(QChart *chart) {
+    QList<Text> out;
+    for (QGraphicsItem *item : chart->scene()->items()) {
+        QString text;
+        if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            text = simple->text();
+        else if (auto *rich = dynamic_cast<QGraphicsTextItem *>(item))
+            text = rich->toPlainText();
+        if (!text.isEmpty() && item->isVisible())
+            out.append({text, item->sceneBoundingRect(), {}});
+    }
+    return out;
+}
+
+// The chart's own one-word texts on the screen, each with its box.
+inline QList<Text> shownWords(QChart *chart) {
+    const QTransform toView = chart->scene()->views().first()->viewportTransform();
+    QList<Text> out;
+    for (const Text &t : chartTexts(chart)) {
+        if (!t.text.contains(u' '))
+            out.append({t.text, toView.mapRect(t.box), {}});
+    }
+    return out;
+}
+
+// The figures the chart writes itself, as its items place them on the screen.
+inline QList<Text> shownFigures(TakingsChartWindow *w) {
+    QChart *chart = w->chart();
+    const QTransform toView = chart->scene()->views().first()->viewportTransform();
+    QList<Text> out;
+    if (auto *pie = qobject_cast<QPieSeries *>(chart->series().value(0))) {
+        const QList<QRectF> where = w->pieDepth()->labels();
+        for (int i = 0; i < where.size(); ++i) {
+            if (!where[i].isNull())
+                out.append({pie->slices()[i]->label(), toView.mapRect(chart->mapRectToScene(where[i])), {}});
+        }
+    } else if (auto *bars = qobject_cast<QAbstractBarSeries *>(chart->series().value(0))) {
+        const QList<QRectF> where = w->barDepth()->marks();
+        const QList<QRectF> fronts = w->barDepth()->fronts();
+        for (int i = 0; i < where.size(); ++i) {
+            const qint64 value = qint64(bars->barSets()[i]->at(i));
+            if (value != 0)
+                out.append({QString::number(value), toView.mapRect(chart->mapRectToScene(where[i])),
+                            toView.mapRect(chart->mapRectToScene(fronts[i]))});
+        }
+    }
+    return out;
+}
+
+// The least-squares line through pairs of points: `to` = scale * `from` + offset.
+inline QPair<qreal, qreal> fit(const QList<QPair<qreal, qreal>> &pairs) {
+    qreal sx = 0, sy = 0, sxx = 0, sxy = 0;
+    const qreal n = qreal(pairs.size());
+    for (const auto &[x, y] : pairs) {
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const qreal scale = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return {scale, (sy - scale * sx) / n};
+}
+
+// The printed words `text` spells, on one line: their joint box; an empty box when the
+// page does not hold them in a row.
+inline QRectF printed(const QList<PdfWord> &words, const QString &text) {
+    const QStringList parts = text.split(u' ');
+    for (qsizetype i = 0; i + parts.size() <= words.size(); ++i) {
+        QRectF box;
+        qsizetype k = 0;
+        for (; k < parts.size() && words[i + k].text == parts[k]; ++k)
+            box |= words[i + k].box;
+        if (k == parts.size())
+            return box;
+    }
+    return {};
+}
+
+// Prints the chart the window shows, one copy, into `pdf`, and compares the page with the
+// screen. `figures`: how many figures the chart writes.
+inline void check(TestContext &t, TakingsChartWindow *w, const QString &pdf, int figures) {
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QApplication::processEvents();
+    const QList<Text> shown = shownWords(w->chart());
+    const QList<Text> written = shownFigures(w);
+    QCOMPARE(written.size(), figures);
+
+    t.printing.outputPdf = pdf;
+    t.messages.textAnswers.push_back(QStringLiteral("1"));
+    w->printChart();
+    const QList<PdfPage> pages = pdfWords(pdf);
+    QCOMPARE(pages.size(), 1);
+    const PdfPage &page = pages.first();
+
+    // The scale: the chart's own words, found once on the screen and once on the page.
+    QList<QPair<qreal, qreal>> xs, ys;
+    QList<qreal> captions;
+    const auto count = [](const auto &list, const QString &text) {
+        return std::count_if(list.begin(), list.end(), [&](const auto &w) { return w.text == text; });
+    };
+    for (const Text &s : shown) {
+        if (count(shown, s.text) != 1 || count(page.words, s.text) != 1)
+            continue;
+        const QRectF p = printed(page.words, s.text);
+        xs.append({s.box.center().x(), p.center().x()});
+        ys.append({s.box.center().y(), p.center().y()});
+        captions.append(p.height());
+    }
+    QVERIFY2(xs.size() >= 4, qPrintable(QStringLiteral("%1 words of the chart's own").arg(xs.size())));
+    // One scale both ways, taken across the page, where the words lie far apart.
+    const auto [scale, offsetX] = fit(xs);
+    QList<qreal> downs;
+    for (const auto &[shownY, printedY] : ys)
+        downs.append(printedY - shownY * scale);
+    std::sort(downs.begin(), downs.end());
+    const qreal offsetY = downs[downs.size() / 2];
+    // Every word of the chart's own is where the scale puts it: the page is the screen.
+    for (qsizetype i = 0; i < xs.size(); ++i)
+        QVERIFY2(
+            qAbs(xs[i].second - xs[i].first * scale - offsetX) < 2 &&
+                qAbs(ys[i].second - ys[i].first * scale - offsetY) < 2,
+            qPrintable(QStringLiteral("a word of the chart's own %1 pt across and %2 pt down from its place")
+                           .arg(xs[i].second - xs[i].first * scale - offsetX)
+                           .arg(ys[i].second - ys[i].first * scale - offsetY)));
+    std::sort(captions.begin(), captions.end());
+    const qreal caption = captions[captions.size() / 2];
+
+    const QRectF sheet(QPointF(0, 0), page.size);
+    for (const Text &figure : written) {
+        const auto onPage = [&](const QRectF &r) {
+            return QRectF(QPointF(r.left() * scale + offsetX, r.top() * scale + offsetY), r.size() * scale);
+        };
+        const QRectF want = onPage(figure.box);
+        // The figure as printed: the whole text, the nearest to its place.
+        QRectF got;
+        QStringList near;
+        for (qsizetype i = 0; i < page.words.size(); ++i) {
+            const QRectF box = printed(page.words.mid(i), figure.text);
+            if (!box.isNull() && (got.isNull() || QLineF(box.center(), want.center()).length() <
+                                                      QLineF(got.center(), want.center()).length()))
+                got = box;
+            if (page.words[i].box.intersects(want.adjusted(-20, -20, 20, 20)))
+                near << page.words[i].text;
+        }
+        const QString seen = QStringLiteral("\"%1\" wanted at %2,%3 %4 pt tall; printed at %5,%6 %7 pt tall "
+                                            "(captions %8 pt); words about there: %9")
+                                 .arg(figure.text)
+                                 .arg(want.center().x(), 0, 'f', 1)
+                                 .arg(want.center().y(), 0, 'f', 1)
+                                 .arg(want.height(), 0, 'f', 1)
+                                 .arg(got.center().x(), 0, 'f', 1)
+                                 .arg(got.center().y(), 0, 'f', 1)
+                                 .arg(got.height(), 0, 'f', 1)
+                                 .arg(caption, 0, 'f', 1)
+                                 .arg(near.join(u' '));
+        QVERIFY2(!got.isNull(), qPrintable(seen));
+        QVERIFY2(sheet.contains(got), qPrintable(seen));
+        QVERIFY2(got.height() > caption * 0.75 && got.height() < caption * 1.33, qPrintable(seen));
+        QVERIFY2(got.height() > want.height() * 0.75 && got.height() < want.height() * 1.33,
+                 qPrintable(seen));
+        const qreal off = want.height() / 2;
+        QVERIFY2(qAbs(got.center().x() - want.center().x()) < off &&
+                     qAbs(got.center().y() - want.center().y()) < off,
+                 qPrintable(seen));
+        // A bar's value stands over the bar's top face, which recedes to the right.
+        if (!figure.bar.isNull()) {
+            const QRectF bar = onPage(figure.bar);
+            QVERIFY2(got.center().x() > bar.left() && got.center().x() < bar.right() + bar.width() / 2 &&
+                         got.bottom() < bar.top(),
+                     qPrintable(seen + QStringLiteral("; bar from %1 to %2, top at %3")
+                                           .arg(bar.left(), 0, 'f', 1)
+                                           .arg(bar.right(), 0, 'f', 1)
+                                           .arg(bar.top(), 0, 'f', 1)));
+        }
+    }
+}
+
+} // namespace ChartPrint
