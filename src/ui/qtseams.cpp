@@ -1,7 +1,7 @@
 #include "ui/qtseams.h"
 
 #include "ui/modalguard.h"
-#include "ui/workwindow.h"
+#include "ui/previewwindow.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -145,14 +144,13 @@ bool QtPrintDialogService::choosePrinter(QWidget *parent, QPrinter *printer) {
 }
 
 void QtPrintDialogService::preview(QWidget *parent, QPrinter *printer,
-                                   const std::function<void(QPrinter *)> &paint) {
-    QPrintPreviewDialog dialog(printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Anteprima di stampa"));
-    setOpensMaximised(&dialog);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&paint](QPrinter *p) { paint(p); });
+                                   const std::function<void(QPrinter *)> &paint,
+                                   const std::function<QStringList(int)> &pageText) {
+    PreviewWindow window(
+        printer, paint, pageText,
+        [this](QWidget *over, QPrinter *chosen) { return choosePrinter(over, chosen); }, parent);
     const ModalGuard guard(parent);
-    dialog.exec();
+    window.exec();
 }
 
 void ExecDialogRunner::run(QDialog &dialog) {

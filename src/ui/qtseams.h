@@ -26,7 +26,8 @@ public:
 class QtPrintDialogService final : public PrintDialogService {
 public:
     bool choosePrinter(QWidget *parent, QPrinter *printer) override;
-    void preview(QWidget *parent, QPrinter *printer, const std::function<void(QPrinter *)> &paint) override;
+    void preview(QWidget *parent, QPrinter *printer, const std::function<void(QPrinter *)> &paint,
+                 const std::function<QStringList(int page)> &pageText) override;
 };
 
 class ExecDialogRunner final : public DialogRunner {

@@ -46,9 +46,11 @@ public:
     virtual ~PrintDialogService() = default;
     // Lets the user choose and set up a printer; false when cancelled.
     virtual bool choosePrinter(QWidget *parent, QPrinter *printer) = 0;
-    // Shows a preview; `paint` is called with the preview's printer to draw the pages.
-    virtual void preview(QWidget *parent, QPrinter *printer,
-                         const std::function<void(QPrinter *)> &paint) = 0;
+    // Shows a preview; `paint` is called with the preview's printer to draw the pages, and
+    // with the chosen one when the preview prints them. `pageText` gives the text of a page
+    // (from 0), a line of the page a line, for a screen reader.
+    virtual void preview(QWidget *parent, QPrinter *printer, const std::function<void(QPrinter *)> &paint,
+                         const std::function<QStringList(int page)> &pageText) = 0;
 };
 
 // Hands a file, a web address or a mailto: address to the desktop. Never through a

@@ -514,6 +514,12 @@ void giveKey(QAbstractButton *button, const QString &as) {
         return;
     if (as != button->objectName())
         button->setProperty(kAs, as);
+    giveKey(button, key);
+}
+
+void giveKey(QAbstractButton *button, const QKeySequence &key) {
+    if (!button || key.isEmpty() || keyOf(button) == key)
+        return;
     // A shortcut of the button's own, not the button's shortcut, which a new caption resets.
     // Like the button's, it answers only while the button is on screen and enabled, in its
     // window; pressed as the toolkit presses a button for its key, seen going down.
@@ -611,6 +617,10 @@ QString acceleratorOf(const QKeySequence &key) {
         return out + QStringLiteral("Home");
     case Qt::Key_End:
         return out + QStringLiteral("End");
+    case Qt::Key_Plus:
+        return out + QStringLiteral("plus");
+    case Qt::Key_Minus:
+        return out + QStringLiteral("minus");
     default:
         return out + QKeySequence(k).toString(QKeySequence::PortableText);
     }

@@ -44,6 +44,9 @@ void giveKey(QAbstractButton *button);
 // A button that does in its window what the table's button `as` does elsewhere (the cards'
 // import beside a field, the import of the editors' toolbars) gets that button's key.
 void giveKey(QAbstractButton *button, const QString &as);
+// A button of a window with keys of its own, outside the table (the print preview's, which has
+// a document viewer's keys), gets `key`, answered and told as the table's keys are.
+void giveKey(QAbstractButton *button, const QKeySequence &key);
 // The name of the table's button whose key `button` has: its own, or the one it was given as.
 QString keyedAs(const QAbstractButton *button);
 // A picture button beside a field that acts for it: F4 in the field presses it, and the field

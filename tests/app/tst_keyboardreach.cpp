@@ -1,4 +1,5 @@
 #include "support/programwalk.h"
+#include "ui/previewwindow.h"
 #include "ui/report/outputwindow.h"
 #include "ui/toolkeys.h"
 
@@ -156,8 +157,9 @@ void TestKeyboardReach::theTableGivesEachActionItsOwnKey() {
     }
 }
 
-// The keys the README promises are the table's, no more and no fewer: a key taken out of the
-// table (Duplica's) would still leave its button within reach through the F6 ring.
+// The keys the README promises are the table's and the print preview's, no more and no fewer: a
+// key taken out of the table (Duplica's) would still leave its button within reach through the
+// F6 ring.
 void TestKeyboardReach::theReadmesTableIsTheKeyTable() {
     QFile readme(QStringLiteral(CASALVO_README));
     QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.fileName()));
@@ -166,8 +168,9 @@ void TestKeyboardReach::theReadmesTableIsTheKeyTable() {
     QVERIFY(section >= 0);
     QList<QKeySequence> promised;
     // "| Ctrl+Shift+D      | Duplica |", and "Alt+A ... Alt+E" for the five quadri.
-    static const QRegularExpression row(QStringLiteral("^\\s*\\|\\s*((?:Ctrl|Alt|Shift|F\\d)[^|]*?)\\s*\\|"),
-                                        QRegularExpression::MultilineOption);
+    static const QRegularExpression row(
+        QStringLiteral("^\\s*\\|\\s*((?:Ctrl|Alt|Shift|F\\d|PgUp|PgDown)[^|]*?)\\s*\\|"),
+        QRegularExpression::MultilineOption);
     const QString table = text.mid(section, text.indexOf(QStringLiteral("\n## "), section + 1) - section);
     for (auto it = row.globalMatch(table); it.hasNext();) {
         const QString keys = it.next().captured(1);
@@ -180,8 +183,9 @@ void TestKeyboardReach::theReadmesTableIsTheKeyTable() {
         QVERIFY2(!key.isEmpty() && key.count() == 1, qPrintable(keys));
         promised << key;
     }
+    // The print preview's own keys, a document viewer's, are in the same table.
     QList<QKeySequence> given;
-    for (const ToolKeys::Key &k : ToolKeys::table())
+    for (const ToolKeys::Key &k : ToolKeys::table() + PreviewWindow::keys())
         given << k.key;
     for (const QKeySequence &key : std::as_const(promised))
         QVERIFY2(given.contains(key),

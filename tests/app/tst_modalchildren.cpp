@@ -217,10 +217,11 @@ const QList<ChildKind> &childKinds() {
         {"print preview", "frmModello_F24_Elide",
          [](AppContext &c, QWidget *w) {
              QPrinter printer;
-             c.printing.preview(w, &printer,
-                                [](QPrinter *p) { QPainter(p).drawText(100, 100, QStringLiteral("x")); });
+             c.printing.preview(
+                 w, &printer, [](QPrinter *p) { QPainter(p).drawText(100, 100, QStringLiteral("x")); },
+                 [](int) { return QStringList{QStringLiteral("x")}; });
          },
-         "QPrintPreviewDialog"},
+         "PreviewWindow"},
         {"tax-code check", "frmModello_F24_Elide",
          [](AppContext &c, QWidget *w) { c.shared.checkTaxCode(c, w, QStringLiteral("RSSMRA80A01H501U")); },
          "TfrmCodFisc"},
@@ -260,10 +261,10 @@ const QList<ChildKind> &childKinds() {
         {"contract export", "frmCon_Abitativo", clicking("cmdEsporta"), "TfrmStampaContratto"},
         {"contract property import", "frmCon_Abitativo", clicking("cmdImporta"), "TfrmTrovaImmobili"},
         {"letter export", "frmCedolare", clicking("cmdEsporta"), "TfrmStampaLettera"},
-        {"letter preview", "frmCedolare", clicking("cmdAnteprima"), "QPrintPreviewDialog"},
+        {"letter preview", "frmCedolare", clicking("cmdAnteprima"), "PreviewWindow"},
         {"letter information", "frmLocazione", clicking("cmdInfo"), "TfrmLocazioneInfo"},
         {"card attachments", "frmLocatori", clicking("cmdAllega"), "TfrmAllegaCartella"},
-        {"card preview", "frmLocatori", clicking("cmdAnteprima"), "QPrintPreviewDialog"},
+        {"card preview", "frmLocatori", clicking("cmdAnteprima"), "PreviewWindow"},
         {"card export", "frmLocatori", clicking("cmdExcel"), "TfrmExpLocatori"},
         {"card search", "frmLocatori", clicking("cmdTrova"), "TfrmTrovaLocatori"},
         {"scheduler search", "frmScadenzario", clicking("cmdTrova"), "TfrmTrovaScadenzario"},

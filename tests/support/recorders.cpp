@@ -1,5 +1,7 @@
 #include "support/recorders.h"
 
+#include "ui/previewwindow.h"
+
 bool RecordingMessages::question(QWidget *, const QString &text) {
     shown.append({QStringLiteral("question"), text});
     if (answers.empty())
@@ -59,9 +61,17 @@ bool RecordingPrintDialogs::choosePrinter(QWidget *, QPrinter *printer) {
     return acceptPrint;
 }
 
-void RecordingPrintDialogs::preview(QWidget *, QPrinter *printer,
-                                    const std::function<void(QPrinter *)> &paint) {
+void RecordingPrintDialogs::preview(QWidget *parent, QPrinter *printer,
+                                    const std::function<void(QPrinter *)> &paint,
+                                    const std::function<QStringList(int)> &pageText) {
     ++previews;
+    if (look) {
+        PreviewWindow window(
+            printer, paint, pageText, [this](QWidget *over, QPrinter *p) { return choosePrinter(over, p); },
+            parent);
+        look(window);
+        return;
+    }
     if (!outputPdf.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(outputPdf);

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class PreviewWindow;
+
 // Seams that answer at once and remember what they were asked.
 class RecordingMessages final : public MessageService {
 public:
@@ -60,8 +62,12 @@ public:
     int previews = 0;
     // Where a preview or a print is rendered instead of the screen or a printer.
     QString outputPdf;
+    // With `look` set, a preview is the program's own preview window, not shown: handed to
+    // `look`, which may show it and drive it, then released. Its printing asks this recorder.
+    std::function<void(PreviewWindow &)> look;
     bool choosePrinter(QWidget *, QPrinter *printer) override;
-    void preview(QWidget *, QPrinter *printer, const std::function<void(QPrinter *)> &paint) override;
+    void preview(QWidget *parent, QPrinter *printer, const std::function<void(QPrinter *)> &paint,
+                 const std::function<QStringList(int)> &pageText) override;
 };
 
 class RecordingOpener final : public OpenService {

@@ -3,10 +3,14 @@
 #include "taxforms/core/rlifields.h"
 #include "taxforms/core/rligeometry.h"
 #include "taxforms/rliprint.h"
+#include "ui/announcement.h"
+#include "ui/previewwindow.h"
 #include "ui/report/reportrenderer.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -19,6 +23,7 @@ private slots:
     void windowsHaveTheirTexts_data();
     void windowsHaveTheirTexts();
     void printAndPreviewGiveTheSameFourPages();
+    void thePreviewReadsEachPage();
     void cancelledPrintStillClosesTheWindow();
     void emptyCardPrintsBlankBoxesAndNoMarks();
     void valuesLandInTheirObjects_data();
@@ -138,6 +143,55 @@ void TestRliPrint::printAndPreviewGiveTheSameFourPages() {
             shown.at(3).contains(u"1300"));
     for (int p = 0; p < 4; ++p)
         QVERIFY2(shown.at(p).contains(QStringLiteral("pagina %1 di 4").arg(p + 1)), qPrintable(shown.at(p)));
+}
+
+// The preview of the four pages, by keys: each page's words as a reader reads them, the words
+// of the form with the values in its boxes, and the page told as it turns.
+void TestRliPrint::thePreviewReadsEachPage() {
+    TestContext t;
+    const Texts texts = card();
+    QList<QStringList> pages;
+    QStringList notices;
+    t.printing.look = [&](PreviewWindow &w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *text = w.findChild<QPlainTextEdit *>(QStringLiteral("txtTestoPagina"));
+        QVERIFY(text && text->hasFocus());
+        QCOMPARE(w.pageCount(), 4);
+        for (int p = 1; p <= 4; ++p) {
+            QTRY_COMPARE(w.page(), p);
+            pages << text->toPlainText().split(u'\n');
+            QTest::keyClick(text, Qt::Key_PageDown);
+            QTRY_VERIFY(Announcement::lastSaid(&w) == QStringLiteral("Pagina %1 di 4").arg(qMin(p + 1, 4)));
+            notices << Announcement::lastSaid(&w);
+        }
+    };
+    RliOutputWindow preview(
+        t.context, nullptr, RliOutputWindow::Mode::Preview,
+        [&texts](const QString &c) { return texts.value(c); },
+        [](const QString &c) { return c == u"chkDurata"; });
+    preview.run();
+    QCOMPARE(t.printing.previews, 1);
+    QCOMPARE(notices, (QStringList{"Pagina 2 di 4", "Pagina 3 di 4", "Pagina 4 di 4", "Pagina 4 di 4"}));
+    QCOMPARE(pages.size(), 4);
+    // The form's own words and the values in its boxes, each box group one word, a line of
+    // the page a line; the taxpayer's code heads every page.
+    const QList<QStringList> somewhere{
+        {"QUADRO A - DATI GENERALI", "01022013", "SEZIONE III - RICHIEDENTE E IMPOSTE"},
+        {"QUADRO B - SEZIONE I - 1° LOCATORE", "cognome o denominazione nome", "ROSSI MARIO"},
+        {"QUADRO C - 1° IMMOBILE", "BOLOGNA", "QUADRO D - OPZIONE PER LA CEDOLARE SECCA"},
+        {"QUADRO E - CANONI DELLE ANNUALITÀ SUCCESSIVE", "1300"},
+    };
+    for (int p = 0; p < 4; ++p) {
+        const QStringList &lines = pages[p];
+        QCOMPARE(lines.first(), QStringLiteral("Pagina %1 di 4").arg(p + 1));
+        QVERIFY2(lines.at(2).startsWith(u"E ADEMPIMENTI SUCCESSIVI RSSMRA70A01H501U"),
+                 qPrintable(lines.at(2)));
+        for (const QString &line : somewhere[p])
+            QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral(" not in ") + lines.join(u'|')));
+        QCOMPARE(lines.last(), QStringLiteral("Modello RLI - pagina %1 di 4").arg(p + 1));
+    }
 }
 
 void TestRliPrint::cancelledPrintStillClosesTheWindow() {

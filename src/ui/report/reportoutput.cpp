@@ -23,7 +23,11 @@ void preview(PrintDialogService &printing, QWidget *parent, const ReportTemplate
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(report.pageLayout());
     printer.setDocName(report.name);
-    printing.preview(parent, &printer, [&renderer](QPrinter *target) { renderer.render(target); });
+    // The words of a page are read from a painting at the resolution the preview paints at.
+    const int dotsPerInch = printer.resolution();
+    printing.preview(
+        parent, &printer, [&renderer](QPrinter *target) { renderer.render(target); },
+        [&renderer, dotsPerInch](int page) { return renderer.pageText(page, dotsPerInch); });
 }
 
 PrintResult print(PrintDialogService &printing, QWidget *parent, const ReportTemplate &report) {

@@ -1,6 +1,7 @@
 #include "ui/report/reportrenderer.h"
 
 #include "common/markup.h"
+#include "ui/report/pagetext.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -320,6 +321,12 @@ QList<ReportRenderer::PlacedCharacter> ReportRenderer::placeCharacters(const Rep
         out.append({k, c, box, origin, metrics.tightBoundingRect(c).translated(origin)});
     }
     return out;
+}
+
+QStringList ReportRenderer::pageText(int page, int dotsPerInch) const {
+    if (page < 0 || page >= pageCount())
+        return {};
+    return PageText::lines(PageText::record([this, page](QPainter &p) { paintPage(p, page); }, dotsPerInch));
 }
 
 QImage ReportRenderer::pageImage(int page, int dotsPerInch) const {

@@ -33,6 +33,10 @@ public:
     // The whole sheet of one page as a picture, margins included, on white.
     QImage pageImage(int page, int dotsPerInch = 96) const;
 
+    // The words of one page as a screen reader reads them, a line of the page a line, painted
+    // at the resolution the page is shown at.
+    QStringList pageText(int page, int dotsPerInch) const;
+
     // Where the characters of a box group are drawn on a device, in its units from the
     // printable area's top-left: each one centred across its box, on a baseline that centres
     // the font's line in the box. Blank boxes are left out.

@@ -1,0 +1,338 @@
+#include "ui/previewwindow.h"
+
+#include "ui/announcement.h"
+#include "ui/dropdown.h"
+#include "ui/toolkeys.h"
+#include "ui/workwindow.h"
+
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The zoom list: the page whole, the page's width, then these sizes (per cent of the paper's).
+enum Fit { WholePage, PageWidth, FirstSize };
+constexpr int kSizes[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
+
+QString pageWords(int page, int count) {
+    return QStringLiteral("Pagina %1 di %2").arg(page).arg(count);
+}
+
+} // namespace
+
+PreviewWindow::PreviewWindow(QPrinter *printer, std::function<void(QPrinter *)> paint,
+                             std::function<QStringList(int)> pageText, ChoosePrinter choosePrinter,
+                             QWidget *parent)
+    : QDialog(parent), m_printer(printer), m_paint(std::move(paint)), m_pageText(std::move(pageText)),
+      m_choosePrinter(std::move(choosePrinter)) {
+    setObjectName(QStringLiteral("frmAnteprimaStampa"));
+    setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    auto *layout = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    bar->setSpacing(2);
+    layout->addLayout(bar);
+
+    // The controls in the order of the bar, which is the Tab order too: buttons that say
+    // what they do in words, as they are few.
+    const auto button = [this, bar](const QString &name, const QString &caption) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setText(caption);
+        b->setAutoRaise(true);
+        bar->addWidget(b);
+        return b;
+    };
+    const auto keyed = [&button](const QString &name) {
+        QToolButton *b = nullptr;
+        for (const ToolKeys::Key &k : keys()) {
+            if (k.names.contains(name)) {
+                b = button(name, k.action);
+                ToolKeys::giveKey(b, k.key);
+            }
+        }
+        return b;
+    };
+
+    QToolButton *first = keyed(QStringLiteral("btnPrimaPagina"));
+    QToolButton *previous = keyed(QStringLiteral("btnPaginaPrecedente"));
+    m_page = new QSpinBox(this);
+    m_page->setObjectName(QStringLiteral("spnPagina"));
+    m_page->setAccessibleName(QStringLiteral("Pagina"));
+    m_page->setKeyboardTracking(false);
+    m_page->setRange(1, 1);
+    bar->addWidget(m_page);
+    QToolButton *next = keyed(QStringLiteral("btnPaginaSuccessiva"));
+    QToolButton *last = keyed(QStringLiteral("btnUltimaPagina"));
+    bar->addSpacing(16);
+    QToolButton *smaller = keyed(QStringLiteral("btnRiduci"));
+    m_zoom = new DropDown(this);
+    m_zoom->setObjectName(QStringLiteral("cboZoom"));
+    m_zoom->setAccessibleName(QStringLiteral("Zoom"));
+    m_zoom->addItems({QStringLiteral("Pagina intera"), QStringLiteral("Larghezza della pagina")});
+    for (const int size : kSizes)
+        m_zoom->addItem(QStringLiteral("%1%").arg(size));
+    bar->addWidget(m_zoom);
+    QToolButton *larger = keyed(QStringLiteral("btnIngrandisci"));
+    bar->addSpacing(16);
+    m_allPages = keyed(QStringLiteral("btnMiniature"));
+    m_allPages->setCheckable(true);
+    m_fullScreen = keyed(QStringLiteral("btnSchermoIntero"));
+    m_fullScreen->setCheckable(true);
+    bar->addStretch(1);
+    // Print and close have the keys they have in every window.
+    QToolButton *printButton = button(QStringLiteral("cmdStampa"), QStringLiteral("Stampa"));
+    ToolKeys::giveKey(printButton);
+    QToolButton *close = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    ToolKeys::giveKey(close);
+
+    auto *split = new QSplitter(Qt::Horizontal, this);
+    split->setChildrenCollapsible(false);
+    m_preview = new QPrintPreviewWidget(printer, split);
+    m_preview->setObjectName(QStringLiteral("pagine"));
+    m_picture = m_preview->findChild<QGraphicsView *>();
+    if (m_picture) {
+        m_picture->setObjectName(QStringLiteral("imgPagina"));
+        m_picture->setAccessibleName(QStringLiteral("Immagine della pagina"));
+        // The pages fitted to a picture whose scroll bar came and went with the fit were fitted
+        // again and again, for ever, at some sizes: the bar stays.
+        m_picture->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // A new size or a first showing moves the pages under the picture as the preview fits
+        // them again, and the preview takes the page it shows most of on the way for the page
+        // shown, often the next: the page read stays, and the picture comes back to it. The
+        // picture tells when the preview has fitted the pages to it.
+        if (connect(m_picture, SIGNAL(resized()), this, SLOT(pictureResized()))) {
+            m_picture->installEventFilter(this);
+            m_picture->viewport()->installEventFilter(this);
+        }
+    }
+    // The page's words, read by a screen reader (and by anyone) a line at a time: a line of
+    // the page is a line here, never wrapped into two.
+    m_text = new QPlainTextEdit(split);
+    m_text->setObjectName(QStringLiteral("txtTestoPagina"));
+    m_text->setAccessibleName(QStringLiteral("Testo della pagina"));
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    split->addWidget(m_preview);
+    split->addWidget(m_text);
+    // The pages take three quarters of the width, the words the rest.
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    split->setSizes({3000, 1000});
+    layout->addWidget(split, 1);
+
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *p) {
+        if (m_paint)
+            m_paint(p);
+    });
+    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &PreviewWindow::previewChanged);
+    connect(first, &QToolButton::clicked, this, [this] { goToPage(1); });
+    connect(previous, &QToolButton::clicked, this, [this] { goToPage(page() - 1); });
+    connect(next, &QToolButton::clicked, this, [this] { goToPage(page() + 1); });
+    connect(last, &QToolButton::clicked, this, [this] { goToPage(pageCount()); });
+    connect(m_page, &QSpinBox::valueChanged, this, [this](int p) { goToPage(p); });
+    connect(smaller, &QToolButton::clicked, this, [this] { zoomBy(-1); });
+    connect(larger, &QToolButton::clicked, this, [this] { zoomBy(1); });
+    connect(m_zoom, &QComboBox::activated, this, &PreviewWindow::applyZoom);
+    connect(m_allPages, &QToolButton::toggled, this, &PreviewWindow::showAllPages);
+    connect(m_fullScreen, &QToolButton::toggled, this, &PreviewWindow::setFullScreen);
+    connect(printButton, &QToolButton::clicked, this, &PreviewWindow::print);
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+
+    setOpensMaximised(this);
+    m_text->setFocus();
+}
+
+const QList<ToolKeys::Key> &PreviewWindow::keys() {
+    // Those of a desktop's document viewer.
+    static const QList<ToolKeys::Key> keys_{
+        {QStringLiteral("Prima pagina"),
+         QKeySequence(Qt::CTRL | Qt::Key_Home),
+         {QStringLiteral("btnPrimaPagina")}},
+        {QStringLiteral("Pagina precedente"),
+         QKeySequence(Qt::Key_PageUp),
+         {QStringLiteral("btnPaginaPrecedente")}},
+        {QStringLiteral("Pagina successiva"),
+         QKeySequence(Qt::Key_PageDown),
+         {QStringLiteral("btnPaginaSuccessiva")}},
+        {QStringLiteral("Ultima pagina"),
+         QKeySequence(Qt::CTRL | Qt::Key_End),
+         {QStringLiteral("btnUltimaPagina")}},
+        {QStringLiteral("Riduci"), QKeySequence(Qt::CTRL | Qt::Key_Minus), {QStringLiteral("btnRiduci")}},
+        {QStringLiteral("Ingrandisci"),
+         QKeySequence(Qt::CTRL | Qt::Key_Plus),
+         {QStringLiteral("btnIngrandisci")}},
+        {QStringLiteral("Miniature"), QKeySequence(Qt::Key_F9), {QStringLiteral("btnMiniature")}},
+        {QStringLiteral("Schermo intero"), QKeySequence(Qt::Key_F11), {QStringLiteral("btnSchermoIntero")}},
+    };
+    return keys_;
+}
+
+int PreviewWindow::page() const {
+    return m_shownPage;
+}
+
+int PreviewWindow::pageCount() const {
+    return m_preview->pageCount();
+}
+
+double PreviewWindow::zoom() const {
+    return m_preview->zoomFactor();
+}
+
+bool PreviewWindow::showsAllPages() const {
+    return m_preview->viewMode() == QPrintPreviewWidget::AllPagesView;
+}
+
+void PreviewWindow::goToPage(int to) {
+    if (m_shownPage == 0)
+        return;
+    if (to < 1 || to > pageCount()) {
+        // Past the first or the last page: the reader hears where it still is.
+        Announcement::say(this, pageWords(m_shownPage, pageCount()));
+        return;
+    }
+    showPage(to, true);
+    keepPage([] {});
+}
+
+void PreviewWindow::keepPage(const std::function<void()> &change) {
+    const bool outer = m_keeping;
+    m_keeping = true;
+    const auto sync = [this] {
+        if (m_shownPage > 0 && m_preview->currentPage() != m_shownPage)
+            m_preview->setCurrentPage(m_shownPage);
+    };
+    sync(); // what the preview fits is its own page
+    change();
+    sync();
+    m_keeping = outer;
+}
+
+bool PreviewWindow::eventFilter(QObject *watched, QEvent *event) {
+    // The picture's own size and its inside's, which its scroll bars change as they come and go.
+    if ((watched == m_picture || watched == m_picture->viewport()) &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        m_resizing = true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void PreviewWindow::pictureResized() {
+    m_resizing = false;
+    keepPage([] {});
+}
+
+void PreviewWindow::previewChanged() {
+    if (m_keeping || m_resizing || pageCount() == 0)
+        return;
+    // The pages made, or the pages scrolled by the user: the page most seen is the page read.
+    const int now = m_preview->currentPage();
+    if (now != m_shownPage)
+        showPage(now, m_shownPage > 0);
+}
+
+void PreviewWindow::showPage(int now, bool tell) {
+    const int count = pageCount();
+    m_shownPage = now;
+    {
+        const QSignalBlocker quiet(m_page);
+        m_page->setRange(1, count);
+        m_page->setSuffix(QStringLiteral(" di %1").arg(count));
+        m_page->setValue(now);
+    }
+    showPageText();
+    // The page field says its own new value.
+    if (tell && !m_page->hasFocus())
+        Announcement::say(this, pageWords(now, count));
+}
+
+void PreviewWindow::showPageText() {
+    auto found = m_texts.find(m_shownPage);
+    if (found == m_texts.end())
+        found = m_texts.insert(m_shownPage, m_pageText ? m_pageText(m_shownPage - 1) : QStringList());
+    m_text->setPlainText(pageWords(m_shownPage, pageCount()) + u'\n' + found->join(u'\n'));
+}
+
+void PreviewWindow::zoomBy(int step) {
+    const double now = m_preview->zoomFactor() * 100;
+    int choice = -1;
+    for (int i = 0; i < int(std::size(kSizes)); ++i) {
+        if (step > 0 && kSizes[i] > now * 1.001) {
+            choice = i;
+            break;
+        }
+        if (step < 0 && kSizes[i] < now * 0.999)
+            choice = i;
+    }
+    if (choice < 0)
+        return;
+    m_zoom->setCurrentIndex(FirstSize + choice);
+    applyZoom(FirstSize + choice);
+}
+
+void PreviewWindow::applyZoom(int choice) {
+    keepPage([this, choice] {
+        if (choice == WholePage) {
+            // The preview fits nothing to its view while the page is wholly in it already, at
+            // 25 % too: fitted to the width first, the page is as large as it can be.
+            m_preview->fitToWidth();
+            m_preview->fitInView();
+        } else if (choice == PageWidth) {
+            m_preview->fitToWidth();
+        } else if (choice >= FirstSize && choice - FirstSize < int(std::size(kSizes))) {
+            m_preview->setZoomFactor(kSizes[choice - FirstSize] / 100.0);
+        }
+    });
+}
+
+void PreviewWindow::showAllPages(bool all) {
+    keepPage([this, all] {
+        m_preview->setViewMode(all ? QPrintPreviewWidget::AllPagesView : QPrintPreviewWidget::SinglePageView);
+    });
+    if (!all)
+        applyZoom(m_zoom->currentIndex());
+}
+
+void PreviewWindow::setFullScreen(bool on) {
+    if (on == isFullScreen())
+        return;
+    if (on) {
+        m_wasMaximised = isMaximized();
+        showFullScreen();
+    } else if (m_wasMaximised) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+}
+
+void PreviewWindow::print() {
+    if (!m_choosePrinter || !m_choosePrinter(this, m_printer))
+        return;
+    m_preview->print();
+    accept();
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent *event) {
+    // Esc leaves full screen before it closes, as a document viewer's does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isFullScreen()) {
+        m_fullScreen->setChecked(false);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PreviewWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        const QSignalBlocker quiet(m_fullScreen);
+        m_fullScreen->setChecked(isFullScreen());
+    }
+    QDialog::changeEvent(event);
+}
