@@ -810,26 +810,29 @@ void TestKeyboard::listsPrintWithCtrlPAndCloseWithCtrlW_data() {
     QTest::addColumn<QString>("first"); // pressed before the keys: the stage or page they act in
     QTest::addColumn<QString>("print");
     QTest::addColumn<QString>("close");
+    QTest::addColumn<bool>("finds"); // a "Trova" on screen, which Ctrl+F presses
     const QKeySequence find(Qt::CTRL | Qt::Key_F);
-    QTest::newRow("search, criteria") << find << QString() << QString() << "btnAnnulla";
+    QTest::newRow("search, criteria") << find << QString() << QString() << "btnAnnulla" << false;
     QTest::newRow("search, list") << find << "btnCerca"
                                   << "btnStampa"
-                                  << "btnChiudi";
+                                  << "btnChiudi" << true;
     QTest::newRow("unpaid list") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F) << QString() << "btnStampa"
-                                 << "btnChiudi";
+                                 << "btnChiudi" << true;
     QTest::newRow("monthly summary") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M) << "btnVisualizza"
                                      << "btnStampa"
-                                     << "btnEsci";
+                                     << "btnEsci" << true;
 }
 
-// A list's, a search's and a summary's "Stampa" answers Ctrl+P, their "Chiudi" (or "Esci")
-// Ctrl+W, each said with its key. A search has a "Chiudi" in each of its two stages: Ctrl+W
-// presses the one on screen, and closes the search alone, never the editor under it.
+// A list's, a search's and a summary's "Trova" answers Ctrl+F, their "Stampa" Ctrl+P, their
+// "Chiudi" (or "Esci") Ctrl+W, each said with its key. A search has a "Chiudi" in each of its
+// two stages: Ctrl+W presses the one on screen, and closes the search alone, never the editor
+// under it.
 void TestKeyboard::listsPrintWithCtrlPAndCloseWithCtrlW() {
     QFETCH(QKeySequence, opens);
     QFETCH(QString, first);
     QFETCH(QString, print);
     QFETCH(QString, close);
+    QFETCH(bool, finds);
     ProgramWindows p;
     auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
     bool closed = false;
@@ -841,6 +844,15 @@ void TestKeyboard::listsPrintWithCtrlPAndCloseWithCtrlW() {
             return QAccessible::queryAccessibleInterface(b)->actionInterface()->keyBindingsForAction(
                 QAccessibleActionInterface::pressAction());
         };
+        if (finds) {
+            auto *b = d.findChild<QAbstractButton *>(QStringLiteral("btnTrova"));
+            QVERIFY(b && b->isVisible());
+            QCOMPARE(binding(b), QStringList{QStringLiteral(";;<Control>f")});
+            QSignalSpy pressed(b, &QAbstractButton::clicked);
+            press(Qt::CTRL | Qt::Key_F);
+            QTRY_COMPARE(pressed.size(), 1);
+            QVERIFY(d.isVisible());
+        }
         if (!print.isEmpty()) {
             auto *b = d.findChild<QAbstractButton *>(print);
             QVERIFY(b && b->isVisible());

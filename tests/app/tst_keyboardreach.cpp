@@ -59,6 +59,7 @@ QKeySequence promisedKey(const QAbstractButton *b, const QString &window) {
         {QStringLiteral("Stampa"), QKeySequence(Qt::CTRL | Qt::Key_P)},
         {QStringLiteral("Stampa riepilogo"), QKeySequence(Qt::CTRL | Qt::Key_P)},
         {QStringLiteral("Stampa grafico"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {QStringLiteral("Trova"), QKeySequence(Qt::CTRL | Qt::Key_F)},
         {QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_W)},
         {QStringLiteral("Chiudi"), QKeySequence(Qt::CTRL | Qt::Key_W)},
     };
