@@ -56,6 +56,8 @@ private slots:
     void summaryClosesWithCtrlWAfterVisualizza();
     void listsPrintWithCtrlPAndCloseWithCtrlW_data();
     void listsPrintWithCtrlPAndCloseWithCtrlW();
+    void menusAnswerF1CtrlWAndEsc_data();
+    void menusAnswerF1CtrlWAndEsc();
 
 private:
     // What the reader was told: the notices it says wherever the focus is, and the fields whose
@@ -888,6 +890,47 @@ void TestKeyboard::listsPrintWithCtrlPAndCloseWithCtrlW() {
     QTRY_VERIFY(closed);
     QTest::qWait(200);
     QVERIFY(e->isVisible());
+}
+
+void TestKeyboard::menusAnswerF1CtrlWAndEsc_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("closes"); // else it opens the help
+    for (const char *menu : {"frmMenuModelli", "frmContratti", "frmCorrispondenza", "frmMenuRicevute"}) {
+        QTest::addRow("%s: F1", menu) << QString::fromLatin1(menu) << QKeySequence(Qt::Key_F1) << false;
+        QTest::addRow("%s: Ctrl+W", menu)
+            << QString::fromLatin1(menu) << QKeySequence(Qt::CTRL | Qt::Key_W) << true;
+        QTest::addRow("%s: Esc", menu) << QString::fromLatin1(menu) << QKeySequence(Qt::Key_Escape) << true;
+    }
+}
+
+// Every menu answers F1 with its help, Ctrl+W and Esc by closing with no choice made, from the
+// control that has the focus as it opens; its Guida and Esci tell their keys.
+void TestKeyboard::menusAnswerF1CtrlWAndEsc() {
+    QFETCH(QString, menu);
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, closes);
+    ProgramWindows p;
+    QWidget *w = p.show(menu);
+    QVERIFY(w && focus() && focus()->window() == w);
+    for (const auto &[name, binding] :
+         {std::pair{"imgGuida", ";;F1"}, std::pair{"imgEsci", ";;<Control>w"}}) {
+        auto *b = w->findChild<QAbstractButton *>(QLatin1String(name));
+        QVERIFY2(b, name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(b)->actionInterface()->keyBindingsForAction(
+                     QAccessibleActionInterface::pressAction()),
+                 QStringList{QLatin1String(binding)});
+    }
+    press(key[0]);
+    if (closes) {
+        QTRY_VERIFY(!w->isVisible());
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblMemory"))->text(), QStringLiteral("avvio"));
+        QVERIFY(p.start->isVisible());
+    } else {
+        QTRY_COMPARE(p.t.shared.opened.size(), 1);
+        QCOMPARE(p.t.shared.opened.last().window, QStringLiteral("help"));
+        QVERIFY(w->isVisible());
+    }
 }
 
 QTEST_MAIN(TestKeyboard)
