@@ -3,6 +3,7 @@
 #include "programwindows.h"
 #include "receipts_notices/core/archives.h"
 #include "registries/propertyfixture.h"
+#include "shell/secondarywindows.h"
 #include "support/recorders.h"
 #include "ui/editor/editorframe.h"
 #include "ui/screenreader.h"
@@ -12,10 +13,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -58,6 +61,8 @@ private slots:
     void listsPrintWithCtrlPAndCloseWithCtrlW();
     void menusAnswerF1CtrlWAndEsc_data();
     void menusAnswerF1CtrlWAndEsc();
+    void theHelpTextIsWalkedByKeys_data();
+    void theHelpTextIsWalkedByKeys();
 
 private:
     // What the reader was told: the notices it says wherever the focus is, and the fields whose
@@ -931,6 +936,62 @@ void TestKeyboard::menusAnswerF1CtrlWAndEsc() {
         QCOMPARE(p.t.shared.opened.last().window, QStringLiteral("help"));
         QVERIFY(w->isVisible());
     }
+}
+
+void TestKeyboard::theHelpTextIsWalkedByKeys_data() {
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QString>("line");     // the line the caret is on, as a reader reads it
+    QTest::addColumn<QString>("selected"); // and what the keys selected
+    using K = QList<QKeyCombination>;
+    QTest::newRow("Down, Down") << K{Qt::Key_Down, Qt::Key_Down} << "Secondo paragrafo.\n"
+                                << "";
+    QTest::newRow("Ctrl+End, Up") << K{Qt::CTRL | Qt::Key_End, Qt::Key_Up} << "\n"
+                                  << "";
+    QTest::newRow("PgDown") << K{Qt::Key_PageDown} << "Terzo."
+                            << "";
+    QTest::newRow("End, Shift+Home") << K{Qt::Key_End, Qt::SHIFT | Qt::Key_Home} << "Primo paragrafo.\n"
+                                     << "Primo paragrafo.";
+    QTest::newRow("Shift+Down, Shift+Down, Shift+Right")
+        << K{Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Right}
+        << "Secondo paragrafo.\n"
+        << "Primo paragrafo.\n\nS";
+    QTest::newRow("typing, erasing, pasting") << K{Qt::Key_X,      Qt::Key_Space,        Qt::Key_Backspace,
+                                                   Qt::Key_Delete, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_X}
+                                              << "Primo paragrafo.\n"
+                                              << "";
+}
+
+// The help text, read-only, takes the keys the desktop's read-only texts take: the caret moves
+// along it, a reader is told of each move and reads the line it reaches, Shift selects and
+// Ctrl+C copies; no key changes the text.
+void TestKeyboard::theHelpTextIsWalkedByKeys() {
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, line);
+    QFETCH(QString, selected);
+    TestContext t;
+    TfrmGuida help(t.context);
+    const QString text = QStringList{QStringLiteral("Primo paragrafo."), QStringLiteral("Secondo paragrafo."),
+                                     QStringLiteral("Terzo.")}
+                             .join(Msg::kParagraphSeparator);
+    help.setHelp(QStringLiteral("Guida di prova."), text);
+    auto *body = help.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"));
+    QVERIFY(bringUp(help));
+    QCOMPARE(focus(), body);
+    QCOMPARE(body->textCursor().position(), 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("appunti"));
+    told().clear();
+    for (const QKeyCombination key : keys)
+        press(key);
+    QCOMPARE(body->toPlainText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(help.isVisible(), true);
+    QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(body)->textInterface();
+    int start = 0, end = 0;
+    QCOMPARE(reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end), line);
+    QCOMPARE(body->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), selected);
+    // Each move was told: the reader follows the caret.
+    QCOMPARE(told().cursorsMoved.contains(body), reader->cursorPosition() != 0 || !selected.isEmpty());
+    press(Qt::CTRL | Qt::Key_C);
+    QCOMPARE(QGuiApplication::clipboard()->text(), selected.isEmpty() ? QStringLiteral("appunti") : selected);
 }
 
 QTEST_MAIN(TestKeyboard)
