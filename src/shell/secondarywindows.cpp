@@ -72,6 +72,10 @@ TfrmGuida::TfrmGuida(AppContext &context, QWidget *owner)
     m_body = new QPlainTextEdit(this);
     m_body->setObjectName(QStringLiteral("txtGuida"));
     m_body->setReadOnly(true);
+    // Walked by keys as the desktop's read-only texts are: the caret moves by the arrows, the
+    // page keys, Home and End, a reader saying each line it reaches, and Shift selects for
+    // Ctrl+C; typing changes nothing. Read-only alone left the keys no caret to move.
+    m_body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_body->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QFont bodyFont(QStringLiteral("Verdana"));
     bodyFont.setPixelSize(15);

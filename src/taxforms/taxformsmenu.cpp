@@ -4,6 +4,7 @@
 #include "taxforms/f24editor.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/toolkeys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,6 +64,8 @@ TaxFormsMenu::TaxFormsMenu(AppContext &context, QWidget *parent)
         b->setAutoRaise(true);
         b->setToolTip(hint);
         b->setAccessibleName(hint);
+        // F1 and Ctrl+W, as in the contract and letter menus.
+        ToolKeys::giveKey(b);
         strip->addWidget(b);
         return b;
     };

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace {
@@ -62,4 +63,13 @@ void MenuWindow::closeEvent(QCloseEvent *event) {
     }
     m_context.windows.showInstead(nullptr, target);
     event->accept();
+}
+
+void MenuWindow::keyPressEvent(QKeyEvent *event) {
+    // Only a key no control took: the F6 ring's Esc goes back to the field first.
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        close();
+        return;
+    }
+    WorkWindow::keyPressEvent(event);
 }

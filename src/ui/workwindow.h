@@ -52,6 +52,8 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Esc leaves the menu as its exit does, with no choice made.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QList<Choice> m_choices;

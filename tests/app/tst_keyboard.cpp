@@ -3,6 +3,7 @@
 #include "programwindows.h"
 #include "receipts_notices/core/archives.h"
 #include "registries/propertyfixture.h"
+#include "shell/secondarywindows.h"
 #include "support/recorders.h"
 #include "ui/editor/editorframe.h"
 #include "ui/screenreader.h"
@@ -12,10 +13,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -56,6 +59,10 @@ private slots:
     void summaryClosesWithCtrlWAfterVisualizza();
     void listsPrintWithCtrlPAndCloseWithCtrlW_data();
     void listsPrintWithCtrlPAndCloseWithCtrlW();
+    void menusAnswerF1CtrlWAndEsc_data();
+    void menusAnswerF1CtrlWAndEsc();
+    void theHelpTextIsWalkedByKeys_data();
+    void theHelpTextIsWalkedByKeys();
 
 private:
     // What the reader was told: the notices it says wherever the focus is, and the fields whose
@@ -810,26 +817,29 @@ void TestKeyboard::listsPrintWithCtrlPAndCloseWithCtrlW_data() {
     QTest::addColumn<QString>("first"); // pressed before the keys: the stage or page they act in
     QTest::addColumn<QString>("print");
     QTest::addColumn<QString>("close");
+    QTest::addColumn<bool>("finds"); // a "Trova" on screen, which Ctrl+F presses
     const QKeySequence find(Qt::CTRL | Qt::Key_F);
-    QTest::newRow("search, criteria") << find << QString() << QString() << "btnAnnulla";
+    QTest::newRow("search, criteria") << find << QString() << QString() << "btnAnnulla" << false;
     QTest::newRow("search, list") << find << "btnCerca"
                                   << "btnStampa"
-                                  << "btnChiudi";
+                                  << "btnChiudi" << true;
     QTest::newRow("unpaid list") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F) << QString() << "btnStampa"
-                                 << "btnChiudi";
+                                 << "btnChiudi" << true;
     QTest::newRow("monthly summary") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M) << "btnVisualizza"
                                      << "btnStampa"
-                                     << "btnEsci";
+                                     << "btnEsci" << true;
 }
 
-// A list's, a search's and a summary's "Stampa" answers Ctrl+P, their "Chiudi" (or "Esci")
-// Ctrl+W, each said with its key. A search has a "Chiudi" in each of its two stages: Ctrl+W
-// presses the one on screen, and closes the search alone, never the editor under it.
+// A list's, a search's and a summary's "Trova" answers Ctrl+F, their "Stampa" Ctrl+P, their
+// "Chiudi" (or "Esci") Ctrl+W, each said with its key. A search has a "Chiudi" in each of its
+// two stages: Ctrl+W presses the one on screen, and closes the search alone, never the editor
+// under it.
 void TestKeyboard::listsPrintWithCtrlPAndCloseWithCtrlW() {
     QFETCH(QKeySequence, opens);
     QFETCH(QString, first);
     QFETCH(QString, print);
     QFETCH(QString, close);
+    QFETCH(bool, finds);
     ProgramWindows p;
     auto *e = p.show<EditorFrame>(QStringLiteral("frmRicevute"));
     bool closed = false;
@@ -841,6 +851,15 @@ void TestKeyboard::listsPrintWithCtrlPAndCloseWithCtrlW() {
             return QAccessible::queryAccessibleInterface(b)->actionInterface()->keyBindingsForAction(
                 QAccessibleActionInterface::pressAction());
         };
+        if (finds) {
+            auto *b = d.findChild<QAbstractButton *>(QStringLiteral("btnTrova"));
+            QVERIFY(b && b->isVisible());
+            QCOMPARE(binding(b), QStringList{QStringLiteral(";;<Control>f")});
+            QSignalSpy pressed(b, &QAbstractButton::clicked);
+            press(Qt::CTRL | Qt::Key_F);
+            QTRY_COMPARE(pressed.size(), 1);
+            QVERIFY(d.isVisible());
+        }
         if (!print.isEmpty()) {
             auto *b = d.findChild<QAbstractButton *>(print);
             QVERIFY(b && b->isVisible());
@@ -876,6 +895,103 @@ void TestKeyboard::listsPrintWithCtrlPAndCloseWithCtrlW() {
     QTRY_VERIFY(closed);
     QTest::qWait(200);
     QVERIFY(e->isVisible());
+}
+
+void TestKeyboard::menusAnswerF1CtrlWAndEsc_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("closes"); // else it opens the help
+    for (const char *menu : {"frmMenuModelli", "frmContratti", "frmCorrispondenza", "frmMenuRicevute"}) {
+        QTest::addRow("%s: F1", menu) << QString::fromLatin1(menu) << QKeySequence(Qt::Key_F1) << false;
+        QTest::addRow("%s: Ctrl+W", menu)
+            << QString::fromLatin1(menu) << QKeySequence(Qt::CTRL | Qt::Key_W) << true;
+        QTest::addRow("%s: Esc", menu) << QString::fromLatin1(menu) << QKeySequence(Qt::Key_Escape) << true;
+    }
+}
+
+// Every menu answers F1 with its help, Ctrl+W and Esc by closing with no choice made, from the
+// control that has the focus as it opens; its Guida and Esci tell their keys.
+void TestKeyboard::menusAnswerF1CtrlWAndEsc() {
+    QFETCH(QString, menu);
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, closes);
+    ProgramWindows p;
+    QWidget *w = p.show(menu);
+    QVERIFY(w && focus() && focus()->window() == w);
+    for (const auto &[name, binding] :
+         {std::pair{"imgGuida", ";;F1"}, std::pair{"imgEsci", ";;<Control>w"}}) {
+        auto *b = w->findChild<QAbstractButton *>(QLatin1String(name));
+        QVERIFY2(b, name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(b)->actionInterface()->keyBindingsForAction(
+                     QAccessibleActionInterface::pressAction()),
+                 QStringList{QLatin1String(binding)});
+    }
+    press(key[0]);
+    if (closes) {
+        QTRY_VERIFY(!w->isVisible());
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblMemory"))->text(), QStringLiteral("avvio"));
+        QVERIFY(p.start->isVisible());
+    } else {
+        QTRY_COMPARE(p.t.shared.opened.size(), 1);
+        QCOMPARE(p.t.shared.opened.last().window, QStringLiteral("help"));
+        QVERIFY(w->isVisible());
+    }
+}
+
+void TestKeyboard::theHelpTextIsWalkedByKeys_data() {
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QString>("line");     // the line the caret is on, as a reader reads it
+    QTest::addColumn<QString>("selected"); // and what the keys selected
+    using K = QList<QKeyCombination>;
+    QTest::newRow("Down, Down") << K{Qt::Key_Down, Qt::Key_Down} << "Secondo paragrafo.\n"
+                                << "";
+    QTest::newRow("Ctrl+End, Up") << K{Qt::CTRL | Qt::Key_End, Qt::Key_Up} << "\n"
+                                  << "";
+    QTest::newRow("PgDown") << K{Qt::Key_PageDown} << "Terzo."
+                            << "";
+    QTest::newRow("End, Shift+Home") << K{Qt::Key_End, Qt::SHIFT | Qt::Key_Home} << "Primo paragrafo.\n"
+                                     << "Primo paragrafo.";
+    QTest::newRow("Shift+Down, Shift+Down, Shift+Right")
+        << K{Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Right}
+        << "Secondo paragrafo.\n"
+        << "Primo paragrafo.\n\nS";
+    QTest::newRow("typing, erasing, pasting") << K{Qt::Key_X,      Qt::Key_Space,        Qt::Key_Backspace,
+                                                   Qt::Key_Delete, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_X}
+                                              << "Primo paragrafo.\n"
+                                              << "";
+}
+
+// The help text, read-only, takes the keys the desktop's read-only texts take: the caret moves
+// along it, a reader is told of each move and reads the line it reaches, Shift selects and
+// Ctrl+C copies; no key changes the text.
+void TestKeyboard::theHelpTextIsWalkedByKeys() {
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, line);
+    QFETCH(QString, selected);
+    TestContext t;
+    TfrmGuida help(t.context);
+    const QString text = QStringList{QStringLiteral("Primo paragrafo."), QStringLiteral("Secondo paragrafo."),
+                                     QStringLiteral("Terzo.")}
+                             .join(Msg::kParagraphSeparator);
+    help.setHelp(QStringLiteral("Guida di prova."), text);
+    auto *body = help.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"));
+    QVERIFY(bringUp(help));
+    QCOMPARE(focus(), body);
+    QCOMPARE(body->textCursor().position(), 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("appunti"));
+    told().clear();
+    for (const QKeyCombination key : keys)
+        press(key);
+    QCOMPARE(body->toPlainText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(help.isVisible(), true);
+    QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(body)->textInterface();
+    int start = 0, end = 0;
+    QCOMPARE(reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end), line);
+    QCOMPARE(body->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), selected);
+    // Each move was told: the reader follows the caret.
+    QCOMPARE(told().cursorsMoved.contains(body), reader->cursorPosition() != 0 || !selected.isEmpty());
+    press(Qt::CTRL | Qt::Key_C);
+    QCOMPARE(QGuiApplication::clipboard()->text(), selected.isEmpty() ? QStringLiteral("appunti") : selected);
 }
 
 QTEST_MAIN(TestKeyboard)

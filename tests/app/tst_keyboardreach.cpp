@@ -1,14 +1,19 @@
 #include "support/programwalk.h"
+#include "ui/buttonkeys.h"
 #include "ui/previewwindow.h"
 #include "ui/report/outputwindow.h"
 #include "ui/toolkeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QHash>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 // Every window of the program, and every secondary window its buttons open, walked as
@@ -17,6 +22,8 @@
 // from the field it acts for), a button the README's key table names by its caption must
 // have that key wherever it is, no two buttons of a window may share a key, a key must mean
 // one action in every window, and Tab must leave every list and grid the Tab order reaches.
+// In every dialog holding a check box or a radio button, Return on each presses the button
+// that confirms the dialog, and that button alone.
 class TestKeyboardReach : public QObject {
     Q_OBJECT
 private slots:
@@ -31,6 +38,20 @@ bool tabReaches(const QWidget *w, const QWidget *window) {
     return w && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled();
 }
 
+// Of a group of radio buttons the Tab order reaches the one that last had the focus, and the
+// arrows the others.
+bool arrowsReach(const QAbstractButton *b, const QWidget *window) {
+    if (!qobject_cast<const QRadioButton *>(b) || !b->autoExclusive() || !b->parentWidget())
+        return false;
+    for (const QAbstractButton *other :
+         b->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        if (other != b && qobject_cast<const QRadioButton *>(other) && other->autoExclusive() &&
+            tabReaches(other, window))
+            return true;
+    }
+    return false;
+}
+
 // The buttons the README's key table names by their caption, with the key it gives them in
 // every window: a list's or a summary's print and close buttons were on screen and said
 // without the key their captions promise.
@@ -39,6 +60,7 @@ QKeySequence promisedKey(const QAbstractButton *b, const QString &window) {
         {QStringLiteral("Stampa"), QKeySequence(Qt::CTRL | Qt::Key_P)},
         {QStringLiteral("Stampa riepilogo"), QKeySequence(Qt::CTRL | Qt::Key_P)},
         {QStringLiteral("Stampa grafico"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {QStringLiteral("Trova"), QKeySequence(Qt::CTRL | Qt::Key_F)},
         {QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_W)},
         {QStringLiteral("Chiudi"), QKeySequence(Qt::CTRL | Qt::Key_W)},
     };
@@ -58,9 +80,13 @@ public:
     int byTabAlone = 0; // the buttons the Tab order reaches by itself
     // Every key met, with the buttons' names that carry it.
     QHash<QKeySequence, QSet<QString>> namesByKey;
+    // The dialogs met that hold a check box or a radio button, by object name.
+    QSet<QString> withChoices;
 
 private:
     void look(QWidget *window, const QString &name) override {
+        if (auto *dialog = qobject_cast<QDialog *>(window))
+            returnOnTheChoices(dialog, name);
         QSet<QAbstractButton *> inRing;
         for (const QList<QAbstractButton *> &stop : ToolKeys::ring(window)) {
             for (QAbstractButton *b : stop) {
@@ -82,8 +108,8 @@ private:
             const QKeySequence key = ToolKeys::keyOf(b);
             const QWidget *field = ToolKeys::fieldOf(b);
             const QWidget *twin = ToolKeys::twinOf(b);
-            const bool reached = tabReaches(b, window) || !key.isEmpty() || inRing.contains(b) ||
-                                 tabReaches(field, window) || tabReaches(twin, window);
+            const bool reached = tabReaches(b, window) || arrowsReach(b, window) || !key.isEmpty() ||
+                                 inRing.contains(b) || tabReaches(field, window) || tabReaches(twin, window);
             if (tabReaches(b, window))
                 ++byTabAlone;
             if (!reached)
@@ -112,6 +138,49 @@ private:
         }
     }
 
+    // Return on each check box and radio button presses the button the table names for the
+    // dialog: "Annulla", the first button, was pressed in its place and what was ticked lost.
+    void returnOnTheChoices(QDialog *dialog, const QString &name) {
+        QList<QAbstractButton *> choices;
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
+            if (b->window() == dialog && b->isVisibleTo(dialog) && b->isEnabled() &&
+                (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)))
+                choices << b;
+        }
+        if (choices.isEmpty() || withChoices.contains(dialog->objectName()))
+            return;
+        withChoices.insert(dialog->objectName());
+        QString confirming;
+        for (const ButtonKeys::Confirming &row : ButtonKeys::confirming()) {
+            if (row.dialog == dialog->objectName())
+                confirming = row.button;
+        }
+        if (confirming.isEmpty()) {
+            note(QStringLiteral("%1: holds a check box or a radio button, and no button confirms it")
+                     .arg(name));
+            return;
+        }
+        for (QAbstractButton *choice : std::as_const(choices)) {
+            dialog->show(); // again, after the last Return closed it
+            QList<QSignalSpy *> spies;
+            QStringList pressed;
+            const QList<QAbstractButton *> buttons = dialog->findChildren<QAbstractButton *>();
+            for (QAbstractButton *b : buttons)
+                spies << new QSignalSpy(b, &QAbstractButton::clicked);
+            const bool wasChecked = choice->isChecked();
+            choice->setFocus();
+            QTest::keyClick(choice, Qt::Key_Return);
+            for (qsizetype i = 0; i < buttons.size(); ++i) {
+                if (!spies[i]->isEmpty())
+                    pressed << buttons[i]->objectName();
+            }
+            qDeleteAll(spies);
+            if (pressed != QStringList{confirming} || choice->isChecked() != wasChecked)
+                note(QStringLiteral("%1: Return on %2 pressed %3, not %4 alone")
+                         .arg(name, choice->objectName(), pressed.join(u','), confirming));
+        }
+    }
+
     void note(const QString &fault) {
         if (!faults.contains(fault))
             faults << fault;
@@ -121,6 +190,7 @@ private:
 } // namespace
 
 void TestKeyboardReach::everyButtonIsWithinTheKeyboardsReach() {
+    ButtonKeys::install();
     TestContext t;
     Walk walk(t);
     walk.walkProgram();
@@ -136,6 +206,10 @@ void TestKeyboardReach::everyButtonIsWithinTheKeyboardsReach() {
     for (const ToolKeys::Key &k : ToolKeys::table())
         QVERIFY2(walk.namesByKey.contains(k.key),
                  qPrintable(k.action + QStringLiteral(": no button has its key")));
+    // Every dialog of the table holds a check box or a radio button: none is listed for nothing.
+    for (const ButtonKeys::Confirming &row : ButtonKeys::confirming())
+        QVERIFY2(walk.withChoices.contains(row.dialog),
+                 qPrintable(row.dialog + QStringLiteral(": met with no check box or radio button")));
 }
 
 void TestKeyboardReach::theTableGivesEachActionItsOwnKey() {

@@ -1,8 +1,10 @@
 #include "app/programcatalog.h"
 #include "app/sharedwindows.h"
+#include "common/inifile.h"
 #include "common/messages.h"
 #include "programwindows.h"
 #include "receipts_notices/core/archives.h"
+#include "receipts_notices/printwindow.h"
 #include "registries/propertyfixture.h"
 #include "support/recorders.h"
 #include "ui/card/cardwindow.h"
@@ -34,6 +36,8 @@ private slots:
     void aMenuEntryOrASummaryButtonIsPressedByReturn_data();
     void aMenuEntryOrASummaryButtonIsPressedByReturn();
     void returnOnALineNoLongerChosenDoesNothing();
+    void returnOnAChoiceConfirmsWhatWasSet_data();
+    void returnOnAChoiceConfirmsWhatWasSet();
 
 private:
     static QWidget *focus() { return QApplication::focusWidget(); }
@@ -334,6 +338,54 @@ void TestListKeys::returnOnALineNoLongerChosenDoesNothing() {
     QTRY_VERIFY(stayed);
     QCOMPARE(card->position(), QString());
     QCOMPARE(card->fieldText(QStringLiteral("txtCognomeCon01")), QString());
+}
+
+void TestListKeys::returnOnAChoiceConfirmsWhatWasSet_data() {
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QKeySequence>("opens");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("sets"); // the key that ticks or chooses
+    QTest::newRow("invoice numbering: the year ticked")
+        << "frmFatture" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N) << "chkTipo" << int(Qt::Key_Space);
+    QTest::newRow("receipt print: two copies chosen")
+        << "frmRicevute" << QKeySequence(Qt::CTRL | Qt::Key_P) << "optUno" << int(Qt::Key_Down);
+}
+
+// Return on a dialog's check box or radio button confirms what was set there, as its confirming
+// button does: the numbering dialog closed by "Annulla" in its place and wrote nothing.
+void TestListKeys::returnOnAChoiceConfirmsWhatWasSet() {
+    QFETCH(QString, editor);
+    QFETCH(QKeySequence, opens);
+    QFETCH(QString, choice);
+    QFETCH(int, sets);
+    ProgramWindows p;
+    p.t.printing.acceptPrint = false;
+    p.show<EditorFrame>(editor);
+    bool confirmed = false;
+    QString layout;
+    p.t.dialogs.look = [&](QDialog &dialog) {
+        showActive(dialog);
+        tabTo(choice);
+        press(Qt::Key(sets));
+        press(Qt::Key_Return);
+        confirmed = !dialog.isVisible() && dialog.result() == QDialog::Accepted;
+        if (auto *print = qobject_cast<PrintWindow *>(&dialog))
+            layout = print->layoutChoice();
+    };
+    press(opens[0]);
+    QTRY_VERIFY(confirmed);
+    if (editor == u"frmFatture") {
+        IniFile ini(p.t.file(QStringLiteral("Casalvo.ini")));
+        QVERIFY(ini.load());
+        QCOMPARE(
+            ini.rawValue(QStringLiteral("Numerazione Fatture"), QStringLiteral("Indicazione Anno Solare")),
+            QStringLiteral("Sì"));
+        QCOMPARE(ini.rawValue(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")),
+                 QStringLiteral("1"));
+    } else {
+        QCOMPARE(p.t.printing.printAsked, 1);
+        QCOMPARE(layout, QStringLiteral("due"));
+    }
 }
 
 QTEST_MAIN(TestListKeys)

@@ -271,6 +271,7 @@ QWidget *DocumentSummaryWindow::buildList() {
     connect(find, &QPushButton::clicked, this, &DocumentSummaryWindow::findNext);
     connect(print, &QPushButton::clicked, this, &DocumentSummaryWindow::printList);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    ToolKeys::giveKey(find, QStringLiteral("cmdTrova"));
     ToolKeys::giveKey(print, QStringLiteral("cmdStampa"));
     ToolKeys::giveKey(exit);
     connect(help, &QToolButton::clicked, this, &DocumentSummaryWindow::showHelp);

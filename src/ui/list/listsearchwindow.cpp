@@ -152,6 +152,7 @@ void ListSearchWindow::buildListStage() {
     layout->addLayout(findRow);
     setReturnMovesFocusTo(m_findText, find);
     connect(find, &QPushButton::clicked, this, &ListSearchWindow::findNext);
+    ToolKeys::giveKey(find, QStringLiteral("cmdTrova"));
 
     m_list = new LineListView(m_listStage);
     m_list->setObjectName(QStringLiteral("lstRecords"));

@@ -94,6 +94,7 @@ ExpensePicker::ExpensePicker(AppContext &context, QWidget *parent)
     ListKeys::install(m_list, [this](int) { pick(); });
     connect(print, &QPushButton::clicked, this, &ExpensePicker::printList);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    ToolKeys::giveKey(m_findButton, QStringLiteral("cmdTrova"));
     ToolKeys::giveKey(print, QStringLiteral("cmdStampa"));
     ToolKeys::giveKey(close);
 
