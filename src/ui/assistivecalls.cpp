@@ -6,6 +6,9 @@
 #include <QDBusMessage>
 #include <QThread>
 
+#include <algorithm>
+#include <iterator>
+
 QT_BEGIN_NAMESPACE
 // The toolkit's D-Bus library shows every call a program receives to the hooks added here,
 // in the main thread, before the call is handled. It is exported, though no public header
@@ -57,6 +60,143 @@ void copyNothingOfASecret(const QDBusMessage &call, bool cut) {
     rewrite(call, {0, 0});
 }
 
+// Answers the call with an error at once. The bridge still handles it after this, and its
+// own answer, a second one, is not taken: a caller takes the first answer to a call.
+void refuse(const QDBusMessage &call, const QString &error, const QString &message) {
+    QDBusConnection(kBridge).send(call.createErrorReply(error, message));
+}
+
+const QString kTable = QStringLiteral("org.a11y.atspi.Table");
+
+// What a table call names by its arguments, which the bridge reads as numbers.
+enum class Names { Cell, Row, Column, CellIndex, Child };
+
+struct TableCall {
+    const char16_t *member;
+    Names names;
+};
+
+// The calls that name a row, a column, a cell or a child of the table they are made on.
+constexpr TableCall kTableCalls[] = {
+    {u"GetAccessibleAt", Names::Cell},
+    {u"GetIndexAt", Names::Cell},
+    {u"GetRowExtentAt", Names::Cell},
+    {u"GetColumnExtentAt", Names::Cell},
+    {u"IsSelected", Names::Cell},
+    {u"GetRowDescription", Names::Row},
+    {u"GetRowHeader", Names::Row},
+    {u"IsRowSelected", Names::Row},
+    {u"AddRowSelection", Names::Row},
+    {u"RemoveRowSelection", Names::Row},
+    {u"GetColumnDescription", Names::Column},
+    {u"GetColumnHeader", Names::Column},
+    {u"IsColumnSelected", Names::Column},
+    {u"AddColumnSelection", Names::Column},
+    {u"RemoveColumnSelection", Names::Column},
+    {u"GetRowColumnExtentsAtIndex", Names::CellIndex},
+    {u"GetRowAtIndex", Names::Child},
+    {u"GetColumnAtIndex", Names::Child},
+};
+
+bool within(qint64 value, qint64 count) {
+    return value >= 0 && value < count;
+}
+
+// Whether the row, column, cell or child a call names is one of the table's, its arguments
+// read as the bridge reads them.
+bool names(QAccessibleInterface *object, Names what, const QVariantList &arguments) {
+    const QAccessibleTableInterface *table = object->tableInterface();
+    const qint64 rows = table->rowCount();
+    const qint64 columns = table->columnCount();
+    const int first = arguments.at(0).toInt();
+    switch (what) {
+    case Names::Cell:
+        return within(first, rows) && within(arguments.at(1).toInt(), columns);
+    case Names::Row:
+        return within(first, rows);
+    case Names::Column:
+        return within(first, columns);
+    case Names::CellIndex:
+        return within(first, rows * columns);
+    case Names::Child:
+        return within(first, object->childCount());
+    }
+    return false;
+}
+
+// A cell asked as a table: the bridge takes it for one and reads the table it has not. The
+// bridge must then find nothing at the cell's path: the cell goes, and its table makes all
+// its cells anew when next asked (a reader meets its lines at new paths, as after a search).
+void forgetCell(QAccessibleInterface *cell) {
+    QAccessibleInterface *view = cell->tableCellInterface()->table();
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+    if (view && view->tableInterface()) {
+        QAccessibleTableModelChangeEvent anew(view->object(), QAccessibleTableModelChangeEvent::ModelReset);
+        view->tableInterface()->modelChange(&anew);
+    }
+}
+
+// A call about a row, column or cell the table does not have is answered with an error
+// (the bridge's own answer, a cell's extent or selection, would be of no cell: its table
+// answers for such a cell with one that is not there, and this was a null the bridge read).
+// A call short of arguments has those it lacks, each naming no row or column, before the
+// bridge reads them.
+void screenTableCall(const QDBusMessage &call) {
+    QAccessibleInterface *object = target(call);
+    if (!object || !object->isValid())
+        return;
+    if (!object->tableInterface()) {
+        // Whatever else is not a table the bridge refuses itself.
+        if (object->tableCellInterface()) {
+            refuse(call, QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+                   QStringLiteral("Una cella non è una tabella."));
+            forgetCell(object);
+        }
+        return;
+    }
+    const auto *kind =
+        std::find_if(std::begin(kTableCalls), std::end(kTableCalls),
+                     [&call](const TableCall &c) { return call.member() == QStringView(c.member); });
+    if (kind == std::end(kTableCalls))
+        return;
+    QVariantList arguments = call.arguments();
+    const qsizetype taken = kind->names == Names::Cell ? 2 : 1;
+    if (arguments.size() >= taken && names(object, kind->names, arguments))
+        return;
+    refuse(call, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
+           QStringLiteral("La tabella non ha la riga, la colonna o la cella richiesta."));
+    if (arguments.size() < taken) {
+        arguments.resize(taken, QVariant(-1));
+        rewrite(call, arguments);
+    }
+}
+
+// A property is asked for by its interface and name, and the bridge reads both before
+// anything else, and takes any name asked of a table for a call of the table: for a cell,
+// or with a name that is no property of a table, it is answered with an error here and
+// taken to no interface, which the bridge refuses.
+void screenProperty(const QDBusMessage &call) {
+    static const QStringList tableProperties = {
+        QStringLiteral("Caption"),  QStringLiteral("Summary"),       QStringLiteral("NRows"),
+        QStringLiteral("NColumns"), QStringLiteral("NSelectedRows"), QStringLiteral("NSelectedColumns")};
+    if (!call.path().startsWith(u"/org/a11y/atspi/accessible/"))
+        return;
+    QVariantList arguments = call.arguments();
+    if (arguments.size() >= 2) {
+        if (arguments.at(0).toString() != kTable)
+            return;
+        QAccessibleInterface *object = target(call);
+        if (!object || (object->tableInterface() && tableProperties.contains(arguments.at(1).toString())))
+            return;
+    }
+    refuse(call, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
+           QStringLiteral("La proprietà richiesta non esiste."));
+    arguments.resize(qMax<qsizetype>(arguments.size(), 2));
+    arguments[0] = QString();
+    arguments[1] = QString();
+    rewrite(call, arguments);
+}
+
 void seen(const QDBusMessage &call) {
     if (QThread::currentThread() != QCoreApplication::instance()->thread())
         return;
@@ -84,9 +224,12 @@ void arrived(const QDBusMessage &call) {
         else if (call.member() == u"CopyText" || call.member() == u"CutText")
             copyNothingOfASecret(call, call.member() == u"CutText");
     } else if (call.interface() == u"org.a11y.atspi.Text" && call.member() == u"GetBoundedRanges") {
-        QDBusConnection(kBridge).send(call.createErrorReply(
-            QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
-            QStringLiteral("Gli intervalli di testo in un riquadro non sono disponibili.")));
+        refuse(call, QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
+               QStringLiteral("Gli intervalli di testo in un riquadro non sono disponibili."));
+    } else if (call.interface() == kTable) {
+        screenTableCall(call);
+    } else if (call.interface() == u"org.freedesktop.DBus.Properties") {
+        screenProperty(call);
     }
 }
 

@@ -17,7 +17,17 @@ class QDBusMessage;
 //    takes the range away here, as Ctrl+X does in a password field;
 //  - a request for the ranges of text within a rectangle (Text.GetBoundedRanges) was never
 //    answered, the bridge's answer being of a type it cannot send: a reader waited for it
-//    until its own timeout. It is refused at once here.
+//    until its own timeout. It is refused at once here;
+//  - a table call about a row, column or cell outside the list, grid or calendar it is made
+//    on (the extent of a row past the end, of any row of an empty list) ended the program:
+//    the bridge read the table's "no such cell" as a cell. It is refused here, and the
+//    table itself answers for such a cell with one that is not there, for the bridge that
+//    still handles the call, and for a list made shorter between this and the bridge. A
+//    table call made on a cell, and one short of its arguments, ended it as well;
+//  - a property is asked for by its interface and name, and the bridge read both even when
+//    only one came (Properties.GetAll ended the program), and took any name asked of a
+//    table for a table call, on a cell too: such a call is refused here and taken to no
+//    interface.
 namespace AssistiveCalls {
 
 // Watches the calls from now on. Installed once, with the screen reader's interfaces.

@@ -4,6 +4,7 @@
 #include "ui/accessibletext.h"
 #include "ui/assistivecalls.h"
 #include "ui/fieldrule.h"
+#include "ui/itemviewaccessible.h"
 #include "ui/textboxaccessible.h"
 #include "ui/toolkeys.h"
 
@@ -611,6 +612,7 @@ void install(std::function<void(QAccessibleEvent *)> tell) {
     installAccessibleInterface<QLineEdit, LineEditAccessible>();
     installAccessibleInterface<QSpinBox, SpinBoxAccessible>();
     TextBoxAccessible::install();
+    ItemViewAccessible::install();
     ToolKeys::installAccessible();
     AssistiveCalls::install();
     reader() = tell ? std::move(tell) : tellBridge;

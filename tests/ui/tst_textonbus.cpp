@@ -1,3 +1,4 @@
+#include "support/busclient.h"
 #include "ui/accessiblefactory.h"
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
@@ -8,11 +9,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QClipboard>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCall>
-#include <QDBusPendingReply>
-#include <QDBusReply>
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -34,7 +30,6 @@ class TestTextOnBus : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void theBridgesCallsMeetTheRule_data();
     void theBridgesCallsMeetTheRule();
     void theMiddleButtonPastesTheSelectionTyped();
@@ -49,11 +44,11 @@ private slots:
     void boundedRangesAreAnsweredAtOnce();
 
 private:
-    // A second connection to the bus, as another program's: the program answers it from
-    // its own event loop, which the test keeps turning while it waits.
+    // `method` of `interface` called on `text` by the tool: the reply's arguments, or the
+    // error's message.
     QVariantList call(QWidget *text, const QString &method, const QVariantList &arguments,
                       const QString &interface = QStringLiteral("org.a11y.atspi.EditableText"));
-    QString m_program; // the program's name on the bus
+    BusClient m_tool;
 };
 
 // A text that keeps the length of every text it is handed to insert, and takes none.
@@ -65,12 +60,6 @@ public:
 };
 
 namespace {
-
-const QString kClient = QStringLiteral("assistive-tool");
-
-QDBusConnection client() {
-    return QDBusConnection(kClient);
-}
 
 // A field of `kind` in `window`, with the rule the windows give it.
 QLineEdit *makeField(const QString &kind, QWidget *window) {
@@ -181,49 +170,14 @@ void TestTextOnBus::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
                               "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
     ScreenReader::install();
-    QDBusMessage ask =
-        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-    const QDBusReply<QString> address = QDBusConnection::sessionBus().call(ask);
-    QVERIFY2(address.isValid(), qPrintable(address.error().message()));
-    QVERIFY(QDBusConnection::connectToBus(address.value(), kClient).isConnected());
-    // The program's own connection to the bus: the one of this process that is not the
-    // tool's (the registry may list other programs of the same screen's session).
-    const auto programName = [this] {
-        QDBusMessage list = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames"));
-        const QDBusReply<QStringList> names = client().call(list);
-        for (const QString &name : names.value()) {
-            if (!name.startsWith(u':') || name == client().baseService())
-                continue;
-            QDBusMessage pid = QDBusMessage::createMethodCall(
-                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
-            pid.setArguments({name});
-            const QDBusReply<uint> owner = client().call(pid);
-            if (owner.isValid() && qint64(owner.value()) == QCoreApplication::applicationPid())
-                m_program = name;
-        }
-        return !m_program.isEmpty();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(programName(), 10000);
-}
-
-void TestTextOnBus::cleanupTestCase() {
-    QDBusConnection::disconnectFromBus(kClient);
+    QString why;
+    QVERIFY2(m_tool.join(&why), qPrintable(why));
 }
 
 QVariantList TestTextOnBus::call(QWidget *text, const QString &method, const QVariantList &arguments,
                                  const QString &interface) {
-    const QString path = QStringLiteral("/org/a11y/atspi/accessible/%1")
-                             .arg(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(text)));
-    QDBusMessage message = QDBusMessage::createMethodCall(m_program, path, interface, method);
-    message.setArguments(arguments);
-    QDBusPendingCall pending = client().asyncCall(message);
-    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 5000))
-        return {QStringLiteral("no answer")};
-    const QDBusMessage reply = pending.reply();
+    const QDBusMessage reply = m_tool.call(BusClient::path(QAccessible::queryAccessibleInterface(text)),
+                                           interface, method, arguments);
     if (reply.type() != QDBusMessage::ReplyMessage)
         return {reply.errorMessage()};
     return reply.arguments();

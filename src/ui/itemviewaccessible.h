@@ -1,0 +1,18 @@
+#pragma once
+
+// Every list, grid, tree and calendar (the toolkit's item views) as assistive technology is
+// given it: the toolkit's own interface, kept inside, for everything it says and does, but
+// for a cell asked for by its row and column. The toolkit's answers nothing for a cell the
+// view does not have, and the platform's bridge reads that nothing as a cell: a reader
+// asking for the extent of a row past the end, or of any row of an empty list, ended the
+// program. Here every such cell is one that is not there (no place, no extent, never
+// selected, and no interface a reader could call), a row or column outside the view has no
+// description and cannot be selected, and no child is made for an index past the view's
+// children (the toolkit divided by a list's columns, none in a list without any).
+namespace ItemViewAccessible {
+
+// Makes this interface the one assistive technology is given; installed with the screen
+// reader's.
+void install();
+
+} // namespace ItemViewAccessible

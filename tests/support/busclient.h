@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusReply>
+#include <QTest>
+
+// A second connection to the accessibility bus, as another program's (an assistive tool's):
+// its calls reach the test program's objects through the platform's bridge, and the program
+// answers them from its own event loop, which the test keeps turning while it waits. Needs a
+// screen with that bus (accessibility_bus.py) and the bridge joined to it.
+class BusClient {
+public:
+    ~BusClient() { QDBusConnection::disconnectFromBus(kName); }
+
+    // Joins the bus and finds the program's own connection on it: the one of this process
+    // that is not the tool's (the registry may list other programs of the same session).
+    // False, with the reason in `why`, when either fails.
+    bool join(QString *why) {
+        QDBusMessage ask =
+            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(ask);
+        if (!address.isValid()) {
+            *why = address.error().message();
+            return false;
+        }
+        if (!QDBusConnection::connectToBus(address.value(), kName).isConnected()) {
+            *why = QStringLiteral("no connection to the accessibility bus");
+            return false;
+        }
+        if (!QTest::qWaitFor([this] { return findProgram(); }, 10000)) {
+            *why = QStringLiteral("the program is not on the accessibility bus");
+            return false;
+        }
+        return true;
+    }
+
+    // Where the bridge puts an object.
+    static QString path(QAccessibleInterface *object) {
+        return QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(object));
+    }
+
+    // The program's answer to `method` of `interface` on the object at `path`: a reply or an
+    // error, or an error named "no answer" when none came within five seconds.
+    QDBusMessage call(const QString &path, const QString &interface, const QString &method,
+                      const QVariantList &arguments = {}) const {
+        QDBusMessage message = QDBusMessage::createMethodCall(m_program, path, interface, method);
+        message.setArguments(arguments);
+        QDBusPendingCall pending = connection().asyncCall(message);
+        if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 5000))
+            return QDBusMessage::createError(QStringLiteral("no answer"), QStringLiteral("no answer"));
+        return pending.reply();
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("assistive-tool");
+
+    static QDBusConnection connection() { return QDBusConnection(kName); }
+
+    bool findProgram() {
+        QDBusMessage list = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames"));
+        const QDBusReply<QStringList> names = connection().call(list);
+        for (const QString &name : names.value()) {
+            if (!name.startsWith(u':') || name == connection().baseService())
+                continue;
+            QDBusMessage pid = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
+            pid.setArguments({name});
+            const QDBusReply<uint> owner = connection().call(pid);
+            if (owner.isValid() && qint64(owner.value()) == QCoreApplication::applicationPid())
+                m_program = name;
+        }
+        return !m_program.isEmpty();
+    }
+
+    QString m_program; // the program's name on the bus
+};
