@@ -49,6 +49,7 @@ private slots:
     void recordMovesAreHeardWhereverTheFocusIs();
     void aRecordShownIsFewEventsEndingInItsNotice_data();
     void aRecordShownIsFewEventsEndingInItsNotice();
+    void aRecordChosenInAListIsSaidBackInItsWindow_data();
     void aRecordChosenInAListIsSaidBackInItsWindow();
     void theCardsImportHasItsKey_data();
     void theCardsImportHasItsKey();
@@ -684,43 +685,73 @@ void TestKeyboard::aRecordShownIsFewEventsEndingInItsNotice() {
     QVERIFY2(after.size() <= 2, qPrintable(QStringLiteral("after the notice: %1").arg(after.join(u' '))));
 }
 
-// A landlord chosen in the card's search: once the card is in front again, its focus back on
-// "Nuovo", a reader is told which landlord it shows, as after a move.
+void TestKeyboard::aRecordChosenInAListIsSaidBackInItsWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("fields"); // "name=text" of the record stored
+    QTest::addColumn<QString>("back");       // the field the focus comes back to, or the button
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("landlords") << "frmLocatori" << QStringList{"txtCognomeLoc01=Rossi"} << "cmdNuovo"
+                               << QStringList{"Rossi"};
+    // The property card's own search writes the record through the import table.
+    QTest::newRow("properties") << "frmImmobili" << QStringList{"txtImmobile=Villa al mare"} << "cmdNuovo"
+                                << QStringList{"Villa al mare"};
+    // A reader reads the number anew as the focus comes back to it: the notice said it twice.
+    QTest::newRow("receipt, back on its number")
+        << "frmRicevute"
+        << QStringList{"txtNumRic=3", "txtData=05/03/2026", "txtCognomeLoc01=Rossi",
+                       "txtCognomeCon01=Bianchi"}
+        << "txtNumRic" << QStringList{};
+    QTest::newRow("receipt, back on another field")
+        << "frmRicevute"
+        << QStringList{"txtNumRic=3", "txtData=05/03/2026", "txtCognomeLoc01=Rossi",
+                       "txtCognomeCon01=Bianchi"}
+        << "txtCognomeCon01" << QStringList{"3"};
+}
+
+// A record chosen in a list (Cerca, Return on its line) is told once its window is in front
+// again, after the focus there, not over the list it was chosen in; by its key field, unless
+// the focus comes back to that very field.
 void TestKeyboard::aRecordChosenInAListIsSaidBackInItsWindow() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, back);
+    QFETCH(QStringList, said);
     ProgramWindows p;
-    QWidget *w = p.show(QStringLiteral("frmLocatori"));
-    auto *key = w->findChild<QLineEdit *>(QStringLiteral("txtCognomeLoc01"));
-    for (const QString &name : {QStringLiteral("Rossi"), QStringLiteral("Verdi")}) {
-        w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"))->click();
-        key->setText(name);
-        p.t.messages.clear();
-        press(Qt::CTRL | Qt::Key_S);
-        QTRY_COMPARE(p.t.messages.texts(), QStringList{Msg::kAppended});
-    }
+    QWidget *w = p.show(window);
     w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"))->click();
-    auto *nuovo = w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"));
-    nuovo->setFocus();
-    QCOMPARE(key->text(), QString());
+    for (const QString &field : std::as_const(fields))
+        w->findChild<QLineEdit *>(field.section(u'=', 0, 0))->setText(field.section(u'=', 1));
+    p.t.messages.clear();
+    press(Qt::CTRL | Qt::Key_S);
+    QTRY_COMPARE(p.t.messages.texts(), QStringList{Msg::kAppended});
+    w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"))->click();
+    QWidget *comesBack = w->findChild<QWidget *>(back);
+    comesBack->setFocus();
+    const QString shown = fields.first().section(u'=', 1);
+    QVERIFY(w->findChild<QLineEdit *>(fields.first().section(u'=', 0, 0))->text() != shown);
     bool chosen = false;
     p.t.dialogs.look = [&](QDialog &dialog) {
         QVERIFY(bringUp(dialog));
         told().clear();
-        // The search window itself: Cerca, the list, its first line (Rossi) by Return.
+        // The search window itself: Cerca, the list, its first line by Return.
         dialog.findChild<QAbstractButton *>(QStringLiteral("btnCerca"))->click();
         auto *list = dialog.findChild<QWidget *>(QStringLiteral("lstRecords"));
         list->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         chosen = !dialog.isVisible();
         // Not over the list it was chosen in.
-        QVERIFY2(!told().notices.contains(QStringLiteral("Rossi")), qPrintable(told().notices.join(u'|')));
+        QVERIFY2(!told().notices.contains(shown), qPrintable(told().notices.join(u'|')));
     };
     p.t.shared.forward = &p.shared;
     press(Qt::CTRL | Qt::Key_F);
     QTRY_VERIFY(chosen);
-    QCOMPARE(key->text(), QStringLiteral("Rossi"));
+    QCOMPARE(w->findChild<QLineEdit *>(fields.first().section(u'=', 0, 0))->text(), shown);
     told().clear();
     QVERIFY(bringUp(*w));
-    QTRY_COMPARE(told().notices, QStringList{QStringLiteral("Rossi")});
+    QCOMPARE(focus(), comesBack);
+    if (said.isEmpty())
+        QTest::qWait(100); // what comes once the window is in front has come
+    QTRY_COMPARE(told().notices, said);
 }
 
 void TestKeyboard::theCardsImportHasItsKey_data() {
