@@ -51,6 +51,8 @@ private slots:
     void aRecordShownIsFewEventsEndingInItsNotice();
     void aRecordChosenInAListIsSaidBackInItsWindow_data();
     void aRecordChosenInAListIsSaidBackInItsWindow();
+    void aPressIsToldWhatItChanged_data();
+    void aPressIsToldWhatItChanged();
     void theCardsImportHasItsKey_data();
     void theCardsImportHasItsKey();
     void exportWindowAnswersTheTablesKeys();
@@ -752,6 +754,55 @@ void TestKeyboard::aRecordChosenInAListIsSaidBackInItsWindow() {
     if (said.isEmpty())
         QTest::qWait(100); // what comes once the window is in front has come
     QTRY_COMPARE(told().notices, said);
+}
+
+void TestKeyboard::aPressIsToldWhatItChanged_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("fields"); // "name=text" typed first
+    QTest::addColumn<QString>("said");
+    QTest::newRow("F24: today's date") << "frmModello_F24_Elide"
+                                       << "impData" << QStringList{} << "DATA VERSAMENTO: 12/12/2026";
+    QTest::newRow("F24: the balance")
+        << "frmModello_F24_Elide"
+        << "cmdCalcola" << QStringList{"txtImporto01=100"} << "SALDO FINALE IN  EURO: 100,00";
+    QTest::newRow("invoice: the totals")
+        << "frmFatture"
+        << "cmdCalcola" << QStringList{"txtQuant01=2", "txtPrezzo01=100", "txtPercIva=22"}
+        << "Tot. imponibile: 200,00. Tot. imposta: 44,00. Tot. IVA inclusa: 244,00. Tot. esente: 0,00. "
+           "TOTALE FATTURA: 244,00.";
+    // The total shows no caption: the button beside it names it.
+    QTest::newRow("receipt: the total") << "frmRicevute"
+                                        << "cmdCalcola" << QStringList{"txtImporto01=650"} << "650,00";
+    QTest::newRow("receipt: ISTAT") << "frmRicevute"
+                                    << "cmdIstat" << QStringList{"txtImporto01=650", "txtPercIstat=2"}
+                                    << "Importo ISTAT: 13,00";
+}
+
+// A button whose work is new text in a field, pressed by Space where the focus is on it: a
+// reader heard nothing. It is told the new text, with the field's caption; pressed again with
+// nothing new, nothing.
+void TestKeyboard::aPressIsToldWhatItChanged() {
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, said);
+    ProgramWindows p;
+    QWidget *w = p.show(window);
+    for (const QString &field : std::as_const(fields))
+        w->findChild<QLineEdit *>(field.section(u'=', 0, 0))->setText(field.section(u'=', 1));
+    auto *b = w->findChild<QAbstractButton *>(button);
+    QVERIFY(b);
+    b->setFocus(Qt::TabFocusReason);
+    QVERIFY(b->hasFocus());
+    told().clear();
+    QTest::keyClick(b, Qt::Key_Space);
+    QTRY_COMPARE(told().notices, QStringList{said});
+    QVERIFY(b->hasFocus());
+    told().clear();
+    QTest::keyClick(b, Qt::Key_Space);
+    QTest::qWait(50);
+    QCOMPARE(told().notices, QStringList());
 }
 
 void TestKeyboard::theCardsImportHasItsKey_data() {
