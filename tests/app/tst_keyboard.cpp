@@ -777,11 +777,15 @@ void TestKeyboard::aPressIsToldWhatItChanged_data() {
     QTest::newRow("receipt: ISTAT") << "frmRicevute"
                                     << "cmdIstat" << QStringList{"txtImporto01=650", "txtPercIstat=2"}
                                     << "Importo ISTAT: 13,00";
+    // The picture pressed makes way for the one that marks its section, and the focus goes on.
+    QTest::newRow("property card: a section")
+        << "frmImmobili"
+        << "cmdLocatore_Blu" << QStringList{} << "Locatore (sezione visualizzata)";
 }
 
-// A button whose work is new text in a field, pressed by Space where the focus is on it: a
-// reader heard nothing. It is told the new text, with the field's caption; pressed again with
-// nothing new, nothing.
+// A button whose work is new text in a field, or a section shown, pressed by Space where the
+// focus is on it: a reader heard nothing. It is told the new text, with the field's caption;
+// pressed again with nothing new, nothing.
 void TestKeyboard::aPressIsToldWhatItChanged() {
     QFETCH(QString, window);
     QFETCH(QString, button);
@@ -798,6 +802,8 @@ void TestKeyboard::aPressIsToldWhatItChanged() {
     told().clear();
     QTest::keyClick(b, Qt::Key_Space);
     QTRY_COMPARE(told().notices, QStringList{said});
+    if (!b->isVisible())
+        return;
     QVERIFY(b->hasFocus());
     told().clear();
     QTest::keyClick(b, Qt::Key_Space);
