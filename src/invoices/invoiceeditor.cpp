@@ -12,6 +12,7 @@
 #include "ui/announcement.h"
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/fieldnews.h"
 #include "ui/toolkeys.h"
 
 #include <QApplication>
@@ -440,6 +441,8 @@ void InvoiceEditor::buildTotals(QVBoxLayout *column) {
     compute->setAutoDefault(true);
     connect(compute, &QPushButton::clicked, this, &InvoiceEditor::compute);
     form().hints()->add(compute, QStringLiteral("Calcola il totale della fattura."));
+    for (const QString &name : kTotals)
+        FieldNews::tells(compute, name, form().field(name)->caption);
     row->addWidget(compute);
     column->addWidget(f);
 }

@@ -9,6 +9,7 @@
 #include "receipts_notices/core/records.h"
 #include "receipts_notices/printwindow.h"
 #include "ui/editor/editorparts.h"
+#include "ui/fieldnews.h"
 #include "ui/toolkeys.h"
 
 #include <QFrame>
@@ -330,6 +331,7 @@ void DocumentEditor::buildDocumentArea(QVBoxLayout *column) {
             istatButton->setObjectName(QStringLiteral("cmdIstat"));
             istatButton->setAutoDefault(true);
             connect(istatButton, &QPushButton::clicked, this, &DocumentEditor::computeIstat);
+            FieldNews::tells(istatButton, QStringLiteral("txtIstat"));
             istatRow->addWidget(istatButton);
             grid->addLayout(istatRow, 2, 0, 1, 2);
             QWidget *istat = make(f, QStringLiteral("txtIstat"));
@@ -344,6 +346,7 @@ void DocumentEditor::buildDocumentArea(QVBoxLayout *column) {
         connect(compute, &QPushButton::clicked, this, &DocumentEditor::computeTotals);
         grid->addWidget(compute, 5, 4, 1, 2, Qt::AlignRight);
         auto *total = static_cast<QLabel *>(make(f, info.totalControl));
+        FieldNews::tells(compute, total, captionOf(total));
         total->setText(QStringLiteral("0,00"));
         total->setFixedWidth(96);
         total->setStyleSheet(

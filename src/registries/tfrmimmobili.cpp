@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "registries/records/propertyrecord.h"
 #include "registries/records/provinces.h"
+#include "ui/announcement.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 
@@ -357,7 +358,12 @@ QWidget *TfrmImmobili::makeTabs() {
         grid->addWidget(marked, i / 2, i % 2);
         m_choose[i] = choose;
         m_marked[i] = marked;
-        connect(choose, &QToolButton::clicked, this, [this, i] { showSection(Section(i)); });
+        connect(choose, &QToolButton::clicked, this, [this, i] {
+            showSection(Section(i));
+            // The picture pressed makes way for its marked twin, and the focus goes on to the
+            // next picture, which is all a reader would say: it is told the section shown.
+            Announcement::say(this, m_marked[i]->accessibleName());
+        });
     }
     row->addLayout(grid);
     row->addStretch();

@@ -11,6 +11,7 @@
 #include "ui/card/cardwindow.h"
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/fieldnews.h"
 #include "ui/icons.h"
 #include "ui/toolkeys.h"
 
@@ -335,6 +336,7 @@ void F24Editor::buildSections(QVBoxLayout *column) {
         compute->setObjectName(QStringLiteral("cmdCalcola"));
         compute->setAutoDefault(true);
         connect(compute, &QPushButton::clicked, this, &F24Editor::computeBalance);
+        FieldNews::tells(compute, QStringLiteral("txtTotale"));
         form().hints()->add(compute, QStringLiteral("Calcola il saldo finale."));
         end->addWidget(compute, 2, 4);
     }

@@ -1,11 +1,14 @@
 #include "ui/listkeys.h"
 
+#include "ui/announcement.h"
 #include "ui/buttonkeys.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPersistentModelIndex>
 
 namespace {
 
@@ -23,14 +26,37 @@ public:
 
     void setChoose(std::function<void(int)> choose) { m_choose = std::move(choose); }
 
+    // The line chosen from outside the list: selected now, current as the list is entered.
+    void choose(const QModelIndex &line) {
+        QItemSelectionModel *selection = m_view->selectionModel();
+        if (!selection)
+            return;
+        if (m_view->hasFocus()) {
+            m_view->setCurrentIndex(line);
+            return;
+        }
+        m_left = line;
+        if (selection->currentIndex().isValid())
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selection->select(line, QItemSelectionModel::ClearAndSelect);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (watched != m_view)
             return false;
         if (event->type() == QEvent::FocusIn) {
+            comeBack();
             // A click puts its own line in place; on empty space it leaves none.
             if (static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
                 showCurrentLine();
+            return false;
+        }
+        if (event->type() == QEvent::FocusOut) {
+            // An editor opened on a line is still the list.
+            const QWidget *focus = QApplication::focusWidget();
+            if (!focus || !m_view->isAncestorOf(focus))
+                leave();
             return false;
         }
         if (event->type() != QEvent::KeyPress)
@@ -50,6 +76,29 @@ protected:
     }
 
 private:
+    // The focus gone, no line tells a reader it has it: the line stays selected, and is
+    // remembered to be current again.
+    void leave() {
+        QItemSelectionModel *selection = m_view->selectionModel();
+        if (!selection || !selection->currentIndex().isValid())
+            return;
+        m_left = selection->currentIndex();
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+
+    // The line chosen while the focus was away (the one selected, else the one left) is
+    // current again.
+    void comeBack() {
+        QItemSelectionModel *selection = m_view->selectionModel();
+        if (!selection || selection->currentIndex().isValid())
+            return;
+        QModelIndex line = selection->selectedIndexes().value(0);
+        if (!line.isValid())
+            line = m_left;
+        if (line.isValid())
+            selection->setCurrentIndex(line, QItemSelectionModel::NoUpdate);
+    }
+
     void showCurrentLine() {
         QAbstractItemModel *model = m_view->model();
         QItemSelectionModel *selection = m_view->selectionModel();
@@ -64,6 +113,7 @@ private:
 
     QAbstractItemView *m_view;
     std::function<void(int)> m_choose;
+    QPersistentModelIndex m_left;
 };
 
 ListKeysFilter *filterOf(QAbstractItemView *view) {
@@ -72,6 +122,15 @@ ListKeysFilter *filterOf(QAbstractItemView *view) {
             return existing;
     }
     return new ListKeysFilter(view);
+}
+
+// A line as a reader says it, with its place when the list gives one ("3 di 3").
+QString spoken(const QModelIndex &line) {
+    QString words = line.data(Qt::DisplayRole).toString().trimmed();
+    const QString place = line.data(Qt::AccessibleDescriptionRole).toString();
+    if (!place.isEmpty())
+        words += (words.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + place;
+    return words;
 }
 
 } // namespace
@@ -84,6 +143,26 @@ void install(QAbstractItemView *view) {
 
 void install(QAbstractItemView *view, std::function<void(int row)> choose) {
     filterOf(view)->setChoose(std::move(choose));
+}
+
+int chosenRow(const QAbstractItemView *view) {
+    const QItemSelectionModel *selection = view->selectionModel();
+    if (!selection)
+        return -1;
+    if (selection->currentIndex().isValid())
+        return selection->currentIndex().row();
+    return view->hasFocus() ? -1 : selection->selectedIndexes().value(0).row();
+}
+
+void showLine(QAbstractItemView *view, int row, bool found) {
+    const QAbstractItemModel *model = view->model();
+    const QModelIndex line = model ? model->index(row, 0, view->rootIndex()) : QModelIndex();
+    if (!line.isValid())
+        return;
+    filterOf(view)->choose(line);
+    view->scrollTo(line);
+    if (found)
+        Announcement::say(view, spoken(line));
 }
 
 } // namespace ListKeys

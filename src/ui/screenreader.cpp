@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -510,6 +511,22 @@ QAbstractItemView *listWithLine(QObject *object) {
     return list && list->hasFocus() && list->currentIndex().isValid() ? list : nullptr;
 }
 
+// A line told as focused while its list is not (the toolkit tells every change of a list's
+// current line, also one made away from the focus): a reader took it for where the focus is.
+// Not a drop-down's list, whose line is the drop-down's choice, told as it changes.
+bool isFocusElsewhere(const QAccessibleEvent *event) {
+    if (event->type() != QAccessible::Focus || event->child() < 0)
+        return false;
+    auto *list = qobject_cast<QAbstractItemView *>(event->object());
+    if (!list || list->hasFocus())
+        return false;
+    for (const QWidget *w = list; w; w = w->parentWidget()) {
+        if (qobject_cast<const QComboBox *>(w))
+            return false;
+    }
+    return true;
+}
+
 // The focus of a list's current line, as the toolkit tells it when the line changes.
 void tellCurrentLine(QAbstractItemView *list) {
     QAccessibleInterface *view = QAccessible::queryAccessibleInterface(list);
@@ -570,7 +587,7 @@ bool isQuiet(const QAccessibleEvent *event) {
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
-    if (isQuiet(event))
+    if (isQuiet(event) || isFocusElsewhere(event))
         return;
     if (SecretText::isSecret(object) && event->child() < 0 && tellSecretly(event, reader()))
         return;

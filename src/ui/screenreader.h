@@ -19,6 +19,11 @@
 //    reader said only "list with 2 items": the line is told once the list's focus has been,
 //    with its place in the list (a grid's current cell likewise, after "table with 4 rows").
 //
+// And one it tells wrongly: every change of a list's current line is told as the focus, also
+// one made away from the list (a grid's cell set by the program): a reader took the line for
+// where the focus is. A line is told as focused only while its list has the focus (a
+// drop-down's list, whose line is its choice, excepted).
+//
 // And one that made it say too much: a reader takes a caption that labels no field for
 // words of their own, and reads every such caption of a named panel as the focus enters
 // it, before the field ("Nome e cognome Locatore: Via e numero civico: ..."). A field

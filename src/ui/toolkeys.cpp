@@ -1,8 +1,8 @@
 #include "ui/toolkeys.h"
 
 #include "ui/accessiblefactory.h"
-#include "ui/announcement.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/fieldnews.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -10,9 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -347,7 +345,8 @@ private:
     QPointer<QWidget> m_origin;
 };
 
-// F4 in a field presses its picture button.
+// F4 in a field presses its picture button; what the button puts in the field is told by
+// the button itself, however it is pressed.
 class FieldKey : public QObject {
 public:
     FieldKey(QAbstractButton *button, QWidget *field) : QObject(field), m_button(button) {
@@ -361,33 +360,12 @@ protected:
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() != Qt::Key_F4 || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
-        if (m_button && m_button->isVisible() && m_button->isEnabled() && !key->isAutoRepeat()) {
-            auto *field = static_cast<QWidget *>(parent());
-            const QString before = textOf(field);
+        if (m_button && m_button->isVisible() && m_button->isEnabled() && !key->isAutoRepeat())
             m_button->click();
-            // What the button put in the field (today's date, an item chosen from a list): a
-            // reader says what is typed and what a command brings, not what a function key does.
-            const QString after = textOf(field);
-            if (after != before && !after.trimmed().isEmpty() && field->hasFocus())
-                Announcement::say(field, after);
-        }
         return true;
     }
 
 private:
-    static QString textOf(QWidget *field) {
-        const QLineEdit *edit = qobject_cast<QLineEdit *>(field);
-        if (!edit) {
-            if (auto *box = qobject_cast<QComboBox *>(field))
-                edit = box->lineEdit();
-        }
-        if (edit)
-            return edit->echoMode() == QLineEdit::Normal ? edit->text() : QString();
-        if (auto *text = qobject_cast<QPlainTextEdit *>(field))
-            return text->toPlainText();
-        return QString();
-    }
-
     QPointer<QAbstractButton> m_button;
 };
 
@@ -557,6 +535,8 @@ void forField(QAbstractButton *button, QWidget *field) {
         return;
     button->setProperty(kField, QVariant::fromValue<QObject *>(field));
     new FieldKey(button, field);
+    // Today's date, an item chosen from a table: a reader is told what the button put there.
+    FieldNews::tells(button, field);
     const QString name = button->accessibleName().isEmpty() ? button->toolTip() : button->accessibleName();
     if (field->accessibleDescription().isEmpty() && !name.isEmpty())
         field->setAccessibleDescription(QStringLiteral("F4: ") + name);

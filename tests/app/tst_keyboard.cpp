@@ -52,7 +52,10 @@ private slots:
     void recordMovesAreHeardWhereverTheFocusIs();
     void aRecordShownIsFewEventsEndingInItsNotice_data();
     void aRecordShownIsFewEventsEndingInItsNotice();
+    void aRecordChosenInAListIsSaidBackInItsWindow_data();
     void aRecordChosenInAListIsSaidBackInItsWindow();
+    void aPressIsToldWhatItChanged_data();
+    void aPressIsToldWhatItChanged();
     void theCardsImportHasItsKey_data();
     void theCardsImportHasItsKey();
     void exportWindowAnswersTheTablesKeys();
@@ -691,43 +694,128 @@ void TestKeyboard::aRecordShownIsFewEventsEndingInItsNotice() {
     QVERIFY2(after.size() <= 2, qPrintable(QStringLiteral("after the notice: %1").arg(after.join(u' '))));
 }
 
-// A landlord chosen in the card's search: once the card is in front again, its focus back on
-// "Nuovo", a reader is told which landlord it shows, as after a move.
+void TestKeyboard::aRecordChosenInAListIsSaidBackInItsWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("fields"); // "name=text" of the record stored
+    QTest::addColumn<QString>("back");       // the field the focus comes back to, or the button
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("landlords") << "frmLocatori" << QStringList{"txtCognomeLoc01=Rossi"} << "cmdNuovo"
+                               << QStringList{"Rossi"};
+    // The property card's own search writes the record through the import table.
+    QTest::newRow("properties") << "frmImmobili" << QStringList{"txtImmobile=Villa al mare"} << "cmdNuovo"
+                                << QStringList{"Villa al mare"};
+    // A reader reads the number anew as the focus comes back to it: the notice said it twice.
+    QTest::newRow("receipt, back on its number")
+        << "frmRicevute"
+        << QStringList{"txtNumRic=3", "txtData=05/03/2026", "txtCognomeLoc01=Rossi",
+                       "txtCognomeCon01=Bianchi"}
+        << "txtNumRic" << QStringList{};
+    QTest::newRow("receipt, back on another field")
+        << "frmRicevute"
+        << QStringList{"txtNumRic=3", "txtData=05/03/2026", "txtCognomeLoc01=Rossi",
+                       "txtCognomeCon01=Bianchi"}
+        << "txtCognomeCon01" << QStringList{"3"};
+}
+
+// A record chosen in a list (Cerca, Return on its line) is told once its window is in front
+// again, after the focus there, not over the list it was chosen in; by its key field, unless
+// the focus comes back to that very field.
 void TestKeyboard::aRecordChosenInAListIsSaidBackInItsWindow() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, back);
+    QFETCH(QStringList, said);
     ProgramWindows p;
-    QWidget *w = p.show(QStringLiteral("frmLocatori"));
-    auto *key = w->findChild<QLineEdit *>(QStringLiteral("txtCognomeLoc01"));
-    for (const QString &name : {QStringLiteral("Rossi"), QStringLiteral("Verdi")}) {
-        w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"))->click();
-        key->setText(name);
-        p.t.messages.clear();
-        press(Qt::CTRL | Qt::Key_S);
-        QTRY_COMPARE(p.t.messages.texts(), QStringList{Msg::kAppended});
-    }
+    QWidget *w = p.show(window);
     w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"))->click();
-    auto *nuovo = w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"));
-    nuovo->setFocus();
-    QCOMPARE(key->text(), QString());
+    for (const QString &field : std::as_const(fields))
+        w->findChild<QLineEdit *>(field.section(u'=', 0, 0))->setText(field.section(u'=', 1));
+    p.t.messages.clear();
+    press(Qt::CTRL | Qt::Key_S);
+    QTRY_COMPARE(p.t.messages.texts(), QStringList{Msg::kAppended});
+    w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"))->click();
+    QWidget *comesBack = w->findChild<QWidget *>(back);
+    comesBack->setFocus();
+    const QString shown = fields.first().section(u'=', 1);
+    QVERIFY(w->findChild<QLineEdit *>(fields.first().section(u'=', 0, 0))->text() != shown);
     bool chosen = false;
     p.t.dialogs.look = [&](QDialog &dialog) {
         QVERIFY(bringUp(dialog));
         told().clear();
-        // The search window itself: Cerca, the list, its first line (Rossi) by Return.
+        // The search window itself: Cerca, the list, its first line by Return.
         dialog.findChild<QAbstractButton *>(QStringLiteral("btnCerca"))->click();
         auto *list = dialog.findChild<QWidget *>(QStringLiteral("lstRecords"));
         list->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         chosen = !dialog.isVisible();
         // Not over the list it was chosen in.
-        QVERIFY2(!told().notices.contains(QStringLiteral("Rossi")), qPrintable(told().notices.join(u'|')));
+        QVERIFY2(!told().notices.contains(shown), qPrintable(told().notices.join(u'|')));
     };
     p.t.shared.forward = &p.shared;
     press(Qt::CTRL | Qt::Key_F);
     QTRY_VERIFY(chosen);
-    QCOMPARE(key->text(), QStringLiteral("Rossi"));
+    QCOMPARE(w->findChild<QLineEdit *>(fields.first().section(u'=', 0, 0))->text(), shown);
     told().clear();
     QVERIFY(bringUp(*w));
-    QTRY_COMPARE(told().notices, QStringList{QStringLiteral("Rossi")});
+    QCOMPARE(focus(), comesBack);
+    if (said.isEmpty())
+        QTest::qWait(100); // what comes once the window is in front has come
+    QTRY_COMPARE(told().notices, said);
+}
+
+void TestKeyboard::aPressIsToldWhatItChanged_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("fields"); // "name=text" typed first
+    QTest::addColumn<QString>("said");
+    QTest::newRow("F24: today's date") << "frmModello_F24_Elide"
+                                       << "impData" << QStringList{} << "DATA VERSAMENTO: 12/12/2026";
+    QTest::newRow("F24: the balance")
+        << "frmModello_F24_Elide"
+        << "cmdCalcola" << QStringList{"txtImporto01=100"} << "SALDO FINALE IN  EURO: 100,00";
+    QTest::newRow("invoice: the totals")
+        << "frmFatture"
+        << "cmdCalcola" << QStringList{"txtQuant01=2", "txtPrezzo01=100", "txtPercIva=22"}
+        << "Tot. imponibile: 200,00. Tot. imposta: 44,00. Tot. IVA inclusa: 244,00. Tot. esente: 0,00. "
+           "TOTALE FATTURA: 244,00.";
+    // The total shows no caption: the button beside it names it.
+    QTest::newRow("receipt: the total") << "frmRicevute"
+                                        << "cmdCalcola" << QStringList{"txtImporto01=650"} << "650,00";
+    QTest::newRow("receipt: ISTAT") << "frmRicevute"
+                                    << "cmdIstat" << QStringList{"txtImporto01=650", "txtPercIstat=2"}
+                                    << "Importo ISTAT: 13,00";
+    // The picture pressed makes way for the one that marks its section, and the focus goes on.
+    QTest::newRow("property card: a section")
+        << "frmImmobili"
+        << "cmdLocatore_Blu" << QStringList{} << "Locatore (sezione visualizzata)";
+}
+
+// A button whose work is new text in a field, or a section shown, pressed by Space where the
+// focus is on it: a reader heard nothing. It is told the new text, with the field's caption;
+// pressed again with nothing new, nothing.
+void TestKeyboard::aPressIsToldWhatItChanged() {
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, said);
+    ProgramWindows p;
+    QWidget *w = p.show(window);
+    for (const QString &field : std::as_const(fields))
+        w->findChild<QLineEdit *>(field.section(u'=', 0, 0))->setText(field.section(u'=', 1));
+    auto *b = w->findChild<QAbstractButton *>(button);
+    QVERIFY(b);
+    b->setFocus(Qt::TabFocusReason);
+    QVERIFY(b->hasFocus());
+    told().clear();
+    QTest::keyClick(b, Qt::Key_Space);
+    QTRY_COMPARE(told().notices, QStringList{said});
+    if (!b->isVisible())
+        return;
+    QVERIFY(b->hasFocus());
+    told().clear();
+    QTest::keyClick(b, Qt::Key_Space);
+    QTest::qWait(50);
+    QCOMPARE(told().notices, QStringList());
 }
 
 void TestKeyboard::theCardsImportHasItsKey_data() {

@@ -274,10 +274,11 @@ void TestListFigures::chartFiguresWalkedByKeys_data() {
 }
 
 // Two documents in March and one in May of 2024, and one of 2023 in the same archive. The
-// chart's text gives every month of 2024 in order, to the cent, each with its place; the Tab
-// key reaches it on its first figure, the arrows, Home and End walk the figures (no further
-// than either end), and Tab goes on to the buttons. The pie gives the same figures. What a
-// reader is told as they are walked: tst_screenreader.
+// chart's text gives every month of 2024 in order, to the cent, each with its place; "Apri"
+// leaves the focus on it, the Tab key reaches it on its first figure, the arrows, Home and End
+// walk the figures (no further than either end), and Tab goes on to the buttons, which tell
+// what the chart shows as they change it. The pie gives the same figures. What a reader is
+// told as they are walked: tst_screenreader.
 void TestListFigures::chartFiguresWalkedByKeys() {
     QFETCH(QString, kind);
     TestContext t;
@@ -308,6 +309,8 @@ void TestListFigures::chartFiguresWalkedByKeys() {
     w.findChild<QPushButton *>(QStringLiteral("btnApri"))->click();
     QVERIFY(w.showingChart());
     TakingsChartView *chart = w.chartView();
+    // "Apri" goes with its panel: the focus goes on to the chart, and not nowhere.
+    QCOMPARE(w.focusWidget(), chart);
     QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(chart);
     const auto said = [](QAccessibleInterface *part) {
         return part ? QStringLiteral("%1 (%2)").arg(part->text(QAccessible::Name),
@@ -345,8 +348,15 @@ void TestListFigures::chartFiguresWalkedByKeys() {
     QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("btnTorta"));
     QCOMPARE(spoken->focusChild(), nullptr);
 
-    w.showPie();
+    // The focus stays on the button pressed: a reader is told what the chart shows now.
+    QTest::keyClick(w.focusWidget(), Qt::Key_Space);
+    QVERIFY(w.pie());
+    QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Grafico a torta."));
     QCOMPARE(parts(), expected);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Space);
+    QVERIFY(!w.pie());
+    QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Grafico a barre."));
 }
 
 QTEST_MAIN(TestListFigures)

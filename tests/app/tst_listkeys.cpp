@@ -7,6 +7,7 @@
 #include "receipts_notices/printwindow.h"
 #include "registries/propertyfixture.h"
 #include "support/recorders.h"
+#include "ui/announcement.h"
 #include "ui/card/cardwindow.h"
 #include "ui/editor/editorframe.h"
 #include "ui/list/listsearchwindow.h"
@@ -189,6 +190,7 @@ void TestListKeys::anExpenseItemGoesIntoAReceiptRowByKeys() {
         QTest::keyClicks(focus(), QStringLiteral("bollo"));
         press(Qt::Key_Return);
         press(Qt::Key_Space);
+        QVERIFY(Announcement::lastSaid(&dialog).startsWith(QStringLiteral("Marca da bollo. ")));
         press(Qt::Key_Tab);
         QCOMPARE(focus()->objectName(), QStringLiteral("lstRecords"));
         press(Qt::Key_Return);
@@ -208,7 +210,8 @@ void TestListKeys::aFocusedButtonIsPressedByReturn_data() {
 
 // In a card's search, Return (or keypad Enter) presses the button that has the focus, and no
 // other: "Chiudi" closes without searching; in the list, Return from the find box goes to
-// "Trova" and Return there finds the line; "Chiudi" below the list closes.
+// "Trova" and Return there finds the line, the focus staying there; "Chiudi" below the list
+// closes.
 void TestListKeys::aFocusedButtonIsPressedByReturn() {
     QFETCH(int, key);
     const auto returnKey = [key] {
@@ -264,6 +267,16 @@ void TestListKeys::aFocusedButtonIsPressedByReturn() {
         QVERIFY(dialog.isVisible());
         const int row = search->list()->currentRow();
         found = row >= 0 && search->entries().value(row).line.startsWith(QStringLiteral("Verdi"));
+        // Found, not focused: the focus stays on "Trova", where Return finds the next, and a
+        // reader is told the line with its place; Tab then enters the list on it.
+        QCOMPARE(focus()->objectName(), QStringLiteral("btnTrova"));
+        QVERIFY(!search->list()->currentIndex().isValid());
+        const QString said = Announcement::lastSaid(&dialog);
+        QVERIFY2(said.startsWith(QStringLiteral("Verdi")) && said.endsWith(QStringLiteral(". 3 di 3")),
+                 qPrintable(said));
+        press(Qt::Key_Tab);
+        QCOMPARE(focus()->objectName(), QStringLiteral("lstRecords"));
+        QCOMPARE(search->list()->currentIndex().row(), row);
         tabTo(QStringLiteral("btnChiudi"));
         returnKey();
         closed = !dialog.isVisible() && dialog.result() == QDialog::Rejected;

@@ -3,6 +3,7 @@
 #include "ui/list/figurelabel.h"
 #include "ui/list/linelistview.h"
 #include "ui/list/takingschartview.h"
+#include "ui/listkeys.h"
 #include "ui/screenreader.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -21,8 +23,9 @@
 // What reaches a screen reader, on a screen where one listens (the toolkit tells nothing
 // otherwise): the order in which a field reports the focus and its cursor, a drop-down's
 // change with its new choice already readable, what a frame and a group box are announced
-// as, a list and a grid entered on their line and cell, the takings chart's figures one by
-// one, and a figure under a list reached by Tab and told again when it changes.
+// as, a list and a grid entered on their line and cell, a line found from outside its list
+// told as found and never as the focus, the takings chart's figures one by one, and a figure
+// under a list reached by Tab and told again when it changes.
 class TestScreenReader : public QObject {
     Q_OBJECT
 private slots:
@@ -36,6 +39,7 @@ private slots:
     void aFieldsTextIsOneRun();
     void aListIsEnteredOnItsLine();
     void aGridIsEnteredOnItsCell();
+    void aLineFoundAwayFromItsListIsNoFocus();
     void aChartsFiguresAreToldOneByOne();
     void aFigureIsAStopToldAgainWhenItChanges();
 
@@ -357,6 +361,83 @@ void TestScreenReader::aGridIsEnteredOnItsCell() {
     QTest::keyClick(before, Qt::Key_Tab);
     QTRY_VERIFY(grid->hasFocus());
     QCOMPARE(heard(), (QStringList{QStringLiteral("focus"), QStringLiteral("B2")}));
+}
+
+// A line chosen from outside its list (the one "Trova" finds, the focus staying on "Trova"):
+// the toolkit told it as the focus, and a reader said the list and the line as if the focus
+// were there; Return then searched again instead of loading it, and the Tab into the list
+// said nothing, the line being old news. It is told as a notice with its place, never as the
+// focus nor in a focused state, and Tab then enters the list on it. A line the Tab key left
+// no longer says it has the focus, and a grid's cell made current away from the focus is not
+// told as focused either.
+void TestScreenReader::aLineFoundAwayFromItsListIsNoFocus() {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *find = new QPushButton(QStringLiteral("Trova"), &window);
+    auto *list = new LineListView(&window);
+    list->setAccessibleName(QStringLiteral("Elenco delle schede"));
+    ListLines lines;
+    lines.append(QStringLiteral("Bianchi Giulia"), 1);
+    lines.append(QStringLiteral("Rossi Mario"), 2);
+    lines.append(QStringLiteral("Verdi Carla"), 3);
+    list->setLines(std::move(lines));
+    auto *grid = new QTableView(&window);
+    grid->setModel(new QStandardItemModel(2, 2, grid));
+    for (QWidget *w :
+         {static_cast<QWidget *>(find), static_cast<QWidget *>(list), static_cast<QWidget *>(grid)})
+        layout->addWidget(w);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(list)->tableInterface();
+    const auto focusOn = [&](QObject *object) {
+        QStringList out;
+        for (const Told &t : std::as_const(s_told)) {
+            if (t.object == object && t.type == QAccessible::Focus)
+                out << (t.child < 0 ? QStringLiteral("focus")
+                                    : QStringLiteral("line %1 %2 (%3)").arg(t.row).arg(t.line, t.place));
+        }
+        return out;
+    };
+    const auto notices = [] {
+        QStringList out;
+        for (const Told &t : std::as_const(s_told)) {
+            if (t.type == QAccessible::ObjectShow && t.object &&
+                t.object->objectName() == u"casalvoAnnouncement")
+                out << t.name;
+        }
+        return out;
+    };
+
+    find->setFocus(Qt::TabFocusReason);
+    for (int round = 0; round < 2; ++round) {
+        s_told.clear();
+        ListKeys::showLine(list, 2, true);
+        QCOMPARE(focusOn(list), QStringList());
+        QCOMPARE(notices(), QStringList{QStringLiteral("Verdi Carla. 3 di 3")});
+        QVERIFY(table->cellAt(2, 0)->state().selected);
+        QVERIFY(!table->cellAt(2, 0)->state().focused);
+        QCOMPARE(list->currentRow(), 2);
+        QVERIFY(find->hasFocus());
+    }
+
+    s_told.clear();
+    QTest::keyClick(find, Qt::Key_Tab);
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(focusOn(list),
+             (QStringList{QStringLiteral("focus"), QStringLiteral("line 2 Verdi Carla (3 di 3)")}));
+    QVERIFY(table->cellAt(2, 0)->state().focused);
+
+    QTest::keyClick(list, Qt::Key_Tab);
+    QTRY_VERIFY(grid->hasFocus());
+    QVERIFY(!table->cellAt(2, 0)->state().focused);
+    QVERIFY(table->cellAt(2, 0)->state().selected);
+    QCOMPARE(list->currentRow(), 2);
+
+    find->setFocus(Qt::TabFocusReason);
+    s_told.clear();
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    QCOMPARE(focusOn(grid), QStringList());
 }
 
 // The takings chart's text: entered by Tab, the reader is told the chart, then its current

@@ -54,6 +54,10 @@ void RegistrySearchWindow::choose(const ListEntry &entry) {
     }
     if (table) {
         ImportApplier::apply(target, Import::evaluate(*table, record, entry.position));
+        // A whole record into its own card (the property card's search): shown as a move
+        // through the archive shows it, and told the same way.
+        if (auto *card = qobject_cast<CardWindow *>(target); card && table->setsPosition)
+            card->binding().tellChosen();
     } else if (auto *card = qobject_cast<CardWindow *>(target)) {
         card->loadRecord(record.bytes(), entry.position);
     }

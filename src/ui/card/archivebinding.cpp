@@ -147,14 +147,23 @@ void ArchiveBinding::sayShown(const QWidget *focus, int caret) {
 bool ArchiveBinding::showRecord(qint64 position, Severity failure) {
     if (!display(position, failure))
         return false;
-    // Chosen in a list over the window: said once the window is in front again, its focus
-    // told first.
-    Announcement::say(m_window, shownWords());
+    tellChosen();
     return true;
 }
 
 void ArchiveBinding::loadRecord(const QByteArray &bytes, qint64 position) {
     display(bytes, position);
+    tellChosen();
+}
+
+void ArchiveBinding::tellChosen() {
+    // Chosen in a list over the window: said once the window is in front again, its focus
+    // told first. A focus coming back to the key field itself says the record's words, read
+    // anew with the field.
+    QWidget *key = m_def.keyField.isEmpty() || m_def.named ? nullptr : m_form.control(m_def.keyField);
+    const QLineEdit *keyEdit = key ? Form::editOf(key) : nullptr;
+    if (keyEdit && !m_window->isActiveWindow() && m_window->focusWidget() == keyEdit)
+        return;
     Announcement::say(m_window, shownWords());
 }
 

@@ -65,6 +65,9 @@ public:
     // Shows a record already read (one chosen in a list); `position` > 0 also sets the position
     // label. A reader is told which record it is once the window is in front again.
     void loadRecord(const QByteArray &bytes, qint64 position);
+    // Tells a reader which record a list over the window put in it, once the window is in
+    // front again (for a record written into the fields by other means).
+    void tellChosen();
 
     // The warnings of a refused save.
     static QString unstorableMessage(const QString &character);

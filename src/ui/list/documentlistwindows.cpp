@@ -7,6 +7,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/list/figurelabel.h"
+#include "ui/listkeys.h"
 #include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
@@ -320,8 +321,8 @@ void DocumentSummaryWindow::findNext() {
         m_context.messages.information(this, Msg::kEmptyList);
         return;
     }
-    m_list->setCurrentRow(step.selected);
-    m_list->scrollToRow(step.selected);
+    // The focus stays on "Trova", where Return finds the next line.
+    ListKeys::showLine(m_list, step.selected, step.outcome == FindBox::Outcome::Found);
 }
 
 void DocumentSummaryWindow::printList() {

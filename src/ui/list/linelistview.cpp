@@ -56,11 +56,15 @@ void LineListView::clear() {
 }
 
 int LineListView::currentRow() const {
-    return currentIndex().row();
+    return ListKeys::chosenRow(this);
 }
 
 void LineListView::setCurrentRow(int row) {
-    setCurrentIndex(m_model->index(row, 0));
+    // Away from the focus the line is only selected: a current line tells a reader it has it.
+    if (row >= 0 && !hasFocus())
+        ListKeys::showLine(this, row, false);
+    else
+        setCurrentIndex(m_model->index(row, 0));
 }
 
 void LineListView::scrollToRow(int row) {

@@ -22,8 +22,9 @@ public:
     ListEntry entry(int row) const { return m_model->entry(row); }
 
     int count() const { return int(m_model->lines().size()); }
+    // The line chosen: the current one, or the one selected while the list has no focus.
     int currentRow() const;
-    void setCurrentRow(int row); // selects it too; -1 leaves no line current
+    void setCurrentRow(int row); // selects it too, current once the list has the focus; -1 leaves none
     void scrollToRow(int row);
 
     // One line as a list item reads: its text, its font, and the record it shows.

@@ -265,8 +265,8 @@ void ListSearchWindow::findNext() {
             m_context.messages.plain(this, Msg::kEmptyList);
         return;
     }
-    m_list->setCurrentRow(step.selected);
-    m_list->scrollToRow(step.selected);
+    // The focus stays on "Trova", where Return finds the next line.
+    ListKeys::showLine(m_list, step.selected, step.outcome == FindBox::Outcome::Found);
 }
 
 QStringList ListSearchWindow::printLines() const {

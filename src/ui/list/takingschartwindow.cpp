@@ -3,6 +3,7 @@
 #include "common/charts/chartlook.h"
 #include "common/messages.h"
 #include "common/text.h"
+#include "ui/announcement.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/list/bardepth.h"
@@ -37,6 +38,9 @@
 namespace {
 
 const QString kPrintQuestion = QStringLiteral("Si vuole stampare il presente grafico statistico?");
+// What a reader is told as the chart changes its kind.
+const QString kBarsShown = QStringLiteral("Grafico a barre.");
+const QString kPieShown = QStringLiteral("Grafico a torta.");
 
 QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, const QString &hint) {
     auto *b = new QToolButton(parent);
@@ -266,6 +270,9 @@ void TakingsChartWindow::openYear() {
     rebuildSeries();
     m_yearPanel->hide();
     m_chartPanel->show();
+    // "Apri" went with its panel, and the focus with it: it goes on to the chart, the first
+    // stop after "Apri", which a reader says with its first figure.
+    m_view->setFocus(Qt::OtherFocusReason);
     // Records that could not be read or summed are left out; say so once.
     if (sums.unreadable > 0)
         m_context.messages.plain(this, Msg::kArchiveFailure);
@@ -274,11 +281,14 @@ void TakingsChartWindow::openYear() {
 void TakingsChartWindow::showBars() {
     m_pie = false;
     rebuildSeries();
+    // The focus stays on the button, and a reader is told what the chart shows now.
+    Announcement::say(this, kBarsShown);
 }
 
 void TakingsChartWindow::showPie() {
     m_pie = true;
     rebuildSeries();
+    Announcement::say(this, kPieShown);
 }
 
 void TakingsChartWindow::rebuildSeries() {

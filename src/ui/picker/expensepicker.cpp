@@ -1,5 +1,6 @@
 #include "ui/picker/expensepicker.h"
 
+#include "common/lists/findbox.h"
 #include "common/lists/listentry.h"
 #include "common/messages.h"
 #include "common/text.h"
@@ -144,7 +145,10 @@ void ExpensePicker::find() {
     QStringList items;
     for (int i = 0; i < m_list->count(); ++i)
         items << m_list->item(i)->text();
-    m_list->setCurrentRow(m_finder.find(items, m_list->currentRow(), m_find->text()));
+    const int row = m_finder.find(items, ListKeys::chosenRow(m_list), m_find->text());
+    // The focus stays on "Trova", where Return finds the next item.
+    ListKeys::showLine(m_list, row,
+                       row >= 0 && FindBox::lineMatches(items[row], Text::lowerAscii(m_find->text())));
 }
 
 void ExpensePicker::pick() {

@@ -204,9 +204,10 @@ void TestExpensePicker::pickWithoutSelectionWritesNothing() {
     QVERIFY(!picker.isVisible());
 }
 
-// Found by the find box and picked by Return, with keys alone; entered by Tab the list is on
-// its first item and Down goes to the second; Return with no item writes nothing, keeps the
-// picker open and never presses Trova, the picker's default button.
+// Found by the find box (selected, and current once Tab enters the list) and picked by Return,
+// with keys alone; entered by Tab the list is on its first item and Down goes to the second;
+// Return with no item writes nothing, keeps the picker open and never presses Trova, the
+// picker's default button.
 void TestExpensePicker::anItemIsPickedByKeys() {
     TestContext t;
     t.windows.add(QStringLiteral("frmRicevute"), editorWith(QStringLiteral("txtCausale"), 8));
@@ -226,7 +227,9 @@ void TestExpensePicker::anItemIsPickedByKeys() {
             key(Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), find);
             key(Qt::Key_Space);
-            QCOMPARE(list->currentItem()->text(), QStringLiteral("Marca da bollo"));
+            // Found, not current: the focus is still on Trova.
+            QCOMPARE(list->selectedItems().value(0)->text(), QStringLiteral("Marca da bollo"));
+            QCOMPARE(list->currentItem(), nullptr);
             key(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), list);
             QCOMPARE(list->currentItem()->text(), QStringLiteral("Marca da bollo"));
@@ -267,7 +270,8 @@ void TestExpensePicker::showingResetsTheWindow() {
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), picker.findChild<QPushButton *>(QStringLiteral("btnTrova")));
     picker.find();
-    QCOMPARE(list->currentItem()->text(), QStringLiteral("Rata canone di locazione mensile"));
+    // The item found is selected; the focus is on Trova.
+    QCOMPARE(list->selectedItems().value(0)->text(), QStringLiteral("Rata canone di locazione mensile"));
     picker.reject();
     picker.show();
     QCOMPARE(find->text(), QString());
@@ -276,7 +280,7 @@ void TestExpensePicker::showingResetsTheWindow() {
     find->setText(QStringLiteral("rata"));
     list->setCurrentRow(20);
     picker.find();
-    QCOMPARE(list->currentItem()->text(), QStringLiteral("Rata canone di locazione mensile"));
+    QCOMPARE(list->selectedItems().value(0)->text(), QStringLiteral("Rata canone di locazione mensile"));
     QVERIFY(controlsWithoutAccessibleName(&picker).isEmpty());
 }
 
