@@ -10,7 +10,9 @@ invoice with an exempt row on its second page saved, an F24 printed, an RLI quad
                runs in a fresh copy of it
 --listen       runs a screen reader (Debian's orca, speech off) and prints what it says after
                each step (orca runs once per user: another one running is waited for); a
-               task it says nothing in makes the run fail (exit status 1)
+               task it says nothing in makes the run fail (exit status 1), and so does a
+               reader that ends at once or says nothing of the first window (within a
+               minute, with the reader's own words)
 --task NAME    only these tasks (receipt, tenant, letter, contract, duedate, invoice, f24, rli);
                also receipt-by-f6, a walk along a receipt's toolbar to listen to, and
                tenant-by-tab and duedate-by-tab, the way the Tab order gives without the keys
@@ -212,6 +214,8 @@ class Screen:
         """What the reader said since the last call, once it has finished saying it."""
         if not self.reader:
             return []
+        if not self.reader.alive():
+            raise RuntimeError("the screen reader ended during the task" + self.reader.own_words())
         self.reader.settle(quiet=0.5, limit=30)
         return [f"'{s}'" for s in self.reader.take()]
 
@@ -267,6 +271,9 @@ def run(name, program, listen, shots):
                 screen.xdotool("windowfocus", "--sync", wid)
                 time.sleep(pause)
                 report.append((f"[window \"{arg}\" has the keyboard]", screen.heard()))
+                if listen and len(report) == 1:
+                    # A reader that said nothing of the first window says nothing of the rest.
+                    screen.reader.require_speech(f"the window \"{arg}\" was given the keyboard")
                 continue
             if kind == "wait":
                 time.sleep(float(arg))
