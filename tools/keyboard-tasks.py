@@ -3,6 +3,7 @@
 X screen (Xvfb), and says for each the keys pressed and whether it was finished: a receipt
 saved, a tenant saved, a letter's document made, a contract exported, a due date saved, an
 invoice with an exempt row on its second page saved, an F24 printed, an RLI quadro B filled.
+A task not finished makes the run fail (exit status 1).
 
     tools/keyboard-tasks.py [--program DIR] [--listen] [--task NAME ...] [--shots DIR]
 
@@ -333,9 +334,15 @@ def main():
     except RuntimeError as error:
         sys.exit(f"keyboard-tasks: {error}")
     print(f"{sum(done for done, _ in results)} of {len(results)} tasks finished")
+    failures = []
+    unfinished = [t for t, (done, _) in zip(args.task, results) if not done]
+    if unfinished:
+        failures.append(f"not finished: {', '.join(unfinished)}")
     if args.listen and not all(heard for _, heard in results):
-        sys.exit("keyboard-tasks: the screen reader was silent in "
-                 f"{sum(not heard for _, heard in results)} of {len(results)} tasks")
+        failures.append("the screen reader was silent in "
+                        f"{sum(not heard for _, heard in results)} of {len(results)} tasks")
+    if failures:
+        sys.exit("\n".join(f"keyboard-tasks: {f}" for f in failures))
 
 
 if __name__ == "__main__":
