@@ -8,13 +8,11 @@
 // The input's first byte picks the part ('d' the document, 'p' the preview, else the screen
 // text); the rest is the template.
 #include "fuzzing.h"
+#include "wordingfolder.h"
 
 #include "correspondence/core/letters.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -23,23 +21,13 @@ const QString kKey = QStringLiteral("lettera");
 // Shared wordings the input can name: one that greets, one that includes it, the document's
 // signature, and one that only says something.
 const QString &folder() {
-    static QTemporaryDir dir;
-    static const bool made = [] {
-        const QList<std::pair<const char *, const char *>> files{
-            {"greets", "Con i migliori saluti.\n"},
-            {"nested", "#include greets\n"},
-            {"frame-foot", "\\par\\qr Il Locatore\n\\par\\qr \u27E6txtFirma\u27E7\n"},
-            {"nota", "Una nota.\n"},
-        };
-        QDir(dir.path()).mkdir(QStringLiteral("shared"));
-        for (const auto &[name, text] : files) {
-            QFile f(dir.filePath(QStringLiteral("shared/%1.txt").arg(QLatin1String(name))));
-            if (!f.open(QIODevice::WriteOnly) || f.write(text) != qint64(qstrlen(text)))
-                std::abort();
-        }
-        return true;
-    }();
-    static const QString path = made ? dir.path() : QString();
+    static const WordingFolder wordings({
+        {"greets", "Con i migliori saluti.\n"},
+        {"nested", "#include greets\n"},
+        {"frame-foot", "\\par\\qr Il Locatore\n\\par\\qr \u27E6txtFirma\u27E7\n"},
+        {"nota", "Una nota.\n"},
+    });
+    static const QString path = wordings.path();
     return path;
 }
 
