@@ -252,16 +252,22 @@ def run(name, program, listen, shots):
     anything at all."""
     steps, check = TASKS[name]
     screen = Screen(listen)
-    folder = os.path.join(screen.scratch, "Casalvo")
-    os.makedirs(folder)
-    for f in ("casalvo", "casalvo_sound.so", "casalvo_pdfinfo.so", "unins000.dll", "Guida.pdf"):
-        if os.path.exists(os.path.join(program, f)):
-            shutil.copy(os.path.join(program, f), folder)
-    app = subprocess.Popen(["./casalvo"], cwd=folder, env=screen.env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
+    app = None
     pressed, report, stuck = [], [], None
     pause = 1.2 if listen else 0.5
+    # Whatever stops the task, the program fails to start among them, the screen and the
+    # reader are closed: a reader left running makes every later run wait for it.
     try:
+        folder = os.path.join(screen.scratch, "Casalvo")
+        os.makedirs(folder)
+        for f in ("casalvo", "casalvo_sound.so", "casalvo_pdfinfo.so", "unins000.dll", "Guida.pdf"):
+            if os.path.exists(os.path.join(program, f)):
+                shutil.copy(os.path.join(program, f), folder)
+        try:
+            app = subprocess.Popen(["./casalvo"], cwd=folder, env=screen.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        except OSError as error:
+            raise RuntimeError(f"the program does not start from {program}: {error}") from None
         time.sleep(1)
         for kind, arg in steps:
             if kind == "window":
@@ -293,11 +299,12 @@ def run(name, program, listen, shots):
             subprocess.run(["import", "-window", "root", os.path.join(shots, name + ".png")], env=screen.env)
         done = stuck is None and check(folder)
     finally:
-        app.terminate()
-        try:
-            app.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            app.kill()
+        if app:
+            app.terminate()
+            try:
+                app.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                app.kill()
         screen.close()
     keys = sum(1 if not k.startswith('"') else len(k) - 2 for k in pressed)
     print(f"## {name}: {'finished' if done else 'NOT finished'} ({check.describe})"
