@@ -77,7 +77,10 @@ def kind_of(walk):
 
 class Host:
     def __init__(self, reader, program, names):
-        self.process = reader.start([program, *names], stdout=subprocess.PIPE, stdin=subprocess.PIPE)
+        try:
+            self.process = reader.start([program, *names], stdout=subprocess.PIPE, stdin=subprocess.PIPE)
+        except OSError as error:
+            raise RuntimeError(f"the host does not start: {error}") from None
         self.lines = queue.Queue()
         threading.Thread(target=self.read, daemon=True).start()
 
