@@ -5,8 +5,8 @@ one in that home, so that the user's own reader settings are neither read nor wr
 it would say is read from its debug file as it grows, one utterance an item. A reader that
 ends at once, or has not begun listening within READY_LIMIT seconds, fails the start with a
 RuntimeError quoting what it wrote on its standard output and error (`own_words`). orca runs
-once per user: while another reader of this user runs, the start waits (and says so through
-the caller's `waiting` function) and then tries again.
+once per user: while another reader of this user runs, the start waits (and says so once,
+through the caller's `waiting` function) and then tries again.
 Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca."""
 
 import os
@@ -93,9 +93,12 @@ class Reader:
         # the reader's own failure, told with its own words: tried again, it fails the same.
         self.output = os.path.join(scratch, "orca.out")
         deadline = time.monotonic() + wait_reader
+        told = False
         while True:
             while other_readers():
-                self.waiting()
+                if not told:
+                    self.waiting()
+                    told = True
                 if time.monotonic() > deadline:
                     raise RuntimeError("another screen reader of this user is running; try again when it has ended")
                 time.sleep(5)
