@@ -3,6 +3,7 @@
 X screen (Xvfb), and says for each the keys pressed and whether it was finished: a receipt
 saved, a tenant saved, a letter's document made, a contract exported, a due date saved, an
 invoice with an exempt row on its second page saved, an F24 printed, an RLI quadro B filled.
+A task not finished makes the run fail (exit status 1).
 
     tools/keyboard-tasks.py [--program DIR] [--listen] [--task NAME ...] [--shots DIR]
 
@@ -10,7 +11,9 @@ invoice with an exempt row on its second page saved, an F24 printed, an RLI quad
                runs in a fresh copy of it
 --listen       runs a screen reader (Debian's orca, speech off) and prints what it says after
                each step (orca runs once per user: another one running is waited for); a
-               task it says nothing in makes the run fail (exit status 1)
+               task it says nothing in makes the run fail (exit status 1), and so does a
+               reader that ends at once or says nothing of the first window (within a
+               minute, with the reader's own words)
 --task NAME    only these tasks (receipt, tenant, letter, contract, duedate, invoice, f24, rli);
                also receipt-by-f6, a walk along a receipt's toolbar to listen to, and
                tenant-by-tab and duedate-by-tab, the way the Tab order gives without the keys
@@ -212,6 +215,8 @@ class Screen:
         """What the reader said since the last call, once it has finished saying it."""
         if not self.reader:
             return []
+        if not self.reader.alive():
+            raise RuntimeError("the screen reader ended during the task" + self.reader.own_words())
         self.reader.settle(quiet=0.5, limit=30)
         return [f"'{s}'" for s in self.reader.take()]
 
@@ -247,16 +252,22 @@ def run(name, program, listen, shots):
     anything at all."""
     steps, check = TASKS[name]
     screen = Screen(listen)
-    folder = os.path.join(screen.scratch, "Casalvo")
-    os.makedirs(folder)
-    for f in ("casalvo", "casalvo_sound.so", "casalvo_pdfinfo.so", "unins000.dll", "Guida.pdf"):
-        if os.path.exists(os.path.join(program, f)):
-            shutil.copy(os.path.join(program, f), folder)
-    app = subprocess.Popen(["./casalvo"], cwd=folder, env=screen.env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
+    app = None
     pressed, report, stuck = [], [], None
     pause = 1.2 if listen else 0.5
+    # Whatever stops the task, the program fails to start among them, the screen and the
+    # reader are closed: a reader left running makes every later run wait for it.
     try:
+        folder = os.path.join(screen.scratch, "Casalvo")
+        os.makedirs(folder)
+        for f in ("casalvo", "casalvo_sound.so", "casalvo_pdfinfo.so", "unins000.dll", "Guida.pdf"):
+            if os.path.exists(os.path.join(program, f)):
+                shutil.copy(os.path.join(program, f), folder)
+        try:
+            app = subprocess.Popen(["./casalvo"], cwd=folder, env=screen.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        except OSError as error:
+            raise RuntimeError(f"the program does not start from {program}: {error}") from None
         time.sleep(1)
         for kind, arg in steps:
             if kind == "window":
@@ -267,6 +278,9 @@ def run(name, program, listen, shots):
                 screen.xdotool("windowfocus", "--sync", wid)
                 time.sleep(pause)
                 report.append((f"[window \"{arg}\" has the keyboard]", screen.heard()))
+                if listen and len(report) == 1:
+                    # A reader that said nothing of the first window says nothing of the rest.
+                    screen.reader.require_speech(f"the window \"{arg}\" was given the keyboard")
                 continue
             if kind == "wait":
                 time.sleep(float(arg))
@@ -285,11 +299,12 @@ def run(name, program, listen, shots):
             subprocess.run(["import", "-window", "root", os.path.join(shots, name + ".png")], env=screen.env)
         done = stuck is None and check(folder)
     finally:
-        app.terminate()
-        try:
-            app.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            app.kill()
+        if app:
+            app.terminate()
+            try:
+                app.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                app.kill()
         screen.close()
     keys = sum(1 if not k.startswith('"') else len(k) - 2 for k in pressed)
     print(f"## {name}: {'finished' if done else 'NOT finished'} ({check.describe})"
@@ -326,9 +341,15 @@ def main():
     except RuntimeError as error:
         sys.exit(f"keyboard-tasks: {error}")
     print(f"{sum(done for done, _ in results)} of {len(results)} tasks finished")
+    failures = []
+    unfinished = [t for t, (done, _) in zip(args.task, results) if not done]
+    if unfinished:
+        failures.append(f"not finished: {', '.join(unfinished)}")
     if args.listen and not all(heard for _, heard in results):
-        sys.exit("keyboard-tasks: the screen reader was silent in "
-                 f"{sum(not heard for _, heard in results)} of {len(results)} tasks")
+        failures.append("the screen reader was silent in "
+                        f"{sum(not heard for _, heard in results)} of {len(results)} tasks")
+    if failures:
+        sys.exit("\n".join(f"keyboard-tasks: {f}" for f in failures))
 
 
 if __name__ == "__main__":

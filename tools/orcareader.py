@@ -2,9 +2,11 @@
 off, on a virtual screen of its own (Xvfb) with its own session and accessibility buses and a
 home of its own for its settings (every XDG folder of the caller's environment is replaced by
 one in that home, so that the user's own reader settings are neither read nor written). What
-it would say is read from its debug file as it grows, one utterance an item; a reader that
-writes none fails the start with a RuntimeError naming the file it should have written. orca runs once per user: while another reader of this user runs, the
-start waits (and says so through the caller's `waiting` function) and then tries again.
+it would say is read from its debug file as it grows, one utterance an item. A reader that
+ends at once, or has not begun listening within READY_LIMIT seconds, fails the start with a
+RuntimeError quoting what it wrote on its standard output and error (`own_words`). orca runs
+once per user: while another reader of this user runs, the start waits (and says so once,
+through the caller's `waiting` function) and then tries again.
 Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca."""
 
 import os
@@ -14,6 +16,11 @@ import threading
 import time
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# How long orca may take to begin listening: some 6 s, screen and buses included, on a
+# machine loaded by builds. A reader that has not begun by then will not.
+READY_LIMIT = 30
+# What orca logs once it is listening to the accessibility bus.
+READY_MARK = b"ORCA: Starting registry"
 
 
 def normal(text):
@@ -82,36 +89,85 @@ class Reader:
         self.said, self.activity, self.taken = [], time.monotonic(), 0
         self.lock = threading.Lock()
         # orca runs once per user: another user's reader of ours (another walk, a listening
-        # screenshot) makes it refuse to start. Waited for, then tried again.
+        # screenshot) makes it refuse to start. Waited for, then tried again. Any other end is
+        # the reader's own failure, told with its own words: tried again, it fails the same.
+        self.output = os.path.join(scratch, "orca.out")
         deadline = time.monotonic() + wait_reader
+        told = False
         while True:
             while other_readers():
-                self.waiting()
+                if not told:
+                    self.waiting()
+                    told = True
                 if time.monotonic() > deadline:
                     raise RuntimeError("another screen reader of this user is running; try again when it has ended")
                 time.sleep(5)
-            self.orca = self.start(["orca", "--disable=speech"])
-            time.sleep(5)
-            if self.orca.poll() is None:
+            with open(self.output, "wb") as out:
+                self.orca = self.start(["orca", "--disable=speech"], stdout=out, stderr=subprocess.STDOUT)
+            if self.wait_ready():
                 break
+            if self.alive():
+                if not os.path.exists(self.log):
+                    raise RuntimeError(f"the screen reader (orca) runs but wrote no log {self.log} in "
+                                       f"{READY_LIMIT} s: it did not read the settings written to {settings}"
+                                       + self.own_words())
+                raise RuntimeError(f"the screen reader (orca) runs but had not begun listening after "
+                                   f"{READY_LIMIT} s (no \"{READY_MARK.decode()}\" in its log {self.log})"
+                                   + self.own_words())
             self.processes.remove(self.orca)
+            status = self.orca.returncode
+            with open(self.output, "rb") as f:
+                refused = b"already running" in f.read()
+            if not (refused or other_readers()):
+                raise RuntimeError(f"the screen reader (orca) ended before it began listening, exit status {status}"
+                                   + self.own_words())
             if time.monotonic() > deadline:
-                raise RuntimeError("the screen reader did not start")
-        # The log is opened by the customization: without it, nothing the reader says is heard.
-        for _ in range(600):
-            if os.path.exists(self.log) or not self.alive():
-                break
-            time.sleep(0.05)
-        if not os.path.exists(self.log):
-            raise RuntimeError(f"the screen reader {'ended' if not self.alive() else 'runs'} without writing "
-                               f"its log {self.log}: it did not read the settings written to {settings}")
+                raise RuntimeError("another screen reader of this user is running; try again when it has ended")
         threading.Thread(target=self.keep, daemon=True).start()
         self.settle()
         self.take()
         self.ready = self.taken
 
+    def wait_ready(self, limit=READY_LIMIT):
+        """Whether the reader began listening within `limit` seconds; False as soon as it ends."""
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            if not self.alive():
+                return False
+            try:
+                with open(self.log, "rb") as log:
+                    if READY_MARK in log.read():
+                        return True
+            except FileNotFoundError:
+                pass
+            time.sleep(0.1)
+        return False
+
     def alive(self):
         return self.orca.poll() is None
+
+    def own_words(self):
+        """What the reader wrote on its standard output and error, for a message saying why it
+        failed: its last lines, indented."""
+        try:
+            with open(self.output, "rb") as f:
+                lines = f.read().decode("utf-8", "replace").strip().splitlines()
+        except OSError:
+            lines = []
+        if not lines:
+            return "; it wrote nothing on its standard output and error"
+        return "; it said:\n" + "\n".join("  " + line for line in lines[-20:])
+
+    def require_speech(self, after):
+        """Fails, with the reader's own words, when it has said nothing since it was ready,
+        after `after` (the first things a listening reader speaks of): it is not listening to
+        the program, and waiting longer hears nothing more."""
+        if not self.alive():
+            raise RuntimeError(f"the screen reader (orca) ended, exit status {self.orca.returncode}"
+                               + self.own_words())
+        if not self.spoke():
+            raise RuntimeError(f"the screen reader said nothing after {after}: it is not listening to the "
+                               f"program (its bus, or its settings)" + self.own_words())
 
     def spoke(self):
         """Whether the reader has said anything since it was ready."""
@@ -141,8 +197,8 @@ class Reader:
                         if text.strip():
                             self.said.append(text)
 
-    def start(self, command, stdout=subprocess.DEVNULL, stdin=None):
-        process = subprocess.Popen(command, env=self.env, stdout=stdout, stdin=stdin, stderr=subprocess.DEVNULL)
+    def start(self, command, stdout=subprocess.DEVNULL, stdin=None, stderr=subprocess.DEVNULL):
+        process = subprocess.Popen(command, env=self.env, stdout=stdout, stdin=stdin, stderr=stderr)
         self.processes.append(process)
         return process
 

@@ -257,8 +257,9 @@ EOF
   /usr/bin/python3 "$scratch/reader.py" "$orca" --disable=speech --debug-file="$scratch/orca.log" \
     >"$scratch/orca.out" 2>&1 &
   reader=$!
-  # Ready once it listens to the bus; a reader that ends before then says why.
-  deadline=$((SECONDS + 120))
+  # Ready once it listens to the bus (a few seconds, loaded or not: 30 is plenty); a
+  # reader that ends before then says why.
+  deadline=$((SECONDS + 30))
   while ((SECONDS < deadline)); do
     grep -q "ORCA: Starting registry" "$scratch/orca.log" 2>/dev/null && break
     if ! alive "$reader"; then
@@ -268,8 +269,9 @@ EOF
     fi
     sleep 0.1
   done
-  grep -q "ORCA: Starting registry" "$scratch/orca.log" || {
-    echo "screenshot.sh: the screen reader (orca) was not ready after 120 s" >&2
+  grep -q "ORCA: Starting registry" "$scratch/orca.log" 2>/dev/null || {
+    echo "screenshot.sh: the screen reader (orca) was not listening after 30 s; it said:" >&2
+    if [ -s "$scratch/orca.out" ]; then sed 's/^/  /' "$scratch/orca.out" >&2; else echo "  (nothing)" >&2; fi
     exit 1
   }
 fi

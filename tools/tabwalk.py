@@ -17,9 +17,11 @@ stop, and summed per kind of window:
   choices  a drop-down's choice said twice.
 The report lists every such stop with the reader's own words. A name that is no window of
 the catalog, and a walk where the reader said nothing at any stop, end the walk with an error
-(exit status 1). Needs Xvfb, xdotool,
-dbus-daemon, at-spi2-core and orca. orca runs once per user: when one is running already,
-the walk waits for it to end (--wait-reader SECONDS, default 600) and then gives up.
+(exit status 1); so, within a minute, does a reader that ends at once, does not begin
+listening, or says nothing of the first window, the error quoting the reader's own words.
+Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca. orca runs once per user: when one
+is running already, the walk waits for it to end (--wait-reader SECONDS, default 600) and
+then gives up.
 """
 
 import argparse
@@ -75,7 +77,10 @@ def kind_of(walk):
 
 class Host:
     def __init__(self, reader, program, names):
-        self.process = reader.start([program, *names], stdout=subprocess.PIPE, stdin=subprocess.PIPE)
+        try:
+            self.process = reader.start([program, *names], stdout=subprocess.PIPE, stdin=subprocess.PIPE)
+        except OSError as error:
+            raise RuntimeError(f"the host does not start: {error}") from None
         self.lines = queue.Queue()
         threading.Thread(target=self.read, daemon=True).start()
 
@@ -162,7 +167,7 @@ def tab(reader, host, walk, keys="Tab"):
     reader said. A window that has lost the keyboard gets it back, and the key is pressed
     again, twice at most."""
     if not reader.alive():
-        raise RuntimeError("the screen reader ended during the walk")
+        raise RuntimeError("the screen reader ended during the walk" + reader.own_words())
     for attempt in range(4):
         reader.key(keys)
         moved = None
@@ -201,6 +206,9 @@ def walk_window(reader, host, walk, limit):
         order.append(current["id"])
     for _ in range(limit):
         moved, said = tab(reader, host, walk)
+        # A reader that heard nothing of the window and its first stop hears nothing of the
+        # rest: the walk would go on for hours to end in "silent" everywhere.
+        reader.require_speech("a window shown and the Tab key")
         if moved is None:
             # A window of one stop keeps the focus where it is: nowhere else to go. Its stop
             # is judged by what was said as the window was shown.
@@ -299,6 +307,10 @@ def build_host(build):
                  "run bash tools/test.sh first, or give --program HOST")
 
 
+def say_waiting():
+    print("tabwalk: another screen reader of this user runs; waiting", file=sys.stderr, flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -323,7 +335,7 @@ def main():
     walks, unknown, catalog = [], [], ""
     try:
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-        reader = Reader(scratch, args.size, args.wait_reader)
+        reader = Reader(scratch, args.size, args.wait_reader, say_waiting)
         began = time.monotonic()
         host = Host(reader, program, args.names)
         walk = None

@@ -632,8 +632,10 @@ void TestKeyboard::aRecordShownIsFewEventsEndingInItsNotice_data() {
 
 // A record shown by a move changes every field of its window at once. A reader handed an
 // event for each (the property card has 130 fields) drops what comes with them, on a busy
-// machine the notice naming the record too: a move is told in a few events, the notice among
-// the last, whatever field had the focus. Every field of the two records differs.
+// machine the notice naming the record too: a move is told in a few events, whatever field
+// had the focus, and the notice is the last of them (a field changed after it, the record's
+// number rewritten, is what a reader says instead, or cuts the notice short with). Every
+// field of the two records differs.
 void TestKeyboard::aRecordShownIsFewEventsEndingInItsNotice() {
     QFETCH(QString, window);
     QFETCH(QString, keyField);
@@ -680,6 +682,8 @@ void TestKeyboard::aRecordShownIsFewEventsEndingInItsNotice() {
     press(Qt::CTRL | Qt::Key_PageDown);
     QTRY_VERIFY(key->text() != first);
     QTRY_VERIFY2(!told().notices.isEmpty(), "no notice");
+    // Whatever the move left for the event loop is told too.
+    QCoreApplication::processEvents();
     QVERIFY2(told().notices == QStringList{key->text().trimmed()}, qPrintable(told().notices.join(u'|')));
     const auto &events = told().events;
     qsizetype notice = -1;
@@ -691,7 +695,7 @@ void TestKeyboard::aRecordShownIsFewEventsEndingInItsNotice() {
     for (qsizetype i = notice + 1; i < events.size(); ++i)
         after << QString::number(events[i].first, 16);
     QVERIFY2(events.size() <= 16, qPrintable(QStringLiteral("%1 events").arg(events.size())));
-    QVERIFY2(after.size() <= 2, qPrintable(QStringLiteral("after the notice: %1").arg(after.join(u' '))));
+    QVERIFY2(after.isEmpty(), qPrintable(QStringLiteral("after the notice: %1").arg(after.join(u' '))));
 }
 
 void TestKeyboard::aRecordChosenInAListIsSaidBackInItsWindow_data() {

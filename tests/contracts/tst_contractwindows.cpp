@@ -986,4 +986,4 @@ void TestContractWindows::aPastedBreakIsABlankInTheDocument() {
 }
 
 QTEST_MAIN(TestContractWindows)
-#include "tst_contractwindows.moc"\n
+#include "tst_contractwindows.moc"

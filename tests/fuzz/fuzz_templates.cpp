@@ -3,40 +3,27 @@
 // a given text goes in literally, no line holds a line break, a missing include is always
 // reported, a loop always ends in an error, and the Windows-1252 check only adds refusals.
 #include "fuzzing.h"
+#include "wordingfolder.h"
 
 #include "common/cp1252.h"
 #include "common/templatetext.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
 // Shared wordings the input can name: plain, nested, conditional, looping, CR LF.
 const QString &folder() {
-    static QTemporaryDir dir;
-    static const bool made = [] {
-        const QList<std::pair<const char *, const char *>> files{
-            {"one", "uno \u27E6txtA\u27E7\n"},
-            {"two", "due\ntre\n"},
-            {"nested", "#include one\n?a #include two\n!a \u27E6#one\u27E7 e \u27E6#one\u27E7\n"},
-            {"loop", "#include loop\n"},
-            {"ping", "?a #include pong\n!a #include pong\n"},
-            {"pong", "x \u27E6#inloop\u27E7\n#include ping\n"},
-            {"inloop", "[\u27E6#inloop\u27E7]\n"},
-            {"crlf", "uno\r\ndue\r\n"},
-            {"snow", "\u2603\n"},
-        };
-        QDir(dir.path()).mkdir(QStringLiteral("shared"));
-        for (const auto &[name, text] : files) {
-            QFile f(dir.filePath(QStringLiteral("shared/%1.txt").arg(QLatin1String(name))));
-            if (!f.open(QIODevice::WriteOnly) || f.write(text) != qint64(qstrlen(text)))
-                std::abort();
-        }
-        return true;
-    }();
-    static const QString path = made ? dir.path() : QString();
+    static const WordingFolder wordings({
+        {"one", "uno \u27E6txtA\u27E7\n"},
+        {"two", "due\ntre\n"},
+        {"nested", "#include one\n?a #include two\n!a \u27E6#one\u27E7 e \u27E6#one\u27E7\n"},
+        {"loop", "#include loop\n"},
+        {"ping", "?a #include pong\n!a #include pong\n"},
+        {"pong", "x \u27E6#inloop\u27E7\n#include ping\n"},
+        {"inloop", "[\u27E6#inloop\u27E7]\n"},
+        {"crlf", "uno\r\ndue\r\n"},
+        {"snow", "\u2603\n"},
+    });
+    static const QString path = wordings.path();
     return path;
 }
 
