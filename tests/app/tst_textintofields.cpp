@@ -204,7 +204,7 @@ void TestTextIntoFields::aMenuOpenedFromAFieldDoesNotLeaveIt() {
     } else {
         // The menu key, as the screen's system gives it to the window: the window asks the
         // field that has the focus for its menu.
-        QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint());
+        QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint(), QPoint());
         QApplication::sendEvent(w->windowHandle(), &asked);
     }
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
