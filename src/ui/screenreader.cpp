@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -584,10 +585,37 @@ bool isQuiet(const QAccessibleEvent *event) {
     return !(focus && (focus == widget || focus->isAncestorOf(widget) || widget->isAncestorOf(focus)));
 }
 
+const char *const kOnScreenOnce = "casalvoOnScreenOnce"; // a window a reader has been shown
+
+// An event about a control of a window that is not on the screen: being built, filled and laid
+// out, or shown (its controls shown one by one, its fields emptied as it starts afresh), before
+// its window reaches the screen. A window that has never been on the screen is all new to a
+// reader, which asks for what it needs of it once the window is shown and its focus told: no
+// event about its controls is told (the property card's opening was 730 of them, and a reader
+// handed that many dropped what came with them for seconds, a record's notice too). A window
+// shown before and hidden again (one kept between showings) keeps its controls, and a reader
+// its copies of their names, states and children: only their text and values change
+// untold, which it reads live.
+bool isOffScreen(const QAccessibleEvent *event) {
+    QObject *object = event->object();
+    if (!object || !object->isWidgetType())
+        return false;
+    QWidget *window = static_cast<QWidget *>(object)->window();
+    const QWindow *shown = window->windowHandle();
+    if (shown && shown->isVisible()) {
+        if (!window->property(kOnScreenOnce).toBool())
+            window->setProperty(kOnScreenOnce, true);
+        return false;
+    }
+    if (object == window)
+        return false;
+    return !window->property(kOnScreenOnce).toBool() || isContentChange(event->type());
+}
+
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
-    if (isQuiet(event) || isFocusElsewhere(event))
+    if (isOffScreen(event) || isQuiet(event) || isFocusElsewhere(event))
         return;
     if (SecretText::isSecret(object) && event->child() < 0 && tellSecretly(event, reader()))
         return;

@@ -24,6 +24,14 @@
 // where the focus is. A line is told as focused only while its list has the focus (a
 // drop-down's list, whose line is its choice, excepted).
 //
+// And one that kept it busy: a window tells every control of it as it is built, filled and
+// shown, long before it reaches the screen, where a reader first hears of it (the property
+// card 730 events). A reader handed that many drops the events that come with them for
+// seconds: a record moved to at once went unheard. Nothing of a window's controls is told
+// while it has never been on the screen; a reader asks for what it needs once the window is
+// shown and its focus told. A window shown before and hidden again changes its controls' text
+// and values untold while it is off the screen.
+//
 // And one that made it say too much: a reader takes a caption that labels no field for
 // words of their own, and reads every such caption of a named panel as the focus enters
 // it, before the field ("Nome e cognome Locatore: Via e numero civico: ..."). A field

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -56,6 +57,8 @@ private slots:
     void aRecordChosenInAListIsSaidBackInItsWindow();
     void aPressIsToldWhatItChanged_data();
     void aPressIsToldWhatItChanged();
+    void aWindowOpensInFewEvents_data();
+    void aWindowOpensInFewEvents();
     void theCardsImportHasItsKey_data();
     void theCardsImportHasItsKey();
     void exportWindowAnswersTheTablesKeys();
@@ -73,12 +76,18 @@ private:
     struct Told {
         QStringList notices;
         QList<QObject *> cursorsMoved;
-        // Every event, in order, with the notices' words ("" for the others).
+        // Every event, in order, with the notices' words ("" for the others), and what it
+        // was about (a control, or a control's line with its place).
         QList<QPair<QAccessible::Event, QString>> events;
+        QList<QPair<QObject *, int>> about;
+        // The windows said to be active.
+        QList<QObject *> activated;
         void clear() {
             notices.clear();
             cursorsMoved.clear();
             events.clear();
+            about.clear();
+            activated.clear();
         }
     };
     static Told &told() {
@@ -116,7 +125,11 @@ void TestKeyboard::initTestCase() {
         } else if (event->type() == QAccessible::TextCaretMoved) {
             told().cursorsMoved << event->object();
         }
+        if (event->type() == QAccessible::StateChanged &&
+            static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active)
+            told().activated << event->object();
         told().events.append({event->type(), notice});
+        told().about.append({event->object(), event->child()});
         const QAccessible::UpdateHandler program = QAccessible::installUpdateHandler(nullptr);
         QAccessible::updateAccessibility(event);
         QAccessible::installUpdateHandler(program);
@@ -820,6 +833,49 @@ void TestKeyboard::aPressIsToldWhatItChanged() {
     QTest::keyClick(b, Qt::Key_Space);
     QTest::qWait(50);
     QCOMPARE(told().notices, QStringList());
+}
+
+void TestKeyboard::aWindowOpensInFewEvents_data() {
+    QTest::addColumn<QString>("window");
+    // The large windows of each kind: cards, editors, a contract, a letter, the tax forms, the
+    // scheduler.
+    for (const char *name : {"frmImmobili", "frmLocatori", "frmFatture", "frmRicevute", "frmCon_Abitativo",
+                             "frmCedolare", "frmModello_RLI", "frmModello_F24_Elide", "frmScadenzario"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A window is built, filled and laid out before a reader hears of it. A reader handed an event
+// for each of its hundreds of controls as it opens (their captions set, each one shown, each
+// field emptied: 730 for the property card) drops what comes with them for seconds, the notice
+// of a record moved to at once too. It is told the window and the focus in it, and little else.
+void TestKeyboard::aWindowOpensInFewEvents() {
+    QFETCH(QString, window);
+    ProgramWindows p;
+    told().clear();
+    QWidget *w = p.show(window);
+    QVERIFY(w);
+    QWidget *focused = focus();
+    QVERIFY(focused && focused->window() == w);
+    const auto toldFocus = [focused] {
+        for (qsizetype i = 0; i < told().events.size(); ++i) {
+            if (told().events[i].first == QAccessible::Focus && told().about[i].first == focused)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY2(toldFocus(), "the focus was not told");
+    QVERIFY2(told().activated.contains(w), "the window was not told active");
+    QMap<QString, int> byKind;
+    for (qsizetype i = 0; i < told().events.size(); ++i) {
+        QObject *about = told().about[i].first;
+        byKind[QString::number(told().events[i].first, 16) + u' ' +
+               (about ? QString::fromLatin1(about->metaObject()->className()) : QString())]++;
+    }
+    QStringList kinds;
+    for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
+        kinds << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+    QVERIFY2(told().events.size() <= 16,
+             qPrintable(QStringLiteral("%1 events: %2").arg(told().events.size()).arg(kinds.join(u", "))));
 }
 
 void TestKeyboard::theCardsImportHasItsKey_data() {
