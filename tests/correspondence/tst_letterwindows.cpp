@@ -254,9 +254,10 @@ void TestLetterWindows::importFillsWhatTheKeyNames() {
     const QList<Import::Value> values = PropertyImport::values(key, record, 1);
     QVERIFY(!values.isEmpty());
     QCOMPARE(ImportApplier::apply(win, values), QStringList());
+    const QList<Letters::FieldDef> fields = Letters::windowFields(def);
     for (const Import::Value &v : values) {
         const Letters::FieldDef *f = nullptr;
-        for (const Letters::FieldDef &d : Letters::windowFields(def))
+        for (const Letters::FieldDef &d : fields)
             if (d.name == v.control)
                 f = &d;
         QVERIFY2(f, qPrintable(v.control));
