@@ -512,20 +512,32 @@ QAbstractItemView *listWithLine(QObject *object) {
     return list && list->hasFocus() && list->currentIndex().isValid() ? list : nullptr;
 }
 
+// A drop-down's list lives in a popup window of its own, closed most of the time, and its
+// line is the drop-down's choice: what the list tells, it tells for the drop-down, in the
+// drop-down's window.
+QComboBox *dropDownOfPopup(const QWidget *widget) {
+    const QWidget *window = widget->window();
+    return window->windowType() == Qt::Popup ? qobject_cast<QComboBox *>(window->parentWidget()) : nullptr;
+}
+
+// The control a widget's events are about, for a reader: a drop-down's list is the drop-down.
+QWidget *controlOf(QWidget *widget) {
+    QComboBox *box = dropDownOfPopup(widget);
+    return box ? box : widget;
+}
+
 // A line told as focused while its list is not (the toolkit tells every change of a list's
 // current line, also one made away from the focus): a reader took it for where the focus is.
-// Not a drop-down's list, whose line is the drop-down's choice, told as it changes.
+// A drop-down's list, closed, has its drop-down's focus: its line is the choice, told as it
+// changes while the drop-down has the focus, and never when the program sets it elsewhere.
 bool isFocusElsewhere(const QAccessibleEvent *event) {
     if (event->type() != QAccessible::Focus || event->child() < 0)
         return false;
     auto *list = qobject_cast<QAbstractItemView *>(event->object());
     if (!list || list->hasFocus())
         return false;
-    for (const QWidget *w = list; w; w = w->parentWidget()) {
-        if (qobject_cast<const QComboBox *>(w))
-            return false;
-    }
-    return true;
+    const QComboBox *box = dropDownOfPopup(list);
+    return !(box && box->hasFocus());
 }
 
 // The focus of a list's current line, as the toolkit tells it when the line changes.
@@ -577,7 +589,7 @@ bool isQuiet(const QAccessibleEvent *event) {
     QObject *object = event->object();
     if (!object || !object->isWidgetType())
         return false;
-    auto *widget = static_cast<QWidget *>(object);
+    QWidget *widget = controlOf(static_cast<QWidget *>(object));
     if (!quietWindows().contains(widget->window()))
         return false;
     // The focused control and its parts (a drop-down's edit) speak for themselves.
@@ -600,7 +612,7 @@ bool isOffScreen(const QAccessibleEvent *event) {
     QObject *object = event->object();
     if (!object || !object->isWidgetType())
         return false;
-    QWidget *window = static_cast<QWidget *>(object)->window();
+    QWidget *window = controlOf(static_cast<QWidget *>(object))->window();
     const QWindow *shown = window->windowHandle();
     if (shown && shown->isVisible()) {
         if (!window->property(kOnScreenOnce).toBool())
