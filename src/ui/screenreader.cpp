@@ -2,6 +2,7 @@
 
 #include "ui/accessiblefactory.h"
 #include "ui/accessibletext.h"
+#include "ui/announcement.h"
 #include "ui/assistivecalls.h"
 #include "ui/fieldrule.h"
 #include "ui/itemviewaccessible.h"
@@ -624,6 +625,31 @@ bool isOffScreen(const QAccessibleEvent *event) {
     return !window->property(kOnScreenOnce).toBool() || isContentChange(event->type());
 }
 
+// A read-only text of several lines whose caret came to its very end, past its last character
+// (End on the last line, Ctrl+End): a reader asks there for the character at the caret, finds
+// none and says "blank", and the last line went unheard but by walking down to it. The line
+// is told instead, as a notice and once, whatever way the caret came. A text that ends with a
+// line break ends on an empty line, which "blank" tells rightly.
+bool toldLastLine(const QAccessibleEvent *event) {
+    if (event->type() != QAccessible::TextCaretMoved || !event->object() ||
+        !event->object()->isWidgetType() || !static_cast<QWidget *>(event->object())->hasFocus())
+        return false;
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(event->object());
+    QAccessibleTextInterface *text = box ? box->textInterface() : nullptr;
+    if (!text || !box->state().readOnly || !box->state().multiLine)
+        return false;
+    const int count = text->characterCount();
+    if (count == 0 || text->cursorPosition() != count || text->selectionCount() > 0)
+        return false;
+    int start = 0;
+    int end = 0;
+    const QString line = text->textAtOffset(count, QAccessible::LineBoundary, &start, &end).trimmed();
+    if (line.isEmpty())
+        return false;
+    Announcement::say(static_cast<QWidget *>(event->object()), line);
+    return true;
+}
+
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
@@ -633,6 +659,8 @@ void tellInOrder(QAccessibleEvent *event) {
         return;
     if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
         isFocusTaker(object))
+        return;
+    if (toldLastLine(event))
         return;
     // A list entered with a current line tells that line as it takes the focus, before the
     // list's own focus, which a reader then takes for the news and says "list with 2 items"

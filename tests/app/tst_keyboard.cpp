@@ -96,6 +96,12 @@ private:
     }
 
     static QWidget *focus() { return QApplication::focusWidget(); }
+    // The help text the help window's keys are tried on: three paragraphs.
+    static QString text() {
+        return QStringList{QStringLiteral("Primo paragrafo."), QStringLiteral("Secondo paragrafo."),
+                           QStringLiteral("Terzo.")}
+            .join(Msg::kParagraphSeparator);
+    }
     // A window a seam hands over, shown and given the keyboard as the desktop gives it.
     static bool bringUp(QWidget &window) {
         window.show();
@@ -1090,23 +1096,33 @@ void TestKeyboard::theHelpTextIsWalkedByKeys_data() {
     QTest::addColumn<QList<QKeyCombination>>("keys");
     QTest::addColumn<QString>("line");     // the line the caret is on, as a reader reads it
     QTest::addColumn<QString>("selected"); // and what the keys selected
+    QTest::addColumn<QStringList>("said"); // the notices: the last line, where the caret ends the text
+    QTest::addColumn<bool>("caretTold");   // a move of the caret told as such
     using K = QList<QKeyCombination>;
+    const QStringList last{QStringLiteral("Terzo.")};
     QTest::newRow("Down, Down") << K{Qt::Key_Down, Qt::Key_Down} << "Secondo paragrafo.\n"
-                                << "";
+                                << "" << QStringList() << true;
+    QTest::newRow("Ctrl+End") << K{Qt::CTRL | Qt::Key_End} << "Terzo."
+                              << "" << last << false;
     QTest::newRow("Ctrl+End, Up") << K{Qt::CTRL | Qt::Key_End, Qt::Key_Up} << "\n"
-                                  << "";
+                                  << "" << last << true;
+    QTest::newRow("Ctrl+End, Home, End") << K{Qt::CTRL | Qt::Key_End, Qt::Key_Home, Qt::Key_End} << "Terzo."
+                                         << "" << last + last << true;
     QTest::newRow("PgDown") << K{Qt::Key_PageDown} << "Terzo."
-                            << "";
+                            << "" << QStringList() << true;
     QTest::newRow("End, Shift+Home") << K{Qt::Key_End, Qt::SHIFT | Qt::Key_Home} << "Primo paragrafo.\n"
-                                     << "Primo paragrafo.";
+                                     << "Primo paragrafo." << QStringList() << true;
     QTest::newRow("Shift+Down, Shift+Down, Shift+Right")
         << K{Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Right}
         << "Secondo paragrafo.\n"
-        << "Primo paragrafo.\n\nS";
+        << "Primo paragrafo.\n\nS" << QStringList() << true;
+    QTest::newRow("Ctrl+Shift+End") << K{Qt::CTRL | Qt::SHIFT | Qt::Key_End} << "Terzo."
+                                    << text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                    << QStringList() << true;
     QTest::newRow("typing, erasing, pasting") << K{Qt::Key_X,      Qt::Key_Space,        Qt::Key_Backspace,
                                                    Qt::Key_Delete, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_X}
                                               << "Primo paragrafo.\n"
-                                              << "";
+                                              << "" << QStringList() << false;
 }
 
 // The help text, read-only, takes the keys the desktop's read-only texts take: the caret moves
@@ -1116,12 +1132,11 @@ void TestKeyboard::theHelpTextIsWalkedByKeys() {
     QFETCH(QList<QKeyCombination>, keys);
     QFETCH(QString, line);
     QFETCH(QString, selected);
+    QFETCH(QStringList, said);
+    QFETCH(bool, caretTold);
     TestContext t;
     TfrmGuida help(t.context);
-    const QString text = QStringList{QStringLiteral("Primo paragrafo."), QStringLiteral("Secondo paragrafo."),
-                                     QStringLiteral("Terzo.")}
-                             .join(Msg::kParagraphSeparator);
-    help.setHelp(QStringLiteral("Guida di prova."), text);
+    help.setHelp(QStringLiteral("Guida di prova."), text());
     auto *body = help.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"));
     QVERIFY(bringUp(help));
     QCOMPARE(focus(), body);
@@ -1130,14 +1145,16 @@ void TestKeyboard::theHelpTextIsWalkedByKeys() {
     told().clear();
     for (const QKeyCombination key : keys)
         press(key);
-    QCOMPARE(body->toPlainText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(body->toPlainText(), text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(help.isVisible(), true);
     QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(body)->textInterface();
     int start = 0, end = 0;
     QCOMPARE(reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end), line);
     QCOMPARE(body->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), selected);
-    // Each move was told: the reader follows the caret.
-    QCOMPARE(told().cursorsMoved.contains(body), reader->cursorPosition() != 0 || !selected.isEmpty());
+    // Each move was told: the reader follows the caret, but for the caret at the very end,
+    // where a reader finds no character and says "blank": its last line is told instead.
+    QCOMPARE(told().cursorsMoved.contains(body), caretTold);
+    QCOMPARE(told().notices, said);
     press(Qt::CTRL | Qt::Key_C);
     QCOMPARE(QGuiApplication::clipboard()->text(), selected.isEmpty() ? QStringLiteral("appunti") : selected);
 }
