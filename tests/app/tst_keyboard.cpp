@@ -59,6 +59,8 @@ private slots:
     void aPressIsToldWhatItChanged();
     void aWindowOpensInFewEvents_data();
     void aWindowOpensInFewEvents();
+    void aNewRecordIsOneQuietChange_data();
+    void aNewRecordIsOneQuietChange();
     void theCardsImportHasItsKey_data();
     void theCardsImportHasItsKey();
     void exportWindowAnswersTheTablesKeys();
@@ -876,6 +878,60 @@ void TestKeyboard::aWindowOpensInFewEvents() {
         QObject *about = told().about[i].first;
         byKind[QString::number(told().events[i].first, 16) + u' ' +
                (about ? QString::fromLatin1(about->metaObject()->className()) : QString())]++;
+    }
+    QStringList kinds;
+    for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
+        kinds << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+    QVERIFY2(told().events.size() <= 16,
+             qPrintable(QStringLiteral("%1 events: %2").arg(told().events.size()).arg(kinds.join(u", "))));
+}
+
+void TestKeyboard::aNewRecordIsOneQuietChange_data() {
+    QTest::addColumn<QString>("window");
+    for (const char *name : {"frmImmobili", "frmLocatori", "frmFatture", "frmRicevute", "frmCon_Abitativo",
+                             "frmCedolare", "frmModello_RLI", "frmModello_F24_Elide", "frmScadenzario"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// "Nuovo" empties every field of a window filled in (from a property, say) at once: as a record
+// shown by a move, it is told in a few events, not one a field, which a reader handed all at
+// once drops what comes with them for.
+void TestKeyboard::aNewRecordIsOneQuietChange() {
+    QFETCH(QString, window);
+    ProgramWindows p;
+    QWidget *w = p.show(window);
+    QVERIFY(w);
+    if (window == u"frmScadenzario") { // the record page of a year
+        w->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2026"));
+        w->findChild<QAbstractButton *>(QStringLiteral("btnApri"))->click();
+    }
+    QList<QLineEdit *> filled;
+    for (QLineEdit *edit : w->findChildren<QLineEdit *>()) {
+        if (edit->isVisibleTo(w) && !edit->isReadOnly() && edit->isEnabled() &&
+            !edit->parentWidget()->inherits("QComboBox")) {
+            edit->setText(QStringLiteral("12"));
+            filled << edit;
+        }
+    }
+    QVERIFY2(filled.size() > 10, qPrintable(QString::number(filled.size())));
+    QWidget *from = focus();
+    QVERIFY(from && from->window() == w);
+    // What the filling left for the event loop (an amount's rules) is done and told first.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    told().clear();
+    press(Qt::CTRL | Qt::Key_N);
+    QTRY_VERIFY2(std::any_of(filled.cbegin(), filled.cend(),
+                             [](const QLineEdit *edit) { return edit->text() != u"12"; }),
+                 "Nuovo left every field as it was");
+    // Whatever the press left for the event loop is told too.
+    QCoreApplication::processEvents();
+    QMap<QString, int> byKind;
+    for (qsizetype i = 0; i < told().events.size(); ++i) {
+        QObject *about = told().about[i].first;
+        byKind[QString::number(told().events[i].first, 16) + u' ' +
+               (about ? QString::fromLatin1(about->metaObject()->className()) + u'/' + about->objectName()
+                      : QString())]++;
     }
     QStringList kinds;
     for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
