@@ -279,7 +279,11 @@ void ContractWindow::clearContract() {
 }
 
 void ContractWindow::newContract() {
-    clearContract();
+    {
+        // One change, as an imported property is: not a reader's flood of emptied fields.
+        const ScreenReader::QuietChanges quiet(this);
+        clearContract();
+    }
     if (QWidget *w = m_form->control(QStringLiteral("txtLocatore01")))
         w->setFocus();
 }

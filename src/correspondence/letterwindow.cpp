@@ -408,7 +408,11 @@ void LetterWindow::clearLetter() {
 }
 
 void LetterWindow::newLetter() {
-    clearLetter();
+    {
+        // One change, as an imported property is: not a reader's flood of emptied fields.
+        const ScreenReader::QuietChanges quiet(this);
+        clearLetter();
+    }
     if (QWidget *w = m_form->control(QStringLiteral("txtLocatore01")))
         w->setFocus();
 }

@@ -13,6 +13,7 @@
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldnews.h"
+#include "ui/screenreader.h"
 #include "ui/toolkeys.h"
 
 #include <QApplication>
@@ -520,12 +521,16 @@ void InvoiceEditor::newInvoice() {
         m_context.messages.error(this, Msg::kArchiveFailure);
         return;
     }
-    const QString start = Text::trim(proposal->setting);
-    setText(QStringLiteral("lblInizio"), start.isEmpty() ? QStringLiteral("1") : proposal->setting);
-    setText(QStringLiteral("lblSolare"), proposal->yearFlag);
-    clearInvoice();
-    setText(archive.numberControl, proposal->number);
-    setToday();
+    {
+        // One change, as a record shown is: not a reader's flood of emptied fields.
+        const ScreenReader::QuietChanges quiet(this);
+        const QString start = Text::trim(proposal->setting);
+        setText(QStringLiteral("lblInizio"), start.isEmpty() ? QStringLiteral("1") : proposal->setting);
+        setText(QStringLiteral("lblSolare"), proposal->yearFlag);
+        clearInvoice();
+        setText(archive.numberControl, proposal->number);
+        setToday();
+    }
     control(QStringLiteral("txtCliente"))->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include "receipts_notices/printwindow.h"
 #include "ui/editor/editorparts.h"
 #include "ui/fieldnews.h"
+#include "ui/screenreader.h"
 #include "ui/toolkeys.h"
 
 #include <QFrame>
@@ -415,10 +416,14 @@ void DocumentEditor::newDocument() {
         m_context.messages.error(this, Msg::kArchiveFailure);
         return;
     }
-    setText(QStringLiteral("lblInizio"), proposal->setting);
-    clearDocument();
-    setText(m_archive.numberControl, proposal->number);
-    setToday();
+    {
+        // One change, as a record shown is: not a reader's flood of emptied fields.
+        const ScreenReader::QuietChanges quiet(this);
+        setText(QStringLiteral("lblInizio"), proposal->setting);
+        clearDocument();
+        setText(m_archive.numberControl, proposal->number);
+        setToday();
+    }
     control(QStringLiteral("txtUfficioTer"))->setFocus();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/positionlabel.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/reportoutput.h"
+#include "ui/screenreader.h"
 #include "ui/toolkeys.h"
 
 #include <QCalendarWidget>
@@ -313,15 +314,19 @@ void TfrmScadenzario::btnApriClick() {
 }
 
 void TfrmScadenzario::cmdNuovoClick() {
-    for (const FormField &f : form().fields()) {
-        if (f.kind == FormField::Edit || f.kind == FormField::DropDown)
-            setText(f.name, QString());
-        else if (f.kind == FormField::Check)
-            form().setChecked(f.name, false);
+    {
+        // One change, as a record shown is: not a reader's flood of emptied fields.
+        const ScreenReader::QuietChanges quiet(this);
+        for (const FormField &f : form().fields()) {
+            if (f.kind == FormField::Edit || f.kind == FormField::DropDown)
+                setText(f.name, QString());
+            else if (f.kind == FormField::Check)
+                form().setChecked(f.name, false);
+        }
+        setText(QStringLiteral("txtOreApp"), QStringLiteral("00"));
+        setText(QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
+        setText(QStringLiteral("txtCosto"), QStringLiteral("0,00"));
     }
-    setText(QStringLiteral("txtOreApp"), QStringLiteral("00"));
-    setText(QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
-    setText(QStringLiteral("txtCosto"), QStringLiteral("0,00"));
     binding().setPosition(0);
     if (QWidget *day = control(QStringLiteral("txtGiorno")))
         day->setFocus();

@@ -13,6 +13,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldnews.h"
 #include "ui/icons.h"
+#include "ui/screenreader.h"
 #include "ui/toolkeys.h"
 
 #include <QGridLayout>
@@ -377,8 +378,12 @@ void F24Editor::clearCard() {
 }
 
 void F24Editor::newCard() {
-    clearCard();
-    setToday();
+    {
+        // One change, as a record shown is: not a reader's flood of emptied fields.
+        const ScreenReader::QuietChanges quiet(this);
+        clearCard();
+        setToday();
+    }
     control(QStringLiteral("txtDelegato"))->setFocus();
 }
 

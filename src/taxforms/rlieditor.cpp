@@ -10,6 +10,7 @@
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/screenreader.h"
 #include "ui/toolkeys.h"
 
 #include <QApplication>
@@ -642,8 +643,12 @@ void RliEditor::clearCard() {
 }
 
 void RliEditor::newCard() {
-    clearCard();
-    setToday();
+    {
+        // One change, as a record shown is: not a reader's flood of emptied fields.
+        const ScreenReader::QuietChanges quiet(this);
+        clearCard();
+        setToday();
+    }
     control(QStringLiteral("txtCodFiscContr"))->setFocus();
 }
 

@@ -159,9 +159,12 @@ void showLine(QAbstractItemView *view, int row, bool found) {
     const QModelIndex line = model ? model->index(row, 0, view->rootIndex()) : QModelIndex();
     if (!line.isValid())
         return;
+    // In a list with the focus, a line made current tells itself, as a move by the arrows
+    // does: a notice as well said it twice. One that is already current tells nothing.
+    const bool toldByFocus = view->hasFocus() && view->currentIndex() != line;
     filterOf(view)->choose(line);
     view->scrollTo(line);
-    if (found)
+    if (found && !toldByFocus)
         Announcement::say(view, spoken(line));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/accessiblefactory.h"
 #include "ui/accessibletext.h"
+#include "ui/announcement.h"
 #include "ui/assistivecalls.h"
 #include "ui/fieldrule.h"
 #include "ui/itemviewaccessible.h"
@@ -512,20 +513,32 @@ QAbstractItemView *listWithLine(QObject *object) {
     return list && list->hasFocus() && list->currentIndex().isValid() ? list : nullptr;
 }
 
+// A drop-down's list lives in a popup window of its own, closed most of the time, and its
+// line is the drop-down's choice: what the list tells, it tells for the drop-down, in the
+// drop-down's window.
+QComboBox *dropDownOfPopup(const QWidget *widget) {
+    const QWidget *window = widget->window();
+    return window->windowType() == Qt::Popup ? qobject_cast<QComboBox *>(window->parentWidget()) : nullptr;
+}
+
+// The control a widget's events are about, for a reader: a drop-down's list is the drop-down.
+QWidget *controlOf(QWidget *widget) {
+    QComboBox *box = dropDownOfPopup(widget);
+    return box ? box : widget;
+}
+
 // A line told as focused while its list is not (the toolkit tells every change of a list's
 // current line, also one made away from the focus): a reader took it for where the focus is.
-// Not a drop-down's list, whose line is the drop-down's choice, told as it changes.
+// A drop-down's list, closed, has its drop-down's focus: its line is the choice, told as it
+// changes while the drop-down has the focus, and never when the program sets it elsewhere.
 bool isFocusElsewhere(const QAccessibleEvent *event) {
     if (event->type() != QAccessible::Focus || event->child() < 0)
         return false;
     auto *list = qobject_cast<QAbstractItemView *>(event->object());
     if (!list || list->hasFocus())
         return false;
-    for (const QWidget *w = list; w; w = w->parentWidget()) {
-        if (qobject_cast<const QComboBox *>(w))
-            return false;
-    }
-    return true;
+    const QComboBox *box = dropDownOfPopup(list);
+    return !(box && box->hasFocus());
 }
 
 // The focus of a list's current line, as the toolkit tells it when the line changes.
@@ -577,7 +590,7 @@ bool isQuiet(const QAccessibleEvent *event) {
     QObject *object = event->object();
     if (!object || !object->isWidgetType())
         return false;
-    auto *widget = static_cast<QWidget *>(object);
+    QWidget *widget = controlOf(static_cast<QWidget *>(object));
     if (!quietWindows().contains(widget->window()))
         return false;
     // The focused control and its parts (a drop-down's edit) speak for themselves.
@@ -600,7 +613,7 @@ bool isOffScreen(const QAccessibleEvent *event) {
     QObject *object = event->object();
     if (!object || !object->isWidgetType())
         return false;
-    QWidget *window = static_cast<QWidget *>(object)->window();
+    QWidget *window = controlOf(static_cast<QWidget *>(object))->window();
     const QWindow *shown = window->windowHandle();
     if (shown && shown->isVisible()) {
         if (!window->property(kOnScreenOnce).toBool())
@@ -612,6 +625,31 @@ bool isOffScreen(const QAccessibleEvent *event) {
     return !window->property(kOnScreenOnce).toBool() || isContentChange(event->type());
 }
 
+// A read-only text of several lines whose caret came to its very end, past its last character
+// (End on the last line, Ctrl+End): a reader asks there for the character at the caret, finds
+// none and says "blank", and the last line went unheard but by walking down to it. The line
+// is told instead, as a notice and once, whatever way the caret came. A text that ends with a
+// line break ends on an empty line, which "blank" tells rightly.
+bool toldLastLine(const QAccessibleEvent *event) {
+    if (event->type() != QAccessible::TextCaretMoved || !event->object() ||
+        !event->object()->isWidgetType() || !static_cast<QWidget *>(event->object())->hasFocus())
+        return false;
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(event->object());
+    QAccessibleTextInterface *text = box ? box->textInterface() : nullptr;
+    if (!text || !box->state().readOnly || !box->state().multiLine)
+        return false;
+    const int count = text->characterCount();
+    if (count == 0 || text->cursorPosition() != count || text->selectionCount() > 0)
+        return false;
+    int start = 0;
+    int end = 0;
+    const QString line = text->textAtOffset(count, QAccessible::LineBoundary, &start, &end).trimmed();
+    if (line.isEmpty())
+        return false;
+    Announcement::say(static_cast<QWidget *>(event->object()), line);
+    return true;
+}
+
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
@@ -621,6 +659,8 @@ void tellInOrder(QAccessibleEvent *event) {
         return;
     if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
         isFocusTaker(object))
+        return;
+    if (toldLastLine(event))
         return;
     // A list entered with a current line tells that line as it takes the focus, before the
     // list's own focus, which a reader then takes for the news and says "list with 2 items"

@@ -30,7 +30,9 @@
 // seconds: a record moved to at once went unheard. Nothing of a window's controls is told
 // while it has never been on the screen; a reader asks for what it needs once the window is
 // shown and its focus told. A window shown before and hidden again changes its controls' text
-// and values untold while it is off the screen.
+// and values untold while it is off the screen. A drop-down's list, which lives in a window of
+// its own that is hidden while the drop-down is closed, belongs to the drop-down's window: the
+// arrows changing a closed drop-down's choice are heard.
 //
 // And one that made it say too much: a reader takes a caption that labels no field for
 // words of their own, and reads every such caption of a named panel as the focus enters

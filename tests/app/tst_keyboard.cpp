@@ -59,6 +59,8 @@ private slots:
     void aPressIsToldWhatItChanged();
     void aWindowOpensInFewEvents_data();
     void aWindowOpensInFewEvents();
+    void aNewRecordIsOneQuietChange_data();
+    void aNewRecordIsOneQuietChange();
     void theCardsImportHasItsKey_data();
     void theCardsImportHasItsKey();
     void exportWindowAnswersTheTablesKeys();
@@ -96,6 +98,12 @@ private:
     }
 
     static QWidget *focus() { return QApplication::focusWidget(); }
+    // The help text the help window's keys are tried on: three paragraphs.
+    static QString text() {
+        return QStringList{QStringLiteral("Primo paragrafo."), QStringLiteral("Secondo paragrafo."),
+                           QStringLiteral("Terzo.")}
+            .join(Msg::kParagraphSeparator);
+    }
     // A window a seam hands over, shown and given the keyboard as the desktop gives it.
     static bool bringUp(QWidget &window) {
         window.show();
@@ -878,6 +886,60 @@ void TestKeyboard::aWindowOpensInFewEvents() {
              qPrintable(QStringLiteral("%1 events: %2").arg(told().events.size()).arg(kinds.join(u", "))));
 }
 
+void TestKeyboard::aNewRecordIsOneQuietChange_data() {
+    QTest::addColumn<QString>("window");
+    for (const char *name : {"frmImmobili", "frmLocatori", "frmFatture", "frmRicevute", "frmCon_Abitativo",
+                             "frmCedolare", "frmModello_RLI", "frmModello_F24_Elide", "frmScadenzario"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// "Nuovo" empties every field of a window filled in (from a property, say) at once: as a record
+// shown by a move, it is told in a few events, not one a field, which a reader handed all at
+// once drops what comes with them for.
+void TestKeyboard::aNewRecordIsOneQuietChange() {
+    QFETCH(QString, window);
+    ProgramWindows p;
+    QWidget *w = p.show(window);
+    QVERIFY(w);
+    if (window == u"frmScadenzario") { // the record page of a year
+        w->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2026"));
+        w->findChild<QAbstractButton *>(QStringLiteral("btnApri"))->click();
+    }
+    QList<QLineEdit *> filled;
+    for (QLineEdit *edit : w->findChildren<QLineEdit *>()) {
+        if (edit->isVisibleTo(w) && !edit->isReadOnly() && edit->isEnabled() &&
+            !edit->parentWidget()->inherits("QComboBox")) {
+            edit->setText(QStringLiteral("12"));
+            filled << edit;
+        }
+    }
+    QVERIFY2(filled.size() > 10, qPrintable(QString::number(filled.size())));
+    QWidget *from = focus();
+    QVERIFY(from && from->window() == w);
+    // What the filling left for the event loop (an amount's rules) is done and told first.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    told().clear();
+    press(Qt::CTRL | Qt::Key_N);
+    QTRY_VERIFY2(std::any_of(filled.cbegin(), filled.cend(),
+                             [](const QLineEdit *edit) { return edit->text() != u"12"; }),
+                 "Nuovo left every field as it was");
+    // Whatever the press left for the event loop is told too.
+    QCoreApplication::processEvents();
+    QMap<QString, int> byKind;
+    for (qsizetype i = 0; i < told().events.size(); ++i) {
+        QObject *about = told().about[i].first;
+        byKind[QString::number(told().events[i].first, 16) + u' ' +
+               (about ? QString::fromLatin1(about->metaObject()->className()) + u'/' + about->objectName()
+                      : QString())]++;
+    }
+    QStringList kinds;
+    for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
+        kinds << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+    QVERIFY2(told().events.size() <= 16,
+             qPrintable(QStringLiteral("%1 events: %2").arg(told().events.size()).arg(kinds.join(u", "))));
+}
+
 void TestKeyboard::theCardsImportHasItsKey_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
@@ -1090,23 +1152,33 @@ void TestKeyboard::theHelpTextIsWalkedByKeys_data() {
     QTest::addColumn<QList<QKeyCombination>>("keys");
     QTest::addColumn<QString>("line");     // the line the caret is on, as a reader reads it
     QTest::addColumn<QString>("selected"); // and what the keys selected
+    QTest::addColumn<QStringList>("said"); // the notices: the last line, where the caret ends the text
+    QTest::addColumn<bool>("caretTold");   // a move of the caret told as such
     using K = QList<QKeyCombination>;
+    const QStringList last{QStringLiteral("Terzo.")};
     QTest::newRow("Down, Down") << K{Qt::Key_Down, Qt::Key_Down} << "Secondo paragrafo.\n"
-                                << "";
+                                << "" << QStringList() << true;
+    QTest::newRow("Ctrl+End") << K{Qt::CTRL | Qt::Key_End} << "Terzo."
+                              << "" << last << false;
     QTest::newRow("Ctrl+End, Up") << K{Qt::CTRL | Qt::Key_End, Qt::Key_Up} << "\n"
-                                  << "";
+                                  << "" << last << true;
+    QTest::newRow("Ctrl+End, Home, End") << K{Qt::CTRL | Qt::Key_End, Qt::Key_Home, Qt::Key_End} << "Terzo."
+                                         << "" << last + last << true;
     QTest::newRow("PgDown") << K{Qt::Key_PageDown} << "Terzo."
-                            << "";
+                            << "" << QStringList() << true;
     QTest::newRow("End, Shift+Home") << K{Qt::Key_End, Qt::SHIFT | Qt::Key_Home} << "Primo paragrafo.\n"
-                                     << "Primo paragrafo.";
+                                     << "Primo paragrafo." << QStringList() << true;
     QTest::newRow("Shift+Down, Shift+Down, Shift+Right")
         << K{Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Right}
         << "Secondo paragrafo.\n"
-        << "Primo paragrafo.\n\nS";
+        << "Primo paragrafo.\n\nS" << QStringList() << true;
+    QTest::newRow("Ctrl+Shift+End") << K{Qt::CTRL | Qt::SHIFT | Qt::Key_End} << "Terzo."
+                                    << text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                    << QStringList() << true;
     QTest::newRow("typing, erasing, pasting") << K{Qt::Key_X,      Qt::Key_Space,        Qt::Key_Backspace,
                                                    Qt::Key_Delete, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_X}
                                               << "Primo paragrafo.\n"
-                                              << "";
+                                              << "" << QStringList() << false;
 }
 
 // The help text, read-only, takes the keys the desktop's read-only texts take: the caret moves
@@ -1116,12 +1188,11 @@ void TestKeyboard::theHelpTextIsWalkedByKeys() {
     QFETCH(QList<QKeyCombination>, keys);
     QFETCH(QString, line);
     QFETCH(QString, selected);
+    QFETCH(QStringList, said);
+    QFETCH(bool, caretTold);
     TestContext t;
     TfrmGuida help(t.context);
-    const QString text = QStringList{QStringLiteral("Primo paragrafo."), QStringLiteral("Secondo paragrafo."),
-                                     QStringLiteral("Terzo.")}
-                             .join(Msg::kParagraphSeparator);
-    help.setHelp(QStringLiteral("Guida di prova."), text);
+    help.setHelp(QStringLiteral("Guida di prova."), text());
     auto *body = help.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"));
     QVERIFY(bringUp(help));
     QCOMPARE(focus(), body);
@@ -1130,14 +1201,16 @@ void TestKeyboard::theHelpTextIsWalkedByKeys() {
     told().clear();
     for (const QKeyCombination key : keys)
         press(key);
-    QCOMPARE(body->toPlainText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(body->toPlainText(), text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(help.isVisible(), true);
     QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(body)->textInterface();
     int start = 0, end = 0;
     QCOMPARE(reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end), line);
     QCOMPARE(body->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), selected);
-    // Each move was told: the reader follows the caret.
-    QCOMPARE(told().cursorsMoved.contains(body), reader->cursorPosition() != 0 || !selected.isEmpty());
+    // Each move was told: the reader follows the caret, but for the caret at the very end,
+    // where a reader finds no character and says "blank": its last line is told instead.
+    QCOMPARE(told().cursorsMoved.contains(body), caretTold);
+    QCOMPARE(told().notices, said);
     press(Qt::CTRL | Qt::Key_C);
     QCOMPARE(QGuiApplication::clipboard()->text(), selected.isEmpty() ? QStringLiteral("appunti") : selected);
 }

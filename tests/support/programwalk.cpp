@@ -36,10 +36,11 @@ void ProgramWalk::visit(QWidget *window, const QString &name) {
     if (ended())
         return;
     walked.insert(name);
-    look(window, name);
-    if (m_pressed.contains(name) || m_depth >= 3)
-        return;
+    // A look that turns the event loop may see the window closed and destroyed.
     const QPointer<QWidget> guard(window);
+    look(window, name);
+    if (!guard || m_pressed.contains(name) || m_depth >= 3)
+        return;
     m_pressed.insert(name);
     ++m_depth;
     QList<QPointer<QAbstractButton>> buttons;

@@ -428,6 +428,18 @@ void TestScreenReader::aLineFoundAwayFromItsListIsNoFocus() {
              (QStringList{QStringLiteral("focus"), QStringLiteral("line 2 Verdi Carla (3 di 3)")}));
     QVERIFY(table->cellAt(2, 0)->state().focused);
 
+    // Found with the focus in the list (Ctrl+F there): the line taking the focus tells itself,
+    // once; the line already current, found again, is told as found.
+    s_told.clear();
+    ListKeys::showLine(list, 1, true);
+    QCOMPARE(focusOn(list), QStringList{QStringLiteral("line 1 Rossi Mario (2 di 3)")});
+    QCOMPARE(notices(), QStringList());
+    s_told.clear();
+    ListKeys::showLine(list, 1, true);
+    QCOMPARE(focusOn(list), QStringList());
+    QCOMPARE(notices(), QStringList{QStringLiteral("Rossi Mario. 2 di 3")});
+    ListKeys::showLine(list, 2, false);
+
     QTest::keyClick(list, Qt::Key_Tab);
     QTRY_VERIFY(grid->hasFocus());
     QVERIFY(!table->cellAt(2, 0)->state().focused);

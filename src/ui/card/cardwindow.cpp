@@ -5,6 +5,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/positionlabel.h"
+#include "ui/screenreader.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -203,7 +204,12 @@ void CardWindow::showEvent(QShowEvent *event) {
 }
 
 void CardWindow::cmdNuovoClick() {
-    clearCard();
+    {
+        // One change, as a record shown is: a reader handed every emptied field at once
+        // dropped what came after them.
+        const ScreenReader::QuietChanges quiet(this);
+        clearCard();
+    }
     if (QWidget *w = control(focusAfterNew()))
         w->setFocus();
 }

@@ -1,0 +1,456 @@
+#include "support/busevents.h"
+#include "support/programwalk.h"
+#include "ui/previewwindow.h"
+#include "ui/screenreader.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QMap>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QSet>
+#include <QTest>
+#include <QWindow>
+
+// Every drop-down of every window, secondary windows included, tells a screen reader its new
+// choice as the keys change it, closed and open, over the accessibility bus as a reader hears
+// it: the line of its list that becomes the choice takes the focus ("List with 12 items.",
+// "FEBBRAIO."). A drop-down's list lives in a window of its own, hidden while the drop-down is
+// closed, and a window's quiet opening once silenced it.
+//
+// The drop-downs are listed here, window by window: one the program gains or loses fails the
+// test until the list says so, so that none goes untried.
+class TestDropDownChoices : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyDropDownTellsItsNewChoice();
+};
+
+namespace {
+
+const QStringList kDropDowns = {
+    "PreviewWindow: cboZoom",
+    "frmAbitativo: txtProvDom",
+    "frmAbitativo: txtProvRes",
+    "frmAvvisi: txtBollo",
+    "frmCedolare: txtProvDom",
+    "frmCedolare: txtProvRes",
+    "frmCertificato: txtProvDest",
+    "frmCertificato: txtProvDom",
+    "frmCertificato: txtProvLoc01",
+    "frmCon_Abitativo: txtProvCon01",
+    "frmCon_Abitativo: txtProvDom",
+    "frmCon_Abitativo: txtProvImm",
+    "frmCon_Abitativo: txtProvLoc01",
+    "frmCon_Abitativo: txtProvRes",
+    "frmCon_Autorimessa: txtProvCon01",
+    "frmCon_Autorimessa: txtProvDom",
+    "frmCon_Autorimessa: txtProvImm",
+    "frmCon_Autorimessa: txtProvLoc01",
+    "frmCon_Autorimessa: txtProvRes",
+    "frmCon_Azienda: txtProvCon01",
+    "frmCon_Azienda: txtProvDom",
+    "frmCon_Azienda: txtProvImm",
+    "frmCon_Azienda: txtProvLoc01",
+    "frmCon_Azienda: txtProvRes",
+    "frmCon_Cantina: txtProvCon01",
+    "frmCon_Cantina: txtProvDom",
+    "frmCon_Cantina: txtProvImm",
+    "frmCon_Cantina: txtProvLoc01",
+    "frmCon_Cantina: txtProvRes",
+    "frmCon_Cedolare: txtProvCon01",
+    "frmCon_Cedolare: txtProvDom",
+    "frmCon_Cedolare: txtProvImm",
+    "frmCon_Cedolare: txtProvLoc01",
+    "frmCon_Cedolare: txtProvRes",
+    "frmCon_Comodato: txtProvCon01",
+    "frmCon_Comodato: txtProvDom",
+    "frmCon_Comodato: txtProvImm",
+    "frmCon_Comodato: txtProvLoc01",
+    "frmCon_Comodato: txtProvRes",
+    "frmCon_Concordato: txtProvCon01",
+    "frmCon_Concordato: txtProvDom",
+    "frmCon_Concordato: txtProvImm",
+    "frmCon_Concordato: txtProvLoc01",
+    "frmCon_Concordato: txtProvRes",
+    "frmCon_Deposito: txtProvCon01",
+    "frmCon_Deposito: txtProvDom",
+    "frmCon_Deposito: txtProvImm",
+    "frmCon_Deposito: txtProvLoc01",
+    "frmCon_Deposito: txtProvRes",
+    "frmCon_Diverso: txtProvCon01",
+    "frmCon_Diverso: txtProvDom",
+    "frmCon_Diverso: txtProvImm",
+    "frmCon_Diverso: txtProvLoc01",
+    "frmCon_Diverso: txtProvRes",
+    "frmCon_Riconsegna: txtProvCon01",
+    "frmCon_Riconsegna: txtProvDom",
+    "frmCon_Riconsegna: txtProvImm",
+    "frmCon_Riconsegna: txtProvLoc01",
+    "frmCon_Riconsegna: txtProvRes",
+    "frmCon_Risoluzione: txtProvCon01",
+    "frmCon_Risoluzione: txtProvDom",
+    "frmCon_Risoluzione: txtProvImm",
+    "frmCon_Risoluzione: txtProvLoc01",
+    "frmCon_Risoluzione: txtProvRes",
+    "frmCon_Studenti: txtProvCon01",
+    "frmCon_Studenti: txtProvDom",
+    "frmCon_Studenti: txtProvImm",
+    "frmCon_Studenti: txtProvLoc01",
+    "frmCon_Studenti: txtProvRes",
+    "frmCon_Transitorio: txtProvCon01",
+    "frmCon_Transitorio: txtProvDom",
+    "frmCon_Transitorio: txtProvImm",
+    "frmCon_Transitorio: txtProvLoc01",
+    "frmCon_Transitorio: txtProvRes",
+    "frmCon_Turistico: txtProvCon01",
+    "frmCon_Turistico: txtProvDom",
+    "frmCon_Turistico: txtProvImm",
+    "frmCon_Turistico: txtProvLoc01",
+    "frmCon_Turistico: txtProvRes",
+    "frmConduttori: txtProvCon01",
+    "frmConduttori: txtProvRes",
+    "frmDifetti: txtProv01",
+    "frmDifetti: txtProvDest",
+    "frmDifetti: txtProvDom",
+    "frmDifetti: txtProvLoc01",
+    "frmDifetti: txtUtilizzo",
+    "frmDiniego: txtProvDom",
+    "frmDiniego: txtProvRes",
+    "frmDisdetta: txtProvDom",
+    "frmDisdetta: txtProvRes",
+    "frmEsposto: txtArea",
+    "frmEsposto: txtProv01",
+    "frmEsposto: txtProvDest",
+    "frmEsposto: txtProvDom",
+    "frmEsposto: txtProvLoc01",
+    "frmEsposto: txtUtilizzo",
+    "frmFatture: txtProvCliente",
+    "frmFatture: txtProvDitta",
+    "frmFumi: txtProvDom",
+    "frmFumi: txtProvRes",
+    "frmImmobili: txtPeriodicita",
+    "frmImmobili: txtProv01",
+    "frmImmobili: txtProvCon01",
+    "frmImmobili: txtProvDom",
+    "frmImmobili: txtProvLoc01",
+    "frmImmobili: txtProvRes",
+    "frmImmobili: txtTipologia",
+    "frmImmobili: txtUtilizzo",
+    "frmIstat: txtProvDom",
+    "frmIstat: txtProvRes",
+    "frmLocatori: txtProvDom",
+    "frmLocatori: txtProvLoc01",
+    "frmLocazione: txtProv01",
+    "frmLocazione: txtProvDest",
+    "frmLocazione: txtProvDom",
+    "frmLocazione: txtProvLoc01",
+    "frmLocazione: txtProvRes",
+    "frmLocazione: txtUtilizzo",
+    "frmNonAbitativo: txtProvDom",
+    "frmNonAbitativo: txtProvRes",
+    "frmNonLocazione: txtProv01",
+    "frmNonLocazione: txtProvDest",
+    "frmNonLocazione: txtProvDom",
+    "frmNonLocazione: txtProvLoc01",
+    "frmNonLocazione: txtUtilizzo",
+    "frmPattuito: txtProvDom",
+    "frmPattuito: txtProvRes",
+    "frmPrelazione: txtProvDom",
+    "frmPrelazione: txtProvRes",
+    "frmRicevute: txtBollo",
+    "frmRiepAnnuale: cboSelezione",
+    "frmRiepAnnualeAvv: cboSelezione",
+    "frmRiepAnnualeRic: cboSelezione",
+    "frmRiepMensile: cboSelezione",
+    "frmRiepMensileAvv: cboSelezione",
+    "frmRiepMensileRic: cboSelezione",
+    "frmRiepTrimestrale: cboSelezione",
+    "frmRiepTrimestraleAvv: cboSelezione",
+    "frmRiepTrimestraleRic: cboSelezione",
+    "frmRiparazioni: txtProvDom",
+    "frmRiparazioni: txtProvRes",
+    "frmScadenzario: txtGiorno",
+    "frmScadenzario: txtMese",
+    "frmScadenzario: txtMinutiApp",
+    "frmScadenzario: txtOreApp",
+    "frmSfratto: txtProvDom",
+    "frmSfratto: txtProvRes",
+    "frmVisita: txtProvDom",
+    "frmVisita: txtProvRes",
+    "frmVisita: txtVisitatori",
+};
+
+// Whether a key's release has reached a control: a listening reader has the bridge hold
+// every key the user presses, ask the reader whether it takes it, and hand it on to the
+// control afterwards, on a later turn of the event loop.
+class Delivered : public QObject {
+public:
+    Delivered(QObject *to, int key) : m_key(key) { to->installEventFilter(this); }
+    bool done = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == m_key)
+            done = true;
+        return false;
+    }
+
+private:
+    int m_key;
+};
+
+// A key, as the user presses it, to the control with the focus, waited for until it is there.
+bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget *to = QApplication::focusWidget();
+    if (!to)
+        return false;
+    Delivered delivered(to, key);
+    const QPointer<QWidget> still(to);
+    QTest::keyClick(to, Qt::Key(key), modifiers);
+    return QTest::qWaitFor([&] { return !still || delivered.done; }, 30000);
+}
+
+QChar firstLetter(const QString &text) {
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? QChar() : trimmed.front().toLower();
+}
+
+QString keyName(int key) {
+    return QKeySequence(key).toString();
+}
+
+class DropDownWalk : public ProgramWalk {
+public:
+    DropDownWalk(TestContext &t, BusEvents &bus) : ProgramWalk(t), m_bus(bus) {}
+
+    QStringList tried;
+    QStringList faults;
+
+    // Tries every drop-down of the window not tried yet, shown or in a page or section of it not
+    // shown now (the user shows it first, by a section's button or a page's tab).
+    void tryAll(QWidget *window, const QString &name) {
+        const QPointer<QWidget> keep(window);
+        QList<QPointer<QComboBox>> boxes;
+        for (QComboBox *box : window->findChildren<QComboBox *>())
+            boxes << box;
+        for (const QPointer<QComboBox> &box : boxes) {
+            if (!keep)
+                return;
+            if (!box || box->isHidden())
+                continue;
+            const QString where = name + QStringLiteral(": ") + box->objectName();
+            if (box->window() != window || tried.contains(where) || !box->isEnabled())
+                continue;
+            tried << where;
+            const QList<QPointer<QWidget>> shown = showSection(box, window);
+            tryDropDown(window, box, where);
+            hideSection(shown);
+        }
+    }
+
+private:
+    // A window is tried when first met; met again after its presses, only while it is shown
+    // (one its Esci closed is done with).
+    void look(QWidget *window, const QString &name) override {
+        const bool first = !m_met.contains(name);
+        m_met.insert(name);
+        if (first || window->isVisible())
+            tryAll(window, name);
+    }
+
+    // The pages and sections holding `box` that are not shown now, shown; returned to be hidden
+    // again.
+    static QList<QPointer<QWidget>> showSection(QWidget *box, QWidget *window) {
+        QList<QPointer<QWidget>> shown;
+        for (QWidget *w = box->parentWidget(); w && w != window; w = w->parentWidget()) {
+            if (w->isHidden()) {
+                w->show();
+                shown << w;
+            }
+        }
+        return shown;
+    }
+
+    static void hideSection(const QList<QPointer<QWidget>> &shown) {
+        for (const QPointer<QWidget> &w : shown) {
+            if (w)
+                w->hide();
+        }
+    }
+
+    // A window is made, shown and given the keyboard; the event loop this takes may close
+    // and destroy a window an earlier press left closing, this one too.
+    static bool bringUp(const QPointer<QWidget> &window) {
+        window->show();
+        for (int tries = 0; tries < 15 && window; ++tries) {
+            window->raise();
+            window->activateWindow();
+            if (QTest::qWaitFor([&window] { return !window || QApplication::activeWindow() == window; },
+                                2000))
+                return window;
+        }
+        return false;
+    }
+
+    void tryDropDown(QWidget *window, QComboBox *box, const QString &where) {
+        const QPointer<QWidget> keep(window);
+        const QPointer<QComboBox> still(box);
+        if (!bringUp(keep) || !still) {
+            faults << where + QStringLiteral(": its window does not come up");
+            return;
+        }
+        const int original = box->currentIndex();
+        box->setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([&still] { return !still || still->hasFocus(); }, 30000) || !still) {
+            faults << where + QStringLiteral(": takes no focus");
+            return;
+        }
+        m_bus.mark();
+        if (still && box->count() >= 2) {
+            closed(box, where);
+            if (still)
+                open(box, where);
+        }
+        if (still)
+            box->setCurrentIndex(original);
+        m_bus.mark();
+    }
+
+    // The keys that change a closed drop-down's choice; a key that changes nothing (Home on
+    // the first line, an editable one's Home and End, which move its caret) is not judged.
+    void closed(QComboBox *box, const QString &where) {
+        QList<int> keys{Qt::Key_Home, Qt::Key_Down, Qt::Key_Down,     Qt::Key_Up,
+                        Qt::Key_End,  Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp};
+        const int changes = judge(box, keys, where, QStringLiteral("closed"));
+        // A typed letter: the first of a line other than the choice, whose first letter differs.
+        const QChar now = firstLetter(box->currentText());
+        for (int i = 0; i < box->count(); ++i) {
+            const QChar first = firstLetter(box->itemText(i));
+            if (first.isLetterOrNumber() && first != now && first.unicode() < 128 && !box->isEditable()) {
+                judge(box, {QKeySequence(QString(first))[0].key()}, where, QStringLiteral("closed"));
+                break;
+            }
+        }
+        if (changes == 0)
+            faults << where + QStringLiteral(" (closed): no key changed the choice");
+    }
+
+    // Opened with Alt+Down, the keys move the list's line, which is the choice once taken.
+    void open(QComboBox *box, const QString &where) {
+        box->setCurrentIndex(0);
+        m_bus.mark();
+        press(Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *view = box->view();
+        if (!QTest::qWaitFor([view] { return view->isVisible(); }, 30000)) {
+            faults << where + QStringLiteral(" (open): Alt+Down opens no list");
+            return;
+        }
+        m_bus.mark();
+        const QList<int> keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up,
+                              Qt::Key_End,  Qt::Key_Home, Qt::Key_PageDown};
+        int changes = 0;
+        for (int key : keys) {
+            const QModelIndex before = view->currentIndex();
+            press(key);
+            const QList<BusEvents::Heard> heard = m_bus.mark();
+            const QModelIndex after = view->currentIndex();
+            if (after == before || !after.isValid())
+                continue;
+            ++changes;
+            check(heard, after.data().toString(), where + QStringLiteral(" (open), ") + keyName(key));
+        }
+        box->hidePopup();
+        QTest::qWaitFor([view] { return !view->isVisible(); }, 30000);
+        if (changes == 0)
+            faults << where + QStringLiteral(" (open): no key moved the line");
+    }
+
+    int judge(QComboBox *box, const QList<int> &keys, const QString &where, const QString &state) {
+        int changes = 0;
+        for (int key : keys) {
+            const int before = box->currentIndex();
+            press(key);
+            const QList<BusEvents::Heard> heard = m_bus.mark();
+            if (box->currentIndex() == before || box->currentIndex() < 0)
+                continue;
+            ++changes;
+            check(heard, box->currentText(), QStringLiteral("%1 (%2), %3").arg(where, state, keyName(key)));
+        }
+        return changes;
+    }
+
+    // The new choice must reach a reader as the line taking the focus, by its text.
+    void check(const QList<BusEvents::Heard> &heard, const QString &choice, const QString &where) {
+        if (m_bus.failed()) {
+            faults << where + QStringLiteral(": the bus did not answer in time");
+            return;
+        }
+        for (const BusEvents::Heard &h : heard) {
+            if (h.kind == u"object:state-changed:focused" && h.detail1 == 1 &&
+                h.name.trimmed() == choice.trimmed())
+                return;
+        }
+        QStringList got;
+        for (const BusEvents::Heard &h : heard)
+            got << QStringLiteral("%1 %2 \"%3\"").arg(h.kind).arg(h.detail1).arg(h.name);
+        faults << QStringLiteral("%1: \"%2\" is not told (heard: %3)").arg(where, choice, got.join(u'|'));
+    }
+
+    BusEvents &m_bus;
+    QSet<QString> m_met;
+};
+
+} // namespace
+
+void TestDropDownChoices::initTestCase() {
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "needs a screen with an accessibility bus (accessibility_bus.py)", 30000);
+    ScreenReader::install();
+}
+
+void TestDropDownChoices::everyDropDownTellsItsNewChoice() {
+    BusEvents bus;
+    QString why;
+    QVERIFY2(bus.listen(&why), qPrintable(why));
+    TestContext t;
+    DropDownWalk walk(t, bus);
+    walk.walkProgram();
+    // The print preview, which the walk's print prompts never open: its zoom.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    PreviewWindow preview(
+        &printer,
+        [](QPrinter *to) {
+            QPainter painter(to);
+            for (int page = 1; page <= 3; ++page) {
+                painter.drawText(100, 100, QStringLiteral("Pagina %1").arg(page));
+                if (page < 3)
+                    to->newPage();
+            }
+        },
+        [](int page) { return QStringList{QStringLiteral("Pagina %1").arg(page + 1)}; },
+        [](QWidget *, QPrinter *) { return false; });
+    walk.tryAll(&preview, QStringLiteral("PreviewWindow"));
+    QStringList listed = kDropDowns;
+    QStringList tried = walk.tried;
+    listed.sort();
+    tried.sort();
+    if (listed != tried) {
+        QStringList lines;
+        for (const QString &where : std::as_const(tried))
+            lines << QStringLiteral("    \"%1\",").arg(where);
+        qWarning().noquote() << "The drop-downs tried:\n" + lines.join(u'\n');
+    }
+    // Every fault, one a line: a test's own message is cut short.
+    for (const QString &fault : std::as_const(walk.faults))
+        qWarning().noquote() << fault;
+    QVERIFY2(walk.faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, above").arg(walk.faults.size())));
+    QCOMPARE(tried, listed);
+}
+
+QTEST_MAIN(TestDropDownChoices)
+#include "tst_dropdownchoices.moc"
