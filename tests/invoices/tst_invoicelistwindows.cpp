@@ -155,21 +155,29 @@ private slots:
     }
 
     // The invoices' chart prints as the receipts' does: the screen's scaled to the page, each
-    // figure whole on the page, in its place, about as tall as a caption.
+    // figure whole on the page, in its place, about as tall as a caption, none on another
+    // however unequal the months, and the foot under the chart.
     void chartPrintsItsFigures_data() {
         QTest::addColumn<bool>("pie");
-        QTest::newRow("bars") << false;
-        QTest::newRow("pie") << true;
+        QTest::addColumn<QStringList>("totals");
+        const QStringList year{"1420,50", {}, "488,00", {}, {}, {}, {}, {}, {}, {}, {}, "2500,00"};
+        for (bool pie : {false, true}) {
+            const QString row = QLatin1String(pie ? "pie" : "bars");
+            QTest::newRow(qPrintable(row)) << pie << year;
+            for (const ChartPrint::Year &unequal : ChartPrint::unequalYears())
+                QTest::newRow(qPrintable(row + u' ' + QLatin1String(unequal.name))) << pie << unequal.totals;
+        }
     }
     void chartPrintsItsFigures() {
         QFETCH(bool, pie);
+        QFETCH(QStringList, totals);
         Fixture f;
-        const QList<QPair<const char *, const char *>> year{
-            {"10/01/2024", "1420,50"}, {"10/03/2024", "488,00"}, {"10/12/2024", "2500,00"}};
-        for (const auto &[date, total] : year) {
+        for (int m = 0; m < totals.size(); ++m) {
+            if (totals[m].isEmpty())
+                continue;
             RecordBuffer b(kInvoiceFields);
-            b.setField("data", QString::fromLatin1(date));
-            b.setField("totFattura", QString::fromLatin1(total));
+            b.setField("data", QStringLiteral("10/%1/2024").arg(m + 1, 2, 10, QLatin1Char('0')));
+            b.setField("totFattura", totals[m]);
             f.store(b.bytes());
         }
         auto *w = f.t.windows.window<TakingsChartWindow>(QStringLiteral("frmStatistiche"));
@@ -177,7 +185,8 @@ private slots:
         w->yearEdit()->setText(QStringLiteral("2024"));
         w->openYear();
         pie ? w->showPie() : w->showBars();
-        ChartPrint::check(f.t, w, f.t.file(QStringLiteral("chart.pdf")), int(year.size()));
+        ChartPrint::check(f.t, w, f.t.file(QStringLiteral("chart.pdf")),
+                          int(totals.size() - totals.count(QString())));
     }
 };
 

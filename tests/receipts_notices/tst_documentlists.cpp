@@ -695,7 +695,9 @@ private slots:
     // The printed chart is the screen's scaled to the page, bars and pie alike, with the
     // figures the chart writes itself: each stands whole on the page, over its bar or beside
     // its slice as on the screen, about as tall as a caption (a font sized for the printer's
-    // own resolution made them many times as tall, off the page and cut).
+    // own resolution made them many times as tall, off the page and cut), and none on
+    // another however unequal the months (a slice's name and value was printed on its
+    // neighbour's); the chart's foot is printed under it.
     void chartPrintsItsFigures_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("pie");
@@ -708,6 +710,9 @@ private slots:
                 QTest::newRow(qPrintable(row)) << QString::fromLatin1(window) << pie << year;
                 QTest::newRow(qPrintable(row + QStringLiteral(" empty year")))
                     << QString::fromLatin1(window) << pie << QStringList();
+                for (const ChartPrint::Year &unequal : ChartPrint::unequalYears())
+                    QTest::newRow(qPrintable(row + u' ' + QLatin1String(unequal.name)))
+                        << QString::fromLatin1(window) << pie << unequal.totals;
             }
         }
     }

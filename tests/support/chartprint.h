@@ -4,6 +4,7 @@
 #include "support/recorders.h"
 #include "ui/list/bardepth.h"
 #include "ui/list/piedepth.h"
+#include "ui/list/takingschartview.h"
 #include "ui/list/takingschartwindow.h"
 
 #include <QAbstractBarSeries>
@@ -14,6 +15,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QImage>
+#include <QLabel>
 #include <QLineF>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -25,8 +28,38 @@
 // screen scaled to the page. The chart's own texts (legend, axes) give the scale; each
 // figure the chart writes itself (a bar's value, a slice's name and value) must then stand
 // on the page, whole, where the screen's stands, as tall against the page as there, and
-// about as tall as those captions.
+// about as tall as those captions, none on another; and the chart's foot, under the chart
+// on the screen, stands under it on the page too, in its colour.
 namespace ChartPrint {
+
+// Years of very unequal months, from January, as the totals of one document a month (an
+// empty text: nothing that month).
+struct Year {
+    const char *name;
+    QStringList totals;
+};
+inline QList<Year> unequalYears() {
+    QStringList equal, huge, hugeFirst, tinyRun{QStringLiteral("90000,00")};
+    for (int m = 0; m < 12; ++m) {
+        equal << QStringLiteral("1000,00");
+        huge << (m == 5 ? QStringLiteral("999999,99") : QStringLiteral("650,00"));
+        hugeFirst << (m == 0 ? QStringLiteral("999999,99") : QStringLiteral("650,00"));
+        if (m > 0)
+            tinyRun << QStringLiteral("%1,00").arg(m);
+    }
+    return {
+        {"tiny beside large",
+         {"5000,00", "4800,00", "5200,00", "4900,00", "5100,00", "5000,00", "5300,00", "4700,00", "5000,00",
+          "3,00", "640,00", "5000,00"}},
+        {"one huge month", huge},
+        {"one huge month first", hugeFirst},
+        {"a huge month then eleven tiny", tinyRun},
+        {"all equal", equal},
+        {"one month only", {{}, {}, {}, {}, "1234,00"}},
+        {"zeros between tiny months",
+         {{}, "5,00", {}, "7,00", {}, {}, "80000,00", {}, "2,00", {}, {}, "1,00"}},
+    };
+}
 
 struct Text {
     QString text;
@@ -82,6 +115,14 @@ inline QList<Text> shownFigures(TakingsChartWindow *w) {
         }
     }
     return out;
+}
+
+// The first page of a PDF file as poppler's pdftoppm draws it at `dpi` dots an inch; null
+// when pdftoppm is missing or fails.
+inline QImage pdfPicture(const QString &path, int dpi) {
+    return QImage::fromData(
+        popplerOutput("pdftoppm", {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                   QStringLiteral("-singlefile"), path}));
 }
 
 // The least-squares line through pairs of points: `to` = scale * `from` + offset.
@@ -163,10 +204,11 @@ inline void check(TestContext &t, TakingsChartWindow *w, const QString &pdf, int
     const qreal caption = captions[captions.size() / 2];
 
     const QRectF sheet(QPointF(0, 0), page.size);
+    const auto onPage = [&](const QRectF &r) {
+        return QRectF(QPointF(r.left() * scale + offsetX, r.top() * scale + offsetY), r.size() * scale);
+    };
+    QList<QRectF> figuresPrinted;
     for (const Text &figure : written) {
-        const auto onPage = [&](const QRectF &r) {
-            return QRectF(QPointF(r.left() * scale + offsetX, r.top() * scale + offsetY), r.size() * scale);
-        };
         const QRectF want = onPage(figure.box);
         // The figure as printed: the whole text, the nearest to its place.
         QRectF got;
@@ -192,6 +234,10 @@ inline void check(TestContext &t, TakingsChartWindow *w, const QString &pdf, int
                                  .arg(near.join(u' '));
         QVERIFY2(!got.isNull(), qPrintable(seen));
         QVERIFY2(sheet.contains(got), qPrintable(seen));
+        for (qsizetype i = 0; i < figuresPrinted.size(); ++i)
+            QVERIFY2(!got.intersects(figuresPrinted[i]),
+                     qPrintable(seen + QStringLiteral("; on \"%1\"").arg(written[i].text)));
+        figuresPrinted.append(got);
         QVERIFY2(got.height() > caption * 0.75 && got.height() < caption * 1.33, qPrintable(seen));
         QVERIFY2(got.height() > want.height() * 0.75 && got.height() < want.height() * 1.33,
                  qPrintable(seen));
@@ -210,6 +256,56 @@ inline void check(TestContext &t, TakingsChartWindow *w, const QString &pdf, int
                                            .arg(bar.top(), 0, 'f', 1)));
         }
     }
+
+    // The foot: under the chart as on the screen, whole, in its size and colour.
+    const QLabel *foot = w->findChild<QLabel *>(QStringLiteral("lblPiede"));
+    QVERIFY(foot);
+    const QWidget *viewport = w->chartView()->viewport();
+    const QRectF footShown(QPointF(foot->mapTo(w, QPoint(0, 0)) - viewport->mapTo(w, QPoint(0, 0))),
+                           QSizeF(foot->size()));
+    QVERIFY(footShown.top() >= viewport->height());
+    const QRectF want = onPage(footShown);
+    const QRectF got = printed(page.words, foot->text());
+    const QString seen = QStringLiteral("the foot wanted at %1,%2 %3 pt tall; printed at %4,%5 %6 pt tall")
+                             .arg(want.center().x(), 0, 'f', 1)
+                             .arg(want.center().y(), 0, 'f', 1)
+                             .arg(want.height(), 0, 'f', 1)
+                             .arg(got.center().x(), 0, 'f', 1)
+                             .arg(got.center().y(), 0, 'f', 1)
+                             .arg(got.height(), 0, 'f', 1);
+    QVERIFY2(!got.isNull() && sheet.contains(got), qPrintable(seen));
+    QVERIFY2(qAbs(got.center().x() - want.center().x()) < want.height() &&
+                 qAbs(got.center().y() - want.center().y()) < want.height() / 2,
+             qPrintable(seen));
+    QVERIFY2(got.height() > want.height() * 0.75 && got.height() < want.height() * 1.33, qPrintable(seen));
+    qreal chartBottom = 0;
+    for (const PdfWord &word : page.words) {
+        if (!got.contains(word.box))
+            chartBottom = qMax(chartBottom, word.box.bottom());
+    }
+    QVERIFY2(got.top() > chartBottom,
+             qPrintable(seen + QStringLiteral("; the chart down to %1").arg(chartBottom)));
+    // Its colour, as the page is drawn: the strokes of its letters.
+    const QImage drawn = pdfPicture(pdf, 144);
+    QVERIFY(!drawn.isNull());
+    const qreal dots = 144.0 / 72;
+    const QRect area = QRectF(got.topLeft() * dots, got.size() * dots).toAlignedRect() & drawn.rect();
+    int inColour = 0, inked = 0;
+    const QColor colour(0x72, 0x94, 0xF9);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (c.lightness() > 245)
+                continue;
+            ++inked;
+            if (qAbs(c.red() - colour.red()) < 12 && qAbs(c.green() - colour.green()) < 12 &&
+                qAbs(c.blue() - colour.blue()) < 12)
+                ++inColour;
+        }
+    }
+    QVERIFY2(
+        inColour > 100 && inColour > inked / 3,
+        qPrintable(seen + QStringLiteral("; %1 of %2 inked dots in its colour").arg(inColour).arg(inked)));
 }
 
 } // namespace ChartPrint

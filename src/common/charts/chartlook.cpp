@@ -2,6 +2,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 namespace ChartLook {
 
 const std::array<Month, 12> &months() {
@@ -50,18 +52,18 @@ QColor outline(const QColor &fill, const QColor &ground) {
     return edge;
 }
 
-PiePrism PiePrism::of(const QList<qreal> &values, const QRectF &room) {
+PiePrism PiePrism::of(const QList<qreal> &values, const QRectF &room, qreal beside) {
     PiePrism pie;
-    // The labels stand beside the rim, so the pie leaves a third of the width to them.
-    const qreal width =
-        qMax<qreal>(0, qMin(room.width() * 0.62, room.height() * 0.78 / (kPieTilt + kPieDepth)));
+    // The labels stand beside the rim, so the pie leaves them room on either side; however
+    // wide they are, the pie keeps some size (the labels are then made smaller).
+    const qreal across =
+        beside < 0 ? room.width() * 0.62 : qMax(room.width() * 0.4, room.width() - 2 * beside);
+    const qreal width = qMax<qreal>(0, qMin(across, room.height() * 0.78 / (kPieTilt + kPieDepth)));
     pie.depth = width * kPieDepth;
     const qreal height = width * kPieTilt;
     pie.top =
         QRectF(room.center().x() - width / 2, room.center().y() - (height + pie.depth) / 2, width, height);
     const QRectF bottom = pie.top.translated(0, pie.depth);
-    const qreal gap = width * 0.04;
-    const QRectF labels = pie.top.adjusted(-gap, -gap, gap, gap);
 
     qreal total = 0;
     for (qreal v : values)
@@ -72,10 +74,6 @@ PiePrism PiePrism::of(const QList<qreal> &values, const QRectF &room) {
         s.start = start;
         s.span = total > 0 ? -360 * qMax<qreal>(0, v) / total : 0;
         start += s.span;
-        const qreal middle = s.start + s.span / 2;
-        s.labelAnchor = onRim(labels, middle);
-        if (qSin(qDegreesToRadians(middle)) < 0)
-            s.labelAnchor.ry() += pie.depth;
         if (s.span < 0) {
             if (s.span <= -360) {
                 s.top.addEllipse(pie.top); // the whole pie: no edge from its centre
@@ -99,6 +97,105 @@ PiePrism PiePrism::of(const QList<qreal> &values, const QRectF &room) {
         pie.slices.append(s);
     }
     return pie;
+}
+
+namespace {
+// A leader leaves its slice straight outwards for a short stub, runs level to the side of
+// the pie, and there turns to its label's height across a gutter: only there do the
+// leaders fan out, in the order of their slices, so none crosses another or the pie.
+constexpr qreal kStub = 8;
+constexpr qreal kGutter = 18;
+constexpr qreal kPad = 3;        // between a leader's end and its label
+constexpr qreal kSpacing = 0.25; // between two labels of a column, against a label's height
+} // namespace
+
+qreal pieLabelsBeside(qreal width) {
+    return kStub + kGutter + kPad + width;
+}
+
+PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRectF &room) {
+    PieLabels out;
+    out.labels.resize(pie.slices.size());
+    struct Entry {
+        int slice;
+        QPointF edge, knee;
+    };
+    QList<Entry> columns[2]; // left, right
+    qreal height = 0, widest = 0;
+    const QRectF bottom = pie.top.translated(0, pie.depth);
+    for (int i = 0; i < pie.slices.size() && i < sizes.size(); ++i) {
+        const PiePrism::Slice &s = pie.slices[i];
+        if (s.span == 0 || sizes[i].isEmpty())
+            continue;
+        const qreal middle = s.start + s.span / 2;
+        // On the front half the slice's edge that shows is the foot of its wall.
+        const QRectF rim = qSin(qDegreesToRadians(middle)) < 0 ? bottom : pie.top;
+        columns[qCos(qDegreesToRadians(middle)) >= 0 ? 1 : 0].append(
+            {i, onRim(rim, middle), onRim(rim.adjusted(-kStub, -kStub, kStub, kStub), middle)});
+        height = qMax(height, sizes[i].height());
+        widest = qMax(widest, sizes[i].width());
+    }
+
+    // One size for every label: the fullest column must hold its labels one under another,
+    // and the widest label must stand beside the pie (a little beyond the room if the pie
+    // left too little, rather than too small to read).
+    const qreal spacing = height * kSpacing;
+    for (const QList<Entry> &column : columns) {
+        const qreal need = qreal(column.size()) * (height + spacing) - spacing;
+        if (need > room.height())
+            out.scale = qMin(out.scale, room.height() / need);
+    }
+    const qreal across =
+        qMin(pie.top.left() - room.left(), room.right() - pie.top.right()) - (kStub + kGutter + kPad);
+    if (widest > across)
+        out.scale = qMin(out.scale, qMax(across / widest, 0.5));
+    const qreal h = height * out.scale;
+    const qreal step = (height + spacing) * out.scale;
+
+    for (int side = 0; side < 2; ++side) {
+        QList<Entry> &column = columns[side];
+        std::stable_sort(column.begin(), column.end(),
+                         [](const Entry &a, const Entry &b) { return a.knee.y() < b.knee.y(); });
+        // Labels that would touch form a block, placed as near the mean of their slices'
+        // heights as the room lets it; a block that then touches the one above joins it.
+        struct Block {
+            qsizetype first, count;
+            qreal top;
+        };
+        QList<Block> blocks;
+        for (qsizetype k = 0; k < column.size(); ++k) {
+            blocks.append({k, 1, 0});
+            for (;;) {
+                Block &b = blocks.last();
+                qreal sum = 0;
+                for (qsizetype j = 0; j < b.count; ++j)
+                    sum += column[b.first + j].knee.y() - h / 2 - qreal(j) * step;
+                const qreal lowest = room.bottom() - (qreal(b.count) * step - (step - h));
+                b.top = qMax(room.top(), qMin(sum / qreal(b.count), lowest));
+                if (blocks.size() < 2)
+                    break;
+                Block &above = blocks[blocks.size() - 2];
+                if (above.top + qreal(above.count) * step <= b.top + 1e-9)
+                    break;
+                above.count += b.count;
+                blocks.removeLast();
+            }
+        }
+        const bool right = side == 1;
+        const qreal gutter = right ? pie.top.right() + kStub : pie.top.left() - kStub;
+        const qreal end = right ? gutter + kGutter : gutter - kGutter;
+        for (const Block &b : std::as_const(blocks)) {
+            for (qsizetype j = 0; j < b.count; ++j) {
+                const Entry &e = column[b.first + j];
+                const qreal centre = b.top + qreal(j) * step + h / 2;
+                const qreal width = sizes[e.slice].width() * out.scale;
+                PieLabel &label = out.labels[e.slice];
+                label.box = QRectF(right ? end + kPad : end - kPad - width, centre - h / 2, width, h);
+                label.leader = QPolygonF{e.edge, e.knee, QPointF(gutter, e.knee.y()), QPointF(end, centre)};
+            }
+        }
+    }
+    return out;
 }
 
 } // namespace ChartLook

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <array>
@@ -37,17 +39,36 @@ struct PiePrism {
         qreal start = 0; // degrees, counter-clockwise from three o'clock as QPainterPath says
         qreal span = 0;  // negative: clockwise
         QPainterPath top;
-        QPainterPath wall;   // the part of its rim that faces the viewer; empty at the back
-        QPointF labelAnchor; // just outside the rim, below the wall on the front half
+        QPainterPath wall; // the part of its rim that faces the viewer; empty at the back
     };
     QRectF top;      // the top face's ellipse
     qreal depth = 0; // the wall's height
     QList<Slice> slices;
 
     // The pie as large as `room` holds it, centred, with room left around it for the
-    // slices' labels.
-    static PiePrism of(const QList<qreal> &values, const QRectF &room);
+    // slices' labels: `beside` on either side (a fifth of the room's width when not given),
+    // but never less than two fifths of the width for the pie itself.
+    static PiePrism of(const QList<qreal> &values, const QRectF &room, qreal beside = -1);
 };
+
+// Where the slices' labels stand: outside the pie, in a column on either side (a slice
+// whose middle lies on the right half on the right), each at the height of its slice as
+// far as the others let it and never on another, with a leader from its slice's edge to
+// it. However small or many the slices, every label keeps a line of its own.
+struct PieLabel {
+    QRectF box;       // null for a slice that takes no room
+    QPolygonF leader; // from the slice's edge out to the box
+};
+struct PieLabels {
+    QList<PieLabel> labels; // slice order
+    qreal scale = 1;        // below 1 when the room holds the labels only made smaller
+};
+// `sizes`: each slice's label as written at full size; an empty size writes none.
+// `room`: where the labels may stand (the pie's own room).
+PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRectF &room);
+// How much room a label column with labels `width` wide takes beside the pie, its leaders
+// included.
+qreal pieLabelsBeside(qreal width);
 
 // How flat the tilted pie looks (its top's height against its width) and how deep it is
 // against its width.

@@ -34,46 +34,33 @@ QRectF PieDepth::boundingRect() const {
     return m_chart->rect();
 }
 
-ChartLook::PiePrism PieDepth::prism() const {
+PieDepth::Layout PieDepth::layout() const {
     QList<qreal> values;
-    if (m_series) {
-        const QList<QPieSlice *> slices = m_series->slices();
-        for (const QPieSlice *s : slices)
-            values.append(s->value());
+    QList<QSizeF> sizes;
+    qreal widest = 0;
+    const QList<QPieSlice *> slices = m_series ? m_series->slices() : QList<QPieSlice *>();
+    for (const QPieSlice *s : slices) {
+        values.append(s->value());
+        // A month without takings takes no room and is not named.
+        QSizeF size;
+        if (s->value() > 0 && !s->label().isEmpty()) {
+            const QFontMetricsF fm(s->labelFont());
+            size = QSizeF(fm.horizontalAdvance(s->label()), fm.height());
+            widest = qMax(widest, size.width());
+        }
+        sizes.append(size);
     }
-    return ChartLook::PiePrism::of(values, m_chart->plotArea());
+    const QRectF room = m_chart->plotArea();
+    Layout out{ChartLook::PiePrism::of(values, room, ChartLook::pieLabelsBeside(widest)), {}};
+    out.labels = ChartLook::pieLabels(out.pie, sizes, room);
+    return out;
 }
 
 QList<QRectF> PieDepth::labels() const {
-    return labelsOf(prism());
-}
-
-QList<QRectF> PieDepth::labelsOf(const ChartLook::PiePrism &pie) const {
     QList<QRectF> out;
-    if (!m_series)
-        return out;
-    const QList<QPieSlice *> slices = m_series->slices();
-    // Each month with takings is named beside its slice, away from the pie.
-    for (int i = 0; i < pie.slices.size() && i < slices.size(); ++i) {
-        if (pie.slices[i].span == 0 || slices[i]->label().isEmpty()) {
-            out.append(QRectF());
-            continue;
-        }
-        const QFontMetricsF fm(slices[i]->labelFont());
-        const QSizeF size(fm.horizontalAdvance(slices[i]->label()), fm.height());
-        const QPointF anchor = pie.slices[i].labelAnchor;
-        // Beside the pie the label starts (or ends) at the rim; above or below it, it is
-        // centred there.
-        const qreal fromCentre = anchor.x() - pie.top.center().x();
-        const bool beside = qAbs(fromCentre) > pie.top.width() * 0.1;
-        const qreal left = !beside          ? anchor.x() - size.width() / 2
-                           : fromCentre > 0 ? anchor.x()
-                                            : anchor.x() - size.width();
-        const qreal top = beside                              ? anchor.y() - size.height() / 2
-                          : anchor.y() < pie.top.center().y() ? anchor.y() - size.height()
-                                                              : anchor.y();
-        out.append(QRectF(QPointF(left, top), size));
-    }
+    const Layout l = layout();
+    for (const ChartLook::PieLabel &label : l.labels.labels)
+        out.append(label.box);
     return out;
 }
 
@@ -81,7 +68,8 @@ void PieDepth::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     if (!m_series)
         return;
     const QList<QPieSlice *> slices = m_series->slices();
-    const ChartLook::PiePrism pie = prism();
+    const Layout l = layout();
+    const ChartLook::PiePrism &pie = l.pie;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     // The walls first: each slice's top then covers the upper edge of its wall.
@@ -96,12 +84,26 @@ void PieDepth::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
             painter->drawPath(path);
         }
     }
-    const QList<QRectF> where = labelsOf(pie);
-    for (int i = 0; i < where.size() && i < slices.size(); ++i) {
-        if (where[i].isNull())
+    // Each leader in its slice's outline colour, from a dot on the slice to its label.
+    const QList<ChartLook::PieLabel> &labels = l.labels.labels;
+    for (int i = 0; i < labels.size() && i < slices.size(); ++i) {
+        if (labels[i].box.isNull())
             continue;
+        const QColor edge = ChartLook::outline(slices[i]->color());
+        painter->setPen(QPen(edge, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPolyline(labels[i].leader);
+        painter->setBrush(edge);
+        painter->drawEllipse(labels[i].leader.first(), 2, 2);
         painter->setPen(slices[i]->labelColor());
-        ChartText::draw(painter, where[i], slices[i]->labelFont(), slices[i]->label());
+        QFont font = slices[i]->labelFont();
+        if (l.labels.scale < 1) {
+            if (font.pointSizeF() > 0)
+                font.setPointSizeF(font.pointSizeF() * l.labels.scale);
+            else
+                font.setPixelSize(qMax(1, qRound(font.pixelSize() * l.labels.scale)));
+        }
+        ChartText::draw(painter, labels[i].box, font, slices[i]->label());
     }
     painter->restore();
 }

@@ -10,9 +10,10 @@ class QChart;
 class QPieSeries;
 
 // Shows the chart's pie series as a solid: tilted back, the front of its rim drawn as a
-// wall in each slice's darker colour, each slice's label beside it. The series itself is
-// drawn at no size, so the chart keeps its points and its legend while this item draws
-// the pie; it follows the plot area, so it fits when the chart is resized or printed.
+// wall in each slice's darker colour, each slice's label in a column beside the pie, tied
+// to its slice by a leader. The series itself is drawn at no size, so the chart keeps its
+// points and its legend while this item draws the pie; it follows the plot area, so it
+// fits when the chart is resized or printed.
 class PieDepth : public QGraphicsItem {
 public:
     explicit PieDepth(QChart *chart);
@@ -30,8 +31,11 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
-    ChartLook::PiePrism prism() const;
-    QList<QRectF> labelsOf(const ChartLook::PiePrism &pie) const;
+    struct Layout {
+        ChartLook::PiePrism pie;
+        ChartLook::PieLabels labels;
+    };
+    Layout layout() const;
 
     QChart *m_chart;
     QPointer<QPieSeries> m_series;

@@ -7,6 +7,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/list/bardepth.h"
+#include "ui/list/charttext.h"
 #include "ui/list/piedepth.h"
 #include "ui/list/takingschartview.h"
 #include "ui/report/reportoutput.h"
@@ -41,6 +42,7 @@ const QString kPrintQuestion = QStringLiteral("Si vuole stampare il presente gra
 // What a reader is told as the chart changes its kind.
 const QString kBarsShown = QStringLiteral("Grafico a barre.");
 const QString kPieShown = QStringLiteral("Grafico a torta.");
+const QColor kFootColour(0x72, 0x94, 0xF9);
 
 QToolButton *picture(QWidget *parent, const QString &name, const QString &icon, const QString &hint) {
     auto *b = new QToolButton(parent);
@@ -182,14 +184,14 @@ QWidget *TakingsChartWindow::buildChartPanel() {
     m_view->setAccessibleName(QStringLiteral("Statistiche incassi annuali"));
     layout->addWidget(m_view, 1);
 
-    // The chart has no foot of its own: a label under it.
+    // The chart has no foot of its own: a label under it, which the printout copies.
     auto *foot = new QHBoxLayout;
-    auto *footText = new QLabel(QStringLiteral("Tutti gli importi sono arrotondati all'euro"), panel);
-    footText->setObjectName(QStringLiteral("lblPiede"));
-    footText->setFont(QFont(QStringLiteral("Verdana"), 11, QFont::Bold));
-    footText->setStyleSheet(QStringLiteral("color: #7294F9;"));
+    m_foot = new QLabel(QStringLiteral("Tutti gli importi sono arrotondati all'euro"), panel);
+    m_foot->setObjectName(QStringLiteral("lblPiede"));
+    m_foot->setFont(QFont(QStringLiteral("Verdana"), 11, QFont::Bold));
+    m_foot->setStyleSheet(QStringLiteral("color: %1;").arg(kFootColour.name()));
     foot->addStretch(1);
-    foot->addWidget(footText);
+    foot->addWidget(m_foot);
     foot->addStretch(1);
     layout->addLayout(foot);
 
@@ -408,12 +410,36 @@ void TakingsChartWindow::printChart() {
         if (i > 0)
             ok = printer.newPage();
         if (ok)
-            m_view->render(&painter, painter.viewport(), m_view->viewport()->rect());
+            paintChart(&painter, painter.viewport());
     }
     if (painter.isActive())
         ok = painter.end() && ok;
     if (!ok)
         m_context.messages.warning(this, ReportOutput::kPrintFailure);
+}
+
+// The chart as the screen shows it, with its foot under it where the screen has it, the
+// two scaled together to fill the page as far as they can.
+void TakingsChartWindow::paintChart(QPainter *painter, const QRectF &page) const {
+    const QWidget *shown = m_view->viewport();
+    const QRectF chart = shown->rect();
+    const QRectF foot(QPointF(m_foot->mapTo(this, QPoint(0, 0)) - shown->mapTo(this, QPoint(0, 0))),
+                      QSizeF(m_foot->size()));
+    const QRectF whole = chart | foot;
+    if (whole.isEmpty())
+        return;
+    const qreal scale = qMin(page.width() / whole.width(), page.height() / whole.height());
+    const QPointF origin = page.center() - QPointF(whole.width(), whole.height()) * scale / 2;
+    const auto onPage = [&](const QRectF &r) {
+        return QRectF(origin + (r.topLeft() - whole.topLeft()) * scale, r.size() * scale);
+    };
+    m_view->render(painter, onPage(chart), chart.toRect());
+    painter->save();
+    painter->translate(onPage(foot).topLeft());
+    painter->scale(scale, scale);
+    painter->setPen(kFootColour);
+    ChartText::draw(painter, QRectF(QPointF(0, 0), foot.size()), m_foot->font(), m_foot->text());
+    painter->restore();
 }
 
 void TakingsChartWindow::showHelp() {

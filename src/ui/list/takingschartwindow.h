@@ -10,6 +10,7 @@ class QAbstractSeries;
 class QChart;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QWidget;
 class TakingsChartView;
 
@@ -52,6 +53,7 @@ private:
     QWidget *buildYearPanel();
     QWidget *buildChartPanel();
     void rebuildSeries();
+    void paintChart(QPainter *painter, const QRectF &page) const;
 
     const DocumentList::Kind &m_kind;
     QList<Decimal> m_sums; // the last charted months, whole euros
@@ -61,6 +63,7 @@ private:
     QLineEdit *m_year = nullptr;
     QLabel *m_heading = nullptr;
     QLabel *m_info = nullptr;
+    QLabel *m_foot = nullptr;
     QChart *m_chart = nullptr;
     TakingsChartView *m_view = nullptr;
     BarDepth *m_depth = nullptr;

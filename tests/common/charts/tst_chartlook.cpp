@@ -3,7 +3,9 @@
 #include "common/charts/barprism.h"
 #include "common/charts/chartlook.h"
 
+#include <QLineF>
 #include <QTest>
+#include <QtMath>
 
 class TestChartLook : public QObject {
     Q_OBJECT
@@ -13,6 +15,8 @@ private slots:
     void pieIsTiltedWithItsFrontWall_data();
     void pieIsTiltedWithItsFrontWall();
     void pieFitsItsRoom();
+    void pieLabelsStandApart_data();
+    void pieLabelsStandApart();
 };
 
 void TestChartLook::twelveSlotsShareTheAxis() {
@@ -86,8 +90,6 @@ void TestChartLook::pieIsTiltedWithItsFrontWall() {
         const QRectF wall = s.wall.boundingRect();
         QVERIFY(wall.top() >= pie.top.center().y() - 0.5);
         QCOMPARE(qRound(wall.bottom()), qRound(pie.top.bottom() + pie.depth));
-        // The label stands outside the rim, under the wall on the front half.
-        QVERIFY(!s.top.contains(s.labelAnchor) && !s.wall.contains(s.labelAnchor));
     }
 }
 
@@ -99,6 +101,117 @@ void TestChartLook::pieFitsItsRoom() {
         QCOMPARE(solid.center(), room.center());
         // Room is left beside it for the slices' names.
         QVERIFY(solid.width() <= room.width() * 0.7);
+    }
+}
+
+namespace {
+
+bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d) {
+    const auto side = [](QPointF p, QPointF q, QPointF r) {
+        return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+    };
+    const qreal d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    return ((d1 > 1e-6 && d2 < -1e-6) || (d1 < -1e-6 && d2 > 1e-6)) &&
+           ((d3 > 1e-6 && d4 < -1e-6) || (d3 < -1e-6 && d4 > 1e-6));
+}
+
+// The points of a line, a pixel apart.
+QList<QPointF> along(QPointF a, QPointF b) {
+    QList<QPointF> out;
+    const int n = qMax(1, qCeil(QLineF(a, b).length()));
+    for (int k = 0; k <= n; ++k)
+        out.append(a + (b - a) * qreal(k) / n);
+    return out;
+}
+
+} // namespace
+
+// Whatever the months, each label has a line of its own beside the pie, within the chart's
+// room, tied by its leader to its own slice: the leader starts on the slice as drawn and
+// ends at the label, crosses no other leader nor label, and passes over no part of the
+// pie. A month without takings has no label.
+void TestChartLook::pieLabelsStandApart_data() {
+    QTest::addColumn<QList<qreal>>("values");
+    QTest::addColumn<QRectF>("room");
+    const QRectF screen(20, 60, 960, 330); // the plot of a chart on the smallest screen
+    QList<qreal> equal(12, 1000), huge(12, 650), hugeFirst(12, 650), tinyRun{90000};
+    huge[5] = 1000000;
+    hugeFirst[0] = 1000000;
+    for (int m = 1; m < 12; ++m)
+        tinyRun.append(m);
+    const QList<qreal> small{5000, 4800, 5200, 4900, 5100, 5000, 5300, 4700, 5000, 3, 640, 5000};
+    QTest::newRow("tiny beside large") << small << screen;
+    QTest::newRow("one huge month") << huge << screen;
+    QTest::newRow("one huge month first") << hugeFirst << screen;
+    QTest::newRow("a huge month then eleven tiny") << tinyRun << screen;
+    QTest::newRow("all equal") << equal << screen;
+    QTest::newRow("one month only") << QList<qreal>{0, 0, 0, 0, 1234, 0, 0, 0, 0, 0, 0, 0} << screen;
+    QTest::newRow("zeros between tiny months")
+        << QList<qreal>{0, 5, 0, 7, 0, 0, 80000, 0, 2, 0, 0, 1} << screen;
+    QTest::newRow("a low room") << hugeFirst << QRectF(0, 0, 900, 120);
+    QTest::newRow("a narrow room") << small << QRectF(0, 0, 300, 500);
+}
+
+void TestChartLook::pieLabelsStandApart() {
+    QFETCH(QList<qreal>, values);
+    QFETCH(QRectF, room);
+    const QSizeF line(110, 14); // "Settembre: 5000" or so, as the screen writes it
+    QList<QSizeF> sizes;
+    for (qreal v : values)
+        sizes.append(v > 0 ? line : QSizeF());
+    const ChartLook::PiePrism pie =
+        ChartLook::PiePrism::of(values, room, ChartLook::pieLabelsBeside(line.width()));
+    const ChartLook::PieLabels laid = ChartLook::pieLabels(pie, sizes, room);
+    QCOMPARE(laid.labels.size(), values.size());
+    QVERIFY(laid.scale > 0.3 && laid.scale <= 1);
+    QPainterPath solid;
+    for (const ChartLook::PiePrism::Slice &s : pie.slices)
+        solid = solid.united(s.top).united(s.wall);
+
+    const QList<ChartLook::PieLabel> &labels = laid.labels;
+    for (int i = 0; i < labels.size(); ++i) {
+        const QByteArray name = QByteArray::number(i + 1);
+        const ChartLook::PieLabel &label = labels[i];
+        if (values[i] <= 0) {
+            QVERIFY2(label.box.isNull() && label.leader.isEmpty(), name);
+            continue;
+        }
+        QCOMPARE(label.box.height(), line.height() * laid.scale);
+        QVERIFY2(label.box.top() >= room.top() - 1e-6 && label.box.bottom() <= room.bottom() + 1e-6, name);
+        if (laid.scale == 1)
+            QVERIFY2(room.contains(label.box), name);
+        QVERIFY2(!label.box.intersects(pie.top.adjusted(0, 0, 0, pie.depth)), name);
+        // Tied to its own slice: the leader starts on it, beside no other, and ends at the
+        // label's near edge, at its height.
+        const QPointF start = label.leader.first();
+        const QRectF near(start - QPointF(1, 1), QSizeF(2, 2));
+        const ChartLook::PiePrism::Slice &own = pie.slices[i];
+        QVERIFY2(own.top.intersects(near) || own.wall.intersects(near), name);
+        const QPointF end = label.leader.last();
+        QVERIFY2(qAbs(end.y() - label.box.center().y()) < 0.5, name);
+        QVERIFY2(qMin(qAbs(end.x() - label.box.left()), qAbs(end.x() - label.box.right())) < 5, name);
+        // Past its first few pixels the leader is off the pie.
+        for (int k = 1; k < label.leader.size(); ++k) {
+            for (const QPointF &p : along(label.leader[k - 1], label.leader[k])) {
+                if (QLineF(p, start).length() > 3)
+                    QVERIFY2(!solid.contains(p), name + " over the pie at " + QByteArray::number(p.x()) +
+                                                     "," + QByteArray::number(p.y()));
+            }
+        }
+        for (int j = 0; j < labels.size(); ++j) {
+            if (j == i || labels[j].box.isNull())
+                continue;
+            const QByteArray pair = name + " and " + QByteArray::number(j + 1);
+            QVERIFY2(!label.box.intersects(labels[j].box), pair);
+            for (int k = 1; k < label.leader.size(); ++k) {
+                for (const QPointF &p : along(label.leader[k - 1], label.leader[k]))
+                    QVERIFY2(!labels[j].box.contains(p), pair);
+                for (int l = 1; l < labels[j].leader.size(); ++l)
+                    QVERIFY2(!segmentsCross(label.leader[k - 1], label.leader[k], labels[j].leader[l - 1],
+                                            labels[j].leader[l]),
+                             pair);
+            }
+        }
     }
 }
 
