@@ -338,8 +338,8 @@ def main():
     for need in ("Xvfb", "xdotool"):
         if not shutil.which(need):
             sys.exit(f"keyboard-tasks: {need} is missing (bash tools/deps.sh --tests)")
-    if args.listen and not shutil.which("orca"):
-        sys.exit("keyboard-tasks: --listen needs orca (apt-get install orca)")
+    if args.listen and orcareader.missing():
+        sys.exit(f"keyboard-tasks: --listen needs a screen reader: {orcareader.missing()}")
     try:
         results = [run(t, os.path.abspath(args.program), args.listen, args.shots) for t in args.task]
     except RuntimeError as error:

@@ -9,20 +9,26 @@ RuntimeError quoting what it wrote on its standard output and error (`own_words`
 this user runs, the start waits (and says so once, through the caller's `waiting` function)
 and then tries again. Every process the reader's run starts, also those that buses start for
 it, ends with `close`.
-Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca."""
+Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca.
+
+For the tools' own tests, CASALVO_READER names a program run in place of orca (a stand-in
+that fails as a reader can; not orca, it is not waited for as one) and
+CASALVO_READER_READY_LIMIT shortens the wait for it to begin listening."""
 
 import os
 import re
 import secrets
+import shutil
 import signal
 import subprocess
 import threading
 import time
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+PROGRAM = os.environ.get("CASALVO_READER") or "orca"
 # How long orca may take to begin listening: some 6 s, screen and buses included, on a
 # machine loaded by builds. A reader that has not begun by then will not.
-READY_LIMIT = 30
+READY_LIMIT = float(os.environ.get("CASALVO_READER_READY_LIMIT") or 30)
 # What orca logs once it is listening to the accessibility bus.
 READY_MARK = b"ORCA: Starting registry"
 
@@ -95,8 +101,17 @@ def normal(text):
     return " ".join(text.replace("\u2019", "'").split()).lower()
 
 
+def missing():
+    """Why the reader cannot run here, or None."""
+    if PROGRAM == "orca":
+        return None if shutil.which("orca") else "orca is missing (apt-get install orca)"
+    return None if shutil.which(PROGRAM) else f"the reader CASALVO_READER names, {PROGRAM}, is not there"
+
+
 def other_readers():
     """The screen readers of this user that are running, but ours."""
+    if PROGRAM != "orca":
+        return []
     out = subprocess.run(["ps", "-C", "orca", "-o", "pid=,stat=,uid="], capture_output=True, text=True).stdout
     mine = {str(os.getpid())}
     return [line.split()[0] for line in out.splitlines()
@@ -170,16 +185,16 @@ class Reader:
                     raise RuntimeError("another screen reader of this user is running; try again when it has ended")
                 time.sleep(5)
             with open(self.output, "wb") as out:
-                self.orca = self.start(["orca", "--disable=speech"], stdout=out, stderr=subprocess.STDOUT)
+                self.orca = self.start([PROGRAM, "--disable=speech"], stdout=out, stderr=subprocess.STDOUT)
             if self.wait_ready():
                 break
             if self.alive():
                 if not os.path.exists(self.log):
                     raise RuntimeError(f"the screen reader (orca) runs but wrote no log {self.log} in "
-                                       f"{READY_LIMIT} s: it did not read the settings written to {settings}"
+                                       f"{READY_LIMIT:g} s: it did not read the settings written to {settings}"
                                        + self.own_words())
                 raise RuntimeError(f"the screen reader (orca) runs but had not begun listening after "
-                                   f"{READY_LIMIT} s (no \"{READY_MARK.decode()}\" in its log {self.log})"
+                                   f"{READY_LIMIT:g} s (no \"{READY_MARK.decode()}\" in its log {self.log})"
                                    + self.own_words())
             self.processes.remove(self.orca)
             status = self.orca.returncode

@@ -58,7 +58,7 @@ done
 out=$(realpath -m "$out")
 mkdir -p "$(dirname "$out")"
 
-if [ ! -x build/bin/casalvo ] || [ ! -f build/bin/unins000.dll ]; then
+if [ -z "$folder" ] && { [ ! -x build/bin/casalvo ] || [ ! -f build/bin/unins000.dll ]; }; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build --target casalvo casalvo_companions >/dev/null
 fi
@@ -255,8 +255,14 @@ pause() {
 }
 
 if [ -n "$listen" ]; then
-  orca=$(command -v orca) || { echo "screenshot.sh: --listen needs orca (apt-get install orca)" >&2; exit 1; }
-  ready_limit=30
+  # CASALVO_READER (a stand-in reader) and CASALVO_READER_READY_LIMIT are for the tools' tests.
+  if [ -n "${CASALVO_READER:-}" ]; then
+    orca=$CASALVO_READER
+  else
+    orca=$(command -v orca) || { echo "screenshot.sh: --listen needs orca (apt-get install orca)" >&2; exit 1; }
+  fi
+  ready_limit=${CASALVO_READER_READY_LIMIT:-30}
+  ready_limit=${ready_limit%.*}
   # The reader on its own screen, session and accessibility buses, with a home and settings
   # folders of its own, and the program's bridge to it forced on: nothing it reads or writes
   # is shared with a reader the user may have running.

@@ -38,6 +38,7 @@ import tempfile
 import threading
 import time
 
+import orcareader
 from orcareader import Reader, normal
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -323,9 +324,11 @@ def main():
     parser.add_argument("--keep-log", help="a copy of the reader's own log")
     parser.add_argument("names", nargs="*")
     args = parser.parse_args()
-    for need in ("Xvfb", "xdotool", "dbus-daemon", "orca"):
+    for need in ("Xvfb", "xdotool", "dbus-daemon"):
         if not shutil.which(need):
             sys.exit(f"tabwalk: {need} is missing")
+    if orcareader.missing():
+        sys.exit(f"tabwalk: {orcareader.missing()}")
     program = args.program or os.path.join(args.build, "tests", "casalvo_tabwalkhost")
     if not args.program:
         build_host(args.build)
