@@ -13,7 +13,8 @@ A task not finished makes the run fail (exit status 1).
                each step (orca runs once per user: another one running is waited for); a
                task it says nothing in makes the run fail (exit status 1), and so does a
                reader that ends at once or says nothing of the first window (within a
-               minute, with the reader's own words)
+               minute), or ends during a task (at its next step), with the reader's own
+               words
 --task NAME    only these tasks (receipt, tenant, letter, contract, duedate, invoice, f24, rli);
                also receipt-by-f6, a walk along a receipt's toolbar to listen to, and
                tenant-by-tab and duedate-by-tab, the way the Tab order gives without the keys
@@ -35,6 +36,7 @@ import sys
 import tempfile
 import time
 
+import orcareader
 from orcareader import Reader
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -195,28 +197,25 @@ class Screen:
             self.home = self.env["HOME"]
             return
         self.env = dict(os.environ)
-        number = 150
-        while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            number += 1
-        self.env["DISPLAY"] = f":{number}"
-        self.started.append(subprocess.Popen(["Xvfb", self.env["DISPLAY"], "-screen", "0", "1280x1024x24",
-                                              "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
-                                             stderr=subprocess.DEVNULL))
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                break
-            time.sleep(0.05)
+        try:
+            self.env["DISPLAY"] = orcareader.virtual_screen(self.start_screen, "1280x1024")
+        except BaseException:
+            self.close()
+            raise
         # A home of its own: the print dialog's file goes there.
         self.home = os.path.join(self.scratch, "home")
         os.makedirs(self.home)
         self.env["HOME"] = self.home
 
+    def start_screen(self, command, **more):
+        self.started.append(subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **more))
+        return self.started[-1]
+
     def heard(self):
         """What the reader said since the last call, once it has finished saying it."""
         if not self.reader:
             return []
-        if not self.reader.alive():
-            raise RuntimeError("the screen reader ended during the task" + self.reader.own_words())
+        self.reader.require_alive("during the task")
         self.reader.settle(quiet=0.5, limit=30)
         return [f"'{s}'" for s in self.reader.take()]
 
@@ -244,6 +243,7 @@ class Screen:
                 p.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 p.kill()
+                p.wait()
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
@@ -280,7 +280,7 @@ def run(name, program, listen, shots):
                 report.append((f"[window \"{arg}\" has the keyboard]", screen.heard()))
                 if listen and len(report) == 1:
                     # A reader that said nothing of the first window says nothing of the rest.
-                    screen.reader.require_speech(f"the window \"{arg}\" was given the keyboard")
+                    screen.reader.require_speech(f"the window \"{arg}\" was given the keyboard", "during the task")
                 continue
             if kind == "wait":
                 time.sleep(float(arg))
@@ -294,6 +294,9 @@ def run(name, program, listen, shots):
             time.sleep(pause)
             report.append((pressed[-1], screen.heard()))
         time.sleep(pause)
+        if listen:
+            # Ended after the last step, it still did not hear the task to its end.
+            screen.reader.require_alive("during the task")
         if shots:
             os.makedirs(shots, exist_ok=True)
             subprocess.run(["import", "-window", "root", os.path.join(shots, name + ".png")], env=screen.env)
@@ -324,7 +327,8 @@ def run(name, program, listen, shots):
 
 def main():
     # Stopped by a signal, the screen, the bus and the reader are closed all the same.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    for stop in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(stop, lambda *_: sys.exit(1))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", default=os.path.join(ROOT, "build", "bin"))
     parser.add_argument("--listen", action="store_true")
@@ -334,8 +338,8 @@ def main():
     for need in ("Xvfb", "xdotool"):
         if not shutil.which(need):
             sys.exit(f"keyboard-tasks: {need} is missing (bash tools/deps.sh --tests)")
-    if args.listen and not shutil.which("orca"):
-        sys.exit("keyboard-tasks: --listen needs orca (apt-get install orca)")
+    if args.listen and orcareader.missing():
+        sys.exit(f"keyboard-tasks: --listen needs a screen reader: {orcareader.missing()}")
     try:
         results = [run(t, os.path.abspath(args.program), args.listen, args.shots) for t in args.task]
     except RuntimeError as error:

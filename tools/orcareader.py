@@ -4,31 +4,114 @@ home of its own for its settings (every XDG folder of the caller's environment i
 one in that home, so that the user's own reader settings are neither read nor written). What
 it would say is read from its debug file as it grows, one utterance an item. A reader that
 ends at once, or has not begun listening within READY_LIMIT seconds, fails the start with a
-RuntimeError quoting what it wrote on its standard output and error (`own_words`). orca runs
-once per user: while another reader of this user runs, the start waits (and says so once,
-through the caller's `waiting` function) and then tries again.
-Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca."""
+RuntimeError quoting what it wrote on its standard output and error (`own_words`); so does
+`require_alive` once it has ended later. orca runs once per user: while another reader of
+this user runs, the start waits (and says so once, through the caller's `waiting` function)
+and then tries again. Every process the reader's run starts, also those that buses start for
+it, ends with `close`.
+Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca.
+
+For the tools' own tests, CASALVO_READER names a program run in place of orca (a stand-in
+that fails as a reader can; not orca, it is not waited for as one) and
+CASALVO_READER_READY_LIMIT shortens the wait for it to begin listening."""
 
 import os
 import re
+import secrets
+import shutil
+import signal
 import subprocess
 import threading
 import time
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+PROGRAM = os.environ.get("CASALVO_READER") or "orca"
 # How long orca may take to begin listening: some 6 s, screen and buses included, on a
 # machine loaded by builds. A reader that has not begun by then will not.
-READY_LIMIT = 30
+READY_LIMIT = float(os.environ.get("CASALVO_READER_READY_LIMIT") or 30)
 # What orca logs once it is listening to the accessibility bus.
 READY_MARK = b"ORCA: Starting registry"
+
+
+def virtual_screen(start, size):
+    """Starts Xvfb with `start` (a Popen-like function) and returns its display name. The
+    screen takes the first free number itself and tells it once it takes clients: two runs
+    started at once never pick the same one."""
+    ready, told = os.pipe()
+    try:
+        start(["Xvfb", "-displayfd", str(told), "-screen", "0", f"{size}x24", "-nolisten", "tcp"], pass_fds=(told,))
+    finally:
+        os.close(told)
+    with os.fdopen(ready) as said:
+        number = said.readline().strip()
+    if not number:
+        raise RuntimeError("the virtual screen (Xvfb) did not start")
+    return f":{number}"
+
+
+def marked_processes(mark):
+    """The processes, zombies aside, whose environment holds `mark` (NAME=VALUE)."""
+    entry = mark.encode()
+    found = []
+    for name in os.listdir("/proc"):
+        if not name.isdigit() or int(name) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{name}/environ", "rb") as f:
+                if entry not in f.read().split(b"\0"):
+                    continue
+            with open(f"/proc/{name}/stat", "rb") as f:
+                if f.read().rsplit(b")", 1)[1].split()[0] == b"Z":
+                    continue
+        except (OSError, IndexError):
+            continue
+        found.append(int(name))
+    return found
+
+
+def end_marked(mark, grace=3.0):
+    """Ends every process whose environment holds `mark`: terminated, killed after `grace`
+    seconds, and waited for."""
+    left = marked_processes(mark)
+    for how, limit in ((signal.SIGTERM, grace), (signal.SIGKILL, 5.0)):
+        for pid in left:
+            try:
+                os.kill(pid, how)
+            except ProcessLookupError:
+                pass
+        end = time.monotonic() + limit
+        while left and time.monotonic() < end:
+            time.sleep(0.05)
+            left = marked_processes(mark)
+        if not left:
+            return
+
+
+def how_ended(status):
+    """An exit status as Popen gives it, in words."""
+    if status is not None and status < 0:
+        try:
+            return f"killed by {signal.Signals(-status).name}"
+        except ValueError:
+            return f"killed by signal {-status}"
+    return f"exit status {status}"
 
 
 def normal(text):
     return " ".join(text.replace("\u2019", "'").split()).lower()
 
 
+def missing():
+    """Why the reader cannot run here, or None."""
+    if PROGRAM == "orca":
+        return None if shutil.which("orca") else "orca is missing (apt-get install orca)"
+    return None if shutil.which(PROGRAM) else f"the reader CASALVO_READER names, {PROGRAM}, is not there"
+
+
 def other_readers():
     """The screen readers of this user that are running, but ours."""
+    if PROGRAM != "orca":
+        return []
     out = subprocess.run(["ps", "-C", "orca", "-o", "pid=,stat=,uid="], capture_output=True, text=True).stdout
     mine = {str(os.getpid())}
     return [line.split()[0] for line in out.splitlines()
@@ -43,6 +126,10 @@ class Reader:
     def __init__(self, scratch, size, wait_reader, waiting=lambda: None):
         self.scratch = scratch
         self.processes = []
+        # Every process of the run carries this mark in its environment, also those that
+        # detach or that a bus starts (the accessibility bus's daemon, its registry, what the
+        # reader spawns): `close` ends them all, and only them.
+        self.mark = f"CASALVO_READER_RUN={os.getpid()}-{secrets.token_hex(8)}"
         self.waiting = waiting
         try:
             self.begin(size, wait_reader)
@@ -52,26 +139,21 @@ class Reader:
 
     def begin(self, size, wait_reader):
         scratch = self.scratch
-        number = 120
-        while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            number += 1
         home, runtime = os.path.join(scratch, "home"), os.path.join(scratch, "run")
         os.makedirs(home)
         os.makedirs(runtime, mode=0o700)
         # orca reads and writes its settings in $XDG_DATA_HOME/orca: left as the caller's, it
         # would change the user's own reader and never read the customization below.
-        self.env = dict(os.environ, DISPLAY=f":{number}", HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8",
+        self.env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8",
                         LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                         XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                         XDG_CONFIG_HOME=os.path.join(home, ".config"),
                         XDG_CACHE_HOME=os.path.join(home, ".cache"),
                         XDG_STATE_HOME=os.path.join(home, ".local", "state"))
         self.env.pop("QT_ACCESSIBILITY", None)
-        self.start(["Xvfb", self.env["DISPLAY"], "-screen", "0", f"{size}x24", "-nolisten", "tcp"])
-        for _ in range(200):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                break
-            time.sleep(0.05)
+        name, value = self.mark.split("=", 1)
+        self.env[name] = value
+        self.env["DISPLAY"] = virtual_screen(self.start, size)
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         self.start([LAUNCHER, "--launch-immediately"])
@@ -103,23 +185,23 @@ class Reader:
                     raise RuntimeError("another screen reader of this user is running; try again when it has ended")
                 time.sleep(5)
             with open(self.output, "wb") as out:
-                self.orca = self.start(["orca", "--disable=speech"], stdout=out, stderr=subprocess.STDOUT)
+                self.orca = self.start([PROGRAM, "--disable=speech"], stdout=out, stderr=subprocess.STDOUT)
             if self.wait_ready():
                 break
             if self.alive():
                 if not os.path.exists(self.log):
                     raise RuntimeError(f"the screen reader (orca) runs but wrote no log {self.log} in "
-                                       f"{READY_LIMIT} s: it did not read the settings written to {settings}"
+                                       f"{READY_LIMIT:g} s: it did not read the settings written to {settings}"
                                        + self.own_words())
                 raise RuntimeError(f"the screen reader (orca) runs but had not begun listening after "
-                                   f"{READY_LIMIT} s (no \"{READY_MARK.decode()}\" in its log {self.log})"
+                                   f"{READY_LIMIT:g} s (no \"{READY_MARK.decode()}\" in its log {self.log})"
                                    + self.own_words())
             self.processes.remove(self.orca)
             status = self.orca.returncode
             with open(self.output, "rb") as f:
                 refused = b"already running" in f.read()
             if not (refused or other_readers()):
-                raise RuntimeError(f"the screen reader (orca) ended before it began listening, exit status {status}"
+                raise RuntimeError(f"the screen reader (orca) ended before it began listening, {how_ended(status)}"
                                    + self.own_words())
             if time.monotonic() > deadline:
                 raise RuntimeError("another screen reader of this user is running; try again when it has ended")
@@ -158,13 +240,19 @@ class Reader:
             return "; it wrote nothing on its standard output and error"
         return "; it said:\n" + "\n".join("  " + line for line in lines[-20:])
 
-    def require_speech(self, after):
+    def require_alive(self, during):
+        """Fails, with the reader's own words, once it has ended: what it said until then is
+        not all it would have said."""
+        if not self.alive():
+            raise RuntimeError(f"the screen reader (orca) ended {during}, {how_ended(self.orca.returncode)}"
+                               + self.own_words())
+
+    def require_speech(self, after, during):
         """Fails, with the reader's own words, when it has said nothing since it was ready,
         after `after` (the first things a listening reader speaks of): it is not listening to
-        the program, and waiting longer hears nothing more."""
-        if not self.alive():
-            raise RuntimeError(f"the screen reader (orca) ended, exit status {self.orca.returncode}"
-                               + self.own_words())
+        the program, and waiting longer hears nothing more. Ended, it fails as having ended
+        `during`."""
+        self.require_alive(during)
         if not self.spoke():
             raise RuntimeError(f"the screen reader said nothing after {after}: it is not listening to the "
                                f"program (its bus, or its settings)" + self.own_words())
@@ -197,8 +285,8 @@ class Reader:
                         if text.strip():
                             self.said.append(text)
 
-    def start(self, command, stdout=subprocess.DEVNULL, stdin=None, stderr=subprocess.DEVNULL):
-        process = subprocess.Popen(command, env=self.env, stdout=stdout, stdin=stdin, stderr=stderr)
+    def start(self, command, stdout=subprocess.DEVNULL, stdin=None, stderr=subprocess.DEVNULL, **more):
+        process = subprocess.Popen(command, env=self.env, stdout=stdout, stdin=stdin, stderr=stderr, **more)
         self.processes.append(process)
         return process
 
@@ -239,6 +327,8 @@ class Reader:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=5)
 
     def close(self):
+        """Ends the run: what was started last first, while the screen and the buses it talks
+        to are there, then whatever else carries the run's mark."""
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -247,3 +337,4 @@ class Reader:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        end_marked(self.mark)

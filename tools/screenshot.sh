@@ -20,7 +20,9 @@
 #                      writes to FILE what it would have said, one utterance a line;
 #                      each step (each key of typed text) then waits until the reader
 #                      has said everything: the reader and the program idle for half a
-#                      second, at most 30 s. Runs beside another reader of the user.
+#                      second, at most 30 s. Runs beside another reader of the user. A
+#                      reader that ends, does not begin listening within 30 s or says
+#                      nothing at all fails the run (exit status 1), quoting its own words.
 #
 # Steps run in the order given. Needs Xvfb, xdotool and ImageMagick's import
 # (bash tools/deps.sh --tests installs them); --listen also needs dbus-daemon, at-spi2-core
@@ -56,7 +58,7 @@ done
 out=$(realpath -m "$out")
 mkdir -p "$(dirname "$out")"
 
-if [ ! -x build/bin/casalvo ] || [ ! -f build/bin/unins000.dll ]; then
+if [ -z "$folder" ] && { [ ! -x build/bin/casalvo ] || [ ! -f build/bin/unins000.dll ]; }; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build --target casalvo casalvo_companions >/dev/null
 fi
@@ -103,6 +105,42 @@ stop() {
     sleep 0.1
   done
   kill -KILL "$@" 2>/dev/null
+}
+
+ready_mark="ORCA: Starting registry"
+
+# What the reader wrote on its standard output and error, its last lines indented, for a
+# message saying why it failed.
+reader_words() {
+  if [ -s "$scratch/orca.out" ]; then
+    echo "; it said:"
+    tail -n 20 "$scratch/orca.out" | sed 's/^/  /'
+  else
+    echo "; it wrote nothing on its standard output and error"
+  fi
+}
+
+# How the reader ended, once the shell that waits for it has written its status.
+reader_status() {
+  local status=""
+  for _ in $(seq 50); do
+    [ -s "$scratch/reader.status" ] && break
+    sleep 0.02
+  done
+  { read -r status <"$scratch/reader.status"; } 2>/dev/null || true
+  if [ -z "$status" ]; then
+    echo "its exit status unknown"
+  elif ((status > 128)); then
+    echo "killed by SIG$(kill -l "$((status - 128))")"
+  else
+    echo "exit status $status"
+  fi
+}
+
+# Fails the run: the reader has ended (`$1` says when), with its exit status and words.
+reader_failed() {
+  echo "screenshot.sh: the screen reader (orca) $1, $(reader_status)$(reader_words)" >&2
+  exit 1
 }
 
 cleanup() {
@@ -166,6 +204,7 @@ settle() {
   start=${EPOCHREALTIME/[.,]/}
   since=$start
   while :; do
+    alive "$reader" || reader_failed "ended during the run"
     cpu=0
     busy=0
     for pid in "${watched[@]}"; do
@@ -216,7 +255,14 @@ pause() {
 }
 
 if [ -n "$listen" ]; then
-  orca=$(command -v orca) || { echo "screenshot.sh: --listen needs orca (apt-get install orca)" >&2; exit 1; }
+  # CASALVO_READER (a stand-in reader) and CASALVO_READER_READY_LIMIT are for the tools' tests.
+  if [ -n "${CASALVO_READER:-}" ]; then
+    orca=$CASALVO_READER
+  else
+    orca=$(command -v orca) || { echo "screenshot.sh: --listen needs orca (apt-get install orca)" >&2; exit 1; }
+  fi
+  ready_limit=${CASALVO_READER_READY_LIMIT:-30}
+  ready_limit=${ready_limit%.*}
   # The reader on its own screen, session and accessibility buses, with a home and settings
   # folders of its own, and the program's bridge to it forced on: nothing it reads or writes
   # is shared with a reader the user may have running.
@@ -254,24 +300,29 @@ program.open = lambda file, mode="r": open(file, mode, buffering=1)
 sys.argv[0] = path
 sys.exit(program.main())
 EOF
-  /usr/bin/python3 "$scratch/reader.py" "$orca" --disable=speech --debug-file="$scratch/orca.log" \
-    >"$scratch/orca.out" 2>&1 &
-  reader=$!
+  # A shell of its own waits for it and keeps its exit status, to be told if it ends; the
+  # run's own shell would also announce a reader killed by a signal amid the run's output.
+  (
+    /usr/bin/python3 "$scratch/reader.py" "$orca" --disable=speech --debug-file="$scratch/orca.log" \
+      >"$scratch/orca.out" 2>&1 &
+    echo $! >"$scratch/reader.pid"
+    status=0
+    wait $! || status=$?
+    echo "$status" >"$scratch/reader.status"
+  ) 2>/dev/null &
+  until [ -s "$scratch/reader.pid" ]; do sleep 0.01; done
+  read -r reader <"$scratch/reader.pid"
   # Ready once it listens to the bus (a few seconds, loaded or not: 30 is plenty); a
   # reader that ends before then says why.
-  deadline=$((SECONDS + 30))
+  deadline=$((SECONDS + ready_limit))
   while ((SECONDS < deadline)); do
-    grep -q "ORCA: Starting registry" "$scratch/orca.log" 2>/dev/null && break
-    if ! alive "$reader"; then
-      echo "screenshot.sh: the screen reader (orca) ended before it was ready; it said:" >&2
-      sed 's/^/  /' "$scratch/orca.out" >&2
-      exit 1
-    fi
+    grep -q "$ready_mark" "$scratch/orca.log" 2>/dev/null && break
+    alive "$reader" || reader_failed "ended before it began listening"
     sleep 0.1
   done
-  grep -q "ORCA: Starting registry" "$scratch/orca.log" 2>/dev/null || {
-    echo "screenshot.sh: the screen reader (orca) was not listening after 30 s; it said:" >&2
-    if [ -s "$scratch/orca.out" ]; then sed 's/^/  /' "$scratch/orca.out" >&2; else echo "  (nothing)" >&2; fi
+  grep -q "$ready_mark" "$scratch/orca.log" 2>/dev/null || {
+    echo "screenshot.sh: the screen reader (orca) runs but had not begun listening after $ready_limit s" \
+      "(no \"$ready_mark\" in its log)$(reader_words)" >&2
     exit 1
   }
 fi
@@ -313,9 +364,13 @@ for step in "${steps[@]}"; do
 done
 pause
 if [ -n "$listen" ]; then
-  alive "$reader" || { echo "screenshot.sh: the screen reader (orca) ended during the run" >&2; exit 1; }
+  alive "$reader" || reader_failed "ended during the run"
   sed -n "s/^.*SPEECH OUTPUT: \(.*\)/\1/p" "$scratch/orca.log" | sed "s/ *{'established'.*//" >"$listen"
-  [ -s "$listen" ] || echo "screenshot.sh: the screen reader said nothing" >&2
+  [ -s "$listen" ] || {
+    echo "screenshot.sh: the screen reader (orca) said nothing during the run: it is not listening to the" \
+      "program (its bus, or its settings)$(reader_words)" >&2
+    exit 1
+  }
 fi
 
 if [ -n "$window" ]; then

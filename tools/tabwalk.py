@@ -18,7 +18,8 @@ stop, and summed per kind of window:
 The report lists every such stop with the reader's own words. A name that is no window of
 the catalog, and a walk where the reader said nothing at any stop, end the walk with an error
 (exit status 1); so, within a minute, does a reader that ends at once, does not begin
-listening, or says nothing of the first window, the error quoting the reader's own words.
+listening, or says nothing of the first window, and, at the next key, one that ends during
+the walk, the error quoting the reader's own words.
 Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca. orca runs once per user: when one
 is running already, the walk waits for it to end (--wait-reader SECONDS, default 600) and
 then gives up.
@@ -37,6 +38,7 @@ import tempfile
 import threading
 import time
 
+import orcareader
 from orcareader import Reader, normal
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -166,8 +168,7 @@ def tab(reader, host, walk, keys="Tab"):
     """Presses the key; returns the stop the focus went to (None if it stayed) and what the
     reader said. A window that has lost the keyboard gets it back, and the key is pressed
     again, twice at most."""
-    if not reader.alive():
-        raise RuntimeError("the screen reader ended during the walk" + reader.own_words())
+    reader.require_alive("during the walk")
     for attempt in range(4):
         reader.key(keys)
         moved = None
@@ -208,7 +209,7 @@ def walk_window(reader, host, walk, limit):
         moved, said = tab(reader, host, walk)
         # A reader that heard nothing of the window and its first stop hears nothing of the
         # rest: the walk would go on for hours to end in "silent" everywhere.
-        reader.require_speech("a window shown and the Tab key")
+        reader.require_speech("a window shown and the Tab key", "during the walk")
         if moved is None:
             # A window of one stop keeps the focus where it is: nowhere else to go. Its stop
             # is judged by what was said as the window was shown.
@@ -323,9 +324,11 @@ def main():
     parser.add_argument("--keep-log", help="a copy of the reader's own log")
     parser.add_argument("names", nargs="*")
     args = parser.parse_args()
-    for need in ("Xvfb", "xdotool", "dbus-daemon", "orca"):
+    for need in ("Xvfb", "xdotool", "dbus-daemon"):
         if not shutil.which(need):
             sys.exit(f"tabwalk: {need} is missing")
+    if orcareader.missing():
+        sys.exit(f"tabwalk: {orcareader.missing()}")
     program = args.program or os.path.join(args.build, "tests", "casalvo_tabwalkhost")
     if not args.program:
         build_host(args.build)
@@ -334,7 +337,8 @@ def main():
     began = time.monotonic()
     walks, unknown, catalog = [], [], ""
     try:
-        signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+        for stop in (signal.SIGTERM, signal.SIGHUP):
+            signal.signal(stop, lambda *_: sys.exit(1))
         reader = Reader(scratch, args.size, args.wait_reader, say_waiting)
         began = time.monotonic()
         host = Host(reader, program, args.names)
@@ -362,6 +366,8 @@ def main():
                 walks.append(walk)
                 print(f"{walk['label']}: {len(walk['stops'])} stops", file=sys.stderr, flush=True)
                 host.done()
+        # Ended after the last stop, it may not have said all it would have there.
+        reader.require_alive("during the walk")
     except RuntimeError as error:
         sys.exit(f"tabwalk: {error}")
     finally:

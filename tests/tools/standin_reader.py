@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""A stand-in for orca that fails the way a real reader can, for the tests of the tools that
+listen to the program. CASALVO_STANDIN chooses the way:
+
+  exits  ends at once, before it listens;
+  deaf   runs, but never begins listening (never logs that it started its registry);
+  mute   begins listening, but never says anything;
+  dies   begins listening, says something every second, and is killed after
+         CASALVO_STANDIN_LIFE seconds (default 4).
+All but the first connect to the accessibility bus, as a reader does (which starts the bus's
+registry), and start a helper in a session of their own, as a reader starts its speech
+server: a tool that ends only the reader leaves both running.
+
+Its log is where orca's would be: the --debug-file given, or the file the customization in
+$XDG_DATA_HOME/orca opens. Run as a program, or loaded as a module whose main() is called (as
+tools/screenshot.sh loads orca's own program file): it has the names that loader replaces."""
+
+import ast
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+READY_MARK = "ORCA: Starting registry"
+
+
+def setProcessName(name):  # noqa: N802 - the name the loader replaces
+    pass
+
+
+def otherOrcas():  # noqa: N802
+    return []
+
+
+def say(words):
+    print(f"stand-in reader: {words}", file=sys.stderr, flush=True)
+
+
+def log_path():
+    for arg in sys.argv[1:]:
+        if arg.startswith("--debug-file="):
+            return arg.split("=", 1)[1]
+    data = os.environ.get("XDG_DATA_HOME", os.path.join(os.environ.get("HOME", "/"), ".local", "share"))
+    try:
+        with open(os.path.join(data, "orca", "orca-customizations.py")) as f:
+            found = re.search(r"open\((['\"].*?['\"])", f.read())
+    except OSError:
+        return None
+    return ast.literal_eval(found.group(1)) if found else None
+
+
+def connect():
+    """Asks the accessibility bus for its desktop, as a reader does when it starts, and starts
+    a helper of its own that outlives it."""
+    try:
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+        Atspi.get_desktop(0).get_child_count()
+    except Exception as error:  # noqa: BLE001 - a reader without a bus is still a reader
+        say(f"no accessibility bus: {error}")
+    subprocess.Popen([sys.executable, "-c", "import time; time.sleep(600)"], start_new_session=True,
+                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def main():
+    way = os.environ.get("CASALVO_STANDIN", "")
+    if way == "exits":
+        say("no screen to read, giving up")
+        return 3
+    path = log_path()
+    if path is None:
+        say("no log file given")
+        return 2
+    # Opened as orca opens its debug file (the loader replaces this open), each line flushed.
+    log = open(path, "w")
+
+    def write(line):
+        log.write(line + "\n")
+        log.flush()
+
+    write("INFO: stand-in reader starting")
+    connect()
+    if way == "deaf":
+        say("started; the accessibility bus never answers")
+        while True:
+            time.sleep(1)
+    write(READY_MARK)
+    if way == "mute":
+        say("listening, with nothing to say")
+        while True:
+            time.sleep(1)
+    if way == "dies":
+        say("listening; about to be killed")
+        end = time.monotonic() + float(os.environ.get("CASALVO_STANDIN_LIFE", "4"))
+        count = 0
+        while time.monotonic() < end:
+            time.sleep(1)
+            count += 1
+            write(f"SPEECH OUTPUT: 'tick {count}'")
+        os.kill(os.getpid(), signal.SIGKILL)
+    say(f"unknown way {way!r}")
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
