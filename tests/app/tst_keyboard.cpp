@@ -114,7 +114,7 @@ private:
 
 void TestKeyboard::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
-                              "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
+                              "needs a screen with an accessibility bus (accessibility_bus.py)", 60000);
     // What the reader is told is noted, and goes on to the bus as the program tells it.
     ScreenReader::install([](QAccessibleEvent *event) {
         QString notice;

@@ -60,7 +60,7 @@ private:
 void TestScreenReader::initTestCase() {
     // The bridge joins the bus once the event loop runs.
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
-                              "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
+                              "needs a screen with an accessibility bus (accessibility_bus.py)", 60000);
     ScreenReader::install([](QAccessibleEvent *event) {
         auto *box = qobject_cast<QComboBox *>(event->object());
         QAccessibleInterface *iface = event->accessibleInterface();

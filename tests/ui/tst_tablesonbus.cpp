@@ -263,7 +263,7 @@ QVariant propertyValue(const QDBusMessage &reply) {
 
 void TestTablesOnBus::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
-                              "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
+                              "needs a screen with an accessibility bus (accessibility_bus.py)", 60000);
     ScreenReader::install();
     qDBusAddSpyHook(afterTheScreen);
     // The bridge warns of each call it refuses on a tree's cell whose line went.

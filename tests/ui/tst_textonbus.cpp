@@ -168,7 +168,7 @@ ShownText makeText(const QString &kind, const QString &held, QWidget *window) {
 
 void TestTextOnBus::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
-                              "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
+                              "needs a screen with an accessibility bus (accessibility_bus.py)", 60000);
     ScreenReader::install();
     QString why;
     QVERIFY2(m_tool.join(&why), qPrintable(why));
