@@ -20,6 +20,8 @@
 #include <QListView>
 #include <QTest>
 
+#include <algorithm>
+
 // A record chosen from a list with the keyboard alone, through the program's own windows: the
 // list window opened by its key, Cerca pressed by Space, Tab into the list, Down to a line and
 // Return, which does what a double click does: the record is copied or loaded where the window
@@ -54,6 +56,13 @@ private:
         window.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &window);
     }
+    // A toolbar's key draws its button pressed for a moment and presses it after: it has
+    // been pressed once no button of the window is drawn pressed.
+    static bool anyButtonDown(const QWidget *window) {
+        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+        return std::any_of(buttons.cbegin(), buttons.cend(),
+                           [](const QAbstractButton *b) { return b->isDown(); });
+    }
     static void tabTo(const QString &name) {
         for (int i = 0; i < 40 && focus() && focus()->objectName() != name; ++i)
             press(Qt::Key_Tab);
@@ -85,9 +94,9 @@ private:
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         };
         press(key);
-        // A toolbar's key presses its button as a click would, drawn pressed for a moment.
-        for (int i = 0; i < 100 && opened.isEmpty(); ++i)
-            QTest::qWait(20);
+        // A toolbar's key presses its button as a click would, drawn pressed for a moment; a
+        // busy machine may take seconds to turn that moment's end.
+        (void)QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000);
         p.t.dialogs.look = {};
         return opened;
     }
@@ -135,7 +144,7 @@ void TestListKeys::aPropertyIsImportedByKeys() {
         press(Qt::Key_Space);
     }
     press(Qt::CTRL | Qt::Key_N);
-    QTest::qWait(200);
+    QVERIFY(QTest::qWaitFor([w] { return !anyButtonDown(w); }, 30000));
     QCOMPARE(chooseByKeys(p, Qt::CTRL | Qt::SHIFT | Qt::Key_I, 0), QStringLiteral("TfrmTrovaImmobili"));
     auto *edit = w->findChild<QLineEdit *>(field);
     QVERIFY2(edit, qPrintable(field));
