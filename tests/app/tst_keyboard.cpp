@@ -5,6 +5,7 @@
 #include "registries/propertyfixture.h"
 #include "shell/secondarywindows.h"
 #include "support/recorders.h"
+#include "support/waitlimit.h"
 #include "ui/editor/editorframe.h"
 #include "ui/screenreader.h"
 #include "ui/toolkeys.h"
@@ -99,10 +100,10 @@ private:
     // A window a seam hands over, shown and given the keyboard as the desktop gives it.
     static bool bringUp(QWidget &window) {
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, kWaitLimit))
             return false;
         window.activateWindow();
-        return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 5000);
+        return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, kWaitLimit);
     }
     static QString focusName() { return focus() ? focus()->objectName() : QString(); }
     // Keys go where the user's keys go: to the widget with the focus.
@@ -176,7 +177,7 @@ void TestKeyboard::theKeysLeaveTheFieldsTheirOwn() {
         layout->addWidget(w);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kWaitLimit));
     QSignalSpy pressed(tool, &QAbstractButton::clicked);
     for (QLineEdit *field : {edit, box->lineEdit()}) {
         field->setFocus();

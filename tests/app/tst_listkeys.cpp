@@ -7,6 +7,7 @@
 #include "receipts_notices/printwindow.h"
 #include "registries/propertyfixture.h"
 #include "support/recorders.h"
+#include "support/waitlimit.h"
 #include "ui/announcement.h"
 #include "ui/card/cardwindow.h"
 #include "ui/editor/editorframe.h"
@@ -52,9 +53,9 @@ private:
     // A window that opens gets the keyboard, as a desktop gives it.
     static void showActive(QWidget &window) {
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitLimit));
         window.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &window, kWaitLimit);
     }
     // A toolbar's key draws its button pressed for a moment and presses it after: it has
     // been pressed once no button of the window is drawn pressed.

@@ -220,7 +220,7 @@ void TestSecretFields::noClientLearnsThePassword() {
     QWidget *window = secret->window();
     window->show();
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, kHearingLimit));
     secret->setFocus(Qt::TabFocusReason);
     m_seen = heard().size();
 

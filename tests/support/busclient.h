@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/waitlimit.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -33,7 +35,7 @@ public:
             *why = QStringLiteral("no connection to the accessibility bus");
             return false;
         }
-        if (!QTest::qWaitFor([this] { return findProgram(); }, kAnswerLimit)) {
+        if (!QTest::qWaitFor([this] { return findProgram(); }, kWaitLimit)) {
             *why = QStringLiteral("the program is not on the accessibility bus");
             return false;
         }
@@ -52,9 +54,8 @@ public:
                       const QVariantList &arguments = {}) const {
         QDBusMessage message = QDBusMessage::createMethodCall(m_program, path, interface, method);
         message.setArguments(arguments);
-        QDBusPendingCall pending = connection().asyncCall(message, kAnswerLimit);
-        const bool finished =
-            QTest::qWaitFor([&pending] { return pending.isFinished(); }, kAnswerLimit + 5000);
+        QDBusPendingCall pending = connection().asyncCall(message, kWaitLimit);
+        const bool finished = QTest::qWaitFor([&pending] { return pending.isFinished(); }, kWaitLimit + 5000);
         const QDBusMessage reply = pending.reply();
         // The bus says so itself when the limit passes without an answer.
         if (!finished || reply.errorName() == QDBusError::errorString(QDBusError::NoReply) ||
@@ -65,8 +66,6 @@ public:
 
 private:
     static inline const QString kName = QStringLiteral("assistive-tool");
-    static constexpr int kAnswerLimit = 30000; // milliseconds
-
     static QDBusConnection connection() { return QDBusConnection(kName); }
 
     bool findProgram() {
