@@ -3,6 +3,7 @@
 #include "app/programcatalog.h"
 #include "app/sharedwindows.h"
 #include "support/recorders.h"
+#include "support/waitlimit.h"
 #include "ui/buttonkeys.h"
 #include "ui/editor/editorframe.h"
 
@@ -42,7 +43,7 @@ struct ProgramWindows {
             editor->openYear(t.file(QStringLiteral("2026.fat")), QStringLiteral("2026"));
         w->show();
         w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w))
+        if (!QTest::qWaitForWindowActive(w, kWaitLimit))
             qWarning("%s did not become active", qPrintable(name));
         return qobject_cast<T *>(w);
     }

@@ -5,6 +5,7 @@
 #include "registries/propertyfixture.h"
 #include "shell/secondarywindows.h"
 #include "support/recorders.h"
+#include "support/waitlimit.h"
 #include "ui/editor/editorframe.h"
 #include "ui/screenreader.h"
 #include "ui/toolkeys.h"
@@ -107,10 +108,10 @@ private:
     // A window a seam hands over, shown and given the keyboard as the desktop gives it.
     static bool bringUp(QWidget &window) {
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, kWaitLimit))
             return false;
         window.activateWindow();
-        return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 5000);
+        return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, kWaitLimit);
     }
     static QString focusName() { return focus() ? focus()->objectName() : QString(); }
     // Keys go where the user's keys go: to the widget with the focus.
@@ -122,7 +123,7 @@ private:
 
 void TestKeyboard::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
-                              "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
+                              "needs a screen with an accessibility bus (accessibility_bus.py)", 60000);
     // What the reader is told is noted, and goes on to the bus as the program tells it.
     ScreenReader::install([](QAccessibleEvent *event) {
         QString notice;
@@ -184,7 +185,7 @@ void TestKeyboard::theKeysLeaveTheFieldsTheirOwn() {
         layout->addWidget(w);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kWaitLimit));
     QSignalSpy pressed(tool, &QAbstractButton::clicked);
     for (QLineEdit *field : {edit, box->lineEdit()}) {
         field->setFocus();

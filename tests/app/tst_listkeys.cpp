@@ -7,6 +7,7 @@
 #include "receipts_notices/printwindow.h"
 #include "registries/propertyfixture.h"
 #include "support/recorders.h"
+#include "support/waitlimit.h"
 #include "ui/announcement.h"
 #include "ui/card/cardwindow.h"
 #include "ui/editor/editorframe.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
+
+#include <algorithm>
 
 // A record chosen from a list with the keyboard alone, through the program's own windows: the
 // list window opened by its key, Cerca pressed by Space, Tab into the list, Down to a line and
@@ -50,9 +53,16 @@ private:
     // A window that opens gets the keyboard, as a desktop gives it.
     static void showActive(QWidget &window) {
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitLimit));
         window.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &window, kWaitLimit);
+    }
+    // A toolbar's key draws its button pressed for a moment and presses it after: it has
+    // been pressed once no button of the window is drawn pressed.
+    static bool anyButtonDown(const QWidget *window) {
+        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+        return std::any_of(buttons.cbegin(), buttons.cend(),
+                           [](const QAbstractButton *b) { return b->isDown(); });
     }
     static void tabTo(const QString &name) {
         for (int i = 0; i < 40 && focus() && focus()->objectName() != name; ++i)
@@ -85,9 +95,9 @@ private:
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         };
         press(key);
-        // A toolbar's key presses its button as a click would, drawn pressed for a moment.
-        for (int i = 0; i < 100 && opened.isEmpty(); ++i)
-            QTest::qWait(20);
+        // A toolbar's key presses its button as a click would, drawn pressed for a moment; a
+        // busy machine may take seconds to turn that moment's end.
+        (void)QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000);
         p.t.dialogs.look = {};
         return opened;
     }
@@ -135,7 +145,7 @@ void TestListKeys::aPropertyIsImportedByKeys() {
         press(Qt::Key_Space);
     }
     press(Qt::CTRL | Qt::Key_N);
-    QTest::qWait(200);
+    QVERIFY(QTest::qWaitFor([w] { return !anyButtonDown(w); }, 30000));
     QCOMPARE(chooseByKeys(p, Qt::CTRL | Qt::SHIFT | Qt::Key_I, 0), QStringLiteral("TfrmTrovaImmobili"));
     auto *edit = w->findChild<QLineEdit *>(field);
     QVERIFY2(edit, qPrintable(field));

@@ -105,9 +105,27 @@ struct ChildRun {
     bool timedOut = false;
 };
 
+// A child shows, and settles, in well under a second; the limit is for a machine so busy that
+// it takes many seconds.
+constexpr int kChildLimit = 30000;
+
+// What an act left to the event loop is done after a few turns of it (the poll below turns
+// every 10 ms), counted as turns, not as time: a busy machine may let much time pass between
+// two turns.
+class Settling {
+public:
+    void start() { m_turns = 0; }
+    bool started() const { return m_turns >= 0; }
+    // Called once a turn: whether enough turns have passed since the start.
+    bool done() { return started() && ++m_turns > 6; }
+
+private:
+    int m_turns = -1;
+};
+
 // Runs `open`, which returns once the modal child it opens has ended. Once a child shows,
-// `meanwhile` runs on a turn of the child's own event loop; once `settled` holds (or after
-// five seconds) every modal child is ended, innermost first.
+// `meanwhile` runs on a turn of the child's own event loop; once `settled` holds (it is asked
+// once a turn), or past the limit, every modal child is ended, innermost first.
 ChildRun whileChildRuns(const std::function<void()> &open, const std::function<void()> &meanwhile,
                         const std::function<bool()> &settled) {
     ChildRun run;
@@ -120,7 +138,7 @@ ChildRun whileChildRuns(const std::function<void()> &open, const std::function<v
         QWidget *child = QApplication::activeModalWidget();
         if (!child) {
             // A child that never shows is not waited for: whatever runs is ended.
-            if (clock.elapsed() > 10000)
+            if (clock.elapsed() > kChildLimit)
                 endModalChildren();
             return;
         }
@@ -134,7 +152,7 @@ ChildRun whileChildRuns(const std::function<void()> &open, const std::function<v
             QTimer::singleShot(0, child, meanwhile);
             return;
         }
-        const bool late = clock.elapsed() - shownAt > 5000;
+        const bool late = clock.elapsed() - shownAt > kChildLimit;
         if (!late && !settled())
             return;
         run.timedOut = late;
@@ -337,7 +355,7 @@ void TestModalChildren::windowOutlastsItsModalChild() {
         exit = buttonIn(w, QStringLiteral("imgEsci"));
     QVERIFY(exit);
     QSignalSpy exitPressed(exit, &QAbstractButton::clicked);
-    QElapsedTimer sinceAct;
+    Settling afterAct;
     bool closeRefused = false;
 
     const ChildRun run = whileChildRuns([&] { openChild(m_p->context, w); },
@@ -346,18 +364,19 @@ void TestModalChildren::windowOutlastsItsModalChild() {
                                                 QVERIFY(pressThroughAccessibility(exit));
                                             } else if (action == QLatin1String("closed")) {
                                                 closeRefused = !w->close();
-                                                sinceAct.start();
+                                                afterAct.start();
                                             } else {
                                                 w->deleteLater();
-                                                sinceAct.start();
+                                                afterAct.start();
                                             }
                                         },
                                         [&] {
-                                            if (!exitPressed.isEmpty() && !sinceAct.isValid())
-                                                sinceAct.start();
+                                            // The press lands on a later turn.
+                                            if (!exitPressed.isEmpty() && !afterAct.started())
+                                                afterAct.start();
                                             // A few turns of the child's loop, for whatever the act left to
                                             // the event loop.
-                                            return sinceAct.isValid() && sinceAct.elapsed() > 60;
+                                            return afterAct.done();
                                         });
 
     QVERIFY2(run.children.contains(childClass), qPrintable(run.children.join(u',')));
@@ -396,6 +415,7 @@ void TestModalChildren::dialogUnderItsOwnMessageBox() {
     QVERIFY(editor);
     QAbstractButton *editorExit = buttonIn(editor, QStringLiteral("cmdEsci"));
     QVERIFY(editorExit);
+    QSignalSpy editorExitPressed(editorExit, &QAbstractButton::clicked);
     QPointer<QDialog> search;
     QPointer<QWidget> box;
     bool boxShown = false;
@@ -404,7 +424,7 @@ void TestModalChildren::dialogUnderItsOwnMessageBox() {
     bool boxOutlivedSearch = false;
     bool editorStood = false;
     int stage = 0;
-    QElapsedTimer sinceStage;
+    Settling settling;
 
     const ChildRun run =
         whileChildRuns([&] { m_p->shared.searchProperty(m_p->context, editor, QStringLiteral("f24")); },
@@ -418,20 +438,29 @@ void TestModalChildren::dialogUnderItsOwnMessageBox() {
                                searchCloseRefused = !search->close();
                                QVERIFY(pressThroughAccessibility(editorExit));
                                stage = 1;
-                               sinceStage.start();
                            });
                            m_p->messages.warning(search, QStringLiteral("Nessuna scheda trovata."));
                        },
                        [&] {
-                           if (stage == 1 && sinceStage.elapsed() > 200) {
+                           // Each press lands on a later turn; what it did is looked at a few
+                           // turns after it has.
+                           if (stage == 1) {
+                               if (!editorExitPressed.isEmpty() && !settling.started())
+                                   settling.start();
+                               if (!settling.done())
+                                   return false;
                                editorStood = editor && editor->isVisible();
                                // The search's own close button, pressed under its box.
                                QAbstractButton *close = buttonIn(search, QStringLiteral("btnAnnulla"));
                                searchClosePressed = close && pressThroughAccessibility(close);
                                editor->deleteLater();
                                stage = 2;
-                               sinceStage.start();
-                           } else if (stage == 2 && sinceStage.elapsed() > 200) {
+                               settling = {};
+                           } else if (stage == 2) {
+                               if ((!search || !search->isVisible()) && !settling.started())
+                                   settling.start();
+                               if (!settling.done())
+                                   return false;
                                boxOutlivedSearch = box && box->isVisible() && search && !search->isVisible();
                                return true;
                            }
@@ -483,7 +512,7 @@ void TestModalChildren::programDoesNotEndUnderAModalChild() {
     QAbstractButton *exitButton = buttonIn(w, exit);
     QVERIFY(exitButton);
     QSignalSpy exitPressed(exitButton, &QAbstractButton::clicked);
-    QElapsedTimer sincePress;
+    Settling afterPress;
     bool closeRefused = false;
 
     const ChildRun run = whileChildRuns([&] { openChild(m_p->context, w); },
@@ -492,9 +521,9 @@ void TestModalChildren::programDoesNotEndUnderAModalChild() {
                                             closeRefused = !w->close();
                                         },
                                         [&] {
-                                            if (!exitPressed.isEmpty() && !sincePress.isValid())
-                                                sincePress.start();
-                                            return sincePress.isValid() && sincePress.elapsed() > 60;
+                                            if (!exitPressed.isEmpty() && !afterPress.started())
+                                                afterPress.start();
+                                            return afterPress.done();
                                         });
 
     QCOMPARE(run.children, QStringList{childClass});
@@ -518,13 +547,13 @@ void TestModalChildren::tilePressedUnderAModalChildOpensNothing() {
     }
     QVERIFY(tile);
     QSignalSpy tilePressed(tile, &QAbstractButton::clicked);
-    QElapsedTimer sincePress;
+    Settling afterPress;
     const ChildRun run = whileChildRuns([&] { clicking("imgInfo")(m_p->context, m_start); },
                                         [&] { QVERIFY(pressThroughAccessibility(tile)); },
                                         [&] {
-                                            if (!tilePressed.isEmpty() && !sincePress.isValid())
-                                                sincePress.start();
-                                            return sincePress.isValid() && sincePress.elapsed() > 60;
+                                            if (!tilePressed.isEmpty() && !afterPress.started())
+                                                afterPress.start();
+                                            return afterPress.done();
                                         });
     QCOMPARE(run.children, QStringList{QStringLiteral("TfrmInfo")});
     QCOMPARE(tilePressed.count(), 1);

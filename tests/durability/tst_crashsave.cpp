@@ -62,6 +62,8 @@ void put(const QString &path, const QByteArray &bytes) {
         qFatal("cannot prepare %s", qPrintable(path));
 }
 
+constexpr int kChildLimit = 60000; // milliseconds
+
 struct Figures {
     int kills = 0;
     int updatesInFlight = 0;   // kills that found an update in place under way
@@ -117,11 +119,12 @@ void TestCrashSave::killsDuringSaves() {
         QProcess child;
         child.start(QStringLiteral(CRASH_CHILD), {folder, QString::number(seed), QString::number(next),
                                                   QString::number(model.passwordVersion)});
-        QVERIFY(child.waitForStarted(10000));
-        QVERIFY(child.waitForReadyRead(10000)); // "ready": the ops begin
+        // A child starts, and dies, in milliseconds; the limits are for a busy machine.
+        QVERIFY(child.waitForStarted(kChildLimit));
+        QVERIFY(child.waitForReadyRead(kChildLimit)); // "ready": the ops begin
         ::usleep(useconds_t(QRandomGenerator::global()->bounded(12000)));
         ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(child.waitForFinished(kChildLimit));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         ++f.kills;
 

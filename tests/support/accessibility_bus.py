@@ -3,7 +3,7 @@
 screen reader listens: a virtual X screen (Xvfb), a session message bus and the AT-SPI
 bus on it, and Qt's bridge to that bus forced on. The toolkit tells a program's
 accessibility events only while such a bridge is active, which the offscreen platform of
-the other tests never is. Needs Xvfb, dbus-daemon and at-spi2-core.
+the other tests never is. Needs Xvfb, dbus-daemon, at-spi2-core and python3-gi.
 
     accessibility_bus.py PROGRAM [ARGS...]
 """
@@ -15,7 +15,35 @@ import sys
 import tempfile
 import time
 
+import gi
+
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# How long the buses may take to come up on a busy machine; they take a fraction of a second.
+START_LIMIT = 60
+
+
+def accessibility_bus_up(session, launcher):
+    """Whether the launcher names the accessibility bus on the session bus and that bus takes
+    connections, waiting up to START_LIMIT seconds: a program started before would find no
+    bus, or ask the session bus to start a launcher of its own."""
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    bus = Gio.DBusConnection.new_for_address_sync(session, flags, None, None)
+    deadline = time.monotonic() + START_LIMIT
+    try:
+        while time.monotonic() < deadline and launcher.poll() is None:
+            try:
+                reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                      GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 10000, None)
+                Gio.DBusConnection.new_for_address_sync(reply.unpack()[0], flags, None, None).close_sync(None)
+                return True
+            except GLib.Error:
+                time.sleep(0.1)
+    finally:
+        bus.close_sync(None)
+    return False
 
 
 def main():
@@ -45,9 +73,11 @@ def main():
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         started.append(bus)
         env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-        started.append(subprocess.Popen([LAUNCHER, "--launch-immediately"], env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        time.sleep(0.5)
+        launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], env=env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.append(launcher)
+        if not accessibility_bus_up(env["DBUS_SESSION_BUS_ADDRESS"], launcher):
+            sys.exit("accessibility_bus: the accessibility bus did not start")
         return subprocess.run(sys.argv[1:], env=env).returncode
     finally:
         for process in reversed(started):

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "support/waitlimit.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusReply>
@@ -32,7 +35,7 @@ public:
             *why = QStringLiteral("no connection to the accessibility bus");
             return false;
         }
-        if (!QTest::qWaitFor([this] { return findProgram(); }, 10000)) {
+        if (!QTest::qWaitFor([this] { return findProgram(); }, kWaitLimit)) {
             *why = QStringLiteral("the program is not on the accessibility bus");
             return false;
         }
@@ -45,20 +48,24 @@ public:
     }
 
     // The program's answer to `method` of `interface` on the object at `path`: a reply or an
-    // error, or an error named "no answer" when none came within five seconds.
+    // error, or an error named "no answer" when none came at all. A program that answers does
+    // so at once; the limit is for a machine so busy that the answer is seconds late.
     QDBusMessage call(const QString &path, const QString &interface, const QString &method,
                       const QVariantList &arguments = {}) const {
         QDBusMessage message = QDBusMessage::createMethodCall(m_program, path, interface, method);
         message.setArguments(arguments);
-        QDBusPendingCall pending = connection().asyncCall(message);
-        if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 5000))
+        QDBusPendingCall pending = connection().asyncCall(message, kWaitLimit);
+        const bool finished = QTest::qWaitFor([&pending] { return pending.isFinished(); }, kWaitLimit + 5000);
+        const QDBusMessage reply = pending.reply();
+        // The bus says so itself when the limit passes without an answer.
+        if (!finished || reply.errorName() == QDBusError::errorString(QDBusError::NoReply) ||
+            reply.errorName() == QDBusError::errorString(QDBusError::Timeout))
             return QDBusMessage::createError(QStringLiteral("no answer"), QStringLiteral("no answer"));
-        return pending.reply();
+        return reply;
     }
 
 private:
     static inline const QString kName = QStringLiteral("assistive-tool");
-
     static QDBusConnection connection() { return QDBusConnection(kName); }
 
     bool findProgram() {

@@ -22,6 +22,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 warnings.simplefilter("ignore", DeprecationWarning)
 
 
+CALL_LIMIT_MS = 60000
+
 BOUNDARIES = (Atspi.TextBoundaryType.CHAR, Atspi.TextBoundaryType.WORD_START, Atspi.TextBoundaryType.WORD_END,
               Atspi.TextBoundaryType.SENTENCE_START, Atspi.TextBoundaryType.SENTENCE_END,
               Atspi.TextBoundaryType.LINE_START, Atspi.TextBoundaryType.LINE_END)
@@ -77,6 +79,10 @@ def main():
             GLib.idle_add(write_waiting)
         waiting.append((event, line))
 
+    # Each event is read over the bus from the program, which answers from its own event loop:
+    # on a busy machine an answer may take seconds, past the library's own limit of 0.8 s,
+    # and an event whose object could not be read would be written without its role.
+    Atspi.set_timeout(CALL_LIMIT_MS, CALL_LIMIT_MS)
     listener = Atspi.EventListener.new(heard)
     for kind in ("object:", "focus:", "window:"):
         listener.register(kind)

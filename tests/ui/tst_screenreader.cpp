@@ -1,3 +1,4 @@
+#include "support/waitlimit.h"
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/list/figurelabel.h"
@@ -60,7 +61,7 @@ private:
 void TestScreenReader::initTestCase() {
     // The bridge joins the bus once the event loop runs.
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
-                              "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
+                              "needs a screen with an accessibility bus (accessibility_bus.py)", 60000);
     ScreenReader::install([](QAccessibleEvent *event) {
         auto *box = qobject_cast<QComboBox *>(event->object());
         QAccessibleInterface *iface = event->accessibleInterface();
@@ -92,7 +93,7 @@ void TestScreenReader::focusIsToldBeforeTheCursor() {
     layout->addWidget(second);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kWaitLimit));
     for (QLineEdit *edit : {second, first, second}) {
         s_told.clear();
         edit->setFocus(Qt::TabFocusReason);
@@ -131,7 +132,7 @@ void TestScreenReader::aDropDownsEditIsToldAfterItsFocus() {
     layout->addWidget(box);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kWaitLimit));
     for (int round = 0; round < 2; ++round) {
         before->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(before->hasFocus());
@@ -285,7 +286,7 @@ void TestScreenReader::aListIsEnteredOnItsLine() {
     layout->addWidget(list);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kWaitLimit));
     // What was told of the list, as "focus" or "line N text".
     const auto heard = [&] {
         QStringList out;
@@ -336,7 +337,7 @@ void TestScreenReader::aGridIsEnteredOnItsCell() {
     layout->addWidget(grid);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kWaitLimit));
     const auto heard = [&] {
         QStringList out;
         for (const Told &t : std::as_const(s_told)) {
@@ -388,7 +389,7 @@ void TestScreenReader::aLineFoundAwayFromItsListIsNoFocus() {
         layout->addWidget(w);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kWaitLimit));
     QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(list)->tableInterface();
     const auto focusOn = [&](QObject *object) {
         QStringList out;
@@ -468,7 +469,7 @@ void TestScreenReader::aChartsFiguresAreToldOneByOne() {
     layout->addWidget(chart);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kWaitLimit));
     const auto heard = [&] {
         QStringList out;
         for (const Told &t : std::as_const(s_told)) {
@@ -522,7 +523,7 @@ void TestScreenReader::aFigureIsAStopToldAgainWhenItChanges() {
     count->setFigure(QStringLiteral("Il presente riepilogo contiene 2 ricevute."));
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kWaitLimit));
 
     list->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(list->hasFocus());

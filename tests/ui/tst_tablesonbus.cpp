@@ -1,4 +1,5 @@
 #include "support/busclient.h"
+#include "support/waitlimit.h"
 #include "ui/dropdown.h"
 #include "ui/list/linelistview.h"
 #include "ui/list/takingschartview.h"
@@ -263,7 +264,7 @@ QVariant propertyValue(const QDBusMessage &reply) {
 
 void TestTablesOnBus::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
-                              "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
+                              "needs a screen with an accessibility bus (accessibility_bus.py)", 60000);
     ScreenReader::install();
     qDBusAddSpyHook(afterTheScreen);
     // The bridge warns of each call it refuses on a tree's cell whose line went.
@@ -293,7 +294,7 @@ void TestTablesOnBus::everyCallAboutACellOutsideIsRefused() {
     QFETCH(QString, kind);
     QFETCH(int, lines);
     TableOnScreen screen(kind, lines);
-    QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.window, kWaitLimit));
     QAccessibleInterface *table = screen.table();
     QAccessibleTableInterface *cells = table->tableInterface();
     const int rows = cells ? cells->rowCount() : 0;
@@ -348,7 +349,7 @@ void TestTablesOnBus::aCellOfALineThatWentAnswersNothing() {
     QFETCH(QString, kind);
     QFETCH(int, left);
     TableOnScreen screen(kind, 34);
-    QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.window, kWaitLimit));
     QAccessibleInterface *table = screen.table();
     QAccessibleTableInterface *cells = table->tableInterface();
     const int last = cells->rowCount() - 1;
@@ -413,7 +414,7 @@ void TestTablesOnBus::aLineGoneBeforeTheBridgeIsNoCell() {
     QFETCH(QString, method);
     QFETCH(QVariantList, answer);
     TableOnScreen screen(kind, 34);
-    QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.window, kWaitLimit));
     QAccessibleInterface *table = screen.table();
     QAccessibleTableInterface *cells = table->tableInterface();
     const int last = cells->rowCount() - 1;

@@ -1,4 +1,5 @@
 #include "support/busclient.h"
+#include "support/waitlimit.h"
 #include "ui/accessiblefactory.h"
 #include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
@@ -168,7 +169,7 @@ ShownText makeText(const QString &kind, const QString &held, QWidget *window) {
 
 void TestTextOnBus::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
-                              "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
+                              "needs a screen with an accessibility bus (accessibility_bus.py)", 60000);
     ScreenReader::install();
     QString why;
     QVERIFY2(m_tool.join(&why), qPrintable(why));
@@ -226,7 +227,7 @@ void TestTextOnBus::theBridgesCallsMeetTheRule() {
     if (kind == u"province")
         QGuiApplication::clipboard()->setText(QStringLiteral("r m"));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitLimit));
     edit->setText(held);
     const QVariantList answer = call(edit, method, arguments);
     QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
@@ -246,9 +247,10 @@ void TestTextOnBus::theMiddleButtonPastesTheSelectionTyped() {
     setDigitsOnly(notice);
     layout->addWidget(notice);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitLimit));
     QGuiApplication::clipboard()->setText(QStringLiteral("1a2 3"), QClipboard::Selection);
-    QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("1a2 3"));
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(QClipboard::Selection),
+                              QStringLiteral("1a2 3"), kWaitLimit);
     QTest::mouseClick(notice, Qt::MiddleButton, {}, QPoint(4, notice->height() / 2));
     QCOMPARE(notice->text(), QStringLiteral("123"));
 }
@@ -311,7 +313,7 @@ void TestTextOnBus::aBreakOrTabComesInAsABlank() {
     QWidget window;
     QLineEdit *edit = makeField(kind, &window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitLimit));
     if (way == u"Ctrl+V") {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(FieldRule::keysOf(edit), Qt::Key_V, Qt::ControlModifier);
@@ -358,7 +360,7 @@ void TestTextOnBus::anInsertionTakesOnlyTheCharactersSent() {
     QLineEdit *edit = makeField(kind, &window);
     edit->setMaxLength(32767);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitLimit));
     edit->setText(held);
     // What lies past the text is whatever memory the bridge is given: memory just freed,
     // full of letters here, so that any of it that reached the field would show.
@@ -393,7 +395,7 @@ void TestTextOnBus::aLengthPastTheTextIsCutBeforeTheBridgeMakesIt() {
     auto *recorder = new InsertionRecorder(&window);
     layout->addWidget(recorder);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitLimit));
     const QVariantList answer =
         call(recorder, QStringLiteral("InsertText"), {0, QStringLiteral("Rossi"), length});
     QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
@@ -494,7 +496,7 @@ void TestTextOnBus::everyKindOfTextAnswersSoundly() {
     QWidget window;
     const ShownText text = makeText(kind, held, &window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitLimit));
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("untouched"));
     const bool reading = method == u"GetText";
@@ -521,7 +523,7 @@ void TestTextOnBus::boundedRangesAreAnsweredAtOnce() {
     QWidget window;
     QLineEdit *edit = makeField(QStringLiteral("free text"), &window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitLimit));
     edit->setText(QStringLiteral("Via Roma 10"));
     const QVariantList answer = call(edit, QStringLiteral("GetBoundedRanges"), {0, 0, 500, 500, 0u, 0u, 0u},
                                      QStringLiteral("org.a11y.atspi.Text"));
