@@ -5,8 +5,11 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 // A second connection to the accessibility bus, as another program's (an assistive tool's):
 // its calls reach the test program's objects through the platform's bridge, and the program
@@ -51,7 +54,16 @@ public:
         QDBusMessage message = QDBusMessage::createMethodCall(m_program, path, interface, method);
         message.setArguments(arguments);
         QDBusPendingCall pending = connection().asyncCall(message);
-        if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 5000))
+        // Waited for in an event loop of its own, which the answer ends at once (a test wait
+        // looks again only every few milliseconds, and a test of a thousand calls slept most
+        // of its time).
+        QDBusPendingCallWatcher answered(pending);
+        QEventLoop wait;
+        QObject::connect(&answered, &QDBusPendingCallWatcher::finished, &wait, &QEventLoop::quit);
+        QTimer::singleShot(5000, &wait, &QEventLoop::quit);
+        if (!pending.isFinished())
+            wait.exec();
+        if (!pending.isFinished())
             return QDBusMessage::createError(QStringLiteral("no answer"), QStringLiteral("no answer"));
         return pending.reply();
     }
