@@ -15,6 +15,12 @@ class QDBusMessage;
 //    which for a secret field (a password) is its masks, and a paste then put masks into the
 //    password. Nothing of a secret is copied: its range is emptied in the call, and a cut
 //    takes the range away here, as Ctrl+X does in a password field;
+//  - every offset and range a text or editable-text call names is held to the text before
+//    the bridge reads it: the bridge walks a range offset by offset, and a range far wider
+//    than the text (the extent of "the rest of the text", to the largest end there is) kept
+//    the program from answering anyone for as long as the range was wide, for good over the
+//    widest. A range is clamped to the text, its end of -1 (the end) kept; an offset outside
+//    it is brought just past the end, where it still names no character;
 //  - a request for the ranges of text within a rectangle (Text.GetBoundedRanges) was never
 //    answered, the bridge's answer being of a type it cannot send: a reader waited for it
 //    until its own timeout. It is refused at once here;

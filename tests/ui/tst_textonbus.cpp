@@ -41,6 +41,8 @@ private slots:
     void aLengthPastTheTextIsCutBeforeTheBridgeMakesIt();
     void everyKindOfTextAnswersSoundly_data();
     void everyKindOfTextAnswersSoundly();
+    void aRangePastTheTextIsTheWholeText_data();
+    void aRangePastTheTextIsTheWholeText();
     void boundedRangesAreAnsweredAtOnce();
 
 private:
@@ -513,6 +515,68 @@ void TestTextOnBus::everyKindOfTextAnswersSoundly() {
                  qPrintable(clipboard->text()));
     else
         QCOMPARE(clipboard->text(), copied);
+}
+
+// A range or an offset far past the text (the "rest of the text" a magnifier asks the extent of,
+// with the largest end there is) is answered as the text's own: the extent of a range reaching
+// past either end is that of the whole text, of a range wholly outside it none, and an
+// offset past the end names no character.
+void TestTextOnBus::aRangePastTheTextIsTheWholeText_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QVariantList>("sameAs"); // the same call's arguments within the text
+    QTest::addColumn<QVariantList>("answer"); // else its answer
+    const QVariantList none = {-1, -1, 0, 0};
+    const struct {
+        const char *kind;
+        QString held;
+    } kinds[] = {{"one-line", QStringLiteral("Via Roma 10")},
+                 {"spin box", QStringLiteral("2026")},
+                 {"choice", QStringLiteral("Roma")},
+                 {"help text", QStringLiteral("Casalvo 2.0\nGuida alla scheda.\nTasti.")},
+                 {"text box", QStringLiteral("Uno\nDue")}};
+    for (const auto &k : kinds) {
+        const int length = int(k.held.size());
+        const auto row = [&k](const char *what, const char *method, const QVariantList &arguments,
+                              const QVariantList &sameAs, const QVariantList &answer = {}) {
+            QTest::addRow("%s, %s", k.kind, what)
+                << QString::fromLatin1(k.kind) << k.held << QString::fromLatin1(method) << arguments << sameAs
+                << answer;
+        };
+        row("extent to 10^9", "GetRangeExtents", {0, 1000000000, 0u}, {0, length, 0u});
+        row("extent to -1", "GetRangeExtents", {0, -1, 0u}, {0, length, 0u});
+        row("widest extent", "GetRangeExtents", {INT_MIN, INT_MAX, 0u}, {0, length, 0u});
+        row("extent from the middle on", "GetRangeExtents", {2, INT_MAX, 0u}, {2, length, 0u});
+        row("extent reversed", "GetRangeExtents", {INT_MAX, INT_MIN, 0u}, {}, none);
+        row("extent past the end", "GetRangeExtents", {length + 1, 1000000000, 0u}, {}, none);
+        row("extent before the start", "GetRangeExtents", {INT_MIN, -2, 0u}, {}, none);
+        row("text, widest", "GetText", {INT_MIN, INT_MAX}, {0, length});
+        row("word past the end", "GetTextAtOffset", {1000000000, 1u}, {}, {QString(), -1, -1});
+        row("word before the start", "GetTextBeforeOffset", {INT_MIN, 1u}, {}, {QString(), -1, -1});
+        row("line at -1", "GetTextAtOffset", {-1, 5u}, {length, 5u});
+        row("character past the end", "GetCharacterAtOffset", {INT_MAX}, {}, {0});
+        row("character's extent past the end", "GetCharacterExtents", {1000000000, 0u}, {}, {0, 0, 0, 0});
+    }
+}
+
+void TestTextOnBus::aRangePastTheTextIsTheWholeText() {
+    QFETCH(QString, kind);
+    QFETCH(QString, held);
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QVariantList, sameAs);
+    QFETCH(QVariantList, answer);
+    QWidget window;
+    const ShownText text = makeText(kind, held, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString interface = QStringLiteral("org.a11y.atspi.Text");
+    if (!sameAs.isEmpty())
+        answer = call(text.widget, method, sameAs, interface);
+    QCOMPARE(call(text.widget, method, arguments, interface), answer);
+    QCOMPARE(text.holds(), held);
 }
 
 // A reader asking a field for the ranges of its text within a rectangle gets an answer at
