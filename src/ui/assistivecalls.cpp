@@ -130,6 +130,34 @@ void holdToTheText(const QDBusMessage &call) {
         rewrite(call, arguments);
 }
 
+// Whether an edit can change the text of `object`: one with an editable text that is
+// neither read-only nor disabled.
+bool editable(QAccessibleInterface *object) {
+    const QAccessible::State state = object->state();
+    return object->editableTextInterface() && !state.readOnly && !state.disabled;
+}
+
+// An edit of a text that no edit changes (a read-only or disabled text, or no editable text)
+// is answered that it was not done: the bridge answered that it was. What the bridge then
+// does changes nothing either: the text refuses it, and an insertion brings nothing. A cut
+// still copies, as from any text a reader may select.
+void refuseEditOfFixedText(const QDBusMessage &call) {
+    static const QStringList edits = {QStringLiteral("InsertText"), QStringLiteral("DeleteText"),
+                                      QStringLiteral("SetTextContents"), QStringLiteral("PasteText"),
+                                      QStringLiteral("CutText")};
+    if (!edits.contains(call.member()))
+        return;
+    QAccessibleInterface *object = target(call);
+    if (!object || !object->isValid() || editable(object))
+        return;
+    QDBusConnection(kBridge).send(call.createReply(QVariant(false)));
+    QVariantList arguments = call.arguments();
+    if (call.member() == u"InsertText" && arguments.size() == 3) {
+        arguments[2] = 0;
+        rewrite(call, arguments);
+    }
+}
+
 void boundInsertion(const QDBusMessage &call) {
     QVariantList arguments = call.arguments();
     if (arguments.size() != 3)
@@ -314,6 +342,7 @@ void arrived(const QDBusMessage &call) {
         return;
     if (call.interface() == u"org.a11y.atspi.EditableText") {
         holdToTheText(call);
+        refuseEditOfFixedText(call);
         if (call.member() == u"InsertText")
             boundInsertion(call);
         else if (call.member() == u"CopyText" || call.member() == u"CutText")

@@ -21,6 +21,8 @@ class QDBusMessage;
 //    the program from answering anyone for as long as the range was wide, for good over the
 //    widest. A range is clamped to the text, its end of -1 (the end) kept; an offset outside
 //    it is brought just past the end, where it still names no character;
+//  - an edit of a text that no edit changes (read-only, disabled, or no editable text at
+//    all) was answered that it was done: it is answered here that it was not;
 //  - a request for the ranges of text within a rectangle (Text.GetBoundedRanges) was never
 //    answered, the bridge's answer being of a type it cannot send: a reader waited for it
 //    until its own timeout. It is refused at once here;

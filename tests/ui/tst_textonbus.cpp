@@ -137,10 +137,12 @@ struct ShownText {
 
 ShownText makeText(const QString &kind, const QString &held, QWidget *window) {
     auto *layout = new QVBoxLayout(window);
-    if (kind == u"one-line" || kind == u"secret") {
+    if (kind == u"one-line" || kind == u"secret" || kind.endsWith(u" one-line")) {
         auto *edit = new QLineEdit(held, window);
         if (kind == u"secret")
             edit->setEchoMode(QLineEdit::Password);
+        edit->setReadOnly(kind == u"read-only one-line");
+        edit->setEnabled(kind != u"disabled one-line");
         FieldRule::set(edit, {});
         layout->addWidget(edit);
         return {edit, [edit] { return edit->text(); }};
@@ -178,8 +180,13 @@ void TestTextOnBus::initTestCase() {
 
 QVariantList TestTextOnBus::call(QWidget *text, const QString &method, const QVariantList &arguments,
                                  const QString &interface) {
-    const QDBusMessage reply = m_tool.call(BusClient::path(QAccessible::queryAccessibleInterface(text)),
-                                           interface, method, arguments);
+    const QString path = BusClient::path(QAccessible::queryAccessibleInterface(text));
+    const QDBusMessage reply = m_tool.call(path, interface, method, arguments);
+    // A call answered before the bridge handles it (refused, or answered that it was not
+    // done) is handled by the bridge all the same, before the next: what it did is looked at
+    // once a call after it is answered.
+    m_tool.call(path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")});
     if (reply.type() != QDBusMessage::ReplyMessage)
         return {reply.errorMessage()};
     return reply.arguments();
@@ -404,10 +411,11 @@ void TestTextOnBus::aLengthPastTheTextIsCutBeforeTheBridgeMakesIt() {
 }
 
 // Every call of the text and editable-text interfaces on every kind of text the windows show:
-// a one-line field, a password, a number box, a drop-down's choice, the help window's
-// read-only text and a text of several lines a user may edit. Offsets past either end are
-// clamped to the text, a reversed range is empty, a read-only text takes no edit, and nothing
-// is copied from a password (the cut still takes its range away, as Ctrl+X does there).
+// a one-line field (also read-only, or disabled), a password, a number box, a drop-down's
+// choice, the help window's read-only text and a text of several lines a user may edit.
+// Offsets past either end are clamped to the text, a reversed range is empty, a read-only
+// text takes no edit and answers that it took none (a cut still copies), and nothing is copied
+// from a password (the cut still takes its range away, as Ctrl+X does there).
 void TestTextOnBus::everyKindOfTextAnswersSoundly_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("held");
@@ -483,6 +491,23 @@ void TestTextOnBus::everyKindOfTextAnswersSoundly_data() {
     row("text box, set", box, help, "SetTextContents", {QStringLiteral("Uno\nDue")},
         QStringLiteral("Uno\nDue"));
     row("text box, paste", box, help, "PasteText", {INT_MAX}, help + QStringLiteral("untouched"));
+    for (const char *fixed : {"read-only one-line", "disabled one-line"}) {
+        const QString kind = QString::fromLatin1(fixed);
+        const auto fixedRow = [&](const char *what, const char *method, const QVariantList &arguments,
+                                  const QString &copied = QString()) {
+            row(qPrintable(kind + QStringLiteral(", ") + QLatin1String(what)), kind, via, method, arguments,
+                via, copied);
+        };
+        fixedRow("insert", "InsertText", {0, QStringLiteral("N."), 2});
+        fixedRow("delete", "DeleteText", {0, 4});
+        fixedRow("set", "SetTextContents", {QStringLiteral("Via Po")});
+        fixedRow("paste", "PasteText", {0});
+        fixedRow("cut copies and takes nothing", "CutText", {0, 3}, QStringLiteral("Via"));
+    }
+    row("choice, insert", choice, roma, "InsertText", {0, QStringLiteral("N."), 2}, roma);
+    row("choice, delete", choice, roma, "DeleteText", {0, 4}, roma);
+    row("choice, set", choice, roma, "SetTextContents", {QStringLiteral("Milano")}, roma);
+    row("choice, paste", choice, roma, "PasteText", {0}, roma);
 }
 
 void TestTextOnBus::everyKindOfTextAnswersSoundly() {
@@ -506,8 +531,9 @@ void TestTextOnBus::everyKindOfTextAnswersSoundly() {
     if (reading) {
         QCOMPARE(answer, QVariantList{read});
     } else {
-        QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
-                 qPrintable(answer.value(0).toString()));
+        // Done, unless it is an edit of a text no edit changes.
+        const bool fixed = kind == u"help text" || kind == u"choice" || kind.endsWith(u" one-line");
+        QCOMPARE(answer, QVariantList{!(fixed && method != u"CopyText")});
     }
     QCOMPARE(text.holds(), holds);
     if (copied.isNull())
