@@ -1,5 +1,7 @@
 #include "ui/assistivecalls.h"
 
+#include "ui/itemviewaccessible.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -246,9 +248,9 @@ bool names(QAccessibleInterface *object, Names what, const QVariantList &argumen
     return false;
 }
 
-// A cell asked as a table: the bridge takes it for one and reads the table it has not. The
-// bridge must then find nothing at the cell's path: the cell goes, and its table makes all
-// its cells anew when next asked (a reader meets its lines at new paths, as after a search).
+// A cell of something other than a view's list, grid or calendar asked as a table: the bridge
+// takes it for one and reads the table it has not. The bridge must then find nothing at the
+// cell's path: the cell goes, and its table makes all its cells anew when next asked.
 void forgetCell(QAccessibleInterface *cell) {
     QAccessibleInterface *view = cell->tableCellInterface()->table();
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
@@ -267,11 +269,18 @@ void screenTableCall(const QDBusMessage &call) {
     QAccessibleInterface *object = target(call);
     if (!object || !object->isValid())
         return;
+    // A cell asked as a table: the bridge takes it for one and reads the table it has not. A
+    // line's cell has the bridge leave the call, and stays where it is, its list's other
+    // cells too: a reader keeps its place in the list, another tool the cells it holds.
+    const QString notATable = QStringLiteral("Una cella non è una tabella.");
+    if (ItemViewAccessible::refuseTableCall(object)) {
+        refuse(call, QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"), notATable);
+        return;
+    }
     if (!object->tableInterface()) {
         // Whatever else is not a table the bridge refuses itself.
         if (object->tableCellInterface()) {
-            refuse(call, QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
-                   QStringLiteral("Una cella non è una tabella."));
+            refuse(call, QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"), notATable);
             forgetCell(object);
         }
         return;

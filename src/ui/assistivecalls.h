@@ -31,7 +31,8 @@ class QDBusMessage;
 //    the bridge read the table's "no such cell" as a cell. It is refused here, and the
 //    table itself answers for such a cell with one that is not there, for the bridge that
 //    still handles the call, and for a list made shorter between this and the bridge. A
-//    table call made on a cell, and one short of its arguments, ended it as well;
+//    table call made on a cell, and one short of its arguments, ended it as well: refused
+//    here, and a line's cell then shows the bridge nothing to act on, staying where it is;
 //  - a property is asked for by its interface and name, and the bridge read both even when
 //    only one came (Properties.GetAll ended the program), and took any name asked of a
 //    table for a table call, on a cell too: such a call is refused here and taken to no
