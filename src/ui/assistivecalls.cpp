@@ -1,5 +1,7 @@
 #include "ui/assistivecalls.h"
 
+#include "ui/itemviewaccessible.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -7,6 +9,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 QT_BEGIN_NAMESPACE
@@ -34,6 +37,127 @@ QAccessibleInterface *target(const QDBusMessage &call) {
     bool ok = false;
     const QAccessible::Id id = path.mid(path.lastIndexOf(u'/') + 1).toUInt(&ok);
     return ok ? QAccessible::accessibleInterface(id) : nullptr;
+}
+
+// How a text call names places in the text by its arguments, which the bridge reads as numbers.
+enum class Place {
+    Range,    // a start and an end (an end of -1 is the text's end for the bridge and the texts)
+    Offset,   // one character (-1 the text's end and -2 the caret, for the texts' spans)
+    Position, // where the caret goes or text comes in, from the start to the end
+};
+
+struct TextCall {
+    const char16_t *member;
+    qsizetype first; // the argument the place starts at
+    Place place;
+};
+
+// The calls of the text and editable-text interfaces that name places in the text.
+constexpr TextCall kTextCalls[] = {
+    {u"GetText", 0, Place::Range},
+    {u"GetRangeExtents", 0, Place::Range},
+    {u"AddSelection", 0, Place::Range},
+    {u"SetSelection", 1, Place::Range},
+    {u"ScrollSubstringTo", 0, Place::Range},
+    {u"ScrollSubstringToPoint", 0, Place::Range},
+    {u"GetTextAtOffset", 0, Place::Offset},
+    {u"GetTextBeforeOffset", 0, Place::Offset},
+    {u"GetTextAfterOffset", 0, Place::Offset},
+    {u"GetStringAtOffset", 0, Place::Offset},
+    {u"GetCharacterAtOffset", 0, Place::Offset},
+    {u"GetCharacterExtents", 0, Place::Offset},
+    {u"GetAttributes", 0, Place::Offset},
+    {u"GetAttributeRun", 0, Place::Offset},
+    {u"GetAttributeValue", 0, Place::Offset},
+    {u"SetCaretOffset", 0, Place::Position},
+    {u"CopyText", 0, Place::Range},
+    {u"CutText", 0, Place::Range},
+    {u"DeleteText", 0, Place::Range},
+    {u"InsertText", 0, Place::Position},
+    {u"PasteText", 0, Place::Position},
+};
+
+// The length of the text a call on `object` reads, as the bridge reads it: the text
+// interface's, else (for an edit, which the bridge takes to any object) the object's value.
+qint64 textLength(QAccessibleInterface *object) {
+    if (QAccessibleTextInterface *text = object->textInterface())
+        return text->characterCount();
+    return object->text(QAccessible::Value).size();
+}
+
+// A place held to a text of `length` characters: a range's ends and a position within it, a
+// range's end of -1 kept; an offset within it or -1 or -2 kept, and any other brought just
+// past the end, where it still names no character, so that the answer stays the same.
+qint64 held(qint64 value, Place place, bool end, qint64 length) {
+    switch (place) {
+    case Place::Range:
+        return end && value == -1 ? -1 : std::clamp<qint64>(value, 0, length);
+    case Place::Offset:
+        return (value >= -2 && value <= length) ? value : std::min<qint64>(length + 1, INT_MAX);
+    case Place::Position:
+        return std::clamp<qint64>(value, 0, length);
+    }
+    return value;
+}
+
+// Every place a text call names is held to the text before the bridge reads it. The bridge
+// walks a range offset by offset (the extent of a range asks each character's), and took
+// the range as sent: (0, 10^9) over an empty field kept the program from answering anyone,
+// its reader too, for half a minute, and the widest range over a page of text for good.
+void holdToTheText(const QDBusMessage &call) {
+    const auto *kind = std::find_if(std::begin(kTextCalls), std::end(kTextCalls), [&call](const TextCall &c) {
+        return call.member() == QStringView(c.member);
+    });
+    if (kind == std::end(kTextCalls))
+        return;
+    QAccessibleInterface *object = target(call);
+    if (!object || !object->isValid())
+        return;
+    QVariantList arguments = call.arguments();
+    const qsizetype places = kind->place == Place::Range ? 2 : 1;
+    if (arguments.size() < kind->first + places)
+        return;
+    const qint64 length = textLength(object);
+    bool changed = false;
+    for (qsizetype i = 0; i < places; ++i) {
+        QVariant &argument = arguments[kind->first + i];
+        const qint64 value = argument.toLongLong();
+        const qint64 kept = held(value, kind->place, i == 1, length);
+        if (kept != value) {
+            argument = int(kept);
+            changed = true;
+        }
+    }
+    if (changed)
+        rewrite(call, arguments);
+}
+
+// Whether an edit can change the text of `object`: one with an editable text that is
+// neither read-only nor disabled.
+bool editable(QAccessibleInterface *object) {
+    const QAccessible::State state = object->state();
+    return object->editableTextInterface() && !state.readOnly && !state.disabled;
+}
+
+// An edit of a text that no edit changes (a read-only or disabled text, or no editable text)
+// is answered that it was not done: the bridge answered that it was. What the bridge then
+// does changes nothing either: the text refuses it, and an insertion brings nothing. A cut
+// still copies, as from any text a reader may select.
+void refuseEditOfFixedText(const QDBusMessage &call) {
+    static const QStringList edits = {QStringLiteral("InsertText"), QStringLiteral("DeleteText"),
+                                      QStringLiteral("SetTextContents"), QStringLiteral("PasteText"),
+                                      QStringLiteral("CutText")};
+    if (!edits.contains(call.member()))
+        return;
+    QAccessibleInterface *object = target(call);
+    if (!object || !object->isValid() || editable(object))
+        return;
+    QDBusConnection(kBridge).send(call.createReply(QVariant(false)));
+    QVariantList arguments = call.arguments();
+    if (call.member() == u"InsertText" && arguments.size() == 3) {
+        arguments[2] = 0;
+        rewrite(call, arguments);
+    }
 }
 
 void boundInsertion(const QDBusMessage &call) {
@@ -124,9 +248,9 @@ bool names(QAccessibleInterface *object, Names what, const QVariantList &argumen
     return false;
 }
 
-// A cell asked as a table: the bridge takes it for one and reads the table it has not. The
-// bridge must then find nothing at the cell's path: the cell goes, and its table makes all
-// its cells anew when next asked (a reader meets its lines at new paths, as after a search).
+// A cell of something other than a view's list, grid or calendar asked as a table: the bridge
+// takes it for one and reads the table it has not. The bridge must then find nothing at the
+// cell's path: the cell goes, and its table makes all its cells anew when next asked.
 void forgetCell(QAccessibleInterface *cell) {
     QAccessibleInterface *view = cell->tableCellInterface()->table();
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
@@ -145,11 +269,18 @@ void screenTableCall(const QDBusMessage &call) {
     QAccessibleInterface *object = target(call);
     if (!object || !object->isValid())
         return;
+    // A cell asked as a table: the bridge takes it for one and reads the table it has not. A
+    // line's cell has the bridge leave the call, and stays where it is, its list's other
+    // cells too: a reader keeps its place in the list, another tool the cells it holds.
+    const QString notATable = QStringLiteral("Una cella non è una tabella.");
+    if (ItemViewAccessible::refuseTableCall(object)) {
+        refuse(call, QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"), notATable);
+        return;
+    }
     if (!object->tableInterface()) {
         // Whatever else is not a table the bridge refuses itself.
         if (object->tableCellInterface()) {
-            refuse(call, QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
-                   QStringLiteral("Una cella non è una tabella."));
+            refuse(call, QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"), notATable);
             forgetCell(object);
         }
         return;
@@ -219,13 +350,18 @@ void arrived(const QDBusMessage &call) {
     if (call.type() != QDBusMessage::MethodCallMessage)
         return;
     if (call.interface() == u"org.a11y.atspi.EditableText") {
+        holdToTheText(call);
+        refuseEditOfFixedText(call);
         if (call.member() == u"InsertText")
             boundInsertion(call);
         else if (call.member() == u"CopyText" || call.member() == u"CutText")
             copyNothingOfASecret(call, call.member() == u"CutText");
-    } else if (call.interface() == u"org.a11y.atspi.Text" && call.member() == u"GetBoundedRanges") {
-        refuse(call, QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
-               QStringLiteral("Gli intervalli di testo in un riquadro non sono disponibili."));
+    } else if (call.interface() == u"org.a11y.atspi.Text") {
+        if (call.member() == u"GetBoundedRanges")
+            refuse(call, QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
+                   QStringLiteral("Gli intervalli di testo in un riquadro non sono disponibili."));
+        else
+            holdToTheText(call);
     } else if (call.interface() == kTable) {
         screenTableCall(call);
     } else if (call.interface() == u"org.freedesktop.DBus.Properties") {

@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -228,15 +229,15 @@ public:
         edit()->setSelection(range.start, range.end - range.start);
     }
     QRect characterRect(int offset) const override {
-        const QString shown = edit()->displayText();
+        const Places &places = placesNow();
+        const QString &shown = places.text;
         if (offset < 0 || offset > shown.size())
             return QRect();
-        const QFontMetrics metrics(edit()->font());
-        const QRect cursor = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int from = metrics.horizontalAdvance(shown.left(offset)) -
-                         metrics.horizontalAdvance(shown.left(edit()->cursorPosition()));
-        const QRect r(cursor.center().x() + from, cursor.top(),
-                      offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 1,
+        const QRect &cursor = places.caretBox;
+        const qreal from = places.x.at(offset) - places.x.at(std::min<qsizetype>(places.caret, shown.size()));
+        const QRect r(cursor.center().x() + qRound(from), cursor.top(),
+                      offset < shown.size() ? QFontMetrics(places.font).horizontalAdvance(shown.at(offset))
+                                            : 1,
                       cursor.height());
         return QRect(edit()->mapToGlobal(r.topLeft()), r.size());
     }
@@ -262,10 +263,74 @@ public:
     }
 
 private:
+    // Where the characters of the field's shown text lie: each offset's distance from the
+    // text's start, worked out once for each text and font, and the caret's box (which tells
+    // how far the field has scrolled), once for each caret and size. A reader asks for the
+    // place of every character of a range in turn, and each answer measured the text up to
+    // that character anew: the extent of a field of 2,000 characters took 3 s.
+    struct Places {
+        QString text;
+        QFont font;
+        QList<qreal> x; // from 0 to the text's length
+        int caret = -1;
+        QSize size;
+        QMargins margins;
+        Qt::Alignment alignment;
+        QRect caretBox;
+    };
+
+    const Places &placesNow() const {
+        QLineEdit *field = edit();
+        const QString text = field->displayText();
+        if (text != m_places.text || field->font() != m_places.font || m_places.x.isEmpty()) {
+            m_places.text = text;
+            m_places.font = field->font();
+            m_places.x = distances(text, field->font());
+            m_places.caret = -1;
+        }
+        if (field->cursorPosition() != m_places.caret || field->size() != m_places.size ||
+            field->textMargins() != m_places.margins || field->alignment() != m_places.alignment) {
+            m_places.caret = field->cursorPosition();
+            m_places.size = field->size();
+            m_places.margins = field->textMargins();
+            m_places.alignment = field->alignment();
+            m_places.caretBox = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        }
+        return m_places;
+    }
+
+    // Laid out as the field lays it out, in lines of a few characters, whose places are found
+    // at once (a place on one long line is found by adding up every character before it).
+    static QList<qreal> distances(const QString &text, const QFont &font) {
+        QList<qreal> x(text.size() + 1, 0);
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setNumColumns(64);
+        layout.endLayout();
+        qreal before = 0;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const int from = line.textStart();
+            const int to = std::min<int>(from + line.textLength(), int(text.size()));
+            const qreal start = line.cursorToX(from);
+            for (int at = from; at < to; ++at)
+                x[at] = before + line.cursorToX(at) - start;
+            before += line.cursorToX(to) - start;
+        }
+        x[text.size()] = before;
+        return x;
+    }
+
     QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
     // The field's text as a reader may have it: a secret as masks, one a character.
     QString shown() const { return SecretText::shown(edit()); }
     int caretIfAsked(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+
+    mutable Places m_places;
 };
 
 // A spin box (the copies prompt, the calendar's year) as the toolkit gives it, but for its

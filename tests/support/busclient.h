@@ -8,8 +8,11 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 // A second connection to the accessibility bus, as another program's (an assistive tool's):
 // its calls reach the test program's objects through the platform's bridge, and the program
@@ -55,7 +58,16 @@ public:
         QDBusMessage message = QDBusMessage::createMethodCall(m_program, path, interface, method);
         message.setArguments(arguments);
         QDBusPendingCall pending = connection().asyncCall(message, kWaitLimit);
-        const bool finished = QTest::qWaitFor([&pending] { return pending.isFinished(); }, kWaitLimit + 5000);
+        // Waited for in an event loop of its own, which the answer ends at once (a test wait
+        // looks again only every few milliseconds, and a test of a thousand calls slept most
+        // of its time).
+        QDBusPendingCallWatcher answered(pending);
+        QEventLoop wait;
+        QObject::connect(&answered, &QDBusPendingCallWatcher::finished, &wait, &QEventLoop::quit);
+        QTimer::singleShot(kWaitLimit + 5000, &wait, &QEventLoop::quit);
+        if (!pending.isFinished())
+            wait.exec();
+        const bool finished = pending.isFinished();
         const QDBusMessage reply = pending.reply();
         // The bus says so itself when the limit passes without an answer.
         if (!finished || reply.errorName() == QDBusError::errorString(QDBusError::NoReply) ||

@@ -5,6 +5,7 @@
 #include "ui/list/takingschartview.h"
 #include "ui/screenreader.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QChart>
@@ -34,7 +35,8 @@ QT_END_NAMESPACE
 // makes them: a row, column, cell or index outside the table, negative, past its end, the
 // largest and smallest numbers, or none at all, is answered with an error and the program
 // lives on; so is a table call made on a cell, a cell kept by the tool after its line went,
-// and a call whose line goes between the program's screen and the bridge. Run on a screen
+// and a call whose line goes between the program's screen and the bridge; a table call
+// refused on a cell leaves the table's cells and current line as they were. Run on a screen
 // with that bus (accessibility_bus.py).
 class TestTablesOnBus : public QObject {
     Q_OBJECT
@@ -46,6 +48,8 @@ private slots:
     void aCellOfALineThatWentAnswersNothing();
     void aLineGoneBeforeTheBridgeIsNoCell_data();
     void aLineGoneBeforeTheBridgeIsNoCell();
+    void aTableCallOnACellChangesNothing_data();
+    void aTableCallOnACellChangesNothing();
 
 private:
     QDBusMessage call(QAccessibleInterface *object, const QString &interface, const QString &method,
@@ -427,6 +431,76 @@ void TestTablesOnBus::aLineGoneBeforeTheBridgeIsNoCell() {
     QVERIFY(!between());
     QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorName()));
     QCOMPARE(reply.arguments(), answer);
+}
+
+// A table call made on a line's cell is refused, and nothing changes: the cell stays at its
+// path, the table's other cells at theirs (a second tool holding them reaches them still),
+// and the current line stays the current line. The cell was dropped and all the list's cells
+// made anew: a reader walking the list lost its place, another tool the cells it held.
+void TestTablesOnBus::aTableCallOnACellChangesNothing_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char *kind :
+         {"search list", "expense items", "export grid", "calendar", "tree", "drop-down list"})
+        QTest::addRow("%s", kind) << QString::fromLatin1(kind);
+}
+
+void TestTablesOnBus::aTableCallOnACellChangesNothing() {
+    QFETCH(QString, kind);
+    TableOnScreen screen(kind, 34);
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
+    auto *view = qobject_cast<QAbstractItemView *>(screen.shown.view);
+    QVERIFY(view);
+    QAccessibleInterface *table = screen.table();
+    QAccessibleTableInterface *cells = table->tableInterface();
+    const int rows = cells->rowCount();
+    const int columns = cells->columnCount();
+    const int row = std::min(5, rows - 1);
+    view->setCurrentIndex(view->model()->index(row, 0, view->rootIndex()));
+    const QModelIndex current = view->currentIndex();
+    QVERIFY(current.isValid());
+
+    // What a tool holds: the paths of cells of the first, the current and the last line.
+    struct Held {
+        int row;
+        QString path;
+        QString name;
+        int index;
+    };
+    QList<Held> held;
+    for (const int r : {0, row, rows - 1}) {
+        QAccessibleInterface *cell = cells->cellAt(r, columns - 1);
+        QVERIFY(cell && cell->isValid());
+        held.append({r, BusClient::path(cell), nameOnBus(cell), table->indexOfChild(cell)});
+    }
+    const QString asked = held.at(1).path;
+    for (const Call &c : tableCallsOnACell()) {
+        const QDBusMessage reply = m_tool.call(asked, c.interface, c.method, c.arguments);
+        QVERIFY2(refused(reply), qPrintable(said(c, reply)));
+        if (c.interface == kTable)
+            QCOMPARE(reply.errorMessage(), QStringLiteral("Una cella non è una tabella."));
+    }
+
+    for (const Held &h : std::as_const(held)) {
+        const QDBusMessage role =
+            m_tool.call(h.path, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetRole"));
+        QVERIFY2(role.type() == QDBusMessage::ReplyMessage, qPrintable(role.errorMessage()));
+        QCOMPARE(
+            propertyValue(m_tool.call(h.path, kProperties, QStringLiteral("Get"),
+                                      {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")})),
+            QVariant(h.name));
+        const QDBusMessage index = m_tool.call(h.path, QStringLiteral("org.a11y.atspi.Accessible"),
+                                               QStringLiteral("GetIndexInParent"));
+        QCOMPARE(index.arguments(), QVariantList{h.index});
+        // The table hands out the same cell (a tree makes its cells anew at every request).
+        if (kind != u"tree")
+            QCOMPARE(BusClient::path(cells->cellAt(h.row, columns - 1)), h.path);
+    }
+    QCOMPARE(view->currentIndex(), current);
+    // The cell is no table to any later client, and the table answers as ever.
+    const QDBusMessage interfaces =
+        m_tool.call(asked, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetInterfaces"));
+    QVERIFY(!interfaces.arguments().value(0).toStringList().contains(kTable));
+    QCOMPARE(call(table, kTable, QStringLiteral("GetRowExtentAt"), {row, 0}).arguments(), QVariantList{1});
 }
 
 QTEST_MAIN(TestTablesOnBus)

@@ -42,6 +42,8 @@ private slots:
     void aLengthPastTheTextIsCutBeforeTheBridgeMakesIt();
     void everyKindOfTextAnswersSoundly_data();
     void everyKindOfTextAnswersSoundly();
+    void aRangePastTheTextIsTheWholeText_data();
+    void aRangePastTheTextIsTheWholeText();
     void boundedRangesAreAnsweredAtOnce();
 
 private:
@@ -136,10 +138,12 @@ struct ShownText {
 
 ShownText makeText(const QString &kind, const QString &held, QWidget *window) {
     auto *layout = new QVBoxLayout(window);
-    if (kind == u"one-line" || kind == u"secret") {
+    if (kind == u"one-line" || kind == u"secret" || kind.endsWith(u" one-line")) {
         auto *edit = new QLineEdit(held, window);
         if (kind == u"secret")
             edit->setEchoMode(QLineEdit::Password);
+        edit->setReadOnly(kind == u"read-only one-line");
+        edit->setEnabled(kind != u"disabled one-line");
         FieldRule::set(edit, {});
         layout->addWidget(edit);
         return {edit, [edit] { return edit->text(); }};
@@ -177,8 +181,13 @@ void TestTextOnBus::initTestCase() {
 
 QVariantList TestTextOnBus::call(QWidget *text, const QString &method, const QVariantList &arguments,
                                  const QString &interface) {
-    const QDBusMessage reply = m_tool.call(BusClient::path(QAccessible::queryAccessibleInterface(text)),
-                                           interface, method, arguments);
+    const QString path = BusClient::path(QAccessible::queryAccessibleInterface(text));
+    const QDBusMessage reply = m_tool.call(path, interface, method, arguments);
+    // A call answered before the bridge handles it (refused, or answered that it was not
+    // done) is handled by the bridge all the same, before the next: what it did is looked at
+    // once a call after it is answered.
+    m_tool.call(path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")});
     if (reply.type() != QDBusMessage::ReplyMessage)
         return {reply.errorMessage()};
     return reply.arguments();
@@ -404,10 +413,11 @@ void TestTextOnBus::aLengthPastTheTextIsCutBeforeTheBridgeMakesIt() {
 }
 
 // Every call of the text and editable-text interfaces on every kind of text the windows show:
-// a one-line field, a password, a number box, a drop-down's choice, the help window's
-// read-only text and a text of several lines a user may edit. Offsets past either end are
-// clamped to the text, a reversed range is empty, a read-only text takes no edit, and nothing
-// is copied from a password (the cut still takes its range away, as Ctrl+X does there).
+// a one-line field (also read-only, or disabled), a password, a number box, a drop-down's
+// choice, the help window's read-only text and a text of several lines a user may edit.
+// Offsets past either end are clamped to the text, a reversed range is empty, a read-only
+// text takes no edit and answers that it took none (a cut still copies), and nothing is copied
+// from a password (the cut still takes its range away, as Ctrl+X does there).
 void TestTextOnBus::everyKindOfTextAnswersSoundly_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("held");
@@ -483,6 +493,23 @@ void TestTextOnBus::everyKindOfTextAnswersSoundly_data() {
     row("text box, set", box, help, "SetTextContents", {QStringLiteral("Uno\nDue")},
         QStringLiteral("Uno\nDue"));
     row("text box, paste", box, help, "PasteText", {INT_MAX}, help + QStringLiteral("untouched"));
+    for (const char *fixed : {"read-only one-line", "disabled one-line"}) {
+        const QString kind = QString::fromLatin1(fixed);
+        const auto fixedRow = [&](const char *what, const char *method, const QVariantList &arguments,
+                                  const QString &copied = QString()) {
+            row(qPrintable(kind + QStringLiteral(", ") + QLatin1String(what)), kind, via, method, arguments,
+                via, copied);
+        };
+        fixedRow("insert", "InsertText", {0, QStringLiteral("N."), 2});
+        fixedRow("delete", "DeleteText", {0, 4});
+        fixedRow("set", "SetTextContents", {QStringLiteral("Via Po")});
+        fixedRow("paste", "PasteText", {0});
+        fixedRow("cut copies and takes nothing", "CutText", {0, 3}, QStringLiteral("Via"));
+    }
+    row("choice, insert", choice, roma, "InsertText", {0, QStringLiteral("N."), 2}, roma);
+    row("choice, delete", choice, roma, "DeleteText", {0, 4}, roma);
+    row("choice, set", choice, roma, "SetTextContents", {QStringLiteral("Milano")}, roma);
+    row("choice, paste", choice, roma, "PasteText", {0}, roma);
 }
 
 void TestTextOnBus::everyKindOfTextAnswersSoundly() {
@@ -506,8 +533,9 @@ void TestTextOnBus::everyKindOfTextAnswersSoundly() {
     if (reading) {
         QCOMPARE(answer, QVariantList{read});
     } else {
-        QVERIFY2(answer.size() == 1 && answer.first().typeId() == QMetaType::Bool,
-                 qPrintable(answer.value(0).toString()));
+        // Done, unless it is an edit of a text no edit changes.
+        const bool fixed = kind == u"help text" || kind == u"choice" || kind.endsWith(u" one-line");
+        QCOMPARE(answer, QVariantList{!(fixed && method != u"CopyText")});
     }
     QCOMPARE(text.holds(), holds);
     if (copied.isNull())
@@ -515,6 +543,68 @@ void TestTextOnBus::everyKindOfTextAnswersSoundly() {
                  qPrintable(clipboard->text()));
     else
         QCOMPARE(clipboard->text(), copied);
+}
+
+// A range or an offset far past the text (the "rest of the text" a magnifier asks the extent of,
+// with the largest end there is) is answered as the text's own: the extent of a range reaching
+// past either end is that of the whole text, of a range wholly outside it none, and an
+// offset past the end names no character.
+void TestTextOnBus::aRangePastTheTextIsTheWholeText_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QVariantList>("sameAs"); // the same call's arguments within the text
+    QTest::addColumn<QVariantList>("answer"); // else its answer
+    const QVariantList none = {-1, -1, 0, 0};
+    const struct {
+        const char *kind;
+        QString held;
+    } kinds[] = {{"one-line", QStringLiteral("Via Roma 10")},
+                 {"spin box", QStringLiteral("2026")},
+                 {"choice", QStringLiteral("Roma")},
+                 {"help text", QStringLiteral("Casalvo 2.0\nGuida alla scheda.\nTasti.")},
+                 {"text box", QStringLiteral("Uno\nDue")}};
+    for (const auto &k : kinds) {
+        const int length = int(k.held.size());
+        const auto row = [&k](const char *what, const char *method, const QVariantList &arguments,
+                              const QVariantList &sameAs, const QVariantList &answer = {}) {
+            QTest::addRow("%s, %s", k.kind, what)
+                << QString::fromLatin1(k.kind) << k.held << QString::fromLatin1(method) << arguments << sameAs
+                << answer;
+        };
+        row("extent to 10^9", "GetRangeExtents", {0, 1000000000, 0u}, {0, length, 0u});
+        row("extent to -1", "GetRangeExtents", {0, -1, 0u}, {0, length, 0u});
+        row("widest extent", "GetRangeExtents", {INT_MIN, INT_MAX, 0u}, {0, length, 0u});
+        row("extent from the middle on", "GetRangeExtents", {2, INT_MAX, 0u}, {2, length, 0u});
+        row("extent reversed", "GetRangeExtents", {INT_MAX, INT_MIN, 0u}, {}, none);
+        row("extent past the end", "GetRangeExtents", {length + 1, 1000000000, 0u}, {}, none);
+        row("extent before the start", "GetRangeExtents", {INT_MIN, -2, 0u}, {}, none);
+        row("text, widest", "GetText", {INT_MIN, INT_MAX}, {0, length});
+        row("word past the end", "GetTextAtOffset", {1000000000, 1u}, {}, {QString(), -1, -1});
+        row("word before the start", "GetTextBeforeOffset", {INT_MIN, 1u}, {}, {QString(), -1, -1});
+        row("line at -1", "GetTextAtOffset", {-1, 5u}, {length, 5u});
+        row("character past the end", "GetCharacterAtOffset", {INT_MAX}, {}, {0});
+        row("character's extent past the end", "GetCharacterExtents", {1000000000, 0u}, {}, {0, 0, 0, 0});
+    }
+}
+
+void TestTextOnBus::aRangePastTheTextIsTheWholeText() {
+    QFETCH(QString, kind);
+    QFETCH(QString, held);
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QVariantList, sameAs);
+    QFETCH(QVariantList, answer);
+    QWidget window;
+    const ShownText text = makeText(kind, held, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString interface = QStringLiteral("org.a11y.atspi.Text");
+    if (!sameAs.isEmpty())
+        answer = call(text.widget, method, sameAs, interface);
+    QCOMPARE(call(text.widget, method, arguments, interface), answer);
+    QCOMPARE(text.holds(), held);
 }
 
 // A reader asking a field for the ranges of its text within a rectangle gets an answer at
