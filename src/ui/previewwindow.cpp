@@ -2,6 +2,7 @@
 
 #include "ui/announcement.h"
 #include "ui/dropdown.h"
+#include "ui/screenreader.h"
 #include "ui/toolkeys.h"
 #include "ui/workwindow.h"
 
@@ -345,6 +346,9 @@ void PreviewWindow::showPageText() {
     auto found = m_texts.find(m_shownPage);
     if (found == m_texts.end())
         found = m_texts.insert(m_shownPage, m_pageText ? m_pageText(m_shownPage - 1) : QStringList());
+    // The page is told as it turns; the cursor going back to the start told too said its first
+    // line, the same words, again.
+    const ScreenReader::QuietCursor quiet(m_text);
     m_text->setPlainText(pageWords(m_shownPage, pageCount()) + u'\n' + found->join(u'\n'));
 }
 

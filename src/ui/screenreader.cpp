@@ -585,6 +585,12 @@ bool isQuiet(const QAccessibleEvent *event) {
     return !(focus && (focus == widget || focus->isAncestorOf(widget) || widget->isAncestorOf(focus)));
 }
 
+// The fields whose cursor moves untold now.
+QList<QPointer<QObject>> &quietCursors() {
+    static QList<QPointer<QObject>> fields;
+    return fields;
+}
+
 const char *const kOnScreenOnce = "casalvoOnScreenOnce"; // a window a reader has been shown
 
 // An event about a control of a window that is not on the screen: being built, filled and laid
@@ -620,7 +626,7 @@ void tellInOrder(QAccessibleEvent *event) {
     if (SecretText::isSecret(object) && event->child() < 0 && tellSecretly(event, reader()))
         return;
     if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
-        isFocusTaker(object))
+        (isFocusTaker(object) || quietCursors().contains(object)))
         return;
     // A list entered with a current line tells that line as it takes the focus, before the
     // list's own focus, which a reader then takes for the news and says "list with 2 items"
@@ -670,6 +676,14 @@ QuietChanges::QuietChanges(QWidget *window) {
 
 QuietChanges::~QuietChanges() {
     quietWindows().removeLast();
+}
+
+QuietCursor::QuietCursor(QWidget *field) {
+    quietCursors().append(field);
+}
+
+QuietCursor::~QuietCursor() {
+    quietCursors().removeLast();
 }
 
 void tieCaption(QLabel *caption, QWidget *field) {
