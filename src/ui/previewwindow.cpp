@@ -363,10 +363,14 @@ void PreviewWindow::zoomBy(int step) {
         if (step < 0 && kSizes[i] < now * 0.999)
             choice = i;
     }
-    if (choice < 0)
-        return;
-    m_zoom->setCurrentIndex(FirstSize + choice);
-    applyZoom(FirstSize + choice);
+    if (choice >= 0) {
+        m_zoom->setCurrentIndex(FirstSize + choice);
+        applyZoom(FirstSize + choice);
+    }
+    // The new size, wherever the focus is (the zoom list with the focus says nothing of a
+    // choice it is given); at either end of the list the size it stays at, as the page keys
+    // say the page.
+    Announcement::say(this, QStringLiteral("Zoom ") + m_zoom->currentText());
 }
 
 void PreviewWindow::applyZoom(int choice) {
@@ -390,6 +394,10 @@ void PreviewWindow::showAllPages(bool all) {
     });
     if (!all)
         applyZoom(m_zoom->currentIndex());
+    // The button says its own state while it has the focus.
+    if (!m_allPages->hasFocus())
+        Announcement::say(this, all ? QStringLiteral("Miniature attivate")
+                                    : QStringLiteral("Miniature disattivate"));
 }
 
 void PreviewWindow::setFullScreen(bool on) {
@@ -403,6 +411,9 @@ void PreviewWindow::setFullScreen(bool on) {
     } else {
         showNormal();
     }
+    if (!m_fullScreen->hasFocus())
+        Announcement::say(this, on ? QStringLiteral("Schermo intero attivato")
+                                   : QStringLiteral("Schermo intero disattivato"));
 }
 
 void PreviewWindow::print() {

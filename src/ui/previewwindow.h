@@ -22,8 +22,9 @@ class QToolButton;
 // action has a button named in Italian and a key, which the button tells: the keys of a
 // desktop's document viewer (keys()), and Ctrl+P (print, on the printer the user chooses; the
 // preview then closes) and Ctrl+W (close) as in every window. Esc closes too, once it has left
-// full screen. A reader is told the page as it turns ("Pagina 2 di 3"), wherever the focus is.
-// Nothing of it is made before a preview is asked for.
+// full screen. A reader is told the page as it turns ("Pagina 2 di 3"), the zoom and the views
+// as they change ("Zoom 75%", "Miniature attivate"), wherever the focus is. Nothing of it is
+// made before a preview is asked for.
 class PreviewWindow : public QDialog {
     Q_OBJECT
 public:

@@ -253,19 +253,24 @@ void TestPreviewWindow::theZoomByKeys() {
         int at = 0;
         while (at < sizes.size() && sizes[at] <= whole * 100)
             ++at;
+        // Each size is told as it is reached, and at either end the size it stays at.
         press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
         QTRY_COMPARE(zoom->currentText(), QStringLiteral("%1%").arg(sizes[at]));
         QCOMPARE(w.zoom(), sizes[at] / 100.0);
+        QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Zoom %1%").arg(sizes[at]));
         for (int i = 0; i < 10; ++i)
             press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
         QTRY_COMPARE(zoom->currentText(), QStringLiteral("400%"));
         QCOMPARE(w.zoom(), 4.0);
+        QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Zoom 400%"));
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QTRY_COMPARE(zoom->currentText(), QStringLiteral("300%"));
+        QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Zoom 300%"));
         for (int i = 0; i < 10; ++i)
             press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QTRY_COMPARE(zoom->currentText(), QStringLiteral("25%"));
         QCOMPARE(w.zoom(), 0.25);
+        QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Zoom 25%"));
         // The page read stays the page it was.
         QCOMPARE(w.page(), 1);
 
@@ -281,7 +286,7 @@ void TestPreviewWindow::theZoomByKeys() {
 }
 
 // F9 shows every page side by side and the page keys still choose the page read; F11 fills the
-// screen, and Esc leaves full screen before it closes anything.
+// screen, and Esc leaves full screen before it closes anything. Each change is told.
 void TestPreviewWindow::allPagesAndFullScreenByKeys() {
     TestContext t;
     withPreview(t, threePages(), [&](PreviewWindow &w) {
@@ -292,6 +297,7 @@ void TestPreviewWindow::allPagesAndFullScreenByKeys() {
         QTRY_VERIFY(w.showsAllPages());
         QVERIFY(all->isChecked());
         QVERIFY(w.zoom() < one);
+        QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Miniature attivate"));
         press(QKeySequence(Qt::Key_PageDown));
         QTRY_COMPARE(w.page(), 2);
         QCOMPARE(textLines(w).first(), QStringLiteral("Pagina 2 di 3"));
@@ -301,14 +307,17 @@ void TestPreviewWindow::allPagesAndFullScreenByKeys() {
         QCOMPARE(w.page(), 2);
         QVERIFY(w.zoom() > small);
         QCOMPARE(child<QComboBox>(w, "cboZoom")->currentText(), QStringLiteral("Pagina intera"));
+        QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Miniature disattivate"));
 
         press(QKeySequence(Qt::Key_F11));
         QTRY_VERIFY(w.isFullScreen());
         QVERIFY(full->isChecked());
+        QTRY_COMPARE(Announcement::lastSaid(&w), QStringLiteral("Schermo intero attivato"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!w.isFullScreen());
         QVERIFY(!full->isChecked());
         QVERIFY(w.isVisible());
+        QTRY_COMPARE(Announcement::lastSaid(&w), QStringLiteral("Schermo intero disattivato"));
         press(QKeySequence(Qt::Key_F11));
         QTRY_VERIFY(w.isFullScreen());
         press(QKeySequence(Qt::Key_F11));
