@@ -82,7 +82,13 @@ void say(QWidget *window, const QString &text) {
     auto *notice = window->findChild<Notice *>(QLatin1String(kName), Qt::FindDirectChildrenOnly);
     if (!notice)
         notice = new Notice(window);
-    notice->text = text;
+    if (notice->text != text) {
+        notice->text = text;
+        // A client keeps the names it has read: told of the new words, it reads them anew, and
+        // does not say the last notice's again.
+        QAccessibleEvent renamed(notice, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     if (!window->isVisible())
         return;
     const QWidget *active = QApplication::activeWindow();

@@ -2,6 +2,7 @@
 
 #include "ui/announcement.h"
 #include "ui/dropdown.h"
+#include "ui/screenreader.h"
 #include "ui/toolkeys.h"
 #include "ui/workwindow.h"
 
@@ -20,10 +21,94 @@ namespace {
 // The zoom list: the page whole, the page's width, then these sizes (per cent of the paper's).
 enum Fit { WholePage, PageWidth, FirstSize };
 constexpr int kSizes[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
+// The characters of a line of the page's words that the column beside the pages shows at least.
+constexpr int kTextColumn = 48;
 
 QString pageWords(int page, int count) {
     return QStringLiteral("Pagina %1 di %2").arg(page).arg(count);
 }
+
+// The bar's groups of controls side by side while the width holds them, and on as many rows as
+// it takes where it does not (a small screen): a group is never parted. The last group keeps to
+// the right edge of its row. Only the places change: the Tab order is the controls' own.
+class WrappingBar : public QLayout {
+public:
+    explicit WrappingBar(int gap) : m_gap(gap) { setContentsMargins(0, 0, 0, 0); }
+    ~WrappingBar() override {
+        while (QLayoutItem *item = takeAt(0))
+            delete item;
+    }
+
+    void addGroup(QLayout *group) {
+        addChildLayout(group);
+        addItem(group);
+    }
+    void addItem(QLayoutItem *item) override { m_items.append(item); }
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem *itemAt(int i) const override { return m_items.value(i); }
+    QLayoutItem *takeAt(int i) override { return i >= 0 && i < m_items.size() ? m_items.takeAt(i) : nullptr; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
+    QSize sizeHint() const override {
+        int width = 0, height = 0;
+        for (const QLayoutItem *item : m_items) {
+            width += (width > 0 ? m_gap : 0) + item->sizeHint().width();
+            height = qMax(height, item->sizeHint().height());
+        }
+        return {width, height};
+    }
+    // The widest group alone on a row.
+    QSize minimumSize() const override {
+        int width = 0;
+        for (const QLayoutItem *item : m_items)
+            width = qMax(width, item->sizeHint().width());
+        return {width, heightForWidth(width)};
+    }
+    void setGeometry(const QRect &rect) override {
+        QLayout::setGeometry(rect);
+        arrange(rect, true);
+    }
+
+private:
+    // The height the rows take in `rect`'s width; `place` sets the groups there too.
+    int arrange(const QRect &rect, bool place) const {
+        QList<QList<QLayoutItem *>> rows;
+        int x = 0;
+        for (QLayoutItem *item : m_items) {
+            const int width = item->sizeHint().width();
+            if (rows.isEmpty() || (x > 0 && x + m_gap + width > rect.width())) {
+                rows.append(QList<QLayoutItem *>());
+                x = 0;
+            } else if (x > 0) {
+                x += m_gap;
+            }
+            rows.last().append(item);
+            x += width;
+        }
+        int y = rect.y();
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            int height = 0;
+            for (const QLayoutItem *item : rows[r])
+                height = qMax(height, item->sizeHint().height());
+            if (place) {
+                int left = rect.x();
+                for (QLayoutItem *item : rows[r]) {
+                    const int width = qMin(item->sizeHint().width(), rect.width());
+                    if (item == m_items.last())
+                        left = qMax(left, rect.right() + 1 - width);
+                    item->setGeometry(QRect(left, y, width, height));
+                    left += width + m_gap;
+                }
+            }
+            y += height + (r + 1 < rows.size() ? spacing() : 0);
+        }
+        return y - rect.y();
+    }
+
+    QList<QLayoutItem *> m_items;
+    int m_gap;
+};
 
 } // namespace
 
@@ -35,18 +120,25 @@ PreviewWindow::PreviewWindow(QPrinter *printer, std::function<void(QPrinter *)> 
     setObjectName(QStringLiteral("frmAnteprimaStampa"));
     setWindowTitle(QStringLiteral("Anteprima di stampa"));
     auto *layout = new QVBoxLayout(this);
-    auto *bar = new QHBoxLayout;
-    bar->setSpacing(2);
+    auto *bar = new WrappingBar(16);
+    bar->setSpacing(4);
     layout->addLayout(bar);
+    // The groups of the bar: the pages, the zoom, the views, and print and close.
+    QHBoxLayout *group = nullptr;
+    const auto newGroup = [bar, &group] {
+        group = new QHBoxLayout;
+        group->setSpacing(2);
+        bar->addGroup(group);
+    };
 
     // The controls in the order of the bar, which is the Tab order too: buttons that say
     // what they do in words, as they are few.
-    const auto button = [this, bar](const QString &name, const QString &caption) {
+    const auto button = [this, &group](const QString &name, const QString &caption) {
         auto *b = new QToolButton(this);
         b->setObjectName(name);
         b->setText(caption);
         b->setAutoRaise(true);
-        bar->addWidget(b);
+        group->addWidget(b);
         return b;
     };
     const auto keyed = [&button](const QString &name) {
@@ -60,6 +152,7 @@ PreviewWindow::PreviewWindow(QPrinter *printer, std::function<void(QPrinter *)> 
         return b;
     };
 
+    newGroup();
     QToolButton *first = keyed(QStringLiteral("btnPrimaPagina"));
     QToolButton *previous = keyed(QStringLiteral("btnPaginaPrecedente"));
     m_page = new QSpinBox(this);
@@ -67,10 +160,10 @@ PreviewWindow::PreviewWindow(QPrinter *printer, std::function<void(QPrinter *)> 
     m_page->setAccessibleName(QStringLiteral("Pagina"));
     m_page->setKeyboardTracking(false);
     m_page->setRange(1, 1);
-    bar->addWidget(m_page);
+    group->addWidget(m_page);
     QToolButton *next = keyed(QStringLiteral("btnPaginaSuccessiva"));
     QToolButton *last = keyed(QStringLiteral("btnUltimaPagina"));
-    bar->addSpacing(16);
+    newGroup();
     QToolButton *smaller = keyed(QStringLiteral("btnRiduci"));
     m_zoom = new DropDown(this);
     m_zoom->setObjectName(QStringLiteral("cboZoom"));
@@ -78,23 +171,23 @@ PreviewWindow::PreviewWindow(QPrinter *printer, std::function<void(QPrinter *)> 
     m_zoom->addItems({QStringLiteral("Pagina intera"), QStringLiteral("Larghezza della pagina")});
     for (const int size : kSizes)
         m_zoom->addItem(QStringLiteral("%1%").arg(size));
-    bar->addWidget(m_zoom);
+    group->addWidget(m_zoom);
     QToolButton *larger = keyed(QStringLiteral("btnIngrandisci"));
-    bar->addSpacing(16);
+    newGroup();
     m_allPages = keyed(QStringLiteral("btnMiniature"));
     m_allPages->setCheckable(true);
     m_fullScreen = keyed(QStringLiteral("btnSchermoIntero"));
     m_fullScreen->setCheckable(true);
-    bar->addStretch(1);
+    newGroup();
     // Print and close have the keys they have in every window.
     QToolButton *printButton = button(QStringLiteral("cmdStampa"), QStringLiteral("Stampa"));
     ToolKeys::giveKey(printButton);
     QToolButton *close = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     ToolKeys::giveKey(close);
 
-    auto *split = new QSplitter(Qt::Horizontal, this);
-    split->setChildrenCollapsible(false);
-    m_preview = new QPrintPreviewWidget(printer, split);
+    m_split = new QSplitter(Qt::Horizontal, this);
+    m_split->setChildrenCollapsible(false);
+    m_preview = new QPrintPreviewWidget(printer, m_split);
     m_preview->setObjectName(QStringLiteral("pagine"));
     m_picture = m_preview->findChild<QGraphicsView *>();
     if (m_picture) {
@@ -114,19 +207,15 @@ PreviewWindow::PreviewWindow(QPrinter *printer, std::function<void(QPrinter *)> 
     }
     // The page's words, read by a screen reader (and by anyone) a line at a time: a line of
     // the page is a line here, never wrapped into two.
-    m_text = new QPlainTextEdit(split);
+    m_text = new QPlainTextEdit(m_split);
     m_text->setObjectName(QStringLiteral("txtTestoPagina"));
     m_text->setAccessibleName(QStringLiteral("Testo della pagina"));
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    split->addWidget(m_preview);
-    split->addWidget(m_text);
-    // The pages take three quarters of the width, the words the rest.
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-    split->setSizes({3000, 1000});
-    layout->addWidget(split, 1);
+    m_split->addWidget(m_preview);
+    m_split->addWidget(m_text);
+    layout->addWidget(m_split, 1);
 
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *p) {
         if (m_paint)
@@ -257,6 +346,9 @@ void PreviewWindow::showPageText() {
     auto found = m_texts.find(m_shownPage);
     if (found == m_texts.end())
         found = m_texts.insert(m_shownPage, m_pageText ? m_pageText(m_shownPage - 1) : QStringList());
+    // The page is told as it turns; the cursor going back to the start told too said its first
+    // line, the same words, again.
+    const ScreenReader::QuietCursor quiet(m_text);
     m_text->setPlainText(pageWords(m_shownPage, pageCount()) + u'\n' + found->join(u'\n'));
 }
 
@@ -271,10 +363,14 @@ void PreviewWindow::zoomBy(int step) {
         if (step < 0 && kSizes[i] < now * 0.999)
             choice = i;
     }
-    if (choice < 0)
-        return;
-    m_zoom->setCurrentIndex(FirstSize + choice);
-    applyZoom(FirstSize + choice);
+    if (choice >= 0) {
+        m_zoom->setCurrentIndex(FirstSize + choice);
+        applyZoom(FirstSize + choice);
+    }
+    // The new size, wherever the focus is (the zoom list with the focus says nothing of a
+    // choice it is given); at either end of the list the size it stays at, as the page keys
+    // say the page.
+    Announcement::say(this, QStringLiteral("Zoom ") + m_zoom->currentText());
 }
 
 void PreviewWindow::applyZoom(int choice) {
@@ -298,6 +394,10 @@ void PreviewWindow::showAllPages(bool all) {
     });
     if (!all)
         applyZoom(m_zoom->currentIndex());
+    // The button says its own state while it has the focus.
+    if (!m_allPages->hasFocus())
+        Announcement::say(this, all ? QStringLiteral("Miniature attivate")
+                                    : QStringLiteral("Miniature disattivate"));
 }
 
 void PreviewWindow::setFullScreen(bool on) {
@@ -311,6 +411,9 @@ void PreviewWindow::setFullScreen(bool on) {
     } else {
         showNormal();
     }
+    if (!m_fullScreen->hasFocus())
+        Announcement::say(this, on ? QStringLiteral("Schermo intero attivato")
+                                   : QStringLiteral("Schermo intero disattivato"));
 }
 
 void PreviewWindow::print() {
@@ -327,6 +430,24 @@ void PreviewWindow::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent *event) {
+    QDialog::resizeEvent(event);
+    // The page's words beside the pages while a quarter of the width holds a line of some
+    // length; on a narrower screen under them, the width of the window, and the pages above.
+    const Qt::Orientation side =
+        width() / 4 >= m_text->fontMetrics().averageCharWidth() * kTextColumn ? Qt::Horizontal : Qt::Vertical;
+    if (side == m_split->orientation() && m_splitSet)
+        return;
+    m_splitSet = true;
+    m_split->setOrientation(side);
+    // The pages take three quarters of the width beside the words, two thirds of the height
+    // above them.
+    const int parts = side == Qt::Horizontal ? 4 : 3;
+    m_split->setStretchFactor(0, parts - 1);
+    m_split->setStretchFactor(1, 1);
+    m_split->setSizes({1000 * (parts - 1), 1000});
 }
 
 void PreviewWindow::changeEvent(QEvent *event) {

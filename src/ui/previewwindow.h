@@ -14,15 +14,17 @@ class QPlainTextEdit;
 class QPrintPreviewWidget;
 class QPrinter;
 class QSpinBox;
+class QSplitter;
 class QToolButton;
 
-// The print preview of every document: its pages as pictures, and beside them the words of the
-// page shown, which a screen reader reads line by line. Every action has a button named in
-// Italian and a key, which the button tells: the keys of a desktop's document viewer (keys()),
-// and Ctrl+P (print, on the printer the user chooses; the preview then closes) and Ctrl+W
-// (close) as in every window. Esc closes too, once it has left full screen. A reader is told
-// the page as it turns ("Pagina 2 di 3"), wherever the focus is. Nothing of it is made before a
-// preview is asked for.
+// The print preview of every document: its pages as pictures, and beside them (under them on a
+// small screen) the words of the page shown, which a screen reader reads line by line. Every
+// action has a button named in Italian and a key, which the button tells: the keys of a
+// desktop's document viewer (keys()), and Ctrl+P (print, on the printer the user chooses; the
+// preview then closes) and Ctrl+W (close) as in every window. Esc closes too, once it has left
+// full screen. A reader is told the page as it turns ("Pagina 2 di 3"), the zoom and the views
+// as they change ("Zoom 75%", "Miniature attivate"), wherever the focus is. Nothing of it is
+// made before a preview is asked for.
 class PreviewWindow : public QDialog {
     Q_OBJECT
 public:
@@ -54,6 +56,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void previewChanged();
@@ -77,7 +80,9 @@ private:
     bool m_wasMaximised = true;
     bool m_keeping = false;
     bool m_resizing = false;
+    bool m_splitSet = false;
 
+    QSplitter *m_split;
     QPrintPreviewWidget *m_preview;
     QGraphicsView *m_picture;
     QPlainTextEdit *m_text;

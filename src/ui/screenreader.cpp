@@ -663,6 +663,12 @@ bool isQuiet(const QAccessibleEvent *event) {
     return !(focus && (focus == widget || focus->isAncestorOf(widget) || widget->isAncestorOf(focus)));
 }
 
+// The fields whose cursor moves untold now.
+QList<QPointer<QObject>> &quietCursors() {
+    static QList<QPointer<QObject>> fields;
+    return fields;
+}
+
 const char *const kOnScreenOnce = "casalvoOnScreenOnce"; // a window a reader has been shown
 
 // An event about a control of a window that is not on the screen: being built, filled and laid
@@ -723,7 +729,7 @@ void tellInOrder(QAccessibleEvent *event) {
     if (SecretText::isSecret(object) && event->child() < 0 && tellSecretly(event, reader()))
         return;
     if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
-        isFocusTaker(object))
+        (isFocusTaker(object) || quietCursors().contains(object)))
         return;
     if (toldLastLine(event))
         return;
@@ -775,6 +781,14 @@ QuietChanges::QuietChanges(QWidget *window) {
 
 QuietChanges::~QuietChanges() {
     quietWindows().removeLast();
+}
+
+QuietCursor::QuietCursor(QWidget *field) {
+    quietCursors().append(field);
+}
+
+QuietCursor::~QuietCursor() {
+    quietCursors().removeLast();
 }
 
 void tieCaption(QLabel *caption, QWidget *field) {

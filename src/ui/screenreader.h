@@ -85,6 +85,18 @@ public:
     QuietChanges &operator=(const QuietChanges &) = delete;
 };
 
+// While it lives, the cursor of `field` moves untold: the program puts a new text in it whole
+// (the preview's page words as the page turns), told otherwise, and its cursor goes back to the
+// start. A reader told of that move read the new first line, over the words that told the
+// change ("Pagina 2 di 4" twice).
+class QuietCursor {
+public:
+    explicit QuietCursor(QWidget *field);
+    ~QuietCursor();
+    QuietCursor(const QuietCursor &) = delete;
+    QuietCursor &operator=(const QuietCursor &) = delete;
+};
+
 // Lines shown one under the other that make one text: a reader hears it whole, from the first
 // line, and not line by line (it leaves out a line of fewer than three words, "annullare
 // l'operazione.", and cuts the sentences where the lines end).

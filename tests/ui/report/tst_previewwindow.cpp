@@ -13,8 +13,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTemporaryFile>
 #include <QTest>
 
 // The print preview every document opens, driven by keys alone over a report of three pages
@@ -33,6 +39,8 @@ private slots:
     void closesByKeys_data();
     void closesByKeys();
     void aPageOfItsOwnReadsAsACard();
+    void fitsASmallScreen_data();
+    void fitsASmallScreen();
 };
 
 namespace {
@@ -245,19 +253,24 @@ void TestPreviewWindow::theZoomByKeys() {
         int at = 0;
         while (at < sizes.size() && sizes[at] <= whole * 100)
             ++at;
+        // Each size is told as it is reached, and at either end the size it stays at.
         press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
         QTRY_COMPARE(zoom->currentText(), QStringLiteral("%1%").arg(sizes[at]));
         QCOMPARE(w.zoom(), sizes[at] / 100.0);
+        QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Zoom %1%").arg(sizes[at]));
         for (int i = 0; i < 10; ++i)
             press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
         QTRY_COMPARE(zoom->currentText(), QStringLiteral("400%"));
         QCOMPARE(w.zoom(), 4.0);
+        QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Zoom 400%"));
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QTRY_COMPARE(zoom->currentText(), QStringLiteral("300%"));
+        QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Zoom 300%"));
         for (int i = 0; i < 10; ++i)
             press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QTRY_COMPARE(zoom->currentText(), QStringLiteral("25%"));
         QCOMPARE(w.zoom(), 0.25);
+        QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Zoom 25%"));
         // The page read stays the page it was.
         QCOMPARE(w.page(), 1);
 
@@ -273,7 +286,7 @@ void TestPreviewWindow::theZoomByKeys() {
 }
 
 // F9 shows every page side by side and the page keys still choose the page read; F11 fills the
-// screen, and Esc leaves full screen before it closes anything.
+// screen, and Esc leaves full screen before it closes anything. Each change is told.
 void TestPreviewWindow::allPagesAndFullScreenByKeys() {
     TestContext t;
     withPreview(t, threePages(), [&](PreviewWindow &w) {
@@ -284,6 +297,7 @@ void TestPreviewWindow::allPagesAndFullScreenByKeys() {
         QTRY_VERIFY(w.showsAllPages());
         QVERIFY(all->isChecked());
         QVERIFY(w.zoom() < one);
+        QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Miniature attivate"));
         press(QKeySequence(Qt::Key_PageDown));
         QTRY_COMPARE(w.page(), 2);
         QCOMPARE(textLines(w).first(), QStringLiteral("Pagina 2 di 3"));
@@ -293,14 +307,17 @@ void TestPreviewWindow::allPagesAndFullScreenByKeys() {
         QCOMPARE(w.page(), 2);
         QVERIFY(w.zoom() > small);
         QCOMPARE(child<QComboBox>(w, "cboZoom")->currentText(), QStringLiteral("Pagina intera"));
+        QCOMPARE(Announcement::lastSaid(&w), QStringLiteral("Miniature disattivate"));
 
         press(QKeySequence(Qt::Key_F11));
         QTRY_VERIFY(w.isFullScreen());
         QVERIFY(full->isChecked());
+        QTRY_COMPARE(Announcement::lastSaid(&w), QStringLiteral("Schermo intero attivato"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!w.isFullScreen());
         QVERIFY(!full->isChecked());
         QVERIFY(w.isVisible());
+        QTRY_COMPARE(Announcement::lastSaid(&w), QStringLiteral("Schermo intero disattivato"));
         press(QKeySequence(Qt::Key_F11));
         QTRY_VERIFY(w.isFullScreen());
         press(QKeySequence(Qt::Key_F11));
@@ -371,5 +388,87 @@ void TestPreviewWindow::aPageOfItsOwnReadsAsACard() {
     });
 }
 
-QTEST_MAIN(TestPreviewWindow)
+void TestPreviewWindow::fitsASmallScreen_data() {
+    QTest::addColumn<bool>("fullScreen");
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QTest::addRow("%dx%d in a window", screen.width(), screen.height()) << false;
+    QTest::addRow("%dx%d in full screen", screen.width(), screen.height()) << true;
+}
+
+// On a small screen (1024x768, and in a run of its own the smallest the program's other
+// windows take) the window is within the screen, in a window and in full screen, and every
+// control is whole and apart from the others, where a click reaches it; the page's words show
+// lines of some length, and some lines of them.
+void TestPreviewWindow::fitsASmallScreen() {
+    QFETCH(bool, fullScreen);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    TestContext t;
+    t.printing.look = [&](PreviewWindow &w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_COMPARE(w.page(), 1);
+        if (fullScreen) {
+            press(QKeySequence(Qt::Key_F11));
+            QTRY_VERIFY(w.isFullScreen());
+        }
+        const QRect room = fullScreen ? screen->geometry() : screen->availableGeometry();
+        QTRY_VERIFY2(
+            room.contains(w.frameGeometry()),
+            qPrintable(
+                QStringLiteral("%1x%2").arg(w.frameGeometry().width()).arg(w.frameGeometry().height())));
+        QList<QWidget *> controls;
+        for (QWidget *c : w.findChildren<QWidget *>()) {
+            if ((c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(&w) && !c->focusProxy())
+                controls << c;
+        }
+        QCOMPARE(controls.size(), 14);
+        QList<QRect> places;
+        for (QWidget *c : std::as_const(controls)) {
+            const QRect place(c->mapTo(&w, QPoint(0, 0)), c->size());
+            const QString name = c->objectName();
+            QVERIFY2(c->isVisible() && c->isEnabled(), qPrintable(name));
+            QVERIFY2(w.rect().contains(place), qPrintable(name));
+            QVERIFY2(place.width() >= c->minimumSizeHint().width() &&
+                         place.height() >= c->minimumSizeHint().height(),
+                     qPrintable(name));
+            for (const QRect &other : std::as_const(places))
+                QVERIFY2(!place.intersects(other), qPrintable(name));
+            places << place;
+            QWidget *hit = w.childAt(place.center());
+            QVERIFY2(hit && (hit == c || c->isAncestorOf(hit)), qPrintable(name));
+        }
+        const auto *words = child<QPlainTextEdit>(w, "txtTestoPagina");
+        const QFontMetrics metrics(words->font());
+        QVERIFY(words->viewport()->width() >= 40 * metrics.averageCharWidth());
+        QVERIFY(words->viewport()->height() >= 8 * metrics.lineSpacing());
+    };
+    ReportOutput::preview(t.printing, nullptr, threePages());
+    QCOMPARE(t.printing.previews, 1);
+}
+
+// The offscreen platform's one screen: 1024x768, or the size CASALVO_TEST_SCREEN names.
+int main(int argc, char *argv[]) {
+    QTemporaryFile config(QDir::tempPath() + QStringLiteral("/casalvo-screen-XXXXXX.json"));
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && config.open()) {
+        const QString asked = qEnvironmentVariable("CASALVO_TEST_SCREEN", QStringLiteral("1024x768"));
+        const QStringList size = asked.split(u'x');
+        const QJsonObject screen{{"name", asked},
+                                 {"x", 0},
+                                 {"y", 0},
+                                 {"width", size.value(0).toInt()},
+                                 {"height", size.value(1).toInt()},
+                                 {"logicalDpi", 96},
+                                 {"logicalBaseDpi", 96},
+                                 {"dpr", 1}};
+        config.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
+        config.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    }
+    QApplication app(argc, argv);
+    TestPreviewWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_previewwindow.moc"
