@@ -3,6 +3,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ChartLook {
 
@@ -196,6 +197,55 @@ PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRect
         }
     }
     return out;
+}
+
+namespace {
+// A round number near `x`: 1, 2 or 5 times a power of ten, at least `x` when `ceiling`.
+qreal roundNumber(qreal x, bool ceiling) {
+    const qreal power = qPow(10, qFloor(std::log10(x)));
+    const qreal q = x / power;
+    if (ceiling)
+        return power * (q <= 1 ? 1 : q <= 2 ? 2 : q <= 5 ? 5 : 10);
+    return power * (q < 1.5 ? 1 : q < 3 ? 2 : q < 7 ? 5 : 10);
+}
+constexpr int kMostTicks = 12;
+} // namespace
+
+ValueScale valueScale(qreal lowest, qreal highest, qreal height, qreal above, qreal below) {
+    qreal min = qMin<qreal>(0, lowest), max = qMax<qreal>(0, highest);
+    if (max <= min)
+        max = min + 100; // a year without takings still shows its scale
+    // Five ticks or so over a round range, as the toolkit rounds an axis.
+    ValueScale s;
+    s.step = roundNumber(roundNumber(max - min, true) / 4, false);
+    s.min = qFloor(min / s.step) * s.step;
+    s.max = qCeil(max / s.step) * s.step;
+    // However low the plot, the bars keep at least two fifths of it.
+    const qreal figures = above + below;
+    if (figures > height * 0.6) {
+        above *= height * 0.6 / figures;
+        below *= height * 0.6 / figures;
+    }
+    const auto roomOver = [&] {
+        return highest <= 0 || height * (s.max - highest) / (s.max - s.min) >= above;
+    };
+    const auto roomUnder = [&] {
+        return lowest >= 0 || height * (lowest - s.min) / (s.max - s.min) >= below;
+    };
+    for (int i = 0; i < 64 && !(roomOver() && roomUnder()); ++i) {
+        if (!roomOver())
+            s.max += s.step;
+        if (!roomUnder())
+            s.min -= s.step;
+        if ((s.max - s.min) / s.step + 1 > kMostTicks + 0.5) {
+            const qreal power = qPow(10, qFloor(std::log10(s.step) + 1e-9));
+            s.step *= qRound(s.step / power) == 2 ? 2.5 : 2;
+            s.min = qFloor(s.min / s.step) * s.step;
+            s.max = qCeil(s.max / s.step) * s.step;
+        }
+    }
+    s.ticks = qRound((s.max - s.min) / s.step) + 1;
+    return s;
 }
 
 } // namespace ChartLook

@@ -70,6 +70,17 @@ PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRect
 // included.
 qreal pieLabelsBeside(qreal width);
 
+// The value axis of the bars: round steps, as the toolkit rounds an axis, from zero (or
+// the lowest value below it) to the highest value, then whole steps more until the highest
+// bar leaves `above` of the plot's `height` free over it, and the lowest bar below zero
+// `below` under it, for their figures (but the bars keep at least two fifths of the plot).
+// A scale grown past a dozen ticks takes coarser steps.
+struct ValueScale {
+    qreal min = 0, max = 0, step = 0;
+    int ticks = 0; // min and max included
+};
+ValueScale valueScale(qreal lowest, qreal highest, qreal height, qreal above, qreal below = 0);
+
 // How flat the tilted pie looks (its top's height against its width) and how deep it is
 // against its width.
 inline constexpr qreal kPieTilt = 0.5;

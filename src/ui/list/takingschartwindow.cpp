@@ -175,6 +175,7 @@ QWidget *TakingsChartWindow::buildChartPanel() {
     m_depth = new BarDepth(m_chart);
     m_pieDepth = new PieDepth(m_chart);
     connect(m_chart, &QChart::plotAreaChanged, this, [this] {
+        fitBars();
         m_depth->relayout();
         m_pieDepth->relayout();
     });
@@ -350,11 +351,8 @@ void TakingsChartWindow::rebuildSeries() {
         m_chart->addAxis(euros, Qt::AlignLeft);
         series->attachAxis(monthAxis);
         series->attachAxis(euros);
-        euros->setMin(qMin<qreal>(0, euros->min()));
-        if (euros->max() <= euros->min())
-            euros->setMax(euros->min() + 100); // a year without takings still shows its scale
-        euros->applyNiceNumbers();
         m_depth->setSeries(series);
+        fitBars();
         shown = series;
     }
     // The legend names the months, each mark outlined so that a pale month shows on the
@@ -363,6 +361,26 @@ void TakingsChartWindow::rebuildSeries() {
     for (int i = 0; i < markers.size() && i < 12; ++i) {
         markers[i]->setLabel(QString::fromLatin1(months[size_t(i)].label));
         markers[i]->setPen(QPen(ChartLook::outline(QColor::fromRgba(months[size_t(i)].colour)), 1));
+    }
+}
+
+// The bars' scale follows the plot: each bar's value is written over it within the plot,
+// clear of the chart's title, however tall the bar.
+void TakingsChartWindow::fitBars() {
+    auto *euros = qobject_cast<QValueAxis *>(m_chart->axes(Qt::Vertical).value(0));
+    if (!euros)
+        return;
+    qreal lowest = 0, highest = 0;
+    for (const Decimal &sum : std::as_const(m_sums)) {
+        lowest = qMin(lowest, wholeEuros(sum));
+        highest = qMax(highest, wholeEuros(sum));
+    }
+    const ChartLook::ValueScale scale = ChartLook::valueScale(
+        lowest, highest, m_chart->plotArea().height(), m_depth->markReachOver(), m_depth->markReachUnder());
+    if (euros->min() != scale.min || euros->max() != scale.max || euros->tickCount() != scale.ticks) {
+        euros->setRange(scale.min, scale.max);
+        euros->setTickCount(scale.ticks);
+        m_depth->relayout();
     }
 }
 

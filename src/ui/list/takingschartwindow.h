@@ -53,6 +53,7 @@ private:
     QWidget *buildYearPanel();
     QWidget *buildChartPanel();
     void rebuildSeries();
+    void fitBars();
     void paintChart(QPainter *painter, const QRectF &page) const;
 
     const DocumentList::Kind &m_kind;

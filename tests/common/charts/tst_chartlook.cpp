@@ -17,6 +17,8 @@ private slots:
     void pieFitsItsRoom();
     void pieLabelsStandApart_data();
     void pieLabelsStandApart();
+    void valueScaleLeavesRoomOverTheBars_data();
+    void valueScaleLeavesRoomOverTheBars();
 };
 
 void TestChartLook::twelveSlotsShareTheAxis() {
@@ -213,6 +215,56 @@ void TestChartLook::pieLabelsStandApart() {
             }
         }
     }
+}
+
+// The bars' value axis: round steps from zero (or below) past the highest bar, with room
+// over the highest bar and under the lowest for their figures, as the toolkit would round
+// it where that room is there already; however low the plot, the bars keep most of it.
+void TestChartLook::valueScaleLeavesRoomOverTheBars_data() {
+    QTest::addColumn<qreal>("lowest");
+    QTest::addColumn<qreal>("highest");
+    QTest::addColumn<qreal>("height");
+    QTest::addColumn<qreal>("max"); // as the scale ends, or 0: anything with room enough
+    const qreal plot = 330;         // the plot of a chart on the smallest screen
+    QTest::newRow("room enough already") << 0.0 << 5300.0 << plot << 6000.0;
+    QTest::newRow("a small year") << 0.0 << 488.0 << plot << 600.0;
+    QTest::newRow("no takings") << 0.0 << 0.0 << plot << 100.0;
+    QTest::newRow("a round million") << 0.0 << 1000000.0 << plot << 1200000.0;
+    QTest::newRow("two round millions") << 0.0 << 2000000.0 << plot << 2500000.0;
+    QTest::newRow("just under a million") << 0.0 << 999999.0 << plot << 1200000.0;
+    QTest::newRow("below zero") << -1000.0 << 4000.0 << plot << 0.0;
+    QTest::newRow("below zero only") << -1000.0 << 0.0 << plot << 0.0;
+    QTest::newRow("a low plot") << 0.0 << 1000000.0 << 60.0 << 0.0;
+    QTest::newRow("no plot yet") << 0.0 << 1000000.0 << 0.0 << 1000000.0;
+}
+
+void TestChartLook::valueScaleLeavesRoomOverTheBars() {
+    QFETCH(qreal, lowest);
+    QFETCH(qreal, highest);
+    QFETCH(qreal, height);
+    QFETCH(qreal, max);
+    const qreal above = 35, below = 16; // a figure over its bar's top face, or under the bar
+    const ChartLook::ValueScale s = ChartLook::valueScale(lowest, highest, height, above, below);
+    const QString seen =
+        QStringLiteral("%1 to %2 by %3, %4 ticks").arg(s.min).arg(s.max).arg(s.step).arg(s.ticks);
+    if (max != 0)
+        QCOMPARE(s.max, max);
+    QVERIFY2(s.min <= qMin<qreal>(0, lowest) && s.max >= highest && s.max > s.min, qPrintable(seen));
+    // Round steps, a whole number of them, ticks at every step and no more than a dozen.
+    const qreal power = qPow(10, qFloor(std::log10(s.step) + 1e-9));
+    QVERIFY2(QList<qreal>({1, 2, 2.5, 5}).contains(qRound(s.step / power * 10) / 10.0), qPrintable(seen));
+    QCOMPARE(s.ticks, qRound((s.max - s.min) / s.step) + 1);
+    QVERIFY2(s.ticks >= 3 && s.ticks <= 12, qPrintable(seen));
+    QCOMPARE(s.min / s.step, qreal(qRound(s.min / s.step)));
+    const qreal span = s.max - s.min;
+    const qreal over = height * (s.max - highest) / span, under = height * (lowest - s.min) / span;
+    if (height >= 2 * (above + below)) {
+        QVERIFY2(highest <= 0 || over >= above, qPrintable(seen));
+        QVERIFY2(lowest >= 0 || under >= below, qPrintable(seen));
+    }
+    // The bars keep at least two fifths of the plot.
+    if (highest > lowest)
+        QVERIFY2((qMax<qreal>(0, highest) - qMin<qreal>(0, lowest)) / span >= 0.4 - 1e-6, qPrintable(seen));
 }
 
 QTEST_APPLESS_MAIN(TestChartLook)
