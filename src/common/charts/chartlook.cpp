@@ -248,4 +248,45 @@ ValueScale valueScale(qreal lowest, qreal highest, qreal height, qreal above, qr
     return s;
 }
 
+int monthAngle(qreal widest, qreal lineHeight, qreal column, int current) {
+    const qreal settle = 4; // pixels more before turning less
+    // A name turned by `degrees` spans its box's width across its column; the toolkit
+    // hides a name whose box reaches into the one before, so each box, with the little
+    // margin round its text, keeps within its column.
+    const auto across = [&](int degrees) {
+        if (degrees == 0)
+            return widest + lineHeight / 2; // level names with a space between
+        const qreal a = qDegreesToRadians(qreal(degrees));
+        return (widest + 4) * qCos(a) + (lineHeight + 4) * qSin(a) + 2;
+    };
+    for (int degrees : {0, 30, 45, 60}) {
+        if (across(degrees) + (degrees < -current ? settle : 0) <= column)
+            return -degrees;
+    }
+    return -90;
+}
+
+LegendGrid legendGrid(const QList<qreal> &widths, qreal room, qreal spacing) {
+    const int n = int(widths.size());
+    LegendGrid grid;
+    for (int rows = 1; rows <= n; ++rows) {
+        const int columns = (n + rows - 1) / rows;
+        if (columns == grid.columns)
+            continue;
+        grid.columns = columns;
+        grid.lefts.clear();
+        grid.width = 0;
+        for (int c = 0; c < columns; ++c) {
+            qreal widest = 0;
+            for (int i = c; i < n; i += columns)
+                widest = qMax(widest, widths[i]);
+            grid.lefts.append(grid.width + (c > 0 ? spacing : 0));
+            grid.width = grid.lefts.last() + widest;
+        }
+        if (grid.width <= room)
+            break;
+    }
+    return grid;
+}
+
 } // namespace ChartLook

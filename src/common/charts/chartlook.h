@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
@@ -80,6 +81,23 @@ struct ValueScale {
     int ticks = 0; // min and max included
 };
 ValueScale valueScale(qreal lowest, qreal highest, qreal height, qreal above, qreal below = 0);
+
+// How the months' names stand under their columns of bars, in degrees as the toolkit
+// turns an axis' labels: level while the widest name fits its column with a space to
+// spare, else tilted up to the right as little as keeps each name within its column,
+// whole, upright at most. Turned less than `current` only with a little more room than
+// that needs, so that the plot the names leave cannot swing them back.
+int monthAngle(qreal widest, qreal lineHeight, qreal column, int current);
+
+// A legend's entries in a grid, row by row: in as few rows as `room` across holds them
+// whole, the rows filled alike (twelve in one row, or two of six, three of four...), each
+// column as wide as its widest entry and `spacing` apart. One column when none fits.
+struct LegendGrid {
+    int columns = 0;
+    QList<qreal> lefts; // each column's left edge, from the grid's
+    qreal width = 0;
+};
+LegendGrid legendGrid(const QList<qreal> &widths, qreal room, qreal spacing);
 
 // How flat the tilted pie looks (its top's height against its width) and how deep it is
 // against its width.

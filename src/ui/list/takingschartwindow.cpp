@@ -7,6 +7,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/list/bardepth.h"
+#include "ui/list/chartlegend.h"
 #include "ui/list/charttext.h"
 #include "ui/list/piedepth.h"
 #include "ui/list/takingschartview.h"
@@ -19,11 +20,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
-#include <QGraphicsSimpleTextItem>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPieSeries>
@@ -161,17 +161,7 @@ QWidget *TakingsChartWindow::buildChartPanel() {
     m_chart->setTitleBrush(QColor(0xD0, 0x44, 0x98));
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chart->setAnimationOptions(QChart::NoAnimation);
-    // The legend's title heads its entries, in the legend itself, so that it moves and is
-    // printed with them: a line of its own just above them, centred as they are, set apart
-    // from the axis' labels above it.
-    auto *legendTitle = new QGraphicsSimpleTextItem(QStringLiteral("Incassi:"), m_chart->legend());
-    legendTitle->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
-    constexpr qreal kTitleGap = 8;
-    m_chart->legend()->setContentsMargins(0, kTitleGap + legendTitle->boundingRect().height(), 0, 0);
-    connect(m_chart->legend(), &QGraphicsWidget::geometryChanged, this, [this, legendTitle] {
-        legendTitle->setPos((m_chart->legend()->size().width() - legendTitle->boundingRect().width()) / 2,
-                            kTitleGap);
-    });
+    m_legend = new ChartLegend(m_chart, QStringLiteral("Incassi:"));
     m_depth = new BarDepth(m_chart);
     m_pieDepth = new PieDepth(m_chart);
     connect(m_chart, &QChart::plotAreaChanged, this, [this] {
@@ -304,7 +294,6 @@ void TakingsChartWindow::rebuildSeries() {
         delete axis;
     }
     const auto &months = ChartLook::months();
-    QAbstractSeries *shown = nullptr;
     if (m_pie) {
         auto *series = new QPieSeries;
         series->setObjectName(QStringLiteral("Series1"));
@@ -316,14 +305,13 @@ void TakingsChartWindow::rebuildSeries() {
             slice->setLabelVisible(false);
         }
         // The pie is drawn solid by its depth, which names the slices too; the series keeps
-        // the points and the legend.
+        // the points.
         series->setPieSize(0);
         m_chart->addSeries(series);
         m_pieDepth->setSeries(series);
-        shown = series;
     } else {
         // One set per month, standing alone in the month's own slot, so that each bar keeps
-        // its month's colour and legend entry and the twelve share the whole axis.
+        // its month's colour and the twelve share the whole axis.
         auto *series = new QStackedBarSeries;
         series->setObjectName(QStringLiteral("Series1"));
         series->setBarWidth(0.5);
@@ -345,6 +333,8 @@ void TakingsChartWindow::rebuildSeries() {
         series->setLabelsVisible(false);
         m_chart->addSeries(series);
         monthAxis->setGridLineVisible(false);
+        // A name cut short is no name: they are tilted instead where they do not fit.
+        monthAxis->setTruncateLabels(false);
         auto *euros = new QValueAxis;
         euros->setLabelFormat(QStringLiteral("%.0f"));
         m_chart->addAxis(monthAxis, Qt::AlignBottom);
@@ -353,23 +343,26 @@ void TakingsChartWindow::rebuildSeries() {
         series->attachAxis(euros);
         m_depth->setSeries(series);
         fitBars();
-        shown = series;
     }
-    // The legend names the months, each mark outlined so that a pale month shows on the
-    // white ground.
-    const auto markers = m_chart->legend()->markers(shown);
-    for (int i = 0; i < markers.size() && i < 12; ++i) {
-        markers[i]->setLabel(QString::fromLatin1(months[size_t(i)].label));
-        markers[i]->setPen(QPen(ChartLook::outline(QColor::fromRgba(months[size_t(i)].colour)), 1));
-    }
+    m_legend->hideOwnEntries();
 }
 
 // The bars' scale follows the plot: each bar's value is written over it within the plot,
 // clear of the chart's title, however tall the bar.
 void TakingsChartWindow::fitBars() {
     auto *euros = qobject_cast<QValueAxis *>(m_chart->axes(Qt::Vertical).value(0));
-    if (!euros)
+    auto *monthAxis = qobject_cast<QBarCategoryAxis *>(m_chart->axes(Qt::Horizontal).value(0));
+    if (!euros || !monthAxis)
         return;
+    const QFontMetricsF fm(monthAxis->labelsFont());
+    qreal widest = 0;
+    for (const QString &month : monthAxis->categories())
+        widest = qMax(widest, fm.horizontalAdvance(month));
+    const int angle = ChartLook::monthAngle(widest, fm.height(),
+                                            m_chart->plotArea().width() / qMax(1, int(monthAxis->count())),
+                                            monthAxis->labelsAngle());
+    if (angle != monthAxis->labelsAngle())
+        monthAxis->setLabelsAngle(angle);
     qreal lowest = 0, highest = 0;
     for (const Decimal &sum : std::as_const(m_sums)) {
         lowest = qMin(lowest, wholeEuros(sum));

@@ -5,6 +5,7 @@
 #include "ui/workwindow.h"
 
 class BarDepth;
+class ChartLegend;
 class PieDepth;
 class QAbstractSeries;
 class QChart;
@@ -67,6 +68,7 @@ private:
     QLabel *m_foot = nullptr;
     QChart *m_chart = nullptr;
     TakingsChartView *m_view = nullptr;
+    ChartLegend *m_legend = nullptr;
     BarDepth *m_depth = nullptr;
     PieDepth *m_pieDepth = nullptr;
 };

@@ -19,6 +19,10 @@ private slots:
     void pieLabelsStandApart();
     void valueScaleLeavesRoomOverTheBars_data();
     void valueScaleLeavesRoomOverTheBars();
+    void monthNamesTurnToStayWhole_data();
+    void monthNamesTurnToStayWhole();
+    void legendRowsHoldEveryName_data();
+    void legendRowsHoldEveryName();
 };
 
 void TestChartLook::twelveSlotsShareTheAxis() {
@@ -265,6 +269,60 @@ void TestChartLook::valueScaleLeavesRoomOverTheBars() {
     // The bars keep at least two fifths of the plot.
     if (highest > lowest)
         QVERIFY2((qMax<qreal>(0, highest) - qMin<qreal>(0, lowest)) / span >= 0.4 - 1e-6, qPrintable(seen));
+}
+
+// The month axis' names, "Settembre" the widest (62 pixels, lines 15 high): level while
+// they fit their columns with a space between, else tilted as little as keeps each
+// within its column, upright at most; turning back only with room to spare.
+void TestChartLook::monthNamesTurnToStayWhole_data() {
+    QTest::addColumn<qreal>("column");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("angle");
+    QTest::newRow("a wide screen") << 144.0 << 0 << 0;
+    QTest::newRow("the smallest screen") << 72.0 << 0 << 0;
+    QTest::newRow("no space between level names") << 66.0 << 0 << -45;
+    QTest::newRow("a small window") << 53.0 << 0 << -60;
+    QTest::newRow("too narrow for a slant") << 30.0 << 0 << -90;
+    QTest::newRow("tilted, level only just fits") << 70.0 << -45 << -45;
+    QTest::newRow("tilted, room to spare") << 74.0 << -45 << 0;
+    QTest::newRow("upright, a slant only just fits") << 51.5 << -90 << -90;
+    QTest::newRow("upright, room for a slant") << 60.0 << -90 << -60;
+}
+
+void TestChartLook::monthNamesTurnToStayWhole() {
+    QFETCH(qreal, column);
+    QFETCH(int, current);
+    QFETCH(int, angle);
+    QCOMPARE(ChartLook::monthAngle(62, 15, column, current), angle);
+}
+
+// The legend's twelve names in as few rows as the room holds, filled alike, the columns
+// lined up and as wide as their widest name; one column when nothing fits.
+void TestChartLook::legendRowsHoldEveryName_data() {
+    QTest::addColumn<qreal>("room");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("one row") << 1000.0 << 12;
+    QTest::newRow("two rows of six") << 700.0 << 6;
+    QTest::newRow("three rows of four") << 330.0 << 4;
+    QTest::newRow("nothing fits") << 40.0 << 1;
+}
+
+void TestChartLook::legendRowsHoldEveryName() {
+    QFETCH(qreal, room);
+    QFETCH(int, columns);
+    // The months' entries, a mark and a name, as the screen writes them.
+    const QList<qreal> widths{62, 68, 55, 51, 60, 57, 53, 56, 76, 59, 74, 70};
+    const qreal spacing = 12;
+    const ChartLook::LegendGrid grid = ChartLook::legendGrid(widths, room, spacing);
+    QCOMPARE(grid.columns, columns);
+    QCOMPARE(grid.lefts.size(), qsizetype(columns));
+    QVERIFY(grid.width <= room || columns == 1);
+    QCOMPARE(grid.lefts.first(), 0.0);
+    for (int i = 0; i < widths.size(); ++i) {
+        const int c = i % columns;
+        const qreal right = c + 1 < columns ? grid.lefts[c + 1] - spacing : grid.width;
+        QVERIFY2(grid.lefts[c] + widths[i] <= right + 1e-9, qPrintable(QString::number(i)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestChartLook)
