@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedBarSeries>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -165,10 +166,20 @@ QWidget *TakingsChartWindow::buildChartPanel() {
     m_depth = new BarDepth(m_chart);
     m_pieDepth = new PieDepth(m_chart);
     connect(m_chart, &QChart::plotAreaChanged, this, [this] {
-        fitBars();
         m_depth->relayout();
         m_pieDepth->relayout();
+        // The bars' axes follow the plot once the chart is laid out: changing them lays it
+        // out again, which must not happen within its layout.
+        if (!m_fitQueued) {
+            m_fitQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_fitQueued = false;
+                fitBars();
+            });
+        }
     });
+    // A plot of a new size may have its axes changed a few times over, never for ever.
+    connect(m_chart, &QGraphicsWidget::geometryChanged, this, [this] { m_fitsLeft = kFits; });
     m_view = new TakingsChartView(m_chart, panel);
     m_view->setObjectName(QStringLiteral("ChartStats"));
     m_view->setRenderHint(QPainter::Antialiasing);
@@ -342,39 +353,50 @@ void TakingsChartWindow::rebuildSeries() {
         series->attachAxis(monthAxis);
         series->attachAxis(euros);
         m_depth->setSeries(series);
+        m_fitsLeft = kFits;
         fitBars();
     }
     m_legend->hideOwnEntries();
 }
 
-// The bars' scale follows the plot: each bar's value is written over it within the plot,
-// clear of the chart's title, however tall the bar.
+// The bars' axes follow the plot.
 void TakingsChartWindow::fitBars() {
     auto *euros = qobject_cast<QValueAxis *>(m_chart->axes(Qt::Vertical).value(0));
     auto *monthAxis = qobject_cast<QBarCategoryAxis *>(m_chart->axes(Qt::Horizontal).value(0));
-    if (!euros || !monthAxis)
+    if (!euros || !monthAxis || m_fitsLeft <= 0)
         return;
-    const QFontMetricsF fm(monthAxis->labelsFont());
-    qreal widest = 0;
-    for (const QString &month : monthAxis->categories())
-        widest = qMax(widest, fm.horizontalAdvance(month));
-    const int angle = ChartLook::monthAngle(widest, fm.height(),
-                                            m_chart->plotArea().width() / qMax(1, int(monthAxis->count())),
-                                            monthAxis->labelsAngle());
-    if (angle != monthAxis->labelsAngle())
-        monthAxis->setLabelsAngle(angle);
+    const QRectF plot = m_chart->plotArea();
+    bool changed = false;
+    // The months' names, whole, turned as their columns require.
+    if (!plot.isEmpty()) {
+        const QFontMetricsF fm(monthAxis->labelsFont());
+        qreal widest = 0;
+        for (const QString &month : monthAxis->categories())
+            widest = qMax(widest, fm.horizontalAdvance(month));
+        const int angle = ChartLook::monthAngle(
+            widest, fm.height(), plot.width() / qMax(1, int(monthAxis->count())), monthAxis->labelsAngle());
+        if (angle != monthAxis->labelsAngle()) {
+            monthAxis->setLabelsAngle(angle);
+            changed = true;
+        }
+    }
+    // The value of each bar written over it within the plot, clear of the chart's title,
+    // however tall the bar.
     qreal lowest = 0, highest = 0;
     for (const Decimal &sum : std::as_const(m_sums)) {
         lowest = qMin(lowest, wholeEuros(sum));
         highest = qMax(highest, wholeEuros(sum));
     }
     const ChartLook::ValueScale scale = ChartLook::valueScale(
-        lowest, highest, m_chart->plotArea().height(), m_depth->markReachOver(), m_depth->markReachUnder());
+        lowest, highest, plot.height(), m_depth->markReachOver(), m_depth->markReachUnder());
     if (euros->min() != scale.min || euros->max() != scale.max || euros->tickCount() != scale.ticks) {
         euros->setRange(scale.min, scale.max);
         euros->setTickCount(scale.ticks);
         m_depth->relayout();
+        changed = true;
     }
+    if (changed)
+        --m_fitsLeft;
 }
 
 QList<TakingsChartWindow::Point> TakingsChartWindow::points() const {

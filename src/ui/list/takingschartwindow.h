@@ -71,4 +71,7 @@ private:
     ChartLegend *m_legend = nullptr;
     BarDepth *m_depth = nullptr;
     PieDepth *m_pieDepth = nullptr;
+    static constexpr int kFits = 8;
+    int m_fitsLeft = kFits;
+    bool m_fitQueued = false;
 };
