@@ -108,6 +108,7 @@ constexpr qreal kStub = 8;
 constexpr qreal kGutter = 18;
 constexpr qreal kPad = 3;        // between a leader's end and its label
 constexpr qreal kSpacing = 0.25; // between two labels of a column, against a label's height
+constexpr qreal kRunGap = 4;     // between two leaders running level side by side
 } // namespace
 
 qreal pieLabelsBeside(qreal width) {
@@ -120,6 +121,8 @@ PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRect
     struct Entry {
         int slice;
         QPointF edge, knee;
+        bool front; // on the pie's front half, under its middle
+        qreal run;  // the height at which the leader runs level to the side
     };
     QList<Entry> columns[2]; // left, right
     qreal height = 0, widest = 0;
@@ -130,9 +133,11 @@ PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRect
             continue;
         const qreal middle = s.start + s.span / 2;
         // On the front half the slice's edge that shows is the foot of its wall.
-        const QRectF rim = qSin(qDegreesToRadians(middle)) < 0 ? bottom : pie.top;
+        const bool front = qSin(qDegreesToRadians(middle)) < 0;
+        const QRectF rim = front ? bottom : pie.top;
+        const QPointF knee = onRim(rim.adjusted(-kStub, -kStub, kStub, kStub), middle);
         columns[qCos(qDegreesToRadians(middle)) >= 0 ? 1 : 0].append(
-            {i, onRim(rim, middle), onRim(rim.adjusted(-kStub, -kStub, kStub, kStub), middle)});
+            {i, onRim(rim, middle), knee, front, knee.y()});
         height = qMax(height, sizes[i].height());
         widest = qMax(widest, sizes[i].width());
     }
@@ -157,6 +162,31 @@ PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRect
         QList<Entry> &column = columns[side];
         std::stable_sort(column.begin(), column.end(),
                          [](const Entry &a, const Entry &b) { return a.knee.y() < b.knee.y(); });
+        // Neighbouring slices, the tiny ones above all, have their leaders leave the pie
+        // at almost one point: each then runs level a little above the one before (below
+        // it on the front half), away from the pie, rather than on it along the pie's edge.
+        // Gaps that would leave the room are halved, but no more: in a room too low for them
+        // the leaders rather leave it than run one on another.
+        for (const bool front : {false, true}) {
+            QList<Entry *> runs; // from the pie outwards
+            for (Entry &e : column) {
+                if (e.front == front)
+                    runs.append(&e);
+            }
+            if (!front)
+                std::reverse(runs.begin(), runs.end());
+            for (qreal gap = kRunGap;; gap /= 2) {
+                for (qsizetype k = 0; k < runs.size(); ++k) {
+                    const qreal y = runs[k]->knee.y();
+                    runs[k]->run = k == 0  ? y
+                                   : front ? qMax(y, runs[k - 1]->run + gap)
+                                           : qMin(y, runs[k - 1]->run - gap);
+                }
+                if (runs.isEmpty() || gap <= kRunGap / 2 ||
+                    (front ? runs.last()->run <= room.bottom() : runs.last()->run >= room.top()))
+                    break;
+            }
+        }
         // Labels that would touch form a block, placed as near the mean of their slices'
         // heights as the room lets it; a block that then touches the one above joins it.
         struct Block {
@@ -192,7 +222,8 @@ PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRect
                 const qreal width = sizes[e.slice].width() * out.scale;
                 PieLabel &label = out.labels[e.slice];
                 label.box = QRectF(right ? end + kPad : end - kPad - width, centre - h / 2, width, h);
-                label.leader = QPolygonF{e.edge, e.knee, QPointF(gutter, e.knee.y()), QPointF(end, centre)};
+                label.leader = QPolygonF{e.edge, QPointF(e.knee.x(), e.run), QPointF(gutter, e.run),
+                                         QPointF(end, centre)};
             }
         }
     }

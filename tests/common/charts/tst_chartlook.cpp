@@ -134,8 +134,8 @@ QList<QPointF> along(QPointF a, QPointF b) {
 
 // Whatever the months, each label has a line of its own beside the pie, within the chart's
 // room, tied by its leader to its own slice: the leader starts on the slice as drawn and
-// ends at the label, crosses no other leader nor label, and passes over no part of the
-// pie. A month without takings has no label.
+// ends at the label, crosses no other leader nor label, runs beside no other, and passes
+// over no part of the pie. A month without takings has no label.
 void TestChartLook::pieLabelsStandApart_data() {
     QTest::addColumn<QList<qreal>>("values");
     QTest::addColumn<QRectF>("room");
@@ -209,6 +209,16 @@ void TestChartLook::pieLabelsStandApart() {
                 continue;
             const QByteArray pair = name + " and " + QByteArray::number(j + 1);
             QVERIFY2(!label.box.intersects(labels[j].box), pair);
+            // Where two leaders run level beside the pie, they run apart, not one on the
+            // other along the pie's edge, however close their slices.
+            QVERIFY(label.leader.size() > 2 && labels[j].leader.size() > 2);
+            const QLineF run(label.leader[1], label.leader[2]),
+                other(labels[j].leader[1], labels[j].leader[2]);
+            const qreal overlap = qMin(qMax(run.x1(), run.x2()), qMax(other.x1(), other.x2())) -
+                                  qMax(qMin(run.x1(), run.x2()), qMin(other.x1(), other.x2()));
+            if (overlap > 2)
+                QVERIFY2(qAbs(run.y1() - other.y1()) >= 1.5,
+                         pair + " run level " + QByteArray::number(qAbs(run.y1() - other.y1())) + " apart");
             for (int k = 1; k < label.leader.size(); ++k) {
                 for (const QPointF &p : along(label.leader[k - 1], label.leader[k]))
                     QVERIFY2(!labels[j].box.contains(p), pair);
