@@ -10,6 +10,7 @@
 #include "ui/list/takingschartwindow.h"
 #include "ui/windowcatalog.h"
 
+#include <QBarCategoryAxis>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -156,21 +157,29 @@ private slots:
 
     // The invoices' chart prints as the receipts' does: the screen's scaled to the page, each
     // figure whole on the page, in its place, about as tall as a caption, none on another
-    // however unequal the months, and the foot under the chart.
+    // however unequal the months, and the foot under the chart; so too from a window of the
+    // smallest screen, 1024 by 768, where the month axis has room for every name level.
     void chartPrintsItsFigures_data() {
         QTest::addColumn<bool>("pie");
         QTest::addColumn<QStringList>("totals");
+        QTest::addColumn<QSize>("size"); // none: maximised
         const QStringList year{"1420,50", {}, "488,00", {}, {}, {}, {}, {}, {}, {}, {}, "2500,00"};
-        for (bool pie : {false, true}) {
-            const QString row = QLatin1String(pie ? "pie" : "bars");
-            QTest::newRow(qPrintable(row)) << pie << year;
-            for (const ChartPrint::Year &unequal : ChartPrint::unequalYears())
-                QTest::newRow(qPrintable(row + u' ' + QLatin1String(unequal.name))) << pie << unequal.totals;
+        for (const QSize size : {QSize(), QSize(1024, 768)}) {
+            for (bool pie : {false, true}) {
+                QString row = QLatin1String(pie ? "pie" : "bars");
+                if (size.isValid())
+                    row += QStringLiteral(" %1x%2").arg(size.width()).arg(size.height());
+                QTest::newRow(qPrintable(row)) << pie << year << size;
+                for (const ChartPrint::Year &unequal : ChartPrint::unequalYears())
+                    QTest::newRow(qPrintable(row + u' ' + QLatin1String(unequal.name)))
+                        << pie << unequal.totals << size;
+            }
         }
     }
     void chartPrintsItsFigures() {
         QFETCH(bool, pie);
         QFETCH(QStringList, totals);
+        QFETCH(QSize, size);
         Fixture f;
         for (int m = 0; m < totals.size(); ++m) {
             if (totals[m].isEmpty())
@@ -181,12 +190,21 @@ private slots:
             f.store(b.bytes());
         }
         auto *w = f.t.windows.window<TakingsChartWindow>(QStringLiteral("frmStatistiche"));
+        if (size.isValid()) {
+            w->setWindowState(Qt::WindowNoState);
+            w->resize(size);
+        }
         w->show();
         w->yearEdit()->setText(QStringLiteral("2024"));
         w->openYear();
         pie ? w->showPie() : w->showBars();
         ChartPrint::check(f.t, w, f.t.file(QStringLiteral("chart.pdf")),
                           int(totals.size() - totals.count(QString())));
+        if (size.isValid() && !pie) {
+            auto *months = qobject_cast<QBarCategoryAxis *>(w->chart()->axes(Qt::Horizontal).value(0));
+            QVERIFY(months);
+            QCOMPARE(months->labelsAngle(), 0);
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/charts/chartlook.h"
 #include "support/pdftext.h"
 #include "support/recorders.h"
 #include "ui/list/bardepth.h"
@@ -7,6 +8,7 @@
 #include "ui/list/takingschartview.h"
 #include "ui/list/takingschartwindow.h"
 
+#include <QAbstractAxis>
 #include <QAbstractBarSeries>
 #include <QApplication>
 #include <QBarSet>
@@ -20,7 +22,10 @@
 #include <QLineF>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QSet>
 #include <QTest>
+#include <QTextDocument>
+#include <QValueAxis>
 
 #include <algorithm>
 
@@ -28,8 +33,10 @@
 // screen scaled to the page. The chart's own texts (legend, axes) give the scale; each
 // figure the chart writes itself (a bar's value, a slice's name and value) must then stand
 // on the page, whole, where the screen's stands, as tall against the page as there, and
-// about as tall as those captions, none on another; and the chart's foot, under the chart
-// on the screen, stands under it on the page too, in its colour.
+// about as tall as those captions, none on another nor on the chart's title, legend or
+// axes' labels (a bar's within the plot); no text of the chart is cut short, on the
+// screen or on the page; and the chart's foot, under the chart on the screen, stands
+// under it on the page too, in its colour.
 namespace ChartPrint {
 
 // Years of very unequal months, from January, as the totals of one document a month (an
@@ -39,11 +46,16 @@ struct Year {
     QStringList totals;
 };
 inline QList<Year> unequalYears() {
-    QStringList equal, huge, hugeFirst, tinyRun{QStringLiteral("90000,00")};
+    QStringList equal, huge, hugeFirst, tinyRun{QStringLiteral("90000,00")}, million, millions;
     for (int m = 0; m < 12; ++m) {
         equal << QStringLiteral("1000,00");
         huge << (m == 5 ? QStringLiteral("999999,99") : QStringLiteral("650,00"));
         hugeFirst << (m == 0 ? QStringLiteral("999999,99") : QStringLiteral("650,00"));
+        // Round maxima, which a round scale ends at.
+        million << (m == 0 ? QStringLiteral("1000000,00") : QStringLiteral("650,00"));
+        millions << (m == 5   ? QStringLiteral("1000000,00")
+                     : m == 6 ? QStringLiteral("2000000,00")
+                              : QStringLiteral("650,00"));
         if (m > 0)
             tinyRun << QStringLiteral("%1,00").arg(m);
     }
@@ -56,6 +68,8 @@ inline QList<Year> unequalYears() {
         {"a huge month then eleven tiny", tinyRun},
         {"all equal", equal},
         {"one month only", {{}, {}, {}, {}, "1234,00"}},
+        {"a round million first", million},
+        {"one and two round millions", millions},
         {"zeros between tiny months",
          {{}, "5,00", {}, "7,00", {}, {}, "80000,00", {}, "2,00", {}, {}, "1,00"}},
     };
@@ -139,29 +153,129 @@ inline QPair<qreal, qreal> fit(const QList<QPair<qreal, qreal>> &pairs) {
     return {scale, (sy - scale * sx) / n};
 }
 
-// The printed words `text` spells, on one line: their joint box; an empty box when the
-// page does not hold them in a row.
-inline QRectF printed(const QList<PdfWord> &words, const QString &text) {
+// The printed words `text` spells, on one line, from the page's word `first` on: their
+// joint box; an empty box when they are not there.
+inline QRectF printedAt(const QList<PdfWord> &words, qsizetype first, const QString &text) {
     const QStringList parts = text.split(u' ');
-    for (qsizetype i = 0; i + parts.size() <= words.size(); ++i) {
-        QRectF box;
-        qsizetype k = 0;
-        for (; k < parts.size() && words[i + k].text == parts[k]; ++k)
-            box |= words[i + k].box;
-        if (k == parts.size())
+    if (first < 0 || first + parts.size() > words.size())
+        return {};
+    QRectF box;
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        if (words[first + k].text != parts[k])
+            return {};
+        box |= words[first + k].box;
+    }
+    return box;
+}
+
+// The same words found anywhere on the page: the first place that holds them in a row.
+inline QRectF printed(const QList<PdfWord> &words, const QString &text) {
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QRectF box = printedAt(words, i, text);
+        if (!box.isNull())
             return box;
     }
     return {};
+}
+
+// A text cut short to fit, as the toolkit cuts a caption that has no room.
+inline bool cutShort(const QString &text) {
+    return text.endsWith(QChar(0x2026)) || text.endsWith(QStringLiteral("..."));
+}
+
+// A text item's box as its letters fill it, without the margin a rich text item keeps
+// around them.
+inline QRectF inkBox(const QGraphicsItem *item) {
+    QRectF box = item->boundingRect();
+    if (auto *rich = dynamic_cast<const QGraphicsTextItem *>(item)) {
+        const qreal margin = rich->document()->documentMargin();
+        box.adjust(margin, margin, -margin, -margin);
+    }
+    return item->mapRectToScene(box);
+}
+
+// The chart's own texts on the screen (its title, the axes' labels, the legend), each
+// with the box its letters fill, in the view's pixels.
+inline QList<Text> shownCaptions(QChart *chart) {
+    const QTransform toView = chart->scene()->views().first()->viewportTransform();
+    QList<Text> out;
+    for (QGraphicsItem *item : chart->scene()->items()) {
+        QString text;
+        if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            text = simple->text();
+        else if (auto *rich = dynamic_cast<QGraphicsTextItem *>(item))
+            text = rich->toPlainText();
+        if (!text.isEmpty() && item->isVisible())
+            out.append({text, toView.mapRect(inkBox(item)), {}});
+    }
+    return out;
+}
+
+// Lets the chart lay itself out to the end: a layout may turn the month axis' labels or
+// lengthen the value axis, and the chart is laid out once more at the next turn of the
+// event loop. Settled when two turns in a row change nothing.
+inline void settle(QChart *chart) {
+    const auto state = [chart] {
+        QList<qreal> out{chart->plotArea().x(), chart->plotArea().y(), chart->plotArea().width(),
+                         chart->plotArea().height(), chart->legend()->geometry().height()};
+        for (QAbstractAxis *axis : chart->axes()) {
+            out << axis->labelsAngle();
+            if (auto *values = qobject_cast<QValueAxis *>(axis))
+                out << values->min() << values->max();
+        }
+        return out;
+    };
+    for (int i = 0, still = 0; i < 50 && still < 2; ++i) {
+        const QList<qreal> before = state();
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        still = state() == before ? still + 1 : 0;
+    }
 }
 
 // Prints the chart the window shows, one copy, into `pdf`, and compares the page with the
 // screen. `figures`: how many figures the chart writes.
 inline void check(TestContext &t, TakingsChartWindow *w, const QString &pdf, int figures) {
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QApplication::processEvents();
+    settle(w->chart());
     const QList<Text> shown = shownWords(w->chart());
     const QList<Text> written = shownFigures(w);
     QCOMPARE(written.size(), figures);
+
+    // On the screen every text of the chart's own reads whole, each month's name in the
+    // legend and, for the bars, on the month axis too; and each figure stands apart from
+    // those texts, a bar's within the plot.
+    QChart *chart = w->chart();
+    const QList<Text> ownTexts = shownCaptions(chart);
+    const bool bars = qobject_cast<QAbstractBarSeries *>(chart->series().value(0)) != nullptr;
+    for (const Text &c : ownTexts)
+        QVERIFY2(!cutShort(c.text), qPrintable(QStringLiteral("the chart shows \"%1\"").arg(c.text)));
+    for (const ChartLook::Month &month : ChartLook::months()) {
+        const auto whole = std::count_if(ownTexts.begin(), ownTexts.end(),
+                                         [&](const Text &c) { return c.text == QLatin1String(month.label); });
+        QVERIFY2(
+            whole == (bars ? 2 : 1),
+            qPrintable(QStringLiteral("%1 shown whole %2 times").arg(QLatin1String(month.label)).arg(whole)));
+    }
+    const QRectF plot = chart->scene()->views().first()->viewportTransform().mapRect(
+        chart->mapRectToScene(chart->plotArea()));
+    const auto where = [](const QRectF &r) {
+        return QStringLiteral("%1,%2 to %3,%4")
+            .arg(r.left(), 0, 'f', 1)
+            .arg(r.top(), 0, 'f', 1)
+            .arg(r.right(), 0, 'f', 1)
+            .arg(r.bottom(), 0, 'f', 1);
+    };
+    for (const Text &figure : written) {
+        for (const Text &c : ownTexts)
+            QVERIFY2(!figure.box.intersects(c.box),
+                     qPrintable(QStringLiteral("\"%1\" at %2 on the screen, on the chart's \"%3\" at %4")
+                                    .arg(figure.text, where(figure.box), c.text, where(c.box))));
+        if (!figure.bar.isNull())
+            QVERIFY2(plot.contains(figure.box),
+                     qPrintable(QStringLiteral("\"%1\" at %2 on the screen, out of the plot at %3")
+                                    .arg(figure.text, where(figure.box), where(plot))));
+    }
 
     t.printing.outputPdf = pdf;
     t.messages.textAnswers.push_back(QStringLiteral("1"));
@@ -208,16 +322,20 @@ inline void check(TestContext &t, TakingsChartWindow *w, const QString &pdf, int
         return QRectF(QPointF(r.left() * scale + offsetX, r.top() * scale + offsetY), r.size() * scale);
     };
     QList<QRectF> figuresPrinted;
+    QSet<qsizetype> figureWords; // the page's words that the figures are made of
     for (const Text &figure : written) {
         const QRectF want = onPage(figure.box);
         // The figure as printed: the whole text, the nearest to its place.
         QRectF got;
+        qsizetype gotAt = -1;
         QStringList near;
         for (qsizetype i = 0; i < page.words.size(); ++i) {
-            const QRectF box = printed(page.words.mid(i), figure.text);
+            const QRectF box = printedAt(page.words, i, figure.text);
             if (!box.isNull() && (got.isNull() || QLineF(box.center(), want.center()).length() <
-                                                      QLineF(got.center(), want.center()).length()))
+                                                      QLineF(got.center(), want.center()).length())) {
                 got = box;
+                gotAt = i;
+            }
             if (page.words[i].box.intersects(want.adjusted(-20, -20, 20, 20)))
                 near << page.words[i].text;
         }
@@ -238,6 +356,8 @@ inline void check(TestContext &t, TakingsChartWindow *w, const QString &pdf, int
             QVERIFY2(!got.intersects(figuresPrinted[i]),
                      qPrintable(seen + QStringLiteral("; on \"%1\"").arg(written[i].text)));
         figuresPrinted.append(got);
+        for (qsizetype k = 0; k < figure.text.count(u' ') + 1; ++k)
+            figureWords.insert(gotAt + k);
         QVERIFY2(got.height() > caption * 0.75 && got.height() < caption * 1.33, qPrintable(seen));
         QVERIFY2(got.height() > want.height() * 0.75 && got.height() < want.height() * 1.33,
                  qPrintable(seen));
@@ -257,9 +377,38 @@ inline void check(TestContext &t, TakingsChartWindow *w, const QString &pdf, int
         }
     }
 
-    // The foot: under the chart as on the screen, whole, in its size and colour.
+    // On the page too: no word cut short, and each figure apart from the chart's title,
+    // its legend and every other word of the chart's own (the axes' labels).
     const QLabel *foot = w->findChild<QLabel *>(QStringLiteral("lblPiede"));
     QVERIFY(foot);
+    {
+        const QRectF title = printed(page.words, chart->title());
+        QVERIFY2(!title.isNull(), "the chart's title is printed, no other word among its words");
+        const QRectF legend = onPage(chart->scene()->views().first()->viewportTransform().mapRect(
+            chart->legend()->sceneBoundingRect()));
+        const QRectF footBox = printed(page.words, foot->text());
+        for (qsizetype i = 0; i < page.words.size(); ++i)
+            QVERIFY2(!cutShort(page.words[i].text),
+                     qPrintable(QStringLiteral("the page holds \"%1\"").arg(page.words[i].text)));
+        for (qsizetype f = 0; f < figuresPrinted.size(); ++f) {
+            const QRectF &got = figuresPrinted[f];
+            const QString seen = QStringLiteral("\"%1\" printed at %2").arg(written[f].text, where(got));
+            QVERIFY2(!got.intersects(title),
+                     qPrintable(seen + QStringLiteral(", on the title at ") + where(title)));
+            QVERIFY2(!got.intersects(legend),
+                     qPrintable(seen + QStringLiteral(", on the legend at ") + where(legend)));
+            for (qsizetype i = 0; i < page.words.size(); ++i) {
+                const PdfWord &word = page.words[i];
+                if (figureWords.contains(i) || footBox.contains(word.box))
+                    continue;
+                QVERIFY2(
+                    !got.intersects(word.box),
+                    qPrintable(seen + QStringLiteral(", on \"%1\" at %2").arg(word.text, where(word.box))));
+            }
+        }
+    }
+
+    // The foot: under the chart as on the screen, whole, in its size and colour.
     const QWidget *viewport = w->chartView()->viewport();
     const QRectF footShown(QPointF(foot->mapTo(w, QPoint(0, 0)) - viewport->mapTo(w, QPoint(0, 0))),
                            QSizeF(foot->size()));

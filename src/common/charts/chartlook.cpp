@@ -3,6 +3,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ChartLook {
 
@@ -107,6 +108,7 @@ constexpr qreal kStub = 8;
 constexpr qreal kGutter = 18;
 constexpr qreal kPad = 3;        // between a leader's end and its label
 constexpr qreal kSpacing = 0.25; // between two labels of a column, against a label's height
+constexpr qreal kRunGap = 4;     // between two leaders running level side by side
 } // namespace
 
 qreal pieLabelsBeside(qreal width) {
@@ -119,6 +121,8 @@ PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRect
     struct Entry {
         int slice;
         QPointF edge, knee;
+        bool front; // on the pie's front half, under its middle
+        qreal run;  // the height at which the leader runs level to the side
     };
     QList<Entry> columns[2]; // left, right
     qreal height = 0, widest = 0;
@@ -129,9 +133,11 @@ PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRect
             continue;
         const qreal middle = s.start + s.span / 2;
         // On the front half the slice's edge that shows is the foot of its wall.
-        const QRectF rim = qSin(qDegreesToRadians(middle)) < 0 ? bottom : pie.top;
+        const bool front = qSin(qDegreesToRadians(middle)) < 0;
+        const QRectF rim = front ? bottom : pie.top;
+        const QPointF knee = onRim(rim.adjusted(-kStub, -kStub, kStub, kStub), middle);
         columns[qCos(qDegreesToRadians(middle)) >= 0 ? 1 : 0].append(
-            {i, onRim(rim, middle), onRim(rim.adjusted(-kStub, -kStub, kStub, kStub), middle)});
+            {i, onRim(rim, middle), knee, front, knee.y()});
         height = qMax(height, sizes[i].height());
         widest = qMax(widest, sizes[i].width());
     }
@@ -156,6 +162,31 @@ PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRect
         QList<Entry> &column = columns[side];
         std::stable_sort(column.begin(), column.end(),
                          [](const Entry &a, const Entry &b) { return a.knee.y() < b.knee.y(); });
+        // Neighbouring slices, the tiny ones above all, have their leaders leave the pie
+        // at almost one point: each then runs level a little above the one before (below
+        // it on the front half), away from the pie, rather than on it along the pie's edge.
+        // Gaps that would leave the room are halved, but no more: in a room too low for them
+        // the leaders rather leave it than run one on another.
+        for (const bool front : {false, true}) {
+            QList<Entry *> runs; // from the pie outwards
+            for (Entry &e : column) {
+                if (e.front == front)
+                    runs.append(&e);
+            }
+            if (!front)
+                std::reverse(runs.begin(), runs.end());
+            for (qreal gap = kRunGap;; gap /= 2) {
+                for (qsizetype k = 0; k < runs.size(); ++k) {
+                    const qreal y = runs[k]->knee.y();
+                    runs[k]->run = k == 0  ? y
+                                   : front ? qMax(y, runs[k - 1]->run + gap)
+                                           : qMin(y, runs[k - 1]->run - gap);
+                }
+                if (runs.isEmpty() || gap <= kRunGap / 2 ||
+                    (front ? runs.last()->run <= room.bottom() : runs.last()->run >= room.top()))
+                    break;
+            }
+        }
         // Labels that would touch form a block, placed as near the mean of their slices'
         // heights as the room lets it; a block that then touches the one above joins it.
         struct Block {
@@ -191,11 +222,102 @@ PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRect
                 const qreal width = sizes[e.slice].width() * out.scale;
                 PieLabel &label = out.labels[e.slice];
                 label.box = QRectF(right ? end + kPad : end - kPad - width, centre - h / 2, width, h);
-                label.leader = QPolygonF{e.edge, e.knee, QPointF(gutter, e.knee.y()), QPointF(end, centre)};
+                label.leader = QPolygonF{e.edge, QPointF(e.knee.x(), e.run), QPointF(gutter, e.run),
+                                         QPointF(end, centre)};
             }
         }
     }
     return out;
+}
+
+namespace {
+// A round number near `x`: 1, 2 or 5 times a power of ten, at least `x` when `ceiling`.
+qreal roundNumber(qreal x, bool ceiling) {
+    const qreal power = qPow(10, qFloor(std::log10(x)));
+    const qreal q = x / power;
+    if (ceiling)
+        return power * (q <= 1 ? 1 : q <= 2 ? 2 : q <= 5 ? 5 : 10);
+    return power * (q < 1.5 ? 1 : q < 3 ? 2 : q < 7 ? 5 : 10);
+}
+constexpr int kMostTicks = 12;
+} // namespace
+
+ValueScale valueScale(qreal lowest, qreal highest, qreal height, qreal above, qreal below) {
+    qreal min = qMin<qreal>(0, lowest), max = qMax<qreal>(0, highest);
+    if (max <= min)
+        max = min + 100; // a year without takings still shows its scale
+    // Five ticks or so over a round range, as the toolkit rounds an axis.
+    ValueScale s;
+    s.step = roundNumber(roundNumber(max - min, true) / 4, false);
+    s.min = qFloor(min / s.step) * s.step;
+    s.max = qCeil(max / s.step) * s.step;
+    // However low the plot, the bars keep at least two fifths of it.
+    const qreal figures = above + below;
+    if (figures > height * 0.6) {
+        above *= height * 0.6 / figures;
+        below *= height * 0.6 / figures;
+    }
+    const auto roomOver = [&] {
+        return highest <= 0 || height * (s.max - highest) / (s.max - s.min) >= above;
+    };
+    const auto roomUnder = [&] {
+        return lowest >= 0 || height * (lowest - s.min) / (s.max - s.min) >= below;
+    };
+    for (int i = 0; i < 64 && !(roomOver() && roomUnder()); ++i) {
+        if (!roomOver())
+            s.max += s.step;
+        if (!roomUnder())
+            s.min -= s.step;
+        if ((s.max - s.min) / s.step + 1 > kMostTicks + 0.5) {
+            const qreal power = qPow(10, qFloor(std::log10(s.step) + 1e-9));
+            s.step *= qRound(s.step / power) == 2 ? 2.5 : 2;
+            s.min = qFloor(s.min / s.step) * s.step;
+            s.max = qCeil(s.max / s.step) * s.step;
+        }
+    }
+    s.ticks = qRound((s.max - s.min) / s.step) + 1;
+    return s;
+}
+
+int monthAngle(qreal widest, qreal lineHeight, qreal column, int current) {
+    const qreal settle = 4; // pixels more before turning less
+    // A name turned by `degrees` spans its box's width across its column; the toolkit
+    // hides a name whose box reaches into the one before, so each box, with the little
+    // margin round its text, keeps within its column.
+    const auto across = [&](int degrees) {
+        if (degrees == 0)
+            return widest + lineHeight / 2; // level names with a space between
+        const qreal a = qDegreesToRadians(qreal(degrees));
+        return (widest + 4) * qCos(a) + (lineHeight + 4) * qSin(a) + 2;
+    };
+    for (int degrees : {0, 30, 45, 60}) {
+        if (across(degrees) + (degrees < -current ? settle : 0) <= column)
+            return -degrees;
+    }
+    return -90;
+}
+
+LegendGrid legendGrid(const QList<qreal> &widths, qreal room, qreal spacing) {
+    const int n = int(widths.size());
+    LegendGrid grid;
+    for (int rows = 1; rows <= n; ++rows) {
+        const int columns = (n + rows - 1) / rows;
+        if (columns == grid.columns)
+            continue;
+        grid.columns = columns;
+        grid.lefts.clear();
+        grid.width = 0;
+        for (int c = 0; c < columns; ++c) {
+            qreal widest = 0;
+            for (int i = c; i < n; i += columns)
+                widest = qMax(widest, widths[i]);
+            grid.lefts.append(grid.width + (c > 0 ? spacing : 0));
+            grid.width = grid.lefts.last() + widest;
+        }
+        if (grid.width <= room)
+            break;
+    }
+    return grid;
 }
 
 } // namespace ChartLook

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
@@ -69,6 +70,34 @@ PieLabels pieLabels(const PiePrism &pie, const QList<QSizeF> &sizes, const QRect
 // How much room a label column with labels `width` wide takes beside the pie, its leaders
 // included.
 qreal pieLabelsBeside(qreal width);
+
+// The value axis of the bars: round steps, as the toolkit rounds an axis, from zero (or
+// the lowest value below it) to the highest value, then whole steps more until the highest
+// bar leaves `above` of the plot's `height` free over it, and the lowest bar below zero
+// `below` under it, for their figures (but the bars keep at least two fifths of the plot).
+// A scale grown past a dozen ticks takes coarser steps.
+struct ValueScale {
+    qreal min = 0, max = 0, step = 0;
+    int ticks = 0; // min and max included
+};
+ValueScale valueScale(qreal lowest, qreal highest, qreal height, qreal above, qreal below = 0);
+
+// How the months' names stand under their columns of bars, in degrees as the toolkit
+// turns an axis' labels: level while the widest name fits its column with a space to
+// spare, else tilted up to the right as little as keeps each name within its column,
+// whole, upright at most. Turned less than `current` only with a little more room than
+// that needs, so that the plot the names leave cannot swing them back.
+int monthAngle(qreal widest, qreal lineHeight, qreal column, int current);
+
+// A legend's entries in a grid, row by row: in as few rows as `room` across holds them
+// whole, the rows filled alike (twelve in one row, or two of six, three of four...), each
+// column as wide as its widest entry and `spacing` apart. One column when none fits.
+struct LegendGrid {
+    int columns = 0;
+    QList<qreal> lefts; // each column's left edge, from the grid's
+    qreal width = 0;
+};
+LegendGrid legendGrid(const QList<qreal> &widths, qreal room, qreal spacing);
 
 // How flat the tilted pie looks (its top's height against its width) and how deep it is
 // against its width.

@@ -107,17 +107,33 @@ QList<QRectF> BarDepth::marks() const {
     const QList<QBarSet *> sets = m_series->barSets();
     const QList<QRectF> bars = fronts();
     const QPointF d = depth();
+    const QRectF plot = m_chart->plotArea();
     for (int i = 0; i < bars.size() && i < sets.size(); ++i) {
         const QFontMetricsF fm(sets[i]->labelFont());
         const QString text = markText(value(i));
         const QSizeF size(fm.horizontalAdvance(text) + 2 * kMarkGap, fm.height());
-        // Centred on the top face; a bar below zero has its value under it.
-        const qreal x = bars[i].center().x() + d.x() / 2 - size.width() / 2;
+        // Centred on the top face; a bar below zero has its value under it. A value wider
+        // than its month keeps clear of the value axis' labels.
+        const qreal x = qBound(plot.left(), bars[i].center().x() + d.x() / 2 - size.width() / 2,
+                               qMax(plot.left(), plot.right() - size.width()));
         const qreal y =
             value(i) < 0 ? bars[i].bottom() + kMarkGap : bars[i].top() + d.y() - kMarkGap - size.height();
         out.append(QRectF(QPointF(x, y), size));
     }
     return out;
+}
+
+qreal BarDepth::markReachUnder() const {
+    const QList<QBarSet *> sets = m_series ? m_series->barSets() : QList<QBarSet *>();
+    return kMarkGap + QFontMetricsF(sets.isEmpty() ? QFont() : sets.first()->labelFont()).height();
+}
+
+qreal BarDepth::markReachOver() const {
+    // The depth of a bar as wide as the chart would make it without the value axis' labels,
+    // so that the room does not change with those labels.
+    const qreal widest =
+        m_series ? m_chart->size().width() / qMax(1, m_series->count()) * m_series->barWidth() : 0;
+    return markReachUnder() + widest * kDepthOfWidth;
 }
 
 QRectF BarDepth::boundingRect() const {

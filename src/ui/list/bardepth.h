@@ -32,8 +32,13 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
-    // Where each bar's value is written, in chart coordinates and set order.
+    // Where each bar's value is written, in chart coordinates and set order: over its top
+    // face, within the plot.
     QList<QRectF> marks() const;
+    // How far a value reaches beyond its bar, in the chart's pixels: over a bar, past its top
+    // face, and under a bar below zero. The value axis leaves that room in the plot.
+    qreal markReachOver() const;
+    qreal markReachUnder() const;
 
 private:
     class Marks;

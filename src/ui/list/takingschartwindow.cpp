@@ -7,6 +7,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/list/bardepth.h"
+#include "ui/list/chartlegend.h"
 #include "ui/list/charttext.h"
 #include "ui/list/piedepth.h"
 #include "ui/list/takingschartview.h"
@@ -19,11 +20,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
-#include <QGraphicsSimpleTextItem>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPieSeries>
@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedBarSeries>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -161,23 +162,24 @@ QWidget *TakingsChartWindow::buildChartPanel() {
     m_chart->setTitleBrush(QColor(0xD0, 0x44, 0x98));
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chart->setAnimationOptions(QChart::NoAnimation);
-    // The legend's title heads its entries, in the legend itself, so that it moves and is
-    // printed with them: a line of its own just above them, centred as they are, set apart
-    // from the axis' labels above it.
-    auto *legendTitle = new QGraphicsSimpleTextItem(QStringLiteral("Incassi:"), m_chart->legend());
-    legendTitle->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
-    constexpr qreal kTitleGap = 8;
-    m_chart->legend()->setContentsMargins(0, kTitleGap + legendTitle->boundingRect().height(), 0, 0);
-    connect(m_chart->legend(), &QGraphicsWidget::geometryChanged, this, [this, legendTitle] {
-        legendTitle->setPos((m_chart->legend()->size().width() - legendTitle->boundingRect().width()) / 2,
-                            kTitleGap);
-    });
+    m_legend = new ChartLegend(m_chart, QStringLiteral("Incassi:"));
     m_depth = new BarDepth(m_chart);
     m_pieDepth = new PieDepth(m_chart);
     connect(m_chart, &QChart::plotAreaChanged, this, [this] {
         m_depth->relayout();
         m_pieDepth->relayout();
+        // The bars' axes follow the plot once the chart is laid out: changing them lays it
+        // out again, which must not happen within its layout.
+        if (!m_fitQueued) {
+            m_fitQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_fitQueued = false;
+                fitBars();
+            });
+        }
     });
+    // A plot of a new size may have its axes changed a few times over, never for ever.
+    connect(m_chart, &QGraphicsWidget::geometryChanged, this, [this] { m_fitsLeft = kFits; });
     m_view = new TakingsChartView(m_chart, panel);
     m_view->setObjectName(QStringLiteral("ChartStats"));
     m_view->setRenderHint(QPainter::Antialiasing);
@@ -303,7 +305,6 @@ void TakingsChartWindow::rebuildSeries() {
         delete axis;
     }
     const auto &months = ChartLook::months();
-    QAbstractSeries *shown = nullptr;
     if (m_pie) {
         auto *series = new QPieSeries;
         series->setObjectName(QStringLiteral("Series1"));
@@ -315,14 +316,13 @@ void TakingsChartWindow::rebuildSeries() {
             slice->setLabelVisible(false);
         }
         // The pie is drawn solid by its depth, which names the slices too; the series keeps
-        // the points and the legend.
+        // the points.
         series->setPieSize(0);
         m_chart->addSeries(series);
         m_pieDepth->setSeries(series);
-        shown = series;
     } else {
         // One set per month, standing alone in the month's own slot, so that each bar keeps
-        // its month's colour and legend entry and the twelve share the whole axis.
+        // its month's colour and the twelve share the whole axis.
         auto *series = new QStackedBarSeries;
         series->setObjectName(QStringLiteral("Series1"));
         series->setBarWidth(0.5);
@@ -344,26 +344,59 @@ void TakingsChartWindow::rebuildSeries() {
         series->setLabelsVisible(false);
         m_chart->addSeries(series);
         monthAxis->setGridLineVisible(false);
+        // A name cut short is no name: they are tilted instead where they do not fit.
+        monthAxis->setTruncateLabels(false);
         auto *euros = new QValueAxis;
         euros->setLabelFormat(QStringLiteral("%.0f"));
         m_chart->addAxis(monthAxis, Qt::AlignBottom);
         m_chart->addAxis(euros, Qt::AlignLeft);
         series->attachAxis(monthAxis);
         series->attachAxis(euros);
-        euros->setMin(qMin<qreal>(0, euros->min()));
-        if (euros->max() <= euros->min())
-            euros->setMax(euros->min() + 100); // a year without takings still shows its scale
-        euros->applyNiceNumbers();
         m_depth->setSeries(series);
-        shown = series;
+        m_fitsLeft = kFits;
+        fitBars();
     }
-    // The legend names the months, each mark outlined so that a pale month shows on the
-    // white ground.
-    const auto markers = m_chart->legend()->markers(shown);
-    for (int i = 0; i < markers.size() && i < 12; ++i) {
-        markers[i]->setLabel(QString::fromLatin1(months[size_t(i)].label));
-        markers[i]->setPen(QPen(ChartLook::outline(QColor::fromRgba(months[size_t(i)].colour)), 1));
+    m_legend->hideOwnEntries();
+}
+
+// The bars' axes follow the plot.
+void TakingsChartWindow::fitBars() {
+    auto *euros = qobject_cast<QValueAxis *>(m_chart->axes(Qt::Vertical).value(0));
+    auto *monthAxis = qobject_cast<QBarCategoryAxis *>(m_chart->axes(Qt::Horizontal).value(0));
+    if (!euros || !monthAxis || m_fitsLeft <= 0)
+        return;
+    const QRectF plot = m_chart->plotArea();
+    bool changed = false;
+    // The months' names, whole, turned as their columns require.
+    if (!plot.isEmpty()) {
+        const QFontMetricsF fm(monthAxis->labelsFont());
+        qreal widest = 0;
+        for (const QString &month : monthAxis->categories())
+            widest = qMax(widest, fm.horizontalAdvance(month));
+        const int angle = ChartLook::monthAngle(
+            widest, fm.height(), plot.width() / qMax(1, int(monthAxis->count())), monthAxis->labelsAngle());
+        if (angle != monthAxis->labelsAngle()) {
+            monthAxis->setLabelsAngle(angle);
+            changed = true;
+        }
     }
+    // The value of each bar written over it within the plot, clear of the chart's title,
+    // however tall the bar.
+    qreal lowest = 0, highest = 0;
+    for (const Decimal &sum : std::as_const(m_sums)) {
+        lowest = qMin(lowest, wholeEuros(sum));
+        highest = qMax(highest, wholeEuros(sum));
+    }
+    const ChartLook::ValueScale scale = ChartLook::valueScale(
+        lowest, highest, plot.height(), m_depth->markReachOver(), m_depth->markReachUnder());
+    if (euros->min() != scale.min || euros->max() != scale.max || euros->tickCount() != scale.ticks) {
+        euros->setRange(scale.min, scale.max);
+        euros->setTickCount(scale.ticks);
+        m_depth->relayout();
+        changed = true;
+    }
+    if (changed)
+        --m_fitsLeft;
 }
 
 QList<TakingsChartWindow::Point> TakingsChartWindow::points() const {

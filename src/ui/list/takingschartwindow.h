@@ -5,6 +5,7 @@
 #include "ui/workwindow.h"
 
 class BarDepth;
+class ChartLegend;
 class PieDepth;
 class QAbstractSeries;
 class QChart;
@@ -53,6 +54,7 @@ private:
     QWidget *buildYearPanel();
     QWidget *buildChartPanel();
     void rebuildSeries();
+    void fitBars();
     void paintChart(QPainter *painter, const QRectF &page) const;
 
     const DocumentList::Kind &m_kind;
@@ -66,6 +68,10 @@ private:
     QLabel *m_foot = nullptr;
     QChart *m_chart = nullptr;
     TakingsChartView *m_view = nullptr;
+    ChartLegend *m_legend = nullptr;
     BarDepth *m_depth = nullptr;
     PieDepth *m_pieDepth = nullptr;
+    static constexpr int kFits = 8;
+    int m_fitsLeft = kFits;
+    bool m_fitQueued = false;
 };

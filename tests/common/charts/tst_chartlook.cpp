@@ -17,6 +17,12 @@ private slots:
     void pieFitsItsRoom();
     void pieLabelsStandApart_data();
     void pieLabelsStandApart();
+    void valueScaleLeavesRoomOverTheBars_data();
+    void valueScaleLeavesRoomOverTheBars();
+    void monthNamesTurnToStayWhole_data();
+    void monthNamesTurnToStayWhole();
+    void legendRowsHoldEveryName_data();
+    void legendRowsHoldEveryName();
 };
 
 void TestChartLook::twelveSlotsShareTheAxis() {
@@ -128,8 +134,8 @@ QList<QPointF> along(QPointF a, QPointF b) {
 
 // Whatever the months, each label has a line of its own beside the pie, within the chart's
 // room, tied by its leader to its own slice: the leader starts on the slice as drawn and
-// ends at the label, crosses no other leader nor label, and passes over no part of the
-// pie. A month without takings has no label.
+// ends at the label, crosses no other leader nor label, runs beside no other, and passes
+// over no part of the pie. A month without takings has no label.
 void TestChartLook::pieLabelsStandApart_data() {
     QTest::addColumn<QList<qreal>>("values");
     QTest::addColumn<QRectF>("room");
@@ -203,6 +209,16 @@ void TestChartLook::pieLabelsStandApart() {
                 continue;
             const QByteArray pair = name + " and " + QByteArray::number(j + 1);
             QVERIFY2(!label.box.intersects(labels[j].box), pair);
+            // Where two leaders run level beside the pie, they run apart, not one on the
+            // other along the pie's edge, however close their slices.
+            QVERIFY(label.leader.size() > 2 && labels[j].leader.size() > 2);
+            const QLineF run(label.leader[1], label.leader[2]),
+                other(labels[j].leader[1], labels[j].leader[2]);
+            const qreal overlap = qMin(qMax(run.x1(), run.x2()), qMax(other.x1(), other.x2())) -
+                                  qMax(qMin(run.x1(), run.x2()), qMin(other.x1(), other.x2()));
+            if (overlap > 2)
+                QVERIFY2(qAbs(run.y1() - other.y1()) >= 1.5,
+                         pair + " run level " + QByteArray::number(qAbs(run.y1() - other.y1())) + " apart");
             for (int k = 1; k < label.leader.size(); ++k) {
                 for (const QPointF &p : along(label.leader[k - 1], label.leader[k]))
                     QVERIFY2(!labels[j].box.contains(p), pair);
@@ -212,6 +228,110 @@ void TestChartLook::pieLabelsStandApart() {
                              pair);
             }
         }
+    }
+}
+
+// The bars' value axis: round steps from zero (or below) past the highest bar, with room
+// over the highest bar and under the lowest for their figures, as the toolkit would round
+// it where that room is there already; however low the plot, the bars keep most of it.
+void TestChartLook::valueScaleLeavesRoomOverTheBars_data() {
+    QTest::addColumn<qreal>("lowest");
+    QTest::addColumn<qreal>("highest");
+    QTest::addColumn<qreal>("height");
+    QTest::addColumn<qreal>("max"); // as the scale ends, or 0: anything with room enough
+    const qreal plot = 330;         // the plot of a chart on the smallest screen
+    QTest::newRow("room enough already") << 0.0 << 5300.0 << plot << 6000.0;
+    QTest::newRow("a small year") << 0.0 << 488.0 << plot << 600.0;
+    QTest::newRow("no takings") << 0.0 << 0.0 << plot << 100.0;
+    QTest::newRow("a round million") << 0.0 << 1000000.0 << plot << 1200000.0;
+    QTest::newRow("two round millions") << 0.0 << 2000000.0 << plot << 2500000.0;
+    QTest::newRow("just under a million") << 0.0 << 999999.0 << plot << 1200000.0;
+    QTest::newRow("below zero") << -1000.0 << 4000.0 << plot << 0.0;
+    QTest::newRow("below zero only") << -1000.0 << 0.0 << plot << 0.0;
+    QTest::newRow("a low plot") << 0.0 << 1000000.0 << 60.0 << 0.0;
+    QTest::newRow("no plot yet") << 0.0 << 1000000.0 << 0.0 << 1000000.0;
+}
+
+void TestChartLook::valueScaleLeavesRoomOverTheBars() {
+    QFETCH(qreal, lowest);
+    QFETCH(qreal, highest);
+    QFETCH(qreal, height);
+    QFETCH(qreal, max);
+    const qreal above = 35, below = 16; // a figure over its bar's top face, or under the bar
+    const ChartLook::ValueScale s = ChartLook::valueScale(lowest, highest, height, above, below);
+    const QString seen =
+        QStringLiteral("%1 to %2 by %3, %4 ticks").arg(s.min).arg(s.max).arg(s.step).arg(s.ticks);
+    if (max != 0)
+        QCOMPARE(s.max, max);
+    QVERIFY2(s.min <= qMin<qreal>(0, lowest) && s.max >= highest && s.max > s.min, qPrintable(seen));
+    // Round steps, a whole number of them, ticks at every step and no more than a dozen.
+    const qreal power = qPow(10, qFloor(std::log10(s.step) + 1e-9));
+    QVERIFY2(QList<qreal>({1, 2, 2.5, 5}).contains(qRound(s.step / power * 10) / 10.0), qPrintable(seen));
+    QCOMPARE(s.ticks, qRound((s.max - s.min) / s.step) + 1);
+    QVERIFY2(s.ticks >= 3 && s.ticks <= 12, qPrintable(seen));
+    QCOMPARE(s.min / s.step, qreal(qRound(s.min / s.step)));
+    const qreal span = s.max - s.min;
+    const qreal over = height * (s.max - highest) / span, under = height * (lowest - s.min) / span;
+    if (height >= 2 * (above + below)) {
+        QVERIFY2(highest <= 0 || over >= above, qPrintable(seen));
+        QVERIFY2(lowest >= 0 || under >= below, qPrintable(seen));
+    }
+    // The bars keep at least two fifths of the plot.
+    if (highest > lowest)
+        QVERIFY2((qMax<qreal>(0, highest) - qMin<qreal>(0, lowest)) / span >= 0.4 - 1e-6, qPrintable(seen));
+}
+
+// The month axis' names, "Settembre" the widest (62 pixels, lines 15 high): level while
+// they fit their columns with a space between, else tilted as little as keeps each
+// within its column, upright at most; turning back only with room to spare.
+void TestChartLook::monthNamesTurnToStayWhole_data() {
+    QTest::addColumn<qreal>("column");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("angle");
+    QTest::newRow("a wide screen") << 144.0 << 0 << 0;
+    QTest::newRow("the smallest screen") << 72.0 << 0 << 0;
+    QTest::newRow("no space between level names") << 66.0 << 0 << -45;
+    QTest::newRow("a small window") << 53.0 << 0 << -60;
+    QTest::newRow("too narrow for a slant") << 30.0 << 0 << -90;
+    QTest::newRow("tilted, level only just fits") << 70.0 << -45 << -45;
+    QTest::newRow("tilted, room to spare") << 74.0 << -45 << 0;
+    QTest::newRow("upright, a slant only just fits") << 51.5 << -90 << -90;
+    QTest::newRow("upright, room for a slant") << 60.0 << -90 << -60;
+}
+
+void TestChartLook::monthNamesTurnToStayWhole() {
+    QFETCH(qreal, column);
+    QFETCH(int, current);
+    QFETCH(int, angle);
+    QCOMPARE(ChartLook::monthAngle(62, 15, column, current), angle);
+}
+
+// The legend's twelve names in as few rows as the room holds, filled alike, the columns
+// lined up and as wide as their widest name; one column when nothing fits.
+void TestChartLook::legendRowsHoldEveryName_data() {
+    QTest::addColumn<qreal>("room");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("one row") << 1000.0 << 12;
+    QTest::newRow("two rows of six") << 700.0 << 6;
+    QTest::newRow("three rows of four") << 330.0 << 4;
+    QTest::newRow("nothing fits") << 40.0 << 1;
+}
+
+void TestChartLook::legendRowsHoldEveryName() {
+    QFETCH(qreal, room);
+    QFETCH(int, columns);
+    // The months' entries, a mark and a name, as the screen writes them.
+    const QList<qreal> widths{62, 68, 55, 51, 60, 57, 53, 56, 76, 59, 74, 70};
+    const qreal spacing = 12;
+    const ChartLook::LegendGrid grid = ChartLook::legendGrid(widths, room, spacing);
+    QCOMPARE(grid.columns, columns);
+    QCOMPARE(grid.lefts.size(), qsizetype(columns));
+    QVERIFY(grid.width <= room || columns == 1);
+    QCOMPARE(grid.lefts.first(), 0.0);
+    for (int i = 0; i < widths.size(); ++i) {
+        const int c = i % columns;
+        const qreal right = c + 1 < columns ? grid.lefts[c + 1] - spacing : grid.width;
+        QVERIFY2(grid.lefts[c] + widths[i] <= right + 1e-9, qPrintable(QString::number(i)));
     }
 }
 
