@@ -3,6 +3,7 @@
 #include "common/datetext.h"
 #include "correspondence/letterdialogs.h"
 #include "correspondence/letterreport.h"
+#include "ui/card/flowrow.h"
 #include "ui/card/form.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
@@ -244,9 +245,11 @@ QWidget *LetterWindow::buildHead() {
                         0, 2, 1, Qt::AlignTop);
         int r = 0;
         for (const QStringList &row : rows) {
-            // A caption stands apart from its field as on the other forms.
-            auto *line = new QHBoxLayout;
+            // A caption stands apart from its field as on the other forms; on a narrow screen
+            // a caption and its field go on together in a second line.
+            auto *line = new FlowRow;
             line->setSpacing(4);
+            line->setLineSpacing(4);
             for (const QString &name : row) {
                 QLabel *caption = label(headCaption(name, m_letter), frame);
                 line->addWidget(caption);
@@ -262,7 +265,7 @@ QWidget *LetterWindow::buildHead() {
                     w->setFixedWidth(70);
                 else if (def && def->maxLength > 0 && def->maxLength <= 10)
                     w->setFixedWidth(72);
-                line->addWidget(w, def && def->maxLength > 10 ? 1 : 0);
+                line->addWidget(w, def && def->maxLength > 10 ? 1 : 0, true);
                 if (name == u"txtDestinatario" && m_letter.key == u"locazione") {
                     auto *info = new QToolButton(frame);
                     info->setObjectName(QStringLiteral("cmdInfo"));
@@ -273,7 +276,7 @@ QWidget *LetterWindow::buildHead() {
                     info->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #1E5AA8; "
                                                        "border-radius: 9px; font: bold 12px 'Verdana'; }"));
                     connect(info, &QToolButton::clicked, this, &LetterWindow::showInformation);
-                    line->addWidget(info);
+                    line->addWidget(info, 0, true);
                 }
             }
             grid->addLayout(line, r++, 1);
@@ -333,10 +336,14 @@ QWidget *LetterWindow::buildArea() {
     // A field inside a sentence is spoken as the sentence's words that lead to it, or as
     // what it holds where those words do not say it.
     const QHash<QString, QString> spoken = Letters::areaFieldNames(m_letter);
+    // A line of the letter that the screen leaves too narrow goes on in a second line, each
+    // field with the words before it.
     for (const QStringList &items : m_letter.area) {
-        auto *row = new QHBoxLayout;
+        auto *row = new FlowRow;
         row->setSpacing(5);
+        row->setLineSpacing(4);
         bool stretching = false;
+        bool afterWords = false;
         for (const QString &item : items) {
             if (!Letters::isFieldMark(item)) {
                 QLabel *l = label(item, area);
@@ -351,6 +358,7 @@ QWidget *LetterWindow::buildArea() {
                     continue;
                 }
                 row->addWidget(l);
+                afterWords = true;
                 continue;
             }
             const QString name = Letters::markedField(item);
@@ -373,7 +381,8 @@ QWidget *LetterWindow::buildArea() {
             }
             w->setMinimumWidth(qMax(w->minimumWidth(), 90));
             stretching = stretching || stretch > 0;
-            row->addWidget(w, stretch);
+            row->addWidget(w, stretch, afterWords);
+            afterWords = false;
         }
         if (!stretching)
             row->addStretch(1);

@@ -10,6 +10,7 @@
 #include "invoices/outputwindow.h"
 #include "registries/records/provinces.h"
 #include "ui/announcement.h"
+#include "ui/card/flowrow.h"
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldnews.h"
@@ -408,10 +409,11 @@ void InvoiceEditor::buildPages(QVBoxLayout *column) {
     column->addWidget(m_pages);
 }
 
-// The VAT rate, the five totals and the compute button.
+// The VAT rate, the five totals and the compute button: one line where the window is wide
+// enough, two on a small screen, each total with its caption.
 void InvoiceEditor::buildTotals(QVBoxLayout *column) {
     QFrame *f = section(this, QStringLiteral("panTotali"));
-    auto *row = new QHBoxLayout(f);
+    auto *row = new FlowRow(f);
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(6);
     QWidget *rate = form().makeControl(QStringLiteral("txtPercIva"), f);
@@ -419,8 +421,8 @@ void InvoiceEditor::buildTotals(QVBoxLayout *column) {
     auto *rateCaption = new QLabel(QStringLiteral("IVA:"), f);
     rateCaption->setBuddy(rate);
     row->addWidget(rateCaption);
-    row->addWidget(rate);
-    row->addWidget(new QLabel(QStringLiteral("%"), f));
+    row->addWidget(rate, 0, true);
+    row->addWidget(new QLabel(QStringLiteral("%"), f), 0, true);
     for (const QString &name : kTotals) {
         row->addSpacing(8);
         auto *caption = new QLabel(form().field(name)->caption, f);
@@ -433,8 +435,8 @@ void InvoiceEditor::buildTotals(QVBoxLayout *column) {
             total->setStyleSheet(
                 QStringLiteral("font-weight: bold; background: #FFF8DC; border: 1px solid #B9A46A;"));
         }
-        row->addWidget(caption);
-        row->addWidget(total);
+        row->addWidget(caption, 0, true);
+        row->addWidget(total, 0, true);
     }
     row->addStretch(1);
     auto *compute = new QPushButton(QStringLiteral("Calcola"), f);
@@ -444,7 +446,7 @@ void InvoiceEditor::buildTotals(QVBoxLayout *column) {
     form().hints()->add(compute, QStringLiteral("Calcola il totale della fattura."));
     for (const QString &name : kTotals)
         FieldNews::tells(compute, name, form().field(name)->caption);
-    row->addWidget(compute);
+    row->addWidget(compute, 0, true);
     column->addWidget(f);
 }
 

@@ -173,7 +173,9 @@ void DocumentEditor::buildDocumentArea(QVBoxLayout *column) {
     auto *area = new QWidget;
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    // The sections close enough together that every one has its own height within the
+    // window's panel, which fits the smallest screen the start window takes.
+    layout->setSpacing(4);
 
     const auto make = [&form](QWidget *parent, const QString &name) {
         return form.makeControl(name, parent);

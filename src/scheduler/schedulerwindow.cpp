@@ -480,10 +480,16 @@ QWidget *TfrmScadenzario::buildStartPanel() {
     grid->setContentsMargins(60, 40, 60, 40);
     grid->setHorizontalSpacing(60);
 
-    // Left: opening a year, and the imminent due dates.
+    // Left: opening a year, and the imminent due dates. Its words go on more lines where the
+    // screen leaves the column narrow, beside the calendar.
     auto *left = new QVBoxLayout;
-    left->addWidget(line(QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."),
-                         panel, true, 12));
+    const auto wrapped = [](QLabel *label) {
+        label->setWordWrap(true);
+        return label;
+    };
+    left->addWidget(
+        wrapped(line(QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."),
+                     panel, true, 12)));
     auto *yearRow = new QHBoxLayout;
     m_year = new QLineEdit(panel);
     m_year->setObjectName(QStringLiteral("txtAnno"));
@@ -504,12 +510,12 @@ QWidget *TfrmScadenzario::buildStartPanel() {
     connect(open, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
     yearRow->addWidget(m_year);
     yearRow->addWidget(open);
-    yearRow->addWidget(line(QStringLiteral("Indicare l'anno solare e premere Apri."), panel));
+    yearRow->addWidget(wrapped(line(QStringLiteral("Indicare l'anno solare e premere Apri."), panel)));
     yearRow->addStretch(1);
     left->addLayout(yearRow);
     left->addSpacing(40);
 
-    left->addWidget(line(QStringLiteral("Visualizza le scadenze imminenti."), panel, true, 12));
+    left->addWidget(wrapped(line(QStringLiteral("Visualizza le scadenze imminenti."), panel, true, 12)));
     auto *indicator = new QWidget(panel);
     auto *stack = new QGridLayout(indicator);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -532,7 +538,8 @@ QWidget *TfrmScadenzario::buildStartPanel() {
     m_ok->setMinimumWidth(100);
     connect(m_ok, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
     okRow->addWidget(m_ok);
-    okRow->addWidget(line(QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."), panel));
+    okRow->addWidget(
+        wrapped(line(QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."), panel)));
     okRow->addStretch(1);
     left->addLayout(okRow);
     left->addStretch(1);

@@ -47,6 +47,10 @@ QPushButton *closeButton(QDialog *dialog, const QRect &geometry) {
     return button;
 }
 
+// The help's title on one line, and its text under it.
+const QRect kTitleRoom(22, 78, 626, 30);
+const QRect kBodyRoom(22, 114, 625, 350);
+
 } // namespace
 
 TfrmGuida::TfrmGuida(AppContext &context, QWidget *owner)
@@ -67,7 +71,7 @@ TfrmGuida::TfrmGuida(AppContext &context, QWidget *owner)
     titleFont.setBold(true);
     m_title->setFont(titleFont);
     m_title->setStyleSheet(QStringLiteral("color: #DC143C;"));
-    m_title->setGeometry(22, 78, 626, 30);
+    m_title->setGeometry(kTitleRoom);
 
     m_body = new QPlainTextEdit(this);
     m_body->setObjectName(QStringLiteral("txtGuida"));
@@ -81,7 +85,7 @@ TfrmGuida::TfrmGuida(AppContext &context, QWidget *owner)
     bodyFont.setPixelSize(15);
     bodyFont.setBold(true);
     m_body->setFont(bodyFont);
-    m_body->setGeometry(22, 114, 625, 350);
+    m_body->setGeometry(kBodyRoom);
     m_body->setAccessibleName(QStringLiteral("Testo della guida"));
     m_body->setStyleSheet(QStringLiteral(
         "QPlainTextEdit { background: white; border: 1px solid #8FA4BC; border-radius: 4px; color: #1F2A36;"
@@ -105,6 +109,14 @@ TfrmGuida::TfrmGuida(AppContext &context, QWidget *owner)
 
 void TfrmGuida::setHelp(const QString &title, const QString &text) {
     m_title->setText(title);
+    // A title longer than the window is wide goes on in a second line, the text under it
+    // moved down by as much, rather than being cut.
+    const bool twoLines = m_title->fontMetrics().horizontalAdvance(title) > kTitleRoom.width();
+    m_title->setWordWrap(twoLines);
+    const int titleHeight = twoLines ? qMax(kTitleRoom.height(), m_title->heightForWidth(kTitleRoom.width()))
+                                     : kTitleRoom.height();
+    m_title->setGeometry(QRect(kTitleRoom.topLeft(), QSize(kTitleRoom.width(), titleHeight)));
+    m_body->setGeometry(kBodyRoom.adjusted(0, titleHeight - kTitleRoom.height(), 0, 0));
     m_text = text;
     // The text keeps its CR LF pairs; the memo shows them as plain line breaks.
     QString shown = text;

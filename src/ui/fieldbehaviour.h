@@ -35,7 +35,8 @@ void setReturnMovesFocusTo(QWidget *field, QWidget *target);
 
 // A scroll area for a window's fields, without a frame, its content as wide as it is. It is
 // no stop of the Tab key: the fields inside take the focus, each bringing itself into view as
-// it does, and the area itself would be a stop where a screen reader says nothing.
+// it does however the focus came (Tab, Return, a key, a refused save), and the area itself
+// would be a stop where a screen reader says nothing.
 QScrollArea *fieldsScrollArea(QWidget *parent);
 
 // Accepts only the digits (and the comma when `comma`); editing keys still work.

@@ -1,5 +1,6 @@
 #include "ui/card/cardform.h"
 
+#include "ui/card/flowrow.h"
 #include "ui/card/form.h"
 #include "ui/toolkeys.h"
 
@@ -125,11 +126,13 @@ QWidget *makeCell(const CardCell &cell, const Form &form, const MakeButton &make
     return box;
 }
 
+// A row that the window leaves too narrow for its cells goes on in a second line.
 void addRows(QVBoxLayout *rows, QWidget *host, const QList<CardRow> &list, const Form &form,
              const MakeButton &makeButton) {
     for (const CardRow &row : list) {
-        auto *line = new QHBoxLayout;
+        auto *line = new FlowRow;
         line->setSpacing(6);
+        line->setLineSpacing(2);
         bool anyStretch = false;
         for (const CardCell &cell : row) {
             bool stretches = false;
@@ -138,7 +141,7 @@ void addRows(QVBoxLayout *rows, QWidget *host, const QList<CardRow> &list, const
             anyStretch = anyStretch || stretches;
         }
         if (!anyStretch)
-            line->addStretch();
+            line->addStretch(0);
         rows->addLayout(line);
     }
 }

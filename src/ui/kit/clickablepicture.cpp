@@ -84,9 +84,41 @@ void LinkButton::setColour(const QColor &colour) {
     update();
 }
 
+void LinkButton::setWordWrap(bool wrap) {
+    m_wrap = wrap;
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(wrap ? QSizePolicy::Preferred : QSizePolicy::Minimum);
+    policy.setVerticalPolicy(wrap ? QSizePolicy::Minimum : QSizePolicy::Fixed);
+    policy.setHeightForWidth(wrap);
+    setSizePolicy(policy);
+    updateGeometry();
+}
+
 QSize LinkButton::sizeHint() const {
     const QFontMetrics fm(font());
     return QSize(fm.horizontalAdvance(text()) + 6, fm.height() + 4);
+}
+
+QSize LinkButton::minimumSizeHint() const {
+    if (!m_wrap)
+        return sizeHint();
+    // As narrow as its longest word.
+    const QFontMetrics fm(font());
+    int widest = 0;
+    for (const QString &word : text().split(u' ', Qt::SkipEmptyParts))
+        widest = qMax(widest, fm.horizontalAdvance(word));
+    return QSize(widest + 6, fm.height() + 4);
+}
+
+bool LinkButton::wraps(int width) const {
+    return m_wrap && QFontMetrics(font()).horizontalAdvance(text()) + 6 > width;
+}
+
+int LinkButton::heightForWidth(int width) const {
+    if (!wraps(width))
+        return sizeHint().height();
+    const QFontMetrics fm(font());
+    return fm.boundingRect(QRect(0, 0, qMax(1, width - 6), 100000), Qt::TextWordWrap, text()).height() + 4;
 }
 
 void LinkButton::paintEvent(QPaintEvent *) {
@@ -96,7 +128,8 @@ void LinkButton::paintEvent(QPaintEvent *) {
     f.setUnderline(true);
     p.setFont(f);
     p.setPen(m_colour);
-    p.drawText(rect().adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+    p.drawText(rect().adjusted(3, 0, -3, 0),
+               Qt::AlignLeft | Qt::AlignVCenter | (wraps(width()) ? Qt::TextWordWrap : 0), text());
     if (hasFocus()) {
         QPen pen(m_colour, 1, Qt::DotLine);
         p.setPen(pen);

@@ -51,12 +51,21 @@ public:
 
     QColor colour() const { return m_colour; }
     void setColour(const QColor &colour);
+    // Where its layout leaves it narrower than its text, the text goes on in more lines, broken
+    // between words, rather than being cut.
+    void setWordWrap(bool wrap);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return m_wrap; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool wraps(int width) const; // a wrapping link's text takes more lines at that width
+
     QColor m_colour;
+    bool m_wrap = false;
 };

@@ -81,6 +81,8 @@ LinkMenuWindow::LinkMenuWindow(AppContext &context, const Look &look, const QLis
         auto *link = new LinkButton(e.link, e.text, font, panel);
         link->setAccessibleName(e.text);
         link->setColour(kNavy);
+        // A long entry takes two lines on a small screen.
+        link->setWordWrap(true);
         link->setMouseTracking(true);
         icon->setMouseTracking(true);
         if (look.rowHeight > 0)

@@ -9,9 +9,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,6 +43,15 @@ protected:
             focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
     }
 };
+
+// The grid's size, on a screen too small for it within the screen with room for the
+// window's frame and title: its columns then scroll sideways inside the grid.
+QSize fittedSize(QSize wanted, const QWidget *parent) {
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    return wanted.boundedTo(screen->availableSize() - QSize(16, 48));
+}
 
 } // namespace
 
@@ -103,7 +114,7 @@ ExportGridWindow::ExportGridWindow(AppContext &context, ExportGridDef def, QWidg
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_info);
 
-    setFixedSize(m_def.size);
+    setFixedSize(fittedSize(m_def.size, parent));
     applyAccessibleNames(this);
     m_context.windows.giveBackWhenDestroyed(this);
 }

@@ -1,5 +1,6 @@
 #include "support/pdftext.h"
 #include "support/recorders.h"
+#include "support/testscreen.h"
 #include "ui/announcement.h"
 #include "ui/previewwindow.h"
 #include "ui/report/cardreport.h"
@@ -13,14 +14,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSpinBox>
-#include <QTemporaryFile>
 #include <QTest>
 
 // The print preview every document opens, driven by keys alone over a report of three pages
@@ -449,22 +445,7 @@ void TestPreviewWindow::fitsASmallScreen() {
 
 // The offscreen platform's one screen: 1024x768, or the size CASALVO_TEST_SCREEN names.
 int main(int argc, char *argv[]) {
-    QTemporaryFile config(QDir::tempPath() + QStringLiteral("/casalvo-screen-XXXXXX.json"));
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && config.open()) {
-        const QString asked = qEnvironmentVariable("CASALVO_TEST_SCREEN", QStringLiteral("1024x768"));
-        const QStringList size = asked.split(u'x');
-        const QJsonObject screen{{"name", asked},
-                                 {"x", 0},
-                                 {"y", 0},
-                                 {"width", size.value(0).toInt()},
-                                 {"height", size.value(1).toInt()},
-                                 {"logicalDpi", 96},
-                                 {"logicalBaseDpi", 96},
-                                 {"dpr", 1}};
-        config.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
-        config.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
-    }
+    const TestScreen screen;
     QApplication app(argc, argv);
     TestPreviewWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
