@@ -6,7 +6,7 @@
 #include "ui/appcontext.h"
 #include "ui/buttonkeys.h"
 #include "ui/qtseams.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 #include "ui/windowregistry.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/kit/documentwindows.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 #include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 

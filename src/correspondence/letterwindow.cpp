@@ -8,8 +8,8 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/kit/documentwindows.h"
+#include "ui/reader/screenreader.h"
 #include "ui/report/reportoutput.h"
-#include "ui/screenreader.h"
 #include "ui/toolkeys.h"
 
 #include <QComboBox>

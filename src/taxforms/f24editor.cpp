@@ -11,9 +11,9 @@
 #include "ui/card/cardwindow.h"
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/fieldnews.h"
 #include "ui/icons.h"
-#include "ui/screenreader.h"
+#include "ui/reader/fieldnews.h"
+#include "ui/reader/screenreader.h"
 #include "ui/toolkeys.h"
 
 #include <QGridLayout>

@@ -10,7 +10,7 @@
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 #include "ui/toolkeys.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "ui/previewwindow.h"
 
-#include "ui/announcement.h"
-#include "ui/dropdown.h"
-#include "ui/screenreader.h"
+#include "ui/reader/announcement.h"
+#include "ui/reader/dropdown.h"
+#include "ui/reader/screenreader.h"
 #include "ui/toolkeys.h"
 #include "ui/workwindow.h"
 

@@ -7,7 +7,7 @@
 #include "support/recorders.h"
 #include "support/waitlimit.h"
 #include "ui/editor/editorframe.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 #include "ui/toolkeys.h"
 
 #include <QAbstractButton>

@@ -26,7 +26,7 @@
 #include "ui/buttonkeys.h"
 #include "ui/checks/checkdialog.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -4,10 +4,10 @@
 
 #include "common/text.h"
 #include "ui/controltext.h"
-#include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
-#include "ui/positionlabel.h"
+#include "ui/reader/dropdown.h"
+#include "ui/reader/positionlabel.h"
 #include "ui/toolkeys.h"
 
 #include <QAbstractButton>

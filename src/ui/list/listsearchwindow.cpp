@@ -2,10 +2,10 @@
 
 #include "common/messages.h"
 #include "common/text.h"
-#include "ui/announcement.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/list/figurelabel.h"
 #include "ui/listkeys.h"
+#include "ui/reader/announcement.h"
 #include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
