@@ -12,10 +12,10 @@
 #include "ui/card/flowrow.h"
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/reader/announcement.h"
 #include "ui/reader/fieldnews.h"
 #include "ui/reader/screenreader.h"
-#include "ui/toolkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -12,9 +12,9 @@
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/reader/fieldnews.h"
 #include "ui/reader/screenreader.h"
-#include "ui/toolkeys.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

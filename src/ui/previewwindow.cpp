@@ -1,9 +1,9 @@
 #include "ui/previewwindow.h"
 
+#include "ui/keys/toolkeys.h"
 #include "ui/reader/announcement.h"
 #include "ui/reader/dropdown.h"
 #include "ui/reader/screenreader.h"
-#include "ui/toolkeys.h"
 #include "ui/workwindow.h"
 
 #include <QGraphicsView>

@@ -6,9 +6,9 @@
 #include "ui/controltext.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/reader/dropdown.h"
 #include "ui/reader/positionlabel.h"
-#include "ui/toolkeys.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

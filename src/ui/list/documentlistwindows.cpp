@@ -4,11 +4,11 @@
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/keys/listkeys.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/list/figurelabel.h"
-#include "ui/listkeys.h"
 #include "ui/reader/announcement.h"
 #include "ui/reader/dropdown.h"
-#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QComboBox>

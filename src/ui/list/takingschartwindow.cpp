@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/list/bardepth.h"
 #include "ui/list/chartlegend.h"
 #include "ui/list/charttext.h"
@@ -12,7 +13,6 @@
 #include "ui/list/takingschartview.h"
 #include "ui/reader/announcement.h"
 #include "ui/report/reportoutput.h"
-#include "ui/toolkeys.h"
 
 #include <QAbstractAxis>
 #include <QBarCategoryAxis>

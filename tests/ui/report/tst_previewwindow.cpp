@@ -1,6 +1,7 @@
 #include "support/pdftext.h"
 #include "support/recorders.h"
 #include "support/testscreen.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/previewwindow.h"
 #include "ui/reader/announcement.h"
 #include "ui/reader/screenreader.h"
@@ -8,7 +9,6 @@
 #include "ui/report/listreport.h"
 #include "ui/report/reportoutput.h"
 #include "ui/report/reportrenderer.h"
-#include "ui/toolkeys.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

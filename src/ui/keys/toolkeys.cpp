@@ -1,4 +1,4 @@
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
 
 #include "ui/fieldbehaviour.h"
 #include "ui/reader/accessiblefactory.h"

@@ -1,6 +1,6 @@
-#include "ui/listkeys.h"
+#include "ui/keys/listkeys.h"
 
-#include "ui/buttonkeys.h"
+#include "ui/keys/buttonkeys.h"
 #include "ui/reader/announcement.h"
 
 #include <QAbstractItemView>
