@@ -1,9 +1,9 @@
 #include "programwindows.h"
 #include "shell/secondarywindows.h"
 #include "support/busclient.h"
-#include "ui/previewwindow.h"
 #include "ui/reader/screenreader.h"
 #include "ui/report/listreport.h"
+#include "ui/report/previewwindow.h"
 #include "ui/report/reportrenderer.h"
 
 #include <QAbstractButton>

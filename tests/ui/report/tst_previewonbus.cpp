@@ -1,7 +1,7 @@
 #include "support/recorders.h"
-#include "ui/previewwindow.h"
 #include "ui/reader/screenreader.h"
 #include "ui/report/listreport.h"
+#include "ui/report/previewwindow.h"
 #include "ui/report/reportoutput.h"
 
 #include <QAbstractButton>

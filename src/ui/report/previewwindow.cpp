@@ -1,4 +1,4 @@
-#include "ui/previewwindow.h"
+#include "ui/report/previewwindow.h"
 
 #include "ui/keys/toolkeys.h"
 #include "ui/reader/announcement.h"
