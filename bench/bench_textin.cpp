@@ -19,11 +19,11 @@
 //                 its length by the platform's bridge and handed to a one-line field. The time
 //                 should not grow with the length.
 #include "accessibilityclient.h"
-#include "ui/assistivecalls.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
 #include "ui/keyrules.h"
-#include "ui/screenreader.h"
+#include "ui/reader/assistivecalls.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAccessible>
 #include <QApplication>

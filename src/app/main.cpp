@@ -4,9 +4,9 @@
 #include "common/sysio.h"
 #include "shell/startup.h"
 #include "ui/appcontext.h"
-#include "ui/buttonkeys.h"
+#include "ui/keys/buttonkeys.h"
 #include "ui/qtseams.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 #include "ui/windowregistry.h"
 
 #include <QApplication>

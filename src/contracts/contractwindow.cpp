@@ -6,9 +6,9 @@
 #include "ui/exportflow.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/kit/documentwindows.h"
-#include "ui/screenreader.h"
-#include "ui/toolkeys.h"
+#include "ui/reader/screenreader.h"
 #include "ui/windowregistry.h"
 
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "correspondence/letterwindow.h"
 #include "ui/appcontext.h"
 #include "ui/exportflow.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/kit/shellwindowstyle.h"
-#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QFrame>

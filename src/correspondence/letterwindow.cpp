@@ -7,10 +7,10 @@
 #include "ui/card/form.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/kit/documentwindows.h"
+#include "ui/reader/screenreader.h"
 #include "ui/report/reportoutput.h"
-#include "ui/screenreader.h"
-#include "ui/toolkeys.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -9,13 +9,13 @@
 #include "invoices/core/record.h"
 #include "invoices/outputwindow.h"
 #include "registries/records/provinces.h"
-#include "ui/announcement.h"
 #include "ui/card/flowrow.h"
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/fieldnews.h"
-#include "ui/screenreader.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
+#include "ui/reader/announcement.h"
+#include "ui/reader/fieldnews.h"
+#include "ui/reader/screenreader.h"
 
 #include <QApplication>
 #include <QCheckBox>

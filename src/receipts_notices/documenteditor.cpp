@@ -9,9 +9,9 @@
 #include "receipts_notices/core/records.h"
 #include "receipts_notices/printwindow.h"
 #include "ui/editor/editorparts.h"
-#include "ui/fieldnews.h"
-#include "ui/screenreader.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
+#include "ui/reader/fieldnews.h"
+#include "ui/reader/screenreader.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "common/messages.h"
 #include "registries/records/provinces.h"
 #include "registries/records/tenantrecord.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
 
 #include <QAbstractButton>
 #include <QVBoxLayout>

@@ -3,9 +3,9 @@
 #include "common/messages.h"
 #include "registries/records/propertyrecord.h"
 #include "registries/records/provinces.h"
-#include "ui/announcement.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/reader/announcement.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

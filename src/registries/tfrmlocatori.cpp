@@ -3,7 +3,7 @@
 #include "common/messages.h"
 #include "registries/records/landlordrecord.h"
 #include "registries/records/provinces.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
 
 #include <QAbstractButton>
 #include <QVBoxLayout>

@@ -11,11 +11,11 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/keyrules.h"
-#include "ui/positionlabel.h"
+#include "ui/keys/toolkeys.h"
+#include "ui/reader/positionlabel.h"
+#include "ui/reader/screenreader.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/reportoutput.h"
-#include "ui/screenreader.h"
-#include "ui/toolkeys.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "shell/secondarywindows.h"
 #include "shell/starthelp.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/kit/clickablepicture.h"
 #include "ui/kit/shellwindowstyle.h"
-#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 #include "ui/workwindow.h"
 

@@ -8,8 +8,8 @@
 #include "shell/shellmessages.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/kit/shellwindowstyle.h"
-#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QCloseEvent>

@@ -4,9 +4,9 @@
 #include "shell/artwork.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/kit/clickablepicture.h"
 #include "ui/kit/shellwindowstyle.h"
-#include "ui/toolkeys.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

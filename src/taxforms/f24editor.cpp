@@ -11,10 +11,10 @@
 #include "ui/card/cardwindow.h"
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/fieldnews.h"
 #include "ui/icons.h"
-#include "ui/screenreader.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
+#include "ui/reader/fieldnews.h"
+#include "ui/reader/screenreader.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -10,8 +10,8 @@
 #include "ui/editor/editorparts.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
-#include "ui/screenreader.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
+#include "ui/reader/screenreader.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "taxforms/f24editor.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "common/text.h"
 #include "ui/fieldrule.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

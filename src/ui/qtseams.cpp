@@ -1,7 +1,7 @@
 #include "ui/qtseams.h"
 
 #include "ui/modalguard.h"
-#include "ui/previewwindow.h"
+#include "ui/report/previewwindow.h"
 
 #include <QDateTime>
 #include <QDesktopServices>

@@ -4,8 +4,8 @@
 #include "app/sharedwindows.h"
 #include "support/recorders.h"
 #include "support/waitlimit.h"
-#include "ui/buttonkeys.h"
 #include "ui/editor/editorframe.h"
+#include "ui/keys/buttonkeys.h"
 
 #include <QTest>
 #include <QWidget>

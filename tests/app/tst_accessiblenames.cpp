@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 #include "support/programwalk.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

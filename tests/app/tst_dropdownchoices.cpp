@@ -1,7 +1,7 @@
 #include "support/busevents.h"
 #include "support/programwalk.h"
-#include "ui/previewwindow.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
+#include "ui/report/previewwindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "support/recorders.h"
 #include "support/waitlimit.h"
 #include "ui/editor/editorframe.h"
-#include "ui/screenreader.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

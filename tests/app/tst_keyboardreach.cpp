@@ -1,8 +1,8 @@
 #include "support/programwalk.h"
-#include "ui/buttonkeys.h"
-#include "ui/previewwindow.h"
+#include "ui/keys/buttonkeys.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/report/outputwindow.h"
-#include "ui/toolkeys.h"
+#include "ui/report/previewwindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

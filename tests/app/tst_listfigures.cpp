@@ -15,13 +15,13 @@
 #include "scheduler/schedulerlists.h"
 #include "scheduler/schedulerwindow.h"
 #include "support/recorders.h"
-#include "ui/announcement.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/list/documentlistwindows.h"
 #include "ui/list/figurelabel.h"
 #include "ui/list/takingschartview.h"
 #include "ui/list/takingschartwindow.h"
-#include "ui/screenreader.h"
+#include "ui/reader/announcement.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -8,11 +8,11 @@
 #include "registries/propertyfixture.h"
 #include "support/recorders.h"
 #include "support/waitlimit.h"
-#include "ui/announcement.h"
 #include "ui/card/cardwindow.h"
 #include "ui/editor/editorframe.h"
 #include "ui/list/listsearchwindow.h"
 #include "ui/picker/expensepicker.h"
+#include "ui/reader/announcement.h"
 
 #include <QAbstractButton>
 #include <QApplication>

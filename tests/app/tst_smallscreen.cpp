@@ -1,7 +1,7 @@
 #include "app/programwindows.h"
 #include "support/programwalk.h"
 #include "support/testscreen.h"
-#include "ui/buttonkeys.h"
+#include "ui/keys/buttonkeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,10 +1,10 @@
 #include "programwindows.h"
 #include "shell/secondarywindows.h"
 #include "support/busclient.h"
-#include "ui/previewwindow.h"
+#include "ui/reader/screenreader.h"
 #include "ui/report/listreport.h"
+#include "ui/report/previewwindow.h"
 #include "ui/report/reportrenderer.h"
-#include "ui/screenreader.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

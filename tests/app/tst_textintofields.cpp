@@ -4,7 +4,7 @@
 #include "support/textways.h"
 #include "ui/checks/checkdialog.h"
 #include "ui/fieldrule.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>

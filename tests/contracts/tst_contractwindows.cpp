@@ -15,7 +15,7 @@
 #include "ui/card/form.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/kit/clickablepicture.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 #include "ui/windowcatalog.h"
 
 #include <QApplication>

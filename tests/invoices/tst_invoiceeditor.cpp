@@ -9,8 +9,8 @@
 #include "support/pdftext.h"
 #include "support/recorders.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/reader/screenreader.h"
 #include "ui/report/reportoutput.h"
-#include "ui/screenreader.h"
 #include "ui/windowcatalog.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "shell/cambiapasswordwindow.h"
 #include "shell/passwordwindow.h"
 #include "support/recorders.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "support/recorders.h"
 
-#include "ui/previewwindow.h"
+#include "ui/report/previewwindow.h"
 
 bool RecordingMessages::question(QWidget *, const QString &text) {
     shown.append({QStringLiteral("question"), text});

@@ -23,10 +23,10 @@
 // From the tool, on the standard input: a line "DONE" when the walk of the window is over;
 // "ACTIVATE" when the keys no longer reach it.
 #include "support/programwalk.h"
-#include "ui/buttonkeys.h"
 #include "ui/checks/checkdialog.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/screenreader.h"
+#include "ui/keys/buttonkeys.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "taxforms/windows.h"
 #include "ui/checks/checkdialog.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 #include "ui/windowcatalog.h"
 
 #include <QCheckBox>

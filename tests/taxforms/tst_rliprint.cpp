@@ -3,8 +3,8 @@
 #include "taxforms/core/rlifields.h"
 #include "taxforms/core/rligeometry.h"
 #include "taxforms/rliprint.h"
-#include "ui/announcement.h"
-#include "ui/previewwindow.h"
+#include "ui/reader/announcement.h"
+#include "ui/report/previewwindow.h"
 #include "ui/report/reportrenderer.h"
 
 #include <QApplication>

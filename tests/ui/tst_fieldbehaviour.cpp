@@ -1,7 +1,7 @@
-#include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/keyrules.h"
-#include "ui/screenreader.h"
+#include "ui/reader/dropdown.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

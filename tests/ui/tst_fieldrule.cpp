@@ -1,10 +1,10 @@
 #include "support/textways.h"
 #include "ui/card/form.h"
-#include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
 #include "ui/keyrules.h"
-#include "ui/screenreader.h"
+#include "ui/reader/dropdown.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAccessible>
 #include <QApplication>

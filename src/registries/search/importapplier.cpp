@@ -1,7 +1,7 @@
 #include "registries/search/importapplier.h"
 
 #include "ui/controltext.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAbstractButton>
 #include <QWidget>

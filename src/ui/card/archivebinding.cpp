@@ -3,9 +3,9 @@
 #include "common/archivefile.h"
 #include "common/cp1252.h"
 #include "common/text.h"
-#include "ui/announcement.h"
 #include "ui/card/form.h"
-#include "ui/screenreader.h"
+#include "ui/reader/announcement.h"
+#include "ui/reader/screenreader.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "ui/card/flowrow.h"
 #include "ui/card/form.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

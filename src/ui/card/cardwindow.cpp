@@ -4,8 +4,8 @@
 #include "ui/card/cardnavigation.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
-#include "ui/positionlabel.h"
-#include "ui/screenreader.h"
+#include "ui/reader/positionlabel.h"
+#include "ui/reader/screenreader.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -4,11 +4,11 @@
 
 #include "common/text.h"
 #include "ui/controltext.h"
-#include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
-#include "ui/positionlabel.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
+#include "ui/reader/dropdown.h"
+#include "ui/reader/positionlabel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

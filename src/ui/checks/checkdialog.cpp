@@ -3,8 +3,8 @@
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/keyrules.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/svgpicture.h"
-#include "ui/toolkeys.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 #include "common/text.h"
 #include "ui/card/cardnavigation.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/list/documentlistwindows.h"
-#include "ui/toolkeys.h"
 #include "ui/yeararchive/numberingdialog.h"
 
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "ui/card/form.h"
 #include "ui/icons.h"
 #include "ui/kit/shellwindowstyle.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 #include "ui/workwindow.h"
 
 #include <QFrame>

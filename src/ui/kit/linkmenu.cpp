@@ -1,8 +1,8 @@
 #include "ui/kit/linkmenu.h"
 
 #include "ui/icons.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/kit/clickablepicture.h"
-#include "ui/toolkeys.h"
 
 #include <QEvent>
 #include <QFrame>

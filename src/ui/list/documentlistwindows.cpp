@@ -2,13 +2,13 @@
 
 #include "common/messages.h"
 #include "common/text.h"
-#include "ui/announcement.h"
-#include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/keys/listkeys.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/list/figurelabel.h"
-#include "ui/listkeys.h"
-#include "ui/toolkeys.h"
+#include "ui/reader/announcement.h"
+#include "ui/reader/dropdown.h"
 #include "ui/windowregistry.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "common/safefile.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "ui/list/linelistview.h"
 
-#include "ui/listkeys.h"
+#include "ui/keys/listkeys.h"
 
 #include <QStyle>
 #include <QStyleOptionViewItem>

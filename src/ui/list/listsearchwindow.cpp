@@ -2,11 +2,11 @@
 
 #include "common/messages.h"
 #include "common/text.h"
-#include "ui/announcement.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/keys/listkeys.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/list/figurelabel.h"
-#include "ui/listkeys.h"
-#include "ui/toolkeys.h"
+#include "ui/reader/announcement.h"
 #include "ui/windowregistry.h"
 
 #include <QGridLayout>

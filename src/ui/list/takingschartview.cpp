@@ -1,7 +1,7 @@
 #include "ui/list/takingschartview.h"
 
 #include "common/lists/listentry.h"
-#include "ui/accessiblefactory.h"
+#include "ui/reader/accessiblefactory.h"
 
 #include <QAccessibleWidget>
 #include <QChart>

@@ -3,16 +3,16 @@
 #include "common/charts/chartlook.h"
 #include "common/messages.h"
 #include "common/text.h"
-#include "ui/announcement.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/list/bardepth.h"
 #include "ui/list/chartlegend.h"
 #include "ui/list/charttext.h"
 #include "ui/list/piedepth.h"
 #include "ui/list/takingschartview.h"
+#include "ui/reader/announcement.h"
 #include "ui/report/reportoutput.h"
-#include "ui/toolkeys.h"
 
 #include <QAbstractAxis>
 #include <QBarCategoryAxis>

@@ -5,9 +5,9 @@
 #include "common/messages.h"
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/listkeys.h"
+#include "ui/keys/listkeys.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/picker/listprint.h"
-#include "ui/toolkeys.h"
 #include "ui/windowregistry.h"
 
 #include <QGuiApplication>

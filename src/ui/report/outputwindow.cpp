@@ -2,8 +2,8 @@
 
 #include "ui/appcontext.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/reader/screenreader.h"
 #include "ui/report/reportoutput.h"
-#include "ui/screenreader.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

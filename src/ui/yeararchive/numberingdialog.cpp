@@ -7,7 +7,7 @@
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

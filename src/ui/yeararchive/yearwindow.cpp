@@ -5,7 +5,7 @@
 #include "common/text.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
 #include "ui/windowregistry.h"
 #include "ui/yeararchive/yeararchiveeditor.h"
 

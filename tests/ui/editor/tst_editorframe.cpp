@@ -4,7 +4,7 @@
 #include "ui/card/cardwindow.h"
 #include "ui/editor/editorframe.h"
 #include "ui/list/listsearchwindow.h"
-#include "ui/positionlabel.h"
+#include "ui/reader/positionlabel.h"
 
 #include <QAccessible>
 #include <QApplication>

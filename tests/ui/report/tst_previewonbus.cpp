@@ -1,8 +1,8 @@
 #include "support/recorders.h"
-#include "ui/previewwindow.h"
+#include "ui/reader/screenreader.h"
 #include "ui/report/listreport.h"
+#include "ui/report/previewwindow.h"
 #include "ui/report/reportoutput.h"
-#include "ui/screenreader.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,14 +1,14 @@
 #include "support/pdftext.h"
 #include "support/recorders.h"
 #include "support/testscreen.h"
-#include "ui/announcement.h"
-#include "ui/previewwindow.h"
+#include "ui/keys/toolkeys.h"
+#include "ui/reader/announcement.h"
+#include "ui/reader/screenreader.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/listreport.h"
+#include "ui/report/previewwindow.h"
 #include "ui/report/reportoutput.h"
 #include "ui/report/reportrenderer.h"
-#include "ui/screenreader.h"
-#include "ui/toolkeys.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

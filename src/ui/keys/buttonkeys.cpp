@@ -1,4 +1,4 @@
-#include "ui/buttonkeys.h"
+#include "ui/keys/buttonkeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>

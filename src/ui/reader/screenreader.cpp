@@ -1,13 +1,13 @@
-#include "ui/screenreader.h"
+#include "ui/reader/screenreader.h"
 
-#include "ui/accessiblefactory.h"
-#include "ui/accessibletext.h"
-#include "ui/announcement.h"
-#include "ui/assistivecalls.h"
 #include "ui/fieldrule.h"
-#include "ui/itemviewaccessible.h"
-#include "ui/textboxaccessible.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
+#include "ui/reader/accessiblefactory.h"
+#include "ui/reader/accessibletext.h"
+#include "ui/reader/announcement.h"
+#include "ui/reader/assistivecalls.h"
+#include "ui/reader/itemviewaccessible.h"
+#include "ui/reader/textboxaccessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,5 +1,5 @@
-#include "ui/dropdown.h"
-#include "ui/screenreader.h"
+#include "ui/reader/dropdown.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "ui/previewwindow.h"
+#include "ui/report/previewwindow.h"
 
-#include "ui/announcement.h"
-#include "ui/dropdown.h"
-#include "ui/screenreader.h"
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
+#include "ui/reader/announcement.h"
+#include "ui/reader/dropdown.h"
+#include "ui/reader/screenreader.h"
 #include "ui/workwindow.h"
 
 #include <QGraphicsView>

@@ -1,11 +1,11 @@
 #include "support/waitlimit.h"
-#include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/keys/listkeys.h"
 #include "ui/list/figurelabel.h"
 #include "ui/list/linelistview.h"
 #include "ui/list/takingschartview.h"
-#include "ui/listkeys.h"
-#include "ui/screenreader.h"
+#include "ui/reader/dropdown.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAccessible>
 #include <QApplication>

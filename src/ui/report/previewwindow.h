@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "ui/assistivecalls.h"
+#include "ui/reader/assistivecalls.h"
 
-#include "ui/itemviewaccessible.h"
+#include "ui/reader/itemviewaccessible.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

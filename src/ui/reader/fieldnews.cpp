@@ -1,8 +1,8 @@
-#include "ui/fieldnews.h"
+#include "ui/reader/fieldnews.h"
 
-#include "ui/announcement.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/screenreader.h"
+#include "ui/reader/announcement.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -1,8 +1,8 @@
-#include "ui/toolkeys.h"
+#include "ui/keys/toolkeys.h"
 
-#include "ui/accessiblefactory.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/fieldnews.h"
+#include "ui/reader/accessiblefactory.h"
+#include "ui/reader/fieldnews.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,7 +1,7 @@
-#include "ui/dropdown.h"
+#include "ui/reader/dropdown.h"
 
-#include "ui/accessiblefactory.h"
-#include "ui/accessibletext.h"
+#include "ui/reader/accessiblefactory.h"
+#include "ui/reader/accessibletext.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "ui/itemviewaccessible.h"
+#include "ui/reader/itemviewaccessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,7 +1,7 @@
-#include "ui/positionlabel.h"
+#include "ui/reader/positionlabel.h"
 
 #include "common/text.h"
-#include "ui/accessiblefactory.h"
+#include "ui/reader/accessiblefactory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

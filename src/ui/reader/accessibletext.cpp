@@ -1,4 +1,4 @@
-#include "ui/accessibletext.h"
+#include "ui/reader/accessibletext.h"
 
 #include <QList>
 #include <QTextBoundaryFinder>

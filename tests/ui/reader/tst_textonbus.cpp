@@ -1,11 +1,11 @@
 #include "support/busclient.h"
 #include "support/waitlimit.h"
-#include "ui/accessiblefactory.h"
-#include "ui/dropdown.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fieldrule.h"
 #include "ui/keyrules.h"
-#include "ui/screenreader.h"
+#include "ui/reader/accessiblefactory.h"
+#include "ui/reader/dropdown.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
-#include "ui/announcement.h"
+#include "ui/reader/announcement.h"
 
-#include "ui/accessiblefactory.h"
+#include "ui/reader/accessiblefactory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

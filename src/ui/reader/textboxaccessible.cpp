@@ -1,7 +1,7 @@
-#include "ui/textboxaccessible.h"
+#include "ui/reader/textboxaccessible.h"
 
-#include "ui/accessiblefactory.h"
-#include "ui/accessibletext.h"
+#include "ui/reader/accessiblefactory.h"
+#include "ui/reader/accessibletext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>

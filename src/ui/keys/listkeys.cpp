@@ -1,7 +1,7 @@
-#include "ui/listkeys.h"
+#include "ui/keys/listkeys.h"
 
-#include "ui/announcement.h"
-#include "ui/buttonkeys.h"
+#include "ui/keys/buttonkeys.h"
+#include "ui/reader/announcement.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

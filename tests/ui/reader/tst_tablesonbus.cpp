@@ -1,9 +1,9 @@
 #include "support/busclient.h"
 #include "support/waitlimit.h"
-#include "ui/dropdown.h"
 #include "ui/list/linelistview.h"
 #include "ui/list/takingschartview.h"
-#include "ui/screenreader.h"
+#include "ui/reader/dropdown.h"
+#include "ui/reader/screenreader.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
