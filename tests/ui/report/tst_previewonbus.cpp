@@ -163,6 +163,11 @@ void TestPreviewOnBus::eachKeyIsToldOnce_data() {
                          << QStringList{"Schermo intero attivato"};
     QTest::newRow("Esc in full screen") << "imgPagina" << QList{fullScreen} << QKeySequence(Qt::Key_Escape)
                                         << QStringList{"Schermo intero disattivato"};
+    // The caret past the page's last character, where a reader finds none and says "blank":
+    // the last line is told instead, and the caret's move is not.
+    QTest::newRow("End on the page's last line")
+        << "txtTestoPagina" << QList<QKeySequence>(80, down) << QKeySequence(Qt::Key_End)
+        << QStringList{"Stampa eseguita in data 12/12/2026"};
     // The zoom list says nothing of a choice it is given.
     QTest::newRow("Ctrl++ in the zoom list") << "cboZoom" << smallest << larger << QStringList{"Zoom 50%"};
     // A control with the focus that says its own change.
