@@ -14,6 +14,23 @@
 #include <QTest>
 #include <QTimer>
 
+// A connection named `name` to the accessibility bus, whose address the session bus gives.
+// Not connected, with the reason in `why`, when either fails.
+inline QDBusConnection connectToAccessibilityBus(const QString &name, QString *why) {
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    const QDBusReply<QString> address = QDBusConnection::sessionBus().call(ask);
+    if (!address.isValid()) {
+        *why = address.error().message();
+        return QDBusConnection(name);
+    }
+    QDBusConnection bus = QDBusConnection::connectToBus(address.value(), name);
+    if (!bus.isConnected())
+        *why = QStringLiteral("no connection to the accessibility bus");
+    return bus;
+}
+
 // A second connection to the accessibility bus, as another program's (an assistive tool's):
 // its calls reach the test program's objects through the platform's bridge, and the program
 // answers them from its own event loop, which the test keeps turning while it waits. Needs a
@@ -26,18 +43,8 @@ public:
     // that is not the tool's (the registry may list other programs of the same session).
     // False, with the reason in `why`, when either fails.
     bool join(QString *why) {
-        QDBusMessage ask =
-            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(ask);
-        if (!address.isValid()) {
-            *why = address.error().message();
+        if (!connectToAccessibilityBus(kName, why).isConnected())
             return false;
-        }
-        if (!QDBusConnection::connectToBus(address.value(), kName).isConnected()) {
-            *why = QStringLiteral("no connection to the accessibility bus");
-            return false;
-        }
         if (!QTest::qWaitFor([this] { return findProgram(); }, kWaitLimit)) {
             *why = QStringLiteral("the program is not on the accessibility bus");
             return false;

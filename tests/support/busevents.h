@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/busclient.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -41,19 +43,9 @@ public:
     // Joins the bus as a listener of every object and focus event, and shows the field whose
     // text marks where the events of one step end. False, with the reason in `why`, on failure.
     bool listen(QString *why) {
-        QDBusMessage ask =
-            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(ask);
-        if (!address.isValid()) {
-            *why = address.error().message();
+        QDBusConnection bus = connectToAccessibilityBus(kName, why);
+        if (!bus.isConnected())
             return false;
-        }
-        QDBusConnection bus = QDBusConnection::connectToBus(address.value(), kName);
-        if (!bus.isConnected()) {
-            *why = QStringLiteral("no connection to the accessibility bus");
-            return false;
-        }
         for (const char *member : {"StateChanged", "SelectionChanged", "PropertyChange", "TextChanged",
                                    "ActiveDescendantChanged", "TextCaretMoved", "Announcement"}) {
             bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),

@@ -81,15 +81,20 @@ struct Text {
     QRectF bar; // a bar's value: the bar's front, in the view's pixels
 };
 
+// The words an item of the chart's scene shows ("" for an item that is no text).
+inline QString itemText(QGraphicsItem *item) {
+    if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+        return simple->text();
+    if (auto *rich = dynamic_cast<QGraphicsTextItem *>(item))
+        return rich->toPlainText();
+    return {};
+}
+
 // The chart's own texts, each with its box in the scene.
 inline QList<Text> chartTexts(QChart *chart) {
     QList<Text> out;
     for (QGraphicsItem *item : chart->scene()->items()) {
-        QString text;
-        if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
-            text = simple->text();
-        else if (auto *rich = dynamic_cast<QGraphicsTextItem *>(item))
-            text = rich->toPlainText();
+        const QString text = itemText(item);
         if (!text.isEmpty() && item->isVisible())
             out.append({text, item->sceneBoundingRect(), {}});
     }
@@ -200,11 +205,7 @@ inline QList<Text> shownCaptions(QChart *chart) {
     const QTransform toView = chart->scene()->views().first()->viewportTransform();
     QList<Text> out;
     for (QGraphicsItem *item : chart->scene()->items()) {
-        QString text;
-        if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
-            text = simple->text();
-        else if (auto *rich = dynamic_cast<QGraphicsTextItem *>(item))
-            text = rich->toPlainText();
+        const QString text = itemText(item);
         if (!text.isEmpty() && item->isVisible())
             out.append({text, toView.mapRect(inkBox(item)), {}});
     }
