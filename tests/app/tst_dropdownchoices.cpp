@@ -214,6 +214,16 @@ bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return QTest::qWaitFor([&] { return !still || delivered.done; }, 30000);
 }
 
+// Where the keyboard is, for a fault's words: the control with the focus and its window.
+QString focusNow() {
+    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *active = QApplication::activeWindow();
+    return QStringLiteral("the focus on %1 in %2, %3 active")
+        .arg(focus ? focus->objectName() : QStringLiteral("nothing"),
+             focus ? focus->window()->objectName() : QStringLiteral("no window"),
+             active ? active->objectName() : QStringLiteral("no window"));
+}
+
 QChar firstLetter(const QString &text) {
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() ? QChar() : trimmed.front().toLower();
@@ -336,17 +346,19 @@ private:
             }
         }
         if (changes == 0)
-            faults << where + QStringLiteral(" (closed): no key changed the choice");
+            faults << where + QStringLiteral(" (closed): no key changed the choice (%1)").arg(focusNow());
     }
 
     // Opened with Alt+Down, the keys move the list's line, which is the choice once taken.
     void open(QComboBox *box, const QString &where) {
+        if (!ready(box, where))
+            return;
         box->setCurrentIndex(0);
         m_bus.mark();
         press(Qt::Key_Down, Qt::AltModifier);
         QAbstractItemView *view = box->view();
         if (!QTest::qWaitFor([view] { return view->isVisible(); }, 30000)) {
-            faults << where + QStringLiteral(" (open): Alt+Down opens no list");
+            faults << where + QStringLiteral(" (open): Alt+Down opens no list (%1)").arg(focusNow());
             return;
         }
         m_bus.mark();
@@ -364,16 +376,39 @@ private:
             check(heard, after.data().toString(), where + QStringLiteral(" (open), ") + keyName(key));
         }
         box->hidePopup();
-        QTest::qWaitFor([view] { return !view->isVisible(); }, 30000);
+        if (!QTest::qWaitFor([view] { return !view->isVisible(); }, kWaitLimit))
+            faults << where + QStringLiteral(" (open): the list stays open");
         if (changes == 0)
             faults << where + QStringLiteral(" (open): no key moved the line");
+    }
+
+    // The drop-down has the keyboard, its window active. On a busy machine a window the walk
+    // showed a moment before may come to the front late and take the keyboard with it: the
+    // drop-down's window is brought up again, and what that tells is not counted.
+    bool ready(QComboBox *box, const QString &where) {
+        if (box->hasFocus() && QApplication::activeWindow() == box->window())
+            return true;
+        const QPointer<QComboBox> still(box);
+        if (bringUp(QPointer<QWidget>(box->window())) && still) {
+            box->setFocus(Qt::TabFocusReason);
+            if (QTest::qWaitFor([&still] { return !still || still->hasFocus(); }, kWaitLimit) && still) {
+                m_bus.mark();
+                return true;
+            }
+        }
+        faults << where + QStringLiteral(": the keyboard does not come back to it (%1)").arg(focusNow());
+        return false;
     }
 
     int judge(QComboBox *box, const QList<int> &keys, const QString &where, const QString &state) {
         int changes = 0;
         for (int key : keys) {
+            if (!ready(box, where))
+                break;
             const int before = box->currentIndex();
-            press(key);
+            if (!press(key))
+                faults << QStringLiteral("%1 (%2), %3: the key never arrived (%4)")
+                              .arg(where, state, keyName(key), focusNow());
             const QList<BusEvents::Heard> heard = m_bus.mark();
             if (box->currentIndex() == before || box->currentIndex() < 0)
                 continue;
