@@ -1,5 +1,6 @@
 #include "ui/card/flowrow.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,11 @@ struct Line {
     QList<QWidget *> controls; // in the order added
     QList<bool> kept;          // kept with the control before it
 
-    explicit Line(bool flow) {
+    // Where the row lies: in a column with room below it, alone in a column taller than it,
+    // or in a grid's row beside a taller control (the letters' address panels).
+    enum Around { RoomBelow, TallColumn, BesideTaller };
+
+    explicit Line(bool flow, Around around = RoomBelow) {
         QLayout *row = nullptr;
         FlowRow *flowRow = nullptr;
         QHBoxLayout *box = nullptr;
@@ -58,10 +63,21 @@ struct Line {
         else
             box->addStretch(0);
         add(new QPushButton(QStringLiteral("Calcola"), &host), 0, false);
+        if (around == BesideTaller) {
+            auto *grid = new QGridLayout(&host);
+            grid->setContentsMargins(10, 10, 10, 10);
+            auto *taller = new QWidget(&host);
+            taller->setFixedSize(40, 90);
+            grid->addWidget(taller, 0, 0);
+            grid->addLayout(row, 0, 1);
+            grid->setRowStretch(1, 1);
+            return;
+        }
         auto *column = new QVBoxLayout(&host);
         column->setContentsMargins(10, 10, 10, 10);
         column->addLayout(row);
-        column->addStretch(1);
+        if (around == RoomBelow)
+            column->addStretch(1);
     }
 
     void layOut(int width) {
@@ -74,16 +90,23 @@ struct Line {
 
 void TestFlowRow::wideAsABoxRow_data() {
     QTest::addColumn<int>("width");
-    QTest::newRow("room to spare") << 1400;
-    QTest::newRow("about its natural width") << 900;
-    QTest::newRow("short of its natural width") << 780;
-    QTest::newRow("at its smallest width") << 705;
+    QTest::addColumn<int>("around");
+    QTest::newRow("room to spare") << 1400 << int(Line::RoomBelow);
+    QTest::newRow("about its natural width") << 900 << int(Line::RoomBelow);
+    QTest::newRow("short of its natural width") << 780 << int(Line::RoomBelow);
+    QTest::newRow("at its smallest width") << 705 << int(Line::RoomBelow);
+    // Given more height than it needs: no taller than a box row, its controls in the middle.
+    QTest::newRow("alone in a tall column") << 1400 << int(Line::TallColumn);
+    QTest::newRow("alone in a tall column, short of width") << 780 << int(Line::TallColumn);
+    QTest::newRow("beside a taller control") << 1400 << int(Line::BesideTaller);
+    QTest::newRow("beside a taller control, short of width") << 800 << int(Line::BesideTaller);
 }
 
 void TestFlowRow::wideAsABoxRow() {
     QFETCH(int, width);
-    Line flow(true);
-    Line box(false);
+    QFETCH(int, around);
+    Line flow(true, Line::Around(around));
+    Line box(false, Line::Around(around));
     flow.layOut(width);
     box.layOut(width);
     QVERIFY(box.host.minimumSizeHint().width() <= width);

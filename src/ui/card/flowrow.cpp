@@ -199,11 +199,58 @@ QLayoutItem *FlowRow::takeAt(int index) {
 }
 
 Qt::Orientations FlowRow::expandingDirections() const {
+    Qt::Orientations out;
     for (const Entry &e : m_entries) {
         if (e.stretch > 0 || (e.item->expandingDirections() & Qt::Horizontal))
-            return Qt::Horizontal;
+            out |= Qt::Horizontal;
+        // A hidden control asks for nothing, as in a box row.
+        if (!(e.item->isEmpty() && e.item->widget()) && (e.item->expandingDirections() & Qt::Vertical))
+            out |= Qt::Vertical;
     }
-    return {};
+    return out;
+}
+
+QSize FlowRow::maximumSize() const {
+    // As a box row reckons it, so that a row on one line takes no more height than a box row
+    // would: as wide as its items' greatest widths together, as tall as the lowest of its
+    // shown items' greatest heights (those that grow in height apart). On more lines it is as
+    // tall as its lines need: the layouts around it give a row its height for its width
+    // however low its greatest height.
+    const int g = gap();
+    qint64 width = 0;
+    int height = QLAYOUTSIZE_MAX;
+    bool growing = false;
+    bool noneYet = true; // no shown item met yet
+    bool before = false;
+    for (const Entry &e : m_entries) {
+        const QLayoutItem *item = e.item;
+        const bool empty = item->isEmpty();
+        if (!empty) {
+            width += before ? g : 0;
+            before = true;
+        }
+        width += item->maximumSize().width();
+        if (empty && item->widget())
+            continue;
+        const int most = item->maximumSize().height();
+        const bool grows = item->expandingDirections() & Qt::Vertical;
+        if (growing) {
+            if (grows)
+                height = std::max(height, most);
+        } else if (grows || (noneYet && (!empty || height == 0))) {
+            height = most;
+        } else if (noneYet == empty) {
+            height = std::min(height, most);
+        }
+        growing = growing || grows;
+        noneYet = noneYet && empty;
+    }
+    const QSize least = minimumSize();
+    const QMargins m = contentsMargins();
+    QSize s(int(std::min<qint64>(width, QLAYOUTSIZE_MAX)), height);
+    s = s.expandedTo(least - QSize(m.left() + m.right(), m.top() + m.bottom()));
+    s += QSize(m.left() + m.right(), m.top() + m.bottom());
+    return s.boundedTo(QSize(QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX));
 }
 
 int FlowRow::gap() const {
@@ -339,6 +386,9 @@ int FlowRow::arrange(const QRect &rect, bool apply) const {
         int height = 0;
         for (qsizetype i = 0; i < line.size(); ++i)
             height = std::max(height, tallness(line[i]->item, widths[i]));
+        // One line is the whole row, as a box row's items are: each centred in its height.
+        if (apply && lines.size() == 1)
+            height = room.height();
         if (apply) {
             int x = room.x();
             bool before = false;

@@ -8,7 +8,9 @@
 // box row lays it out (each item at its natural width, the stretching ones sharing what is
 // left over); where it does not, it breaks before an item that would not fit, never between
 // an item and the one kept with it (a caption and its field), and each line shares its own
-// room the same way. The order of the items, and so the Tab order, stays as it was added.
+// room the same way. One line is as tall as a box row may be, and its items take the row's
+// whole height as a box row's do. The order of the items, and so the Tab order, stays as it
+// was added.
 class FlowRow : public QLayout {
 public:
     explicit FlowRow(QWidget *parent = nullptr);
@@ -30,6 +32,7 @@ public:
     int heightForWidth(int width) const override;
     QSize minimumSize() const override;
     QSize sizeHint() const override;
+    QSize maximumSize() const override;
     void setGeometry(const QRect &rect) override;
     void invalidate() override;
 
