@@ -101,8 +101,23 @@ QPixmap banner(const QString &text, const QColor &colour) {
     return pixmap;
 }
 
-QLabel *line(const QString &text, QWidget *parent, bool bold = false, int points = 0) {
-    auto *label = new QLabel(text, parent);
+// Words on one line wherever its layout leaves room for them, as a label that does not wrap;
+// on more lines, broken between words, only where the layout leaves it narrower. A wrapping
+// label of the toolkit asks for a narrow, taller shape even where one line fits.
+class WrappingLabel : public QLabel {
+public:
+    WrappingLabel(const QString &text, QWidget *parent) : QLabel(text, parent) { setWordWrap(true); }
+
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        const QSize words = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text()).size();
+        return (words + QSize(m.left() + m.right() + 2 * margin(), m.top() + m.bottom() + 2 * margin()))
+            .expandedTo(minimumSize());
+    }
+};
+
+QLabel *line(const QString &text, QWidget *parent, bool bold = false, int points = 0, bool wraps = false) {
+    auto *label = wraps ? new WrappingLabel(text, parent) : new QLabel(text, parent);
     QFont f = label->font();
     f.setBold(bold);
     if (points > 0)
@@ -483,13 +498,8 @@ QWidget *TfrmScadenzario::buildStartPanel() {
     // Left: opening a year, and the imminent due dates. Its words go on more lines where the
     // screen leaves the column narrow, beside the calendar.
     auto *left = new QVBoxLayout;
-    const auto wrapped = [](QLabel *label) {
-        label->setWordWrap(true);
-        return label;
-    };
-    left->addWidget(
-        wrapped(line(QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."),
-                     panel, true, 12)));
+    left->addWidget(line(QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."),
+                         panel, true, 12, true));
     auto *yearRow = new QHBoxLayout;
     m_year = new QLineEdit(panel);
     m_year->setObjectName(QStringLiteral("txtAnno"));
@@ -510,12 +520,12 @@ QWidget *TfrmScadenzario::buildStartPanel() {
     connect(open, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
     yearRow->addWidget(m_year);
     yearRow->addWidget(open);
-    yearRow->addWidget(wrapped(line(QStringLiteral("Indicare l'anno solare e premere Apri."), panel)));
+    yearRow->addWidget(line(QStringLiteral("Indicare l'anno solare e premere Apri."), panel, false, 0, true));
     yearRow->addStretch(1);
     left->addLayout(yearRow);
     left->addSpacing(40);
 
-    left->addWidget(wrapped(line(QStringLiteral("Visualizza le scadenze imminenti."), panel, true, 12)));
+    left->addWidget(line(QStringLiteral("Visualizza le scadenze imminenti."), panel, true, 12, true));
     auto *indicator = new QWidget(panel);
     auto *stack = new QGridLayout(indicator);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -539,7 +549,7 @@ QWidget *TfrmScadenzario::buildStartPanel() {
     connect(m_ok, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
     okRow->addWidget(m_ok);
     okRow->addWidget(
-        wrapped(line(QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."), panel)));
+        line(QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."), panel, false, 0, true));
     okRow->addStretch(1);
     left->addLayout(okRow);
     left->addStretch(1);
