@@ -97,7 +97,9 @@ LinkMenuWindow::LinkMenuWindow(AppContext &context, const Look &look, const QLis
         connect(icon, &ClickablePicture::clicked, this, [this, key] { choose(key); });
         ToolKeys::repeats(icon, link);
         grid->addWidget(icon, row, 0);
-        grid->addWidget(link, row, 1, Qt::AlignLeft);
+        // Centred in its row at its own height, one line's where it is on one, as it was
+        // before it could take two: a wrapping link may grow in height.
+        grid->addWidget(link, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
         ++row;
     }
     auto *helpPicture = new ClickablePicture(
