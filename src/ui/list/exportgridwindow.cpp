@@ -142,17 +142,20 @@ void ExportGridWindow::fillGrid() {
 }
 
 // A column the caller gives no width is as wide as its header and first cells, within
-// reason: long texts scroll.
+// reason: long texts scroll. Every column, one given a width too, is at least as wide as its
+// header's words, which would otherwise be cut at both ends.
 void ExportGridWindow::fitColumns() {
+    const QHeaderView *header = m_grid->horizontalHeader();
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const int column = m_model->tableColumn(c);
         const int given = column < 0 ? 0 : m_def.columns[size_t(column)].screenWidth;
+        const int whole = header->sectionSizeHint(c);
         if (given > 0) {
-            m_grid->setColumnWidth(c, given);
+            m_grid->setColumnWidth(c, qMax(given, whole));
             continue;
         }
         m_grid->resizeColumnToContents(c);
-        m_grid->setColumnWidth(c, qMin(m_grid->columnWidth(c) + 12, kWidestFitted));
+        m_grid->setColumnWidth(c, qMax(qMin(m_grid->columnWidth(c) + 12, kWidestFitted), whole));
     }
 }
 
