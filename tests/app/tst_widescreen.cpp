@@ -28,8 +28,13 @@
 // difference first). The file holds each state under a line "== window state #n", a state laid
 // out as one before it as "== window state #n | same as ...".
 //
-// The change meant at this size: every column of an archive export's grid is as wide as its
-// header's words, which a column given a narrower width cut at both ends.
+// The changes meant at this size, kept in the reference: a help title longer than the help
+// window is wide takes a second line, the text under it moved down, where it was cut at the
+// window's edge; the receipts' and notices' sections stand 4 pixels apart, not 8, which
+// squeezed them into their panel (of one size on every screen) below their own heights (the
+// charge lines 178 of their 197 pixels). Beside the controls' places, every column of an
+// archive export's grid is as wide as its header's words, which a column given a narrower
+// width cut at both ends.
 class TestWideScreen : public QObject {
     Q_OBJECT
 private slots:
