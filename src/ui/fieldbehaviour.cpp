@@ -1,10 +1,9 @@
 #include "ui/fieldbehaviour.h"
 
-#include "ui/screenfit.h"
-
 #include "common/text.h"
 #include "ui/fieldrule.h"
 #include "ui/reader/screenreader.h"
+#include "ui/screenfit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,7 +1,6 @@
 #include "ui/screenfit.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QLayout>
 #include <QMenu>
@@ -47,9 +46,8 @@ void bringIntoView(QScrollArea *area, QWidget *focus) {
         if (up->focusProxy() == focus || focus->focusProxy() == up)
             control = up;
     }
-    const QRect place =
-        QRect(control->mapTo(content, QPoint(0, 0)), control->size()).adjusted(-kFocusFrame, -kFocusFrame,
-                                                                             kFocusFrame, kFocusFrame);
+    const QRect place = QRect(control->mapTo(content, QPoint(0, 0)), control->size())
+                            .adjusted(-kFocusFrame, -kFocusFrame, kFocusFrame, kFocusFrame);
     const QSize seen = area->viewport()->size();
     QScrollBar *across = area->horizontalScrollBar();
     QScrollBar *down = area->verticalScrollBar();
@@ -202,7 +200,8 @@ bool isFitted(const QWidget *w) {
 // A window opened maximised, as the desktop keeps it (which may drop the state of a window whose
 // least size is more than its room).
 bool isMaximised(const QWidget *window) {
-    return window->windowState() & Qt::WindowMaximized || window->property(ScreenFit::kOpensMaximised).toBool();
+    return window->windowState() & Qt::WindowMaximized ||
+           window->property(ScreenFit::kOpensMaximised).toBool();
 }
 
 // The room inside the desktop's frame around the window, once it is shown. A maximised window

@@ -48,8 +48,9 @@ namespace {
 // made of (a drop-down's field, a spin box's arrows, a list's scroll bars) nor the toolkit's.
 bool isPartOfAControl(const QWidget *w, const QWidget *window) {
     // A scrolled area's own scroll bars.
-    if (const QWidget *parent = w->parentWidget(); parent && parent->objectName().startsWith(QStringLiteral("qt_scrollarea_")) &&
-                                                   parent->objectName() != u"qt_scrollarea_viewport")
+    if (const QWidget *parent = w->parentWidget();
+        parent && parent->objectName().startsWith(QStringLiteral("qt_scrollarea_")) &&
+        parent->objectName() != u"qt_scrollarea_viewport")
         return true;
     for (const QWidget *up = w->parentWidget(); up && up != window; up = up->parentWidget()) {
         if (qobject_cast<const QScrollArea *>(up))
@@ -319,7 +320,8 @@ private:
                                                 : start >= 0 && start < 8;
                 };
                 if (!seen(at.x(), at.width(), view.width()) || !seen(at.y(), at.height(), view.height()))
-                    note(QStringLiteral("%1: %2 reached by Tab lies at %3,%4 %5x%6 with its frame, in a view of %7x%8")
+                    note(QStringLiteral(
+                             "%1: %2 reached by Tab lies at %3,%4 %5x%6 with its frame, in a view of %7x%8")
                              .arg(name, control->objectName())
                              .arg(at.x())
                              .arg(at.y())
