@@ -99,13 +99,15 @@ QScreen *screenOf(const QWidget *window) {
     return QGuiApplication::primaryScreen();
 }
 
-// The least a window takes, as its layouts and its own limits reckon it. (Rows that take more
-// lines where narrower ask for their height of their own, and get it, scrolled or not.)
-QSize neededSize(QWidget *window) {
+// The least a window takes, as its layouts and its own limits reckon it, at the width the room
+// gives it: rows that take more lines where narrower are that much taller.
+QSize neededSize(QWidget *window, int width) {
     QSize need = window->minimumSize();
     if (QLayout *layout = window->layout()) {
         layout->activate();
         need = need.expandedTo(layout->totalMinimumSize());
+        if (layout->hasHeightForWidth())
+            need.setHeight(qMax(need.height(), layout->totalHeightForWidth(qMax(width, need.width()))));
     }
     return need;
 }
@@ -234,7 +236,7 @@ void fit(QWidget *window) {
     // The size the window would have, were the room enough: its own, or its contents' once scrolled.
     const QSize wanted = area ? area->widget()->size() : window->size();
     QSize need = area ? area->widget()->minimumSizeHint().expandedTo(area->widget()->minimumSize())
-                      : neededSize(window);
+                      : neededSize(window, inside.width());
     if (!area && (need.width() > inside.width() || need.height() > inside.height()))
         area = wrapInScrollArea(window);
     if (area) {
