@@ -7,6 +7,7 @@
 #include "ui/keys/buttonkeys.h"
 #include "ui/qtseams.h"
 #include "ui/reader/screenreader.h"
+#include "ui/screenfit.h"
 #include "ui/windowregistry.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ int main(int argc, char *argv[]) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     ScreenReader::install();
     ButtonKeys::install();
+    // A desktop enlarged (125 %, 200 %) may leave less room than a window needs: it scrolls.
+    ScreenFit::install();
 
     // Qt's own words (the buttons of message boxes and dialogs) in Italian when available.
     QTranslator qtWords;

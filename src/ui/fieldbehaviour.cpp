@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "ui/fieldrule.h"
 #include "ui/reader/screenreader.h"
+#include "ui/screenfit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -122,17 +123,13 @@ void setReturnMovesFocusTo(QWidget *field, QWidget *target) {
 }
 
 QScrollArea *fieldsScrollArea(QWidget *parent) {
-    auto *area = new QScrollArea(parent);
+    // The toolkit brings a field into view only as Tab reaches it, and only its text cursor:
+    // one reached by Return, by a key of its own or by a refused save, on a screen too small
+    // for every field, would have the focus out of sight, or its lower edge.
+    QScrollArea *area = ScreenFit::followingScrollArea(parent);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
-    // The toolkit brings a field into view only as Tab reaches it: one reached by Return, by a
-    // key of its own or by a refused save, on a screen too small for every field, would have
-    // the focus out of sight.
-    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
-        if (now && area->widget() && area->widget()->isAncestorOf(now))
-            area->ensureWidgetVisible(now);
-    });
     return area;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/workwindow.h"
 
 #include "common/text.h"
+#include "ui/screenfit.h"
 #include "ui/windowregistry.h"
 
 #include <QCloseEvent>
@@ -16,6 +17,7 @@ void setOpensMaximised(QWidget *window) {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window->resize(screen->availableGeometry().size().expandedTo(window->minimumSize()));
     window->setWindowState(Qt::WindowMaximized);
+    window->setProperty(ScreenFit::kOpensMaximised, true);
 }
 
 WorkWindow::WorkWindow(AppContext &context, const QString &title, QWidget *parent)

@@ -2,6 +2,7 @@
 #include "support/programwalk.h"
 #include "support/testscreen.h"
 #include "ui/keys/buttonkeys.h"
+#include "ui/screenfit.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -22,13 +24,16 @@
 #include <algorithm>
 
 // Every window of the program, and every secondary window its buttons open, walked as
-// tst_accessiblenames walks them, on a small screen (1024x768, and in a run of its own the
-// start window's 1011x708): each shown as the program shows it (maximised where it opens
-// maximised) must lie within the screen's room, and each control it shows must lie whole
-// within the window and within every box around it, at no less than its own smallest size,
-// apart from every other control, where a click reaches it. A control in a scrolled area
-// lies within the area's content, and the area within the window; where the content is
-// taller than the window, a field the focus reaches is scrolled into view.
+// tst_accessiblenames walks them, on a small screen (1024x768, and in runs of their own the
+// start window's 1011x708, 800x600, and 1024x768 enlarged to 125 %, which leaves 819x614):
+// each shown as the program shows it (maximised where it opens maximised) must lie within the
+// screen's room, and each control it shows must lie whole within the window and within every
+// box around it, at no less than its own smallest size, apart from every other control, where
+// a click reaches it. A control in a scrolled area lies within the area's content, and the
+// area within the window; where the content is larger than the window, a control the focus
+// reaches is scrolled wholly into view, its focus frame too: every stop of the Tab key is
+// reached and looked at. A window scrolls as a whole only where the screen is smaller than
+// the 1011x708 the program was drawn for.
 class TestSmallScreen : public QObject {
     Q_OBJECT
 private slots:
@@ -42,6 +47,11 @@ namespace {
 // What a person sees and works: the window's own widgets, but not the parts a control is
 // made of (a drop-down's field, a spin box's arrows, a list's scroll bars) nor the toolkit's.
 bool isPartOfAControl(const QWidget *w, const QWidget *window) {
+    // A scrolled area's own scroll bars.
+    if (const QWidget *parent = w->parentWidget();
+        parent && parent->objectName().startsWith(QStringLiteral("qt_scrollarea_")) &&
+        parent->objectName() != u"qt_scrollarea_viewport")
+        return true;
     for (const QWidget *up = w->parentWidget(); up && up != window; up = up->parentWidget()) {
         if (qobject_cast<const QScrollArea *>(up))
             return false; // the scrolled content: its controls are the window's own
@@ -50,6 +60,35 @@ bool isPartOfAControl(const QWidget *w, const QWidget *window) {
             return true;
     }
     return false;
+}
+
+// Whether a screen is as large as the smallest every window fits as it is: 1011x708.
+bool drawnFor(QSize room) {
+    return room.width() >= 1011 && room.height() >= 708;
+}
+
+// The control a focus widget belongs to (a drop-down's or a spin box's field is the control's).
+QWidget *controlOf(QWidget *focus) {
+    QWidget *control = focus;
+    for (QWidget *up = focus->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        if (up->focusProxy() == focus || focus->focusProxy() == up)
+            control = up;
+    }
+    return control;
+}
+
+// Where the control and its focus frame lie, in its own coordinates: the frame a field has
+// around it (its highlight frame, a sibling drawn over it), else 3 px all round.
+QRect framed(const QWidget *control) {
+    QRect frame = control->rect().adjusted(-3, -3, 3, 3);
+    if (const QWidget *parent = control->parentWidget()) {
+        for (const QFrame *f : parent->findChildren<QFrame *>(Qt::FindDirectChildrenOnly)) {
+            if (f->isVisible() && f->objectName().startsWith(QStringLiteral("eff")) &&
+                f->geometry().contains(control->geometry()))
+                frame = frame.united(f->geometry().translated(-control->pos()));
+        }
+    }
+    return frame;
 }
 
 bool isToolkits(const QWidget *w) {
@@ -92,6 +131,8 @@ public:
     QStringList faults;
     int windowsLooked = 0;
     int controlsLooked = 0;
+    int windowsTabbed = 0;
+    int stopsTabbed = 0;
 
 private:
     void look(QWidget *window, const QString &name) override {
@@ -124,7 +165,11 @@ private:
         const QScreen *screen = window->screen();
         const QRect room = window->isFullScreen() ? screen->geometry() : screen->availableGeometry();
         const QRect frame = window->frameGeometry();
-        if (!room.contains(frame))
+        // A window taking the whole room has it in whole device pixels: at 125 % its edges may
+        // round to a logical pixel more.
+        const bool roundedUp = window->devicePixelRatio() != qRound(window->devicePixelRatio()) &&
+                               frame.topLeft() == room.topLeft() && room.adjusted(0, 0, 1, 1).contains(frame);
+        if (!room.contains(frame) && !roundedUp)
             note(QStringLiteral(
                      "%1: the window is %2x%3 at %4,%5, outside the screen's %6x%7 (it needs %8x%9)")
                      .arg(name)
@@ -137,7 +182,15 @@ private:
                      .arg(window->minimumSizeHint().width())
                      .arg(window->minimumSizeHint().height()));
 
-        QList<QPair<QWidget *, QRect>> placed; // the focusable controls, where they lie
+        // The focusable controls, where they lie: in the window, or in the scrolled content
+        // they are in, however it is scrolled (one scrolled out of sight under a control of
+        // the window is not over it).
+        struct Placed {
+            QWidget *control;
+            QRect place;
+            const QWidget *within;
+        };
+        QList<Placed> placed;
         for (QWidget *c : window->findChildren<QWidget *>()) {
             // Decorations (a field's highlight frame, a notice for a reader) take no room.
             if (c->window() != window || !c->isVisible() || isToolkits(c) || isPartOfAControl(c, window) ||
@@ -154,7 +207,10 @@ private:
             // content scrolls up and down, never sideways.
             const QScrollArea *area = scrolledIn(c, window);
             if (area && area->widget() == c) {
-                if (c->width() > area->viewport()->width())
+                // The window's own scrolls both ways; a window's fields up and down, where the
+                // screen is as large as the program was drawn for.
+                if (area != ScreenFit::scrollArea(window) && c->width() > area->viewport()->width() &&
+                    drawnFor(room.size()))
                     note(QStringLiteral("%1 is %2 wide, wider than its scrolled area (%3)")
                              .arg(what)
                              .arg(c->width())
@@ -178,7 +234,7 @@ private:
                              .arg(up->height()));
                     break;
                 }
-                if (up == top)
+                if (up == top || up == window)
                     break;
             }
             const QSize smallest = smallestSize(c);
@@ -189,19 +245,27 @@ private:
                          .arg(c->height())
                          .arg(smallest.width())
                          .arg(smallest.height()));
-            if (c->focusPolicy() & Qt::TabFocus && c->isEnabled() && !c->focusProxy())
-                placed.append({c, QRect(c->mapTo(window, QPoint(0, 0)), c->size())});
+            if (c->focusPolicy() & Qt::TabFocus && c->isEnabled() && !c->focusProxy()) {
+                const QScrollArea *in = scrolledIn(c, window);
+                const QWidget *within = in && in->widget() ? in->widget() : window;
+                placed.append({c, QRect(c->mapTo(within, QPoint(0, 0)), c->size()), within});
+            }
         }
+        if (ScreenFit::scrollArea(window) && drawnFor(room.size()))
+            note(QStringLiteral("%1 scrolls as a whole on a screen of %2x%3, which it fits")
+                     .arg(name)
+                     .arg(room.width())
+                     .arg(room.height()));
         // Apart from every other control, and the one a click at its middle reaches (in a
         // scrolled area, once scrolled to it).
         for (qsizetype i = 0; i < placed.size(); ++i) {
-            QWidget *c = placed[i].first;
-            const QRect &place = placed[i].second;
+            QWidget *c = placed[i].control;
+            const QRect &place = placed[i].place;
             for (qsizetype j = 0; j < i; ++j) {
-                if (place.intersects(placed[j].second) && !c->isAncestorOf(placed[j].first) &&
-                    !placed[j].first->isAncestorOf(c))
+                if (placed[j].within == placed[i].within && place.intersects(placed[j].place) &&
+                    !c->isAncestorOf(placed[j].control) && !placed[j].control->isAncestorOf(c))
                     note(QStringLiteral("%1: %2 and %3 lie one over the other")
-                             .arg(name, placed[j].first->objectName(), c->objectName()));
+                             .arg(name, placed[j].control->objectName(), c->objectName()));
             }
             if (scrolledIn(c, window))
                 continue;
@@ -209,6 +273,63 @@ private:
             if (!hit || (hit != c && !c->isAncestorOf(hit)))
                 note(QStringLiteral("%1: a click at the middle of %2 reaches %3")
                          .arg(name, c->objectName(), hit ? hit->objectName() : QStringLiteral("nothing")));
+        }
+        if (!m_tabbed.contains(window)) {
+            m_tabbed.insert(window);
+            walkTheTabKey(window, name);
+        }
+    }
+
+    // Tab from the window's first stop to its last: each control it reaches, with its focus
+    // frame, lies wholly within every scrolled area around it, as far as the area holds it.
+    void walkTheTabKey(QWidget *window, const QString &name) {
+        const QPointer<QWidget> guard(window);
+        // Given the keyboard at once: the event loop may not turn under a running dialog.
+        QApplication::setActiveWindow(window);
+        if (QApplication::activeWindow() != window)
+            return; // kept from the keyboard by a dialog running over it
+        ++windowsTabbed;
+        QSet<QWidget *> met;
+        for (int i = 0; i < 1000 && guard && window->isVisible(); ++i) {
+            QWidget *from = QApplication::focusWidget();
+            if (!from || from->window() != window)
+                from = window;
+            QTest::keyClick(from, Qt::Key_Tab);
+            for (int turn = 0; turn < 3; ++turn)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QWidget *now = QApplication::focusWidget();
+            if (!guard || !now || now->window() != window || now == from || met.contains(now))
+                break;
+            met.insert(now);
+            ++stopsTabbed;
+            QWidget *control = controlOf(now);
+            const QRect frame = framed(control);
+            for (QWidget *up = control->parentWidget(); up && up != window; up = up->parentWidget()) {
+                const auto *area = qobject_cast<const QScrollArea *>(up);
+                if (!area)
+                    continue;
+                // What can be seen of it at all: the frame within the scrolled content.
+                const QWidget *content = area->widget();
+                const QRect inContent =
+                    frame.translated(control->mapTo(content, QPoint(0, 0))).intersected(content->rect());
+                const QRect view = area->viewport()->rect();
+                const QRect at = inContent.translated(content->pos());
+                // Whole, or from its beginning where it is larger than the view.
+                const auto seen = [](int start, int length, int viewLength) {
+                    return length <= viewLength ? start >= 0 && start + length <= viewLength
+                                                : start >= 0 && start < 8;
+                };
+                if (!seen(at.x(), at.width(), view.width()) || !seen(at.y(), at.height(), view.height()))
+                    note(QStringLiteral(
+                             "%1: %2 reached by Tab lies at %3,%4 %5x%6 with its frame, in a view of %7x%8")
+                             .arg(name, control->objectName())
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(at.width())
+                             .arg(at.height())
+                             .arg(view.width())
+                             .arg(view.height()));
+            }
         }
     }
 
@@ -219,6 +340,7 @@ private:
     }
 
     QSet<const QWidget *> m_shown;
+    QSet<const QWidget *> m_tabbed;
     int m_dialogsOpen = 0;
 
     void note(const QString &fault) {
@@ -237,8 +359,9 @@ void TestSmallScreen::everyWindowFitsTheScreen() {
     for (const QString &fault : std::as_const(walk.faults))
         qWarning("%s", qPrintable(fault));
     const QSize screen = QGuiApplication::primaryScreen()->availableSize();
-    qInfo("%d windows and %d controls looked at on a screen of %dx%d", walk.windowsLooked,
-          walk.controlsLooked, screen.width(), screen.height());
+    qInfo("%d windows and %d controls looked at, %d stops of the Tab key in %d windows, on a screen of %dx%d",
+          walk.windowsLooked, walk.controlsLooked, walk.stopsTabbed, walk.windowsTabbed, screen.width(),
+          screen.height());
     QVERIFY2(walk.faults.isEmpty(), qPrintable(QStringLiteral("%1 faults in %2 windows walked")
                                                    .arg(walk.faults.size())
                                                    .arg(walk.walked.size())));
@@ -258,7 +381,12 @@ void TestSmallScreen::scrolledFieldsFollowTheFocus() {
     ProgramWindows program;
     QWidget *w = program.show(window);
     QVERIFY(w);
-    auto *area = w->findChild<QScrollArea *>();
+    // The window's fields' own area, not the one the whole window scrolls in on a small screen.
+    QScrollArea *area = nullptr;
+    for (QScrollArea *a : w->findChildren<QScrollArea *>()) {
+        if (a != ScreenFit::scrollArea(w) && !area)
+            area = a;
+    }
     QVERIFY(area && area->widget());
     QTRY_VERIFY(area->widget()->height() > area->viewport()->height());
     QList<QLineEdit *> fields;
@@ -288,6 +416,7 @@ void TestSmallScreen::scrolledFieldsFollowTheFocus() {
 int main(int argc, char *argv[]) {
     const TestScreen screen;
     QApplication app(argc, argv);
+    ScreenFit::install();
     TestSmallScreen test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

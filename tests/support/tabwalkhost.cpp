@@ -27,6 +27,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/keys/buttonkeys.h"
 #include "ui/reader/screenreader.h"
+#include "ui/screenfit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -215,6 +216,7 @@ int main(int argc, char *argv[]) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     ScreenReader::install();
     ButtonKeys::install();
+    ScreenFit::install();
     TestContext t;
     Host host(t);
     // Every window kept once made: a press that shows another window instead hides the one
