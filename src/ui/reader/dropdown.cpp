@@ -146,6 +146,7 @@ DropDown::DropDown(QWidget *parent) : QComboBox(parent) {
     connect(model(), &QAbstractItemModel::modelReset, this, &DropDown::selectChoiceInList);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &DropDown::selectChoiceInList);
     connect(this, &QComboBox::currentIndexChanged, this, &DropDown::tellChoice);
+    connect(this, &QComboBox::editTextChanged, this, &DropDown::standOnChoice);
 }
 
 void DropDown::hidePopup() {
@@ -182,6 +183,16 @@ void DropDown::selectChoiceInList() {
         selection->setCurrentIndex(choice, QItemSelectionModel::ClearAndSelect);
     else
         selection->clear();
+}
+
+// The edit's text, which the program puts there whole or the user types, is the choice it
+// equals. The drop-down's own choice leaves the text as it is, and its cursor where it is.
+void DropDown::standOnChoice(const QString &text) {
+    if (!isEditable() || (currentIndex() >= 0 && itemText(currentIndex()) == text))
+        return;
+    const int choice = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (choice >= 0)
+        setCurrentIndex(choice);
 }
 
 // A closed drop-down without an edit has nothing else to tell its new choice by: its list's

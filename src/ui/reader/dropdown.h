@@ -11,6 +11,9 @@
 // notice, as the user's key changes it (nothing else of it tells the new choice while its
 // list is hidden). Open, the list's line with the focus tells it; closed on a choice, the
 // drop-down taking the focus back tells it with its new text.
+//
+// One with an edit whose text is one of its choices (put there by an import, a record, or
+// typed) stands on that choice: the arrows and the list go on from it.
 class DropDown : public QComboBox {
     Q_OBJECT
 public:
@@ -30,6 +33,7 @@ protected:
 
 private:
     void selectChoiceInList();
+    void standOnChoice(const QString &text);
     void tellChoice();
 
     bool m_byUser = false;  // a key or the wheel on the closed drop-down is being handled
