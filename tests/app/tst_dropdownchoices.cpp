@@ -5,8 +5,8 @@
 #include "ui/report/previewwindow.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
@@ -280,9 +280,8 @@ struct ReaderPlace {
     }
     void follow(const QList<BusEvents::Heard> &heard) {
         for (const BusEvents::Heard &h : heard) {
-            if (takesFocus(h) ||
-                (h.kind == u"object:text-caret-moved" && h.object && h.object->isWidgetType() &&
-                 static_cast<QWidget *>(h.object)->hasFocus()))
+            if (takesFocus(h) || (h.kind == u"object:text-caret-moved" && h.object &&
+                                  h.object->isWidgetType() && static_cast<QWidget *>(h.object)->hasFocus()))
                 moveTo(h);
         }
     }
@@ -460,9 +459,11 @@ private:
         const BusEvents::Heard *line = ReaderPlace::lastFocus(opening);
         if (m_bus.failed())
             faults << where + QStringLiteral(" (open), Alt+Down: the bus did not answer in time");
-        else if (!line || !ReaderPlace::isLine(line->role) || line->name.trimmed() != box->currentText().trimmed())
-            faults << where + QStringLiteral(" (open), Alt+Down: the list's line \"%1\" is not told (heard: %2)")
-                                  .arg(box->currentText(), heardWords(opening));
+        else if (!line || !ReaderPlace::isLine(line->role) ||
+                 line->name.trimmed() != box->currentText().trimmed())
+            faults << where +
+                          QStringLiteral(" (open), Alt+Down: the list's line \"%1\" is not told (heard: %2)")
+                              .arg(box->currentText(), heardWords(opening));
         else if (before.isAt(*line))
             faults << where + QStringLiteral(" (open), Alt+Down: the reader is on the line \"%1\" already, "
                                              "and says nothing as the list opens")
@@ -537,7 +538,8 @@ private:
                 continue;
             }
             ++changes;
-            check(heard, box, box->currentText(), QStringLiteral("%1 (%2), %3").arg(where, state, keyName(key)));
+            check(heard, box, box->currentText(),
+                  QStringLiteral("%1 (%2), %3").arg(where, state, keyName(key)));
         }
         return changes;
     }
@@ -570,15 +572,16 @@ private:
             if (h.kind == u"object:text-changed:insert" && h.object && box->lineEdit() == h.object &&
                 h.data.trimmed() == said)
                 ways << QStringLiteral("its edit's new text");
-            if (h.kind == u"object:state-changed:showing" && h.detail1 == 1 && h.role == QAccessible::Notification &&
-                h.name.trimmed() == said)
+            if (h.kind == u"object:state-changed:showing" && h.detail1 == 1 &&
+                h.role == QAccessible::Notification && h.name.trimmed() == said)
                 ways << QStringLiteral("a notice");
         }
         m_place.follow(heard);
         if (ways.size() == 1)
             return;
         if (ways.isEmpty())
-            faults << QStringLiteral("%1: \"%2\" is not told (heard: %3)").arg(where, choice, heardWords(heard));
+            faults
+                << QStringLiteral("%1: \"%2\" is not told (heard: %3)").arg(where, choice, heardWords(heard));
         else
             faults << QStringLiteral("%1: \"%2\" is told %3 times: %4 (heard: %5)")
                           .arg(where, choice)
