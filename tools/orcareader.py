@@ -32,6 +32,36 @@ READY_LIMIT = float(os.environ.get("CASALVO_READER_READY_LIMIT") or 30)
 # What orca logs once it is listening to the accessibility bus.
 READY_MARK = b"ORCA: Starting registry"
 
+# With its speech off, orca drops what a script speaks as a message (an editable drop-down's
+# new choice, a state it says) before it reaches the log: the reader's customization file has
+# it logged as it would have been said.
+SPEAKS_MESSAGES = """
+import orca.scripts.default as default
+import orca.settings_manager as settings_manager
+
+_manager = settings_manager.getManager()
+_speak = default.Script.speakMessage
+_present = default.Script.presentMessage
+
+
+def _speak_message(self, string, voice=None, interrupt=True, resetStyles=True, force=False):
+    if _manager.getSetting("enableSpeech"):
+        return _speak(self, string, voice, interrupt, resetStyles, force)
+    if string and (force or not _manager.getSetting("onlySpeakDisplayedText")):
+        debug.println(debug.LEVEL_INFO, "SPEECH OUTPUT: '%s'" % string, True)
+
+
+def _present_message(self, full, brief=None, voice=None, resetStyles=True, force=False):
+    if not _manager.getSetting("enableSpeech"):
+        detailed = brief is None or _manager.getSetting("messagesAreDetailed")
+        _speak_message(self, full if detailed else brief, voice, True, resetStyles, force)
+    return _present(self, full, brief, voice, resetStyles, force)
+
+
+default.Script.speakMessage = _speak_message
+default.Script.presentMessage = _present_message
+"""
+
 
 def virtual_screen(start, size):
     """Starts Xvfb with `start` (a Popen-like function) and returns its display name. The
@@ -167,7 +197,8 @@ class Reader:
         with open(os.path.join(settings, "orca-customizations.py"), "w") as f:
             f.write("import orca.debug as debug\n"
                     "debug.debugLevel = debug.LEVEL_ALL\n"
-                    f"debug.debugFile = open({self.log!r}, 'w', buffering=1)\n")
+                    f"debug.debugFile = open({self.log!r}, 'w', buffering=1)\n"
+                    + SPEAKS_MESSAGES)
         self.said, self.activity, self.taken = [], time.monotonic(), 0
         self.lock = threading.Lock()
         # orca runs once per user: another user's reader of ours (another walk, a listening

@@ -171,7 +171,12 @@ QWidget *ContractWindow::buildSection(const QString &title, const QString &secti
             continue;
         QWidget *w = m_form->makeControl(f.name, frame);
         w->setFont(labelFont(true));
-        w->setAccessibleName(spokenName(f));
+        // Both parties have a province of birth and one of residence, shown "Prov." alike: a
+        // reader hears whose each is.
+        const bool party = section == u"locatore" || section == u"conduttore";
+        w->setAccessibleName(f.kind == FieldKind::Province && party && !title.isEmpty()
+                                 ? spokenName(f) + QStringLiteral(" del ") + title
+                                 : spokenName(f));
         // The words around a field belong to it: tied to it, they are not read again, on
         // their own, as the focus enters the block.
         const auto wording = [&](const QString &text) {

@@ -202,7 +202,14 @@ LetterWindow::LetterWindow(AppContext &context, const Letters::LetterDef &letter
 
 QWidget *LetterWindow::field(const QString &name, QWidget *parent) {
     QWidget *w = m_form->makeControl(name, parent);
-    const QString caption = headCaption(name, m_letter);
+    // The sender's and the addressee's provinces are both shown "Prov.": a reader hears whose
+    // each is.
+    static const QHash<QString, QString> provinces{
+        {QStringLiteral("txtProvDom"), QStringLiteral("Provincia del Locatore")},
+        {QStringLiteral("txtProvRes"), QStringLiteral("Provincia del Conduttore")},
+        {QStringLiteral("txtProvDest"), QStringLiteral("Provincia del Destinatario")},
+    };
+    const QString caption = provinces.value(name, headCaption(name, m_letter));
     if (!caption.isEmpty())
         w->setAccessibleName(caption);
     return w;

@@ -261,7 +261,10 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
         put(g, f, QStringLiteral("txtDitta"), 1, 0, 3);
         put(g, f, QStringLiteral("txtViaDitta"), 2, 0, 3);
         put(g, f, QStringLiteral("txtCapDitta"), 3, 0);
-        put(g, f, QStringLiteral("txtProvDitta"), 3, 2)->setFixedWidth(60);
+        QWidget *issuerProvince = put(g, f, QStringLiteral("txtProvDitta"), 3, 2);
+        issuerProvince->setFixedWidth(60);
+        // Shown "Prov." as the client's: a reader hears whose it is.
+        issuerProvince->setAccessibleName(QStringLiteral("Provincia della Ditta emittente"));
         put(g, f, QStringLiteral("txtCittaDitta"), 4, 0, 3);
         put(g, f, QStringLiteral("txtIvaDitta"), 5, 0, 3);
         put(g, f, QStringLiteral("txtCodFiscDitta"), 6, 0, 3);
@@ -296,7 +299,9 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
         g->addWidget(client, 2, 0, 1, 4);
         put(g, f, QStringLiteral("txtViaCliente"), 3, 0, 3);
         put(g, f, QStringLiteral("txtCapCliente"), 4, 0);
-        put(g, f, QStringLiteral("txtProvCliente"), 4, 2)->setFixedWidth(60);
+        QWidget *clientProvince = put(g, f, QStringLiteral("txtProvCliente"), 4, 2);
+        clientProvince->setFixedWidth(60);
+        clientProvince->setAccessibleName(QStringLiteral("Provincia del Cliente"));
         put(g, f, QStringLiteral("txtCittaCliente"), 5, 0, 3);
         put(g, f, QStringLiteral("txtIvaCliente"), 6, 0, 3);
         put(g, f, QStringLiteral("txtCodFiscCliente"), 7, 0, 3);

@@ -1,11 +1,14 @@
 #include "support/busevents.h"
 #include "support/programwalk.h"
+#include "ui/controltext.h"
 #include "ui/reader/screenreader.h"
 #include "ui/report/previewwindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMap>
 #include <QPainter>
 #include <QPointer>
@@ -14,11 +17,13 @@
 #include <QTest>
 #include <QWindow>
 
-// Every drop-down of every window, secondary windows included, tells a screen reader its new
-// choice as the keys change it, closed and open, over the accessibility bus as a reader hears
-// it: the line of its list that becomes the choice takes the focus ("List with 12 items.",
-// "FEBBRAIO."). A drop-down's list lives in a window of its own, hidden while the drop-down is
-// closed, and a window's quiet opening once silenced it.
+// Every drop-down of every window, secondary windows included, tells a screen reader each new
+// choice once as the keys change it, closed and open, over the accessibility bus as a reader
+// hears it: closed, one with an edit by its edit's new text, one without as a notice; open, by
+// the list's line taking the focus; closed on a choice, by the drop-down taking the focus back.
+// A choice told twice (the edit's new text and the list's line) is a fault, and so is a list
+// opening on the line where the reader already is (it says nothing), and an edit's text that
+// is one of its choices (an import's, a record's) the arrows do not go on from.
 //
 // The drop-downs are listed here, window by window: one the program gains or loses fails the
 // test until the list says so, so that none goes untried.
@@ -233,12 +238,62 @@ QString keyName(int key) {
     return QKeySequence(key).toString();
 }
 
+// Where a reader is, as it follows the events it hears: the object that last took the focus,
+// or the field whose cursor moved while it had the focus. A reader says an object taking the
+// focus only where it is not already: a list opening on the line it is on says nothing.
+// Of several objects taking the focus at once it says the last.
+struct ReaderPlace {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QObject *object = nullptr;
+
+    static QObject *controlOf(QObject *object) {
+        auto *edit = qobject_cast<QLineEdit *>(object);
+        auto *box = edit ? qobject_cast<QComboBox *>(edit->parentWidget()) : nullptr;
+        return box && box->lineEdit() == edit ? box : object;
+    }
+    static bool isLine(QAccessible::Role role) {
+        return role == QAccessible::ListItem || role == QAccessible::Cell;
+    }
+    // A line is known by its text (its object is its list's); anything else by its object.
+    bool isAt(const BusEvents::Heard &h) const {
+        if (isLine(h.role))
+            return isLine(role) && name == h.name;
+        return !isLine(role) && object && object == controlOf(h.object);
+    }
+    void moveTo(const BusEvents::Heard &h) {
+        role = h.role;
+        name = h.name;
+        object = controlOf(h.object);
+    }
+    static bool takesFocus(const BusEvents::Heard &h) {
+        return h.kind == u"object:state-changed:focused" && h.detail1 == 1;
+    }
+    // The last object of `heard` taking the focus, or nothing.
+    static const BusEvents::Heard *lastFocus(const QList<BusEvents::Heard> &heard) {
+        const BusEvents::Heard *last = nullptr;
+        for (const BusEvents::Heard &h : heard) {
+            if (takesFocus(h))
+                last = &h;
+        }
+        return last;
+    }
+    void follow(const QList<BusEvents::Heard> &heard) {
+        for (const BusEvents::Heard &h : heard) {
+            if (takesFocus(h) || (h.kind == u"object:text-caret-moved" && h.object &&
+                                  h.object->isWidgetType() && static_cast<QWidget *>(h.object)->hasFocus()))
+                moveTo(h);
+        }
+    }
+};
+
 class DropDownWalk : public ProgramWalk {
 public:
     DropDownWalk(TestContext &t, BusEvents &bus) : ProgramWalk(t), m_bus(bus) {}
 
     QStringList tried;
     QStringList faults;
+    QMap<QString, QMap<QString, QStringList>> named; // window, name a reader says, drop-downs
 
     // Tries every drop-down of the window not tried yet, shown or in a page or section of it not
     // shown now (the user shows it first, by a section's button or a page's tab).
@@ -256,6 +311,9 @@ public:
             if (box->window() != window || tried.contains(where) || !box->isEnabled())
                 continue;
             tried << where;
+            // What a reader calls it, which tells it apart from the window's other drop-downs.
+            if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box))
+                named[name][spoken->text(QAccessible::Name).trimmed()] << box->objectName();
             const QList<QPointer<QWidget>> shown = showSection(box, window);
             tryDropDown(window, box, where);
             hideSection(shown);
@@ -314,19 +372,28 @@ private:
             return;
         }
         const int original = box->currentIndex();
+        const QString originalText = box->currentText();
         box->setFocus(Qt::TabFocusReason);
         if (!QTest::qWaitFor([&still] { return !still || still->hasFocus(); }, 30000) || !still) {
             faults << where + QStringLiteral(": takes no focus");
             return;
         }
+        // The reader is on the drop-down, as the focus came to it.
+        m_place = ReaderPlace();
+        m_place.object = box;
         m_bus.mark();
         if (still && box->count() >= 2) {
             closed(box, where);
+            if (still && box->isEditable())
+                written(box, where);
             if (still)
                 open(box, where);
         }
-        if (still)
+        if (still) {
             box->setCurrentIndex(original);
+            if (box->isEditable())
+                ControlText::write(box, originalText);
+        }
         m_bus.mark();
     }
 
@@ -349,19 +416,59 @@ private:
             faults << where + QStringLiteral(" (closed): no key changed the choice (%1)").arg(focusNow());
     }
 
-    // Opened with Alt+Down, the keys move the list's line, which is the choice once taken.
+    // A choice's text written into the edit, as an import or a record puts it there: the
+    // drop-down stands on that choice, and Down goes on to the next.
+    void written(QComboBox *box, const QString &where) {
+        if (!ready(box, where))
+            return;
+        // A line with another after it; the drop-down on another line before.
+        const int choice = int(box->count() - 1) / 2;
+        box->setCurrentIndex(int(box->count()) - 1);
+        ControlText::write(box, box->itemText(choice));
+        m_place.follow(m_bus.mark());
+        if (box->currentIndex() != choice) {
+            faults << where + QStringLiteral(" (written \"%1\"): stands on line %2, not on its choice %3")
+                                  .arg(box->itemText(choice))
+                                  .arg(box->currentIndex())
+                                  .arg(choice);
+            return;
+        }
+        judge(box, {Qt::Key_Down}, where, QStringLiteral("written"));
+        if (box->currentIndex() != choice + 1)
+            faults << where + QStringLiteral(" (written \"%1\"), Down: goes to line %2, not %3")
+                                  .arg(box->itemText(choice))
+                                  .arg(box->currentIndex())
+                                  .arg(choice + 1);
+    }
+
+    // Opened with Alt+Down, the list tells itself and its line; the keys move the line, and
+    // Return closes it on the line, which is then the choice.
     void open(QComboBox *box, const QString &where) {
         if (!ready(box, where))
             return;
         box->setCurrentIndex(0);
-        m_bus.mark();
+        m_place.follow(m_bus.mark());
+        const ReaderPlace before = m_place;
         press(Qt::Key_Down, Qt::AltModifier);
         QAbstractItemView *view = box->view();
         if (!QTest::qWaitFor([view] { return view->isVisible(); }, 30000)) {
             faults << where + QStringLiteral(" (open): Alt+Down opens no list (%1)").arg(focusNow());
             return;
         }
-        m_bus.mark();
+        const QList<BusEvents::Heard> opening = m_bus.mark();
+        const BusEvents::Heard *line = ReaderPlace::lastFocus(opening);
+        if (m_bus.failed())
+            faults << where + QStringLiteral(" (open), Alt+Down: the bus did not answer in time");
+        else if (!line || !ReaderPlace::isLine(line->role) ||
+                 line->name.trimmed() != box->currentText().trimmed())
+            faults << where +
+                          QStringLiteral(" (open), Alt+Down: the list's line \"%1\" is not told (heard: %2)")
+                              .arg(box->currentText(), heardWords(opening));
+        else if (before.isAt(*line))
+            faults << where + QStringLiteral(" (open), Alt+Down: the reader is on the line \"%1\" already, "
+                                             "and says nothing as the list opens")
+                                  .arg(line->name);
+        m_place.follow(opening);
         const QList<int> keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up,
                               Qt::Key_End,  Qt::Key_Home, Qt::Key_PageDown};
         int changes = 0;
@@ -370,16 +477,30 @@ private:
             press(key);
             const QList<BusEvents::Heard> heard = m_bus.mark();
             const QModelIndex after = view->currentIndex();
-            if (after == before || !after.isValid())
+            if (after == before || !after.isValid()) {
+                m_place.follow(heard);
                 continue;
+            }
             ++changes;
-            check(heard, after.data().toString(), where + QStringLiteral(" (open), ") + keyName(key));
+            check(heard, box, after.data().toString(), where + QStringLiteral(" (open), ") + keyName(key));
         }
-        box->hidePopup();
-        if (!QTest::qWaitFor([view] { return !view->isVisible(); }, kWaitLimit))
-            faults << where + QStringLiteral(" (open): the list stays open");
         if (changes == 0)
             faults << where + QStringLiteral(" (open): no key moved the line");
+        // Return takes the line and closes the list, the drop-down taking the focus back.
+        const QString taken = view->currentIndex().data().toString();
+        press(Qt::Key_Return);
+        if (!QTest::qWaitFor([view] { return !view->isVisible(); }, kWaitLimit)) {
+            faults << where + QStringLiteral(" (open): the list stays open");
+            box->hidePopup();
+            m_place.follow(m_bus.mark());
+            return;
+        }
+        const QList<BusEvents::Heard> heard = m_bus.mark();
+        if (box->currentText() != taken)
+            faults << where + QStringLiteral(" (open), Return: the choice is \"%1\", not the line \"%2\"")
+                                  .arg(box->currentText(), taken);
+        else
+            check(heard, box, taken, where + QStringLiteral(" (open), Return"));
     }
 
     // The drop-down has the keyboard, its window active. On a busy machine a window the walk
@@ -393,6 +514,8 @@ private:
             box->setFocus(Qt::TabFocusReason);
             if (QTest::qWaitFor([&still] { return !still || still->hasFocus(); }, kWaitLimit) && still) {
                 m_bus.mark();
+                m_place = ReaderPlace();
+                m_place.object = box;
                 return true;
             }
         }
@@ -410,33 +533,65 @@ private:
                 faults << QStringLiteral("%1 (%2), %3: the key never arrived (%4)")
                               .arg(where, state, keyName(key), focusNow());
             const QList<BusEvents::Heard> heard = m_bus.mark();
-            if (box->currentIndex() == before || box->currentIndex() < 0)
+            if (box->currentIndex() == before || box->currentIndex() < 0) {
+                m_place.follow(heard);
                 continue;
+            }
             ++changes;
-            check(heard, box->currentText(), QStringLiteral("%1 (%2), %3").arg(where, state, keyName(key)));
+            check(heard, box, box->currentText(),
+                  QStringLiteral("%1 (%2), %3").arg(where, state, keyName(key)));
         }
         return changes;
     }
 
-    // The new choice must reach a reader as the line taking the focus, by its text.
-    void check(const QList<BusEvents::Heard> &heard, const QString &choice, const QString &where) {
+    static QString heardWords(const QList<BusEvents::Heard> &heard) {
+        QStringList got;
+        for (const BusEvents::Heard &h : heard)
+            got << QStringLiteral("%1 %2 \"%3\" \"%4\"").arg(h.kind).arg(h.detail1).arg(h.name, h.data);
+        return got.join(u'|');
+    }
+
+    // The new choice must reach a reader once, in one of the ways a reader says it: the object
+    // taking the focus where the reader is not (the list's line named by it, or the drop-down
+    // itself, said with its choice), the drop-down's edit given its text, or a notice of it.
+    void check(const QList<BusEvents::Heard> &heard, QComboBox *box, const QString &choice,
+               const QString &where) {
         if (m_bus.failed()) {
             faults << where + QStringLiteral(": the bus did not answer in time");
             return;
         }
-        for (const BusEvents::Heard &h : heard) {
-            if (h.kind == u"object:state-changed:focused" && h.detail1 == 1 &&
-                h.name.trimmed() == choice.trimmed())
-                return;
+        const QString said = choice.trimmed();
+        QStringList ways;
+        if (const BusEvents::Heard *focus = ReaderPlace::lastFocus(heard); focus && !m_place.isAt(*focus)) {
+            if (ReaderPlace::isLine(focus->role) && focus->name.trimmed() == said)
+                ways << QStringLiteral("the line taking the focus");
+            else if (ReaderPlace::controlOf(focus->object) == box && box->currentText().trimmed() == said)
+                ways << QStringLiteral("the drop-down taking the focus");
         }
-        QStringList got;
-        for (const BusEvents::Heard &h : heard)
-            got << QStringLiteral("%1 %2 \"%3\"").arg(h.kind).arg(h.detail1).arg(h.name);
-        faults << QStringLiteral("%1: \"%2\" is not told (heard: %3)").arg(where, choice, got.join(u'|'));
+        for (const BusEvents::Heard &h : heard) {
+            if (h.kind == u"object:text-changed:insert" && h.object && box->lineEdit() == h.object &&
+                h.data.trimmed() == said)
+                ways << QStringLiteral("its edit's new text");
+            if (h.kind == u"object:state-changed:showing" && h.detail1 == 1 &&
+                h.role == QAccessible::Notification && h.name.trimmed() == said)
+                ways << QStringLiteral("a notice");
+        }
+        m_place.follow(heard);
+        if (ways.size() == 1)
+            return;
+        if (ways.isEmpty())
+            faults
+                << QStringLiteral("%1: \"%2\" is not told (heard: %3)").arg(where, choice, heardWords(heard));
+        else
+            faults << QStringLiteral("%1: \"%2\" is told %3 times: %4 (heard: %5)")
+                          .arg(where, choice)
+                          .arg(ways.size())
+                          .arg(ways.join(QStringLiteral(", ")), heardWords(heard));
     }
 
     BusEvents &m_bus;
     QSet<QString> m_met;
+    ReaderPlace m_place;
 };
 
 } // namespace
@@ -479,6 +634,14 @@ void TestDropDownChoices::everyDropDownTellsItsNewChoice() {
         for (const QString &where : std::as_const(tried))
             lines << QStringLiteral("    \"%1\",").arg(where);
         qWarning().noquote() << "The drop-downs tried:\n" + lines.join(u'\n');
+    }
+    // Two drop-downs of one window that a reader calls alike ("Prov." of two addresses).
+    for (auto window = walk.named.cbegin(); window != walk.named.cend(); ++window) {
+        for (auto name = window->cbegin(); name != window->cend(); ++name) {
+            if (name->size() > 1)
+                walk.faults << QStringLiteral("%1: %2 are all named \"%3\"")
+                                   .arg(window.key(), name->join(QStringLiteral(", ")), name.key());
+        }
     }
     // Every fault, one a line: a test's own message is cut short.
     for (const QString &fault : std::as_const(walk.faults))

@@ -363,9 +363,9 @@ void TestContractWindows::readerTellsEveryFieldApart_data() {
     // The parties' fields have the same captions; on screen every province reads "Prov.".
     const QHash<QString, Heard> heard{
         {"frmCon_Abitativo",
-         {{"txtProvLoc01", "Locatore > Provincia di nascita"},
-          {"txtProvDom", "Locatore > Provincia di residenza"},
-          {"txtProvCon01", "Conduttore > Provincia di nascita"},
+         {{"txtProvLoc01", "Locatore > Provincia di nascita del Locatore"},
+          {"txtProvDom", "Locatore > Provincia di residenza del Locatore"},
+          {"txtProvCon01", "Conduttore > Provincia di nascita del Conduttore"},
           {"txtCodFiscCon01", "Conduttore > C.F."},
           {"txtProvImm", "Immobile > Provincia ubicazione immobile"},
           {"txtCapImm", "Immobile > CAP:"},

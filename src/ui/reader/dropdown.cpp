@@ -2,12 +2,16 @@
 
 #include "ui/reader/accessiblefactory.h"
 #include "ui/reader/accessibletext.h"
+#include "ui/reader/announcement.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 namespace {
 
@@ -137,11 +141,38 @@ private:
 DropDown::DropDown(QWidget *parent) : QComboBox(parent) {
     installAccessibleInterface<DropDown, DropDownAccessible>();
     // The list marks the choice as its selected item at every change, not only when it is
-    // opened, so that a reader finds the choice there and says the new one when it changes.
+    // opened, so that a reader finds the choice there as the list opens.
     connect(this, &QComboBox::currentIndexChanged, this, &DropDown::selectChoiceInList);
     connect(model(), &QAbstractItemModel::modelReset, this, &DropDown::selectChoiceInList);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &DropDown::selectChoiceInList);
+    connect(this, &QComboBox::currentIndexChanged, this, &DropDown::tellChoice);
+    connect(this, &QComboBox::editTextChanged, this, &DropDown::standOnChoice);
 }
+
+void DropDown::hidePopup() {
+    // A list closing on a choice hands it to the drop-down right after it is hidden, in the
+    // same turn of the event loop.
+    m_closing = true;
+    QComboBox::hidePopup();
+    QTimer::singleShot(0, this, [this] { m_closing = false; });
+}
+
+bool DropDown::isTakingChoice(const QObject *part) {
+    const auto *box = part ? qobject_cast<const DropDown *>(part->parent()) : nullptr;
+    return box && box->m_closing && box->lineEdit() == part;
+}
+
+void DropDown::keyPressEvent(QKeyEvent *event) {
+    const QScopedValueRollback byUser(m_byUser, true);
+    QComboBox::keyPressEvent(event);
+}
+
+#if QT_CONFIG(wheelevent)
+void DropDown::wheelEvent(QWheelEvent *event) {
+    const QScopedValueRollback byUser(m_byUser, true);
+    QComboBox::wheelEvent(event);
+}
+#endif
 
 void DropDown::selectChoiceInList() {
     QItemSelectionModel *selection = view()->selectionModel();
@@ -152,4 +183,22 @@ void DropDown::selectChoiceInList() {
         selection->setCurrentIndex(choice, QItemSelectionModel::ClearAndSelect);
     else
         selection->clear();
+}
+
+// The edit's text, which the program puts there whole or the user types, is the choice it
+// equals. The drop-down's own choice leaves the text as it is, and its cursor where it is.
+void DropDown::standOnChoice(const QString &text) {
+    if (!isEditable() || (currentIndex() >= 0 && itemText(currentIndex()) == text))
+        return;
+    const int choice = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (choice >= 0)
+        setCurrentIndex(choice);
+}
+
+// A closed drop-down without an edit has nothing else to tell its new choice by: its list's
+// line, told as focused, took a reader into a list that is not shown, and the list opening
+// on that very line then said nothing. The choice the user's key gives it is a notice.
+void DropDown::tellChoice() {
+    if (m_byUser && !isEditable() && !view()->isVisible() && currentIndex() >= 0)
+        Announcement::say(this, currentText());
 }

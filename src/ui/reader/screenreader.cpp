@@ -6,6 +6,7 @@
 #include "ui/reader/accessibletext.h"
 #include "ui/reader/announcement.h"
 #include "ui/reader/assistivecalls.h"
+#include "ui/reader/dropdown.h"
 #include "ui/reader/itemviewaccessible.h"
 #include "ui/reader/textboxaccessible.h"
 
@@ -594,16 +595,14 @@ QWidget *controlOf(QWidget *widget) {
 
 // A line told as focused while its list is not (the toolkit tells every change of a list's
 // current line, also one made away from the focus): a reader took it for where the focus is.
-// A drop-down's list, closed, has its drop-down's focus: its line is the choice, told as it
-// changes while the drop-down has the focus, and never when the program sets it elsewhere.
+// A closed drop-down's list too, whose line is the choice: told, it took the reader into a
+// list that is not shown, and the list opening on that line then said nothing. The drop-down
+// tells its choice itself (see DropDown).
 bool isFocusElsewhere(const QAccessibleEvent *event) {
     if (event->type() != QAccessible::Focus || event->child() < 0)
         return false;
     auto *list = qobject_cast<QAbstractItemView *>(event->object());
-    if (!list || list->hasFocus())
-        return false;
-    const QComboBox *box = dropDownOfPopup(list);
-    return !(box && box->hasFocus());
+    return list && !list->hasFocus();
 }
 
 // The focus of a list's current line, as the toolkit tells it when the line changes.
@@ -725,6 +724,10 @@ void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
     if (isOffScreen(event) || isQuiet(event) || isFocusElsewhere(event))
+        return;
+    // A drop-down's edit given the choice its list closed on: the drop-down taking the focus
+    // back says it with its new text, and a reader said the text again as it changed.
+    if (isContentChange(type) && DropDown::isTakingChoice(object))
         return;
     if (SecretText::isSecret(object) && event->child() < 0 && tellSecretly(event, reader()))
         return;

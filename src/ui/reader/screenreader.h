@@ -21,8 +21,11 @@
 //
 // And one it tells wrongly: every change of a list's current line is told as the focus, also
 // one made away from the list (a grid's cell set by the program): a reader took the line for
-// where the focus is. A line is told as focused only while its list has the focus (a
-// drop-down's list, whose line is its choice, excepted).
+// where the focus is. A line is told as focused only while its list has the focus; a closed
+// drop-down's too, whose line is its choice: told, it took a reader into a list not shown,
+// and the list opening on that line then said nothing. The drop-down tells its choice itself
+// (DropDown), once: a drop-down's edit given the choice its list closed on tells nothing,
+// as the drop-down taking the focus back says it.
 //
 // And one that kept it busy: a window tells every control of it as it is built, filled and
 // shown, long before it reaches the screen, where a reader first hears of it (the property
@@ -31,8 +34,7 @@
 // while it has never been on the screen; a reader asks for what it needs once the window is
 // shown and its focus told. A window shown before and hidden again changes its controls' text
 // and values untold while it is off the screen. A drop-down's list, which lives in a window of
-// its own that is hidden while the drop-down is closed, belongs to the drop-down's window: the
-// arrows changing a closed drop-down's choice are heard.
+// its own that is hidden while the drop-down is closed, belongs to the drop-down's window.
 //
 // And one that made it say too much: a reader takes a caption that labels no field for
 // words of their own, and reads every such caption of a named panel as the focus enters
