@@ -83,6 +83,8 @@ private:
         // was about (a control, or a control's line with its place).
         QList<QPair<QAccessible::Event, QString>> events;
         QList<QPair<QObject *, int>> about;
+        // Where a caret's move put the caret (-1 for the other events).
+        QList<int> carets;
         // The windows said to be active.
         QList<QObject *> activated;
         void clear() {
@@ -90,6 +92,7 @@ private:
             cursorsMoved.clear();
             events.clear();
             about.clear();
+            carets.clear();
             activated.clear();
         }
     };
@@ -139,6 +142,9 @@ void TestKeyboard::initTestCase() {
             told().activated << event->object();
         told().events.append({event->type(), notice});
         told().about.append({event->object(), event->child()});
+        told().carets.append(event->type() == QAccessible::TextCaretMoved
+                                 ? static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition()
+                                 : -1);
         const QAccessible::UpdateHandler program = QAccessible::installUpdateHandler(nullptr);
         QAccessible::updateAccessibility(event);
         QAccessible::installUpdateHandler(program);
@@ -1153,44 +1159,66 @@ void TestKeyboard::theHelpTextIsWalkedByKeys_data() {
     QTest::addColumn<QList<QKeyCombination>>("keys");
     QTest::addColumn<QString>("line");     // the line the caret is on, as a reader reads it
     QTest::addColumn<QString>("selected"); // and what the keys selected
-    QTest::addColumn<QStringList>("said"); // the notices: the last line, where the caret ends the text
-    QTest::addColumn<bool>("caretTold");   // a move of the caret told as such
+    // What a reader heard at each key: a notice's words, "caret" for a move it reads itself
+    // (the character or the word reached, or what a selection took in), "" for nothing.
+    QTest::addColumn<QStringList>("heard");
     using K = QList<QKeyCombination>;
-    const QStringList last{QStringLiteral("Terzo.")};
+    using S = QStringList;
+    const QKeyCombination ctrlHome = Qt::CTRL | Qt::Key_Home, ctrlEnd = Qt::CTRL | Qt::Key_End;
+    const QString first = QStringLiteral("Primo paragrafo."), last = QStringLiteral("Terzo.");
+    const QString blank = QStringLiteral("vuoto"), caret = QStringLiteral("caret");
+    // Every move to another line tells the line reached, whatever the key; one within a line
+    // is the reader's own.
     QTest::newRow("Down, Down") << K{Qt::Key_Down, Qt::Key_Down} << "Secondo paragrafo.\n"
-                                << "" << QStringList() << true;
-    QTest::newRow("Ctrl+End") << K{Qt::CTRL | Qt::Key_End} << "Terzo."
-                              << "" << last << false;
-    QTest::newRow("Ctrl+End, Up") << K{Qt::CTRL | Qt::Key_End, Qt::Key_Up} << "\n"
-                                  << "" << last << true;
-    QTest::newRow("Ctrl+End, Home, End") << K{Qt::CTRL | Qt::Key_End, Qt::Key_Home, Qt::Key_End} << "Terzo."
-                                         << "" << last + last << true;
+                                << "" << S{blank, QStringLiteral("Secondo paragrafo.")};
+    QTest::newRow("End, Right") << K{Qt::Key_End, Qt::Key_Right} << "\n"
+                                << "" << S{caret, blank};
     QTest::newRow("PgDown") << K{Qt::Key_PageDown} << "Terzo."
-                            << "" << QStringList() << true;
+                            << "" << S{last};
+    QTest::newRow("Ctrl+End") << K{ctrlEnd} << "Terzo."
+                              << "" << S{last};
+    QTest::newRow("Ctrl+End, Ctrl+Home") << K{ctrlEnd, ctrlHome} << "Primo paragrafo.\n"
+                                         << "" << S{last, first};
+    QTest::newRow("Ctrl+End, End, Ctrl+Home") << K{ctrlEnd, Qt::Key_End, ctrlHome} << "Primo paragrafo.\n"
+                                              << "" << S{last, "", first};
+    QTest::newRow("Ctrl+End, Up") << K{ctrlEnd, Qt::Key_Up} << "\n"
+                                  << "" << S{last, blank};
+    // The caret past the last character, where a reader finds none and says "blank", tells the
+    // last line too, also from that line itself.
+    QTest::newRow("Ctrl+End, Home, End") << K{ctrlEnd, Qt::Key_Home, Qt::Key_End} << "Terzo."
+                                         << "" << S{last, caret, last};
+    QTest::newRow("Down to the last line, End, Home")
+        << K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Home} << "Terzo."
+        << "" << S{blank, QStringLiteral("Secondo paragrafo."), blank, last, last, caret};
+    // Back within a line to the very place the reader last heard of, which it would take for no
+    // move: the line is told.
+    QTest::newRow("Right, Down, Ctrl+Home, Right")
+        << K{Qt::Key_Right, Qt::Key_Down, ctrlHome, Qt::Key_Right} << "Primo paragrafo.\n"
+        << "" << S{caret, blank, first, first};
+    // A selection is the reader's to tell.
     QTest::newRow("End, Shift+Home") << K{Qt::Key_End, Qt::SHIFT | Qt::Key_Home} << "Primo paragrafo.\n"
-                                     << "Primo paragrafo." << QStringList() << true;
+                                     << "Primo paragrafo." << S{caret, caret};
     QTest::newRow("Shift+Down, Shift+Down, Shift+Right")
         << K{Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Right}
         << "Secondo paragrafo.\n"
-        << "Primo paragrafo.\n\nS" << QStringList() << true;
+        << "Primo paragrafo.\n\nS" << S{caret, caret, caret};
     QTest::newRow("Ctrl+Shift+End") << K{Qt::CTRL | Qt::SHIFT | Qt::Key_End} << "Terzo."
                                     << text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                    << QStringList() << true;
+                                    << S{caret};
     QTest::newRow("typing, erasing, pasting") << K{Qt::Key_X,      Qt::Key_Space,        Qt::Key_Backspace,
                                                    Qt::Key_Delete, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_X}
                                               << "Primo paragrafo.\n"
-                                              << "" << QStringList() << false;
+                                              << "" << S(6);
 }
 
 // The help text, read-only, takes the keys the desktop's read-only texts take: the caret moves
-// along it, a reader is told of each move and reads the line it reaches, Shift selects and
-// Ctrl+C copies; no key changes the text.
+// along it, a reader is told of each move once and hears every line it reaches, Shift selects
+// and Ctrl+C copies; no key changes the text.
 void TestKeyboard::theHelpTextIsWalkedByKeys() {
     QFETCH(QList<QKeyCombination>, keys);
     QFETCH(QString, line);
     QFETCH(QString, selected);
-    QFETCH(QStringList, said);
-    QFETCH(bool, caretTold);
+    QFETCH(QStringList, heard);
     TestContext t;
     TfrmGuida help(t.context);
     help.setHelp(QStringLiteral("Guida di prova."), text());
@@ -1199,19 +1227,30 @@ void TestKeyboard::theHelpTextIsWalkedByKeys() {
     QCOMPARE(focus(), body);
     QCOMPARE(body->textCursor().position(), 0);
     QGuiApplication::clipboard()->setText(QStringLiteral("appunti"));
-    told().clear();
-    for (const QKeyCombination key : keys)
+    // A reader keeps the place of the last move it heard (where the focus found the caret, to
+    // begin with), and takes a move to that very place for none.
+    int heardAt = 0;
+    QStringList said;
+    for (const QKeyCombination key : keys) {
+        told().clear();
         press(key);
+        QStringList now = told().notices;
+        for (qsizetype i = 0; i < told().events.size(); ++i) {
+            if (told().events[i].first != QAccessible::TextCaretMoved || told().about[i].first != body)
+                continue;
+            if (told().carets[i] != heardAt)
+                now << QStringLiteral("caret");
+            heardAt = told().carets[i];
+        }
+        said << now.join(QStringLiteral(" + "));
+    }
+    QCOMPARE(said, heard);
     QCOMPARE(body->toPlainText(), text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(help.isVisible(), true);
     QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(body)->textInterface();
     int start = 0, end = 0;
     QCOMPARE(reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end), line);
     QCOMPARE(body->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), selected);
-    // Each move was told: the reader follows the caret, but for the caret at the very end,
-    // where a reader finds no character and says "blank": its last line is told instead.
-    QCOMPARE(told().cursorsMoved.contains(body), caretTold);
-    QCOMPARE(told().notices, said);
     press(Qt::CTRL | Qt::Key_C);
     QCOMPARE(QGuiApplication::clipboard()->text(), selected.isEmpty() ? QStringLiteral("appunti") : selected);
 }
