@@ -512,6 +512,7 @@ void InvoiceEditor::clearInvoice() {
 }
 
 void InvoiceEditor::newInvoice() {
+    const QWidget *before = QApplication::focusWidget();
     const YearArchive &archive = invoiceArchive();
     const std::optional<DocumentArchive::Proposal> proposal =
         DocumentArchive::propose(archive, m_context.file(kIniFile), archivePath(), m_context.clock.today());
@@ -534,6 +535,7 @@ void InvoiceEditor::newInvoice() {
         setToday();
     }
     control(QStringLiteral("txtCliente"))->setFocus();
+    Announcement::sayNewRecord(this, before);
 }
 
 InvoiceComputation::Rows InvoiceEditor::rows() const {

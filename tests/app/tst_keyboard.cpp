@@ -1,5 +1,7 @@
 #include "app/programcatalog.h"
 #include "common/messages.h"
+#include "contracts/core/contracts.h"
+#include "correspondence/core/letters.h"
 #include "programwindows.h"
 #include "receipts_notices/core/archives.h"
 #include "registries/propertyfixture.h"
@@ -7,6 +9,7 @@
 #include "support/recorders.h"
 #include "support/waitlimit.h"
 #include "ui/editor/editorframe.h"
+#include "ui/fieldbehaviour.h"
 #include "ui/keys/toolkeys.h"
 #include "ui/reader/screenreader.h"
 
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -895,16 +899,29 @@ void TestKeyboard::aWindowOpensInFewEvents() {
 
 void TestKeyboard::aNewRecordIsOneQuietChange_data() {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"frmImmobili", "frmLocatori", "frmFatture", "frmRicevute", "frmCon_Abitativo",
-                             "frmCedolare", "frmModello_RLI", "frmModello_F24_Elide", "frmScadenzario"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<bool>("stays"); // the focus already on the field the new record starts from
+    QStringList windows{QStringLiteral("frmImmobili"),    QStringLiteral("frmLocatori"),
+                        QStringLiteral("frmConduttori"),  receiptArchive().editorInstance,
+                        noticeArchive().editorInstance,   QStringLiteral("frmFatture"),
+                        QStringLiteral("frmModello_RLI"), QStringLiteral("frmModello_F24_Elide"),
+                        QStringLiteral("frmScadenzario")};
+    for (const Contracts::KindDef &k : Contracts::kinds())
+        windows << k.instance;
+    for (const Letters::LetterDef &l : Letters::letters())
+        windows << l.instance;
+    for (const QString &name : std::as_const(windows)) {
+        QTest::newRow(qPrintable(name + QStringLiteral(", from its first field"))) << name << true;
+        QTest::newRow(qPrintable(name + QStringLiteral(", from another field"))) << name << false;
+    }
 }
 
-// "Nuovo" empties every field of a window filled in (from a property, say) at once: as a record
-// shown by a move, it is told in a few events, not one a field, which a reader handed all at
-// once drops what comes with them for.
+// "Nuovo" in a window filled in (from a property, say) is told once, as a move to a record is:
+// a notice that the window is on a new, empty record, after the field the focus goes to, or
+// naming the field the focus stays on (emptied, it is not read anew). Every field emptied at
+// once, each told, is a flood a reader drops what comes with for: a few events in all.
 void TestKeyboard::aNewRecordIsOneQuietChange() {
     QFETCH(QString, window);
+    QFETCH(bool, stays);
     ProgramWindows p;
     QWidget *w = p.show(window);
     QVERIFY(w);
@@ -912,6 +929,15 @@ void TestKeyboard::aNewRecordIsOneQuietChange() {
         w->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2026"));
         w->findChild<QAbstractButton *>(QStringLiteral("btnApri"))->click();
     }
+    // The key presses the button as a click does, once the button has shown itself pressed.
+    auto *nuovo = w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"));
+    QVERIFY(nuovo);
+    QSignalSpy pressed(nuovo, &QAbstractButton::clicked);
+    // The field a new record starts from.
+    press(Qt::CTRL | Qt::Key_N);
+    QTRY_COMPARE(pressed.count(), 1);
+    QWidget *first = focus();
+    QVERIFY(first && first->window() == w);
     QList<QLineEdit *> filled;
     for (QLineEdit *edit : w->findChildren<QLineEdit *>()) {
         if (edit->isVisibleTo(w) && !edit->isReadOnly() && edit->isEnabled() &&
@@ -921,30 +947,68 @@ void TestKeyboard::aNewRecordIsOneQuietChange() {
         }
     }
     QVERIFY2(filled.size() > 10, qPrintable(QString::number(filled.size())));
-    QWidget *from = focus();
-    QVERIFY(from && from->window() == w);
+    QWidget *from = first;
+    if (!stays) {
+        const auto other = std::find_if(filled.cbegin(), filled.cend(), [first](QLineEdit *edit) {
+            return edit != first && !first->isAncestorOf(edit);
+        });
+        QVERIFY(other != filled.cend());
+        from = *other;
+    }
+    from->setFocus();
+    QTRY_COMPARE(focus(), from);
     // What the filling left for the event loop (an amount's rules) is done and told first.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     told().clear();
     press(Qt::CTRL | Qt::Key_N);
-    QTRY_VERIFY2(std::any_of(filled.cbegin(), filled.cend(),
-                             [](const QLineEdit *edit) { return edit->text() != u"12"; }),
-                 "Nuovo left every field as it was");
+    QTRY_COMPARE(pressed.count(), 2);
+    QVERIFY2(std::any_of(filled.cbegin(), filled.cend(),
+                         [](const QLineEdit *edit) { return edit->text() != u"12"; }),
+             "Nuovo left every field as it was");
     // Whatever the press left for the event loop is told too.
     QCoreApplication::processEvents();
+    QCOMPARE(focus(), first);
     QMap<QString, int> byKind;
+    qsizetype focusAt = -1, noticeAt = -1, fieldsTold = 0;
+    QSet<QObject *> fields;
     for (qsizetype i = 0; i < told().events.size(); ++i) {
         QObject *about = told().about[i].first;
-        byKind[QString::number(told().events[i].first, 16) + u' ' +
+        const QAccessible::Event type = told().events[i].first;
+        byKind[QString::number(type, 16) + u' ' +
                (about ? QString::fromLatin1(about->metaObject()->className()) + u'/' + about->objectName()
                       : QString())]++;
+        if (type == QAccessible::Focus && about == first)
+            focusAt = i;
+        if (!told().events[i].second.isEmpty())
+            noticeAt = i;
+        // A field away from the focus told of its new text (the one the focus leaves tells its
+        // own, emptied while it has the focus).
+        auto *edit = qobject_cast<QLineEdit *>(about);
+        if (edit && filled.contains(edit) && edit != first && edit != from && !first->isAncestorOf(edit) &&
+            (type == QAccessible::TextRemoved || type == QAccessible::TextUpdated ||
+             type == QAccessible::TextInserted || type == QAccessible::ValueChanged))
+            fields.insert(edit);
     }
+    fieldsTold = fields.size();
     QStringList kinds;
     for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
         kinds << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
-    QVERIFY2(told().events.size() <= 16,
-             qPrintable(QStringLiteral("%1 events: %2").arg(told().events.size()).arg(kinds.join(u", "))));
+    const QString all = QStringLiteral("%1 events: %2").arg(told().events.size()).arg(kinds.join(u", "));
+    QVERIFY2(told().events.size() <= 16 && fieldsTold == 0, qPrintable(all));
+    // Told once: the new record, after the field the focus came to, or with the field it is on.
+    QCOMPARE(told().notices.size(), 1);
+    const QString notice = told().notices.first();
+    QVERIFY2(notice.startsWith(QStringLiteral("Nuova scheda vuota.")), qPrintable(notice));
+    if (stays) {
+        QCOMPARE(focusAt, -1);
+        const QString caption = spokenName(first).trimmed();
+        QVERIFY(!caption.isEmpty());
+        QVERIFY2(notice.contains(caption), qPrintable(notice + QStringLiteral(" / ") + caption));
+    } else {
+        QVERIFY2(focusAt >= 0 && focusAt < noticeAt, qPrintable(all));
+        QCOMPARE(notice, QStringLiteral("Nuova scheda vuota."));
+    }
 }
 
 void TestKeyboard::theCardsImportHasItsKey_data() {
