@@ -76,6 +76,7 @@ private slots:
     void menusAnswerF1CtrlWAndEsc();
     void theHelpTextIsWalkedByKeys_data();
     void theHelpTextIsWalkedByKeys();
+    void aCaretAToolPlacesIsTheTools();
 
 private:
     // What the reader was told: the notices it says wherever the focus is, and the fields whose
@@ -1317,6 +1318,30 @@ void TestKeyboard::theHelpTextIsWalkedByKeys() {
     QCOMPARE(body->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), selected);
     press(Qt::CTRL | Qt::Key_C);
     QCOMPARE(QGuiApplication::clipboard()->text(), selected.isEmpty() ? QStringLiteral("appunti") : selected);
+}
+
+// A reader reading the whole help text moves its caret along as it reads: no line it places
+// the caret on is told over its reading, and each move goes to it as it is.
+void TestKeyboard::aCaretAToolPlacesIsTheTools() {
+    TestContext t;
+    TfrmGuida help(t.context);
+    help.setHelp(QStringLiteral("Guida di prova."), text());
+    auto *body = help.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"));
+    QVERIFY(bringUp(help));
+    QCOMPARE(focus(), body);
+    QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(body)->textInterface();
+    told().clear();
+    const int third = int(body->toPlainText().indexOf(QStringLiteral("Terzo")));
+    for (const int at : {int(body->toPlainText().indexOf(QStringLiteral("Secondo"))), third, 0, third + 6}) {
+        reader->setCursorPosition(at);
+        QCOMPARE(body->textCursor().position(), at);
+    }
+    QCOMPARE(told().notices, QStringList());
+    QCOMPARE(told().cursorsMoved.size(), 4);
+    // Its keys are the user's again.
+    told().clear();
+    press(Qt::CTRL | Qt::Key_Home);
+    QCOMPARE(told().notices, QStringList{QStringLiteral("Primo paragrafo.")});
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -18,6 +19,13 @@
 #include <algorithm>
 
 namespace {
+
+// Whether an assistive tool is placing the caret now (a reader reading the whole text moves it
+// along as it reads).
+bool &placedByTool() {
+    static bool placing = false;
+    return placing;
+}
 
 // The same for both kinds of box, which share every call used here but no base class.
 template <typename Box>
@@ -91,6 +99,7 @@ public:
     // Cursor and selection: the box's own.
     int cursorPosition() const override { return box()->textCursor().position(); }
     void setCursorPosition(int position) override {
+        const QScopedValueRollback placing(placedByTool(), true);
         QTextCursor cursor(document());
         cursor.setPosition(std::clamp(position, 0, characterCount()));
         box()->setTextCursor(cursor);
@@ -300,9 +309,11 @@ bool toldAsLine(const QAccessibleEvent *event) {
         h = {object, -1, false, {}};
     const int caret = text->cursorPosition();
     const Line line = caretLine(text);
-    // A selection is the reader's to tell, as it grows or shrinks.
-    const bool toTell = text->selectionCount() == 0 && (line != h.line || caret == text->characterCount() ||
-                                                        (h.movedSince && caret == h.offset));
+    // A selection is the reader's to tell, as it grows or shrinks; a caret a tool placed itself
+    // is the tool's own.
+    const bool toTell =
+        text->selectionCount() == 0 && !placedByTool() &&
+        (line != h.line || caret == text->characterCount() || (h.movedSince && caret == h.offset));
     h.line = line;
     if (!toTell) {
         h.offset = caret;

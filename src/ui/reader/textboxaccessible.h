@@ -31,7 +31,8 @@ void install();
 // A reader keeps the place of the last move it heard, and takes a move back to that very place
 // for none: after moves told otherwise (a line, a new text put in whole), a move within the
 // line that comes back there (End, Ctrl+Home, End) said nothing. Such a move is told by its
-// line as well.
+// line as well. A caret an assistive tool places itself (a reader reading the whole text moves
+// it along) is the tool's: its moves go to it as they are.
 
 // A reader was told that `box` has the focus, and reads the caret's line with it.
 void focusTold(QObject *box);
