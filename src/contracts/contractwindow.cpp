@@ -8,9 +8,11 @@
 #include "ui/icons.h"
 #include "ui/keys/toolkeys.h"
 #include "ui/kit/documentwindows.h"
+#include "ui/reader/announcement.h"
 #include "ui/reader/screenreader.h"
 #include "ui/windowregistry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -257,7 +259,12 @@ QWidget *ContractWindow::buildToolbar() {
     return DocumentWindows::toolbar(
         *m_form, this,
         {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStringLiteral("nuovo"),
-          [this] { newContract(); }},
+          [this] {
+              // Opening starts on a new contract too, told by the focus alone.
+              const QWidget *before = QApplication::focusWidget();
+              newContract();
+              Announcement::sayNewRecord(this, before);
+          }},
          {QStringLiteral("cmdImporta"), QStringLiteral("Importa"), QStringLiteral("importa"),
           [this] { importProperty(); }},
          {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStringLiteral("salva"),

@@ -9,9 +9,11 @@
 #include "ui/icons.h"
 #include "ui/keys/toolkeys.h"
 #include "ui/kit/documentwindows.h"
+#include "ui/reader/announcement.h"
 #include "ui/reader/screenreader.h"
 #include "ui/report/reportoutput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -219,7 +221,12 @@ QWidget *LetterWindow::buildToolbar() {
     return DocumentWindows::toolbar(
         *m_form, this,
         {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStringLiteral("nuovo"),
-          [this] { newLetter(); }},
+          [this] {
+              // Opening starts on a new letter too, told by the focus alone.
+              const QWidget *before = QApplication::focusWidget();
+              newLetter();
+              Announcement::sayNewRecord(this, before);
+          }},
          {QStringLiteral("cmdImporta"), QStringLiteral("Importa"), QStringLiteral("importa"),
           [this] { importProperty(); }},
          {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStringLiteral("salva"),

@@ -517,6 +517,7 @@ void InvoiceEditor::clearInvoice() {
 }
 
 void InvoiceEditor::newInvoice() {
+    const QWidget *before = QApplication::focusWidget();
     const YearArchive &archive = invoiceArchive();
     const std::optional<DocumentArchive::Proposal> proposal =
         DocumentArchive::propose(archive, m_context.file(kIniFile), archivePath(), m_context.clock.today());
@@ -539,6 +540,7 @@ void InvoiceEditor::newInvoice() {
         setToday();
     }
     control(QStringLiteral("txtCliente"))->setFocus();
+    Announcement::sayNewRecord(this, before);
 }
 
 InvoiceComputation::Rows InvoiceEditor::rows() const {

@@ -10,9 +10,11 @@
 #include "receipts_notices/printwindow.h"
 #include "ui/editor/editorparts.h"
 #include "ui/keys/toolkeys.h"
+#include "ui/reader/announcement.h"
 #include "ui/reader/fieldnews.h"
 #include "ui/reader/screenreader.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -412,6 +414,7 @@ void DocumentEditor::clearDocument() {
 }
 
 void DocumentEditor::newDocument() {
+    const QWidget *before = QApplication::focusWidget();
     const std::optional<DocumentArchive::Proposal> proposal =
         DocumentArchive::propose(m_archive, m_context.file(kIniFile), archivePath(), m_context.clock.today());
     if (!proposal) {
@@ -427,6 +430,7 @@ void DocumentEditor::newDocument() {
         setToday();
     }
     control(QStringLiteral("txtUfficioTer"))->setFocus();
+    Announcement::sayNewRecord(this, before);
 }
 
 bool DocumentEditor::computeTotals() {

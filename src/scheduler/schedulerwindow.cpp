@@ -12,11 +12,13 @@
 #include "ui/icons.h"
 #include "ui/keyrules.h"
 #include "ui/keys/toolkeys.h"
+#include "ui/reader/announcement.h"
 #include "ui/reader/positionlabel.h"
 #include "ui/reader/screenreader.h"
 #include "ui/report/cardreport.h"
 #include "ui/report/reportoutput.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFile>
@@ -194,7 +196,13 @@ TfrmScadenzario::TfrmScadenzario(AppContext &context, QWidget *parent)
     d.helpText = helpText();
     const auto own = [this](void (TfrmScadenzario::*slot)()) { return [this, slot] { (this->*slot)(); }; };
     d.actions = {
-        {QStringLiteral("cmdNuovo"), own(&TfrmScadenzario::cmdNuovoClick)},
+        {QStringLiteral("cmdNuovo"),
+         [this] {
+             // A year opened starts on a new record too, told by the focus alone.
+             const QWidget *before = QApplication::focusWidget();
+             cmdNuovoClick();
+             Announcement::sayNewRecord(this, before);
+         }},
         {QStringLiteral("cmdDuplica"), own(&TfrmScadenzario::cmdDuplicaClick)},
         {QStringLiteral("cmdTrova"), own(&TfrmScadenzario::cmdTrovaClick)},
         {QStringLiteral("cmdStampa"), own(&TfrmScadenzario::cmdStampaClick)},

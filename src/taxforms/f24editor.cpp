@@ -13,9 +13,11 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/keys/toolkeys.h"
+#include "ui/reader/announcement.h"
 #include "ui/reader/fieldnews.h"
 #include "ui/reader/screenreader.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -378,6 +380,7 @@ void F24Editor::clearCard() {
 }
 
 void F24Editor::newCard() {
+    const QWidget *before = QApplication::focusWidget();
     {
         // One change, as a record shown is: not a reader's flood of emptied fields.
         const ScreenReader::QuietChanges quiet(this);
@@ -385,6 +388,7 @@ void F24Editor::newCard() {
         setToday();
     }
     control(QStringLiteral("txtDelegato"))->setFocus();
+    Announcement::sayNewRecord(this, before);
 }
 
 void F24Editor::findRecords() {

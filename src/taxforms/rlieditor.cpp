@@ -11,6 +11,7 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
 #include "ui/keys/toolkeys.h"
+#include "ui/reader/announcement.h"
 #include "ui/reader/screenreader.h"
 
 #include <QApplication>
@@ -643,6 +644,7 @@ void RliEditor::clearCard() {
 }
 
 void RliEditor::newCard() {
+    const QWidget *before = QApplication::focusWidget();
     {
         // One change, as a record shown is: not a reader's flood of emptied fields.
         const ScreenReader::QuietChanges quiet(this);
@@ -650,6 +652,7 @@ void RliEditor::newCard() {
         setToday();
     }
     control(QStringLiteral("txtCodFiscContr"))->setFocus();
+    Announcement::sayNewRecord(this, before);
 }
 
 void RliEditor::duplicate() {

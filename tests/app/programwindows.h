@@ -41,6 +41,8 @@ struct ProgramWindows {
             editor->openYear(t.file(QStringLiteral("2026.ric")), QStringLiteral("2026"));
         if (auto *editor = qobject_cast<EditorFrame *>(w); editor && name == u"frmFatture")
             editor->openYear(t.file(QStringLiteral("2026.fat")), QStringLiteral("2026"));
+        if (auto *editor = qobject_cast<EditorFrame *>(w); editor && name == u"frmAvvisi")
+            editor->openYear(t.file(QStringLiteral("2026.avv")), QStringLiteral("2026"));
         w->show();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w, kWaitLimit))

@@ -1,5 +1,7 @@
 #include "app/programcatalog.h"
 #include "common/messages.h"
+#include "contracts/core/contracts.h"
+#include "correspondence/core/letters.h"
 #include "programwindows.h"
 #include "receipts_notices/core/archives.h"
 #include "registries/propertyfixture.h"
@@ -7,6 +9,7 @@
 #include "support/recorders.h"
 #include "support/waitlimit.h"
 #include "ui/editor/editorframe.h"
+#include "ui/fieldbehaviour.h"
 #include "ui/keys/toolkeys.h"
 #include "ui/reader/screenreader.h"
 
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -72,6 +76,7 @@ private slots:
     void menusAnswerF1CtrlWAndEsc();
     void theHelpTextIsWalkedByKeys_data();
     void theHelpTextIsWalkedByKeys();
+    void aCaretAToolPlacesIsTheTools();
 
 private:
     // What the reader was told: the notices it says wherever the focus is, and the fields whose
@@ -83,6 +88,8 @@ private:
         // was about (a control, or a control's line with its place).
         QList<QPair<QAccessible::Event, QString>> events;
         QList<QPair<QObject *, int>> about;
+        // Where a caret's move put the caret (-1 for the other events).
+        QList<int> carets;
         // The windows said to be active.
         QList<QObject *> activated;
         void clear() {
@@ -90,6 +97,7 @@ private:
             cursorsMoved.clear();
             events.clear();
             about.clear();
+            carets.clear();
             activated.clear();
         }
     };
@@ -139,6 +147,9 @@ void TestKeyboard::initTestCase() {
             told().activated << event->object();
         told().events.append({event->type(), notice});
         told().about.append({event->object(), event->child()});
+        told().carets.append(event->type() == QAccessible::TextCaretMoved
+                                 ? static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition()
+                                 : -1);
         const QAccessible::UpdateHandler program = QAccessible::installUpdateHandler(nullptr);
         QAccessible::updateAccessibility(event);
         QAccessible::installUpdateHandler(program);
@@ -889,16 +900,29 @@ void TestKeyboard::aWindowOpensInFewEvents() {
 
 void TestKeyboard::aNewRecordIsOneQuietChange_data() {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"frmImmobili", "frmLocatori", "frmFatture", "frmRicevute", "frmCon_Abitativo",
-                             "frmCedolare", "frmModello_RLI", "frmModello_F24_Elide", "frmScadenzario"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<bool>("stays"); // the focus already on the field the new record starts from
+    QStringList windows{QStringLiteral("frmImmobili"),    QStringLiteral("frmLocatori"),
+                        QStringLiteral("frmConduttori"),  receiptArchive().editorInstance,
+                        noticeArchive().editorInstance,   QStringLiteral("frmFatture"),
+                        QStringLiteral("frmModello_RLI"), QStringLiteral("frmModello_F24_Elide"),
+                        QStringLiteral("frmScadenzario")};
+    for (const Contracts::KindDef &k : Contracts::kinds())
+        windows << k.instance;
+    for (const Letters::LetterDef &l : Letters::letters())
+        windows << l.instance;
+    for (const QString &name : std::as_const(windows)) {
+        QTest::newRow(qPrintable(name + QStringLiteral(", from its first field"))) << name << true;
+        QTest::newRow(qPrintable(name + QStringLiteral(", from another field"))) << name << false;
+    }
 }
 
-// "Nuovo" empties every field of a window filled in (from a property, say) at once: as a record
-// shown by a move, it is told in a few events, not one a field, which a reader handed all at
-// once drops what comes with them for.
+// "Nuovo" in a window filled in (from a property, say) is told once, as a move to a record is:
+// a notice that the window is on a new, empty record, after the field the focus goes to, or
+// naming the field the focus stays on (emptied, it is not read anew). Every field emptied at
+// once, each told, is a flood a reader drops what comes with for: a few events in all.
 void TestKeyboard::aNewRecordIsOneQuietChange() {
     QFETCH(QString, window);
+    QFETCH(bool, stays);
     ProgramWindows p;
     QWidget *w = p.show(window);
     QVERIFY(w);
@@ -906,6 +930,15 @@ void TestKeyboard::aNewRecordIsOneQuietChange() {
         w->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2026"));
         w->findChild<QAbstractButton *>(QStringLiteral("btnApri"))->click();
     }
+    // The key presses the button as a click does, once the button has shown itself pressed.
+    auto *nuovo = w->findChild<QAbstractButton *>(QStringLiteral("cmdNuovo"));
+    QVERIFY(nuovo);
+    QSignalSpy pressed(nuovo, &QAbstractButton::clicked);
+    // The field a new record starts from.
+    press(Qt::CTRL | Qt::Key_N);
+    QTRY_COMPARE(pressed.count(), 1);
+    QWidget *first = focus();
+    QVERIFY(first && first->window() == w);
     QList<QLineEdit *> filled;
     for (QLineEdit *edit : w->findChildren<QLineEdit *>()) {
         if (edit->isVisibleTo(w) && !edit->isReadOnly() && edit->isEnabled() &&
@@ -915,30 +948,68 @@ void TestKeyboard::aNewRecordIsOneQuietChange() {
         }
     }
     QVERIFY2(filled.size() > 10, qPrintable(QString::number(filled.size())));
-    QWidget *from = focus();
-    QVERIFY(from && from->window() == w);
+    QWidget *from = first;
+    if (!stays) {
+        const auto other = std::find_if(filled.cbegin(), filled.cend(), [first](QLineEdit *edit) {
+            return edit != first && !first->isAncestorOf(edit);
+        });
+        QVERIFY(other != filled.cend());
+        from = *other;
+    }
+    from->setFocus();
+    QTRY_COMPARE(focus(), from);
     // What the filling left for the event loop (an amount's rules) is done and told first.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     told().clear();
     press(Qt::CTRL | Qt::Key_N);
-    QTRY_VERIFY2(std::any_of(filled.cbegin(), filled.cend(),
-                             [](const QLineEdit *edit) { return edit->text() != u"12"; }),
-                 "Nuovo left every field as it was");
+    QTRY_COMPARE(pressed.count(), 2);
+    QVERIFY2(std::any_of(filled.cbegin(), filled.cend(),
+                         [](const QLineEdit *edit) { return edit->text() != u"12"; }),
+             "Nuovo left every field as it was");
     // Whatever the press left for the event loop is told too.
     QCoreApplication::processEvents();
+    QCOMPARE(focus(), first);
     QMap<QString, int> byKind;
+    qsizetype focusAt = -1, noticeAt = -1, fieldsTold = 0;
+    QSet<QObject *> fields;
     for (qsizetype i = 0; i < told().events.size(); ++i) {
         QObject *about = told().about[i].first;
-        byKind[QString::number(told().events[i].first, 16) + u' ' +
+        const QAccessible::Event type = told().events[i].first;
+        byKind[QString::number(type, 16) + u' ' +
                (about ? QString::fromLatin1(about->metaObject()->className()) + u'/' + about->objectName()
                       : QString())]++;
+        if (type == QAccessible::Focus && about == first)
+            focusAt = i;
+        if (!told().events[i].second.isEmpty())
+            noticeAt = i;
+        // A field away from the focus told of its new text (the one the focus leaves tells its
+        // own, emptied while it has the focus).
+        auto *edit = qobject_cast<QLineEdit *>(about);
+        if (edit && filled.contains(edit) && edit != first && edit != from && !first->isAncestorOf(edit) &&
+            (type == QAccessible::TextRemoved || type == QAccessible::TextUpdated ||
+             type == QAccessible::TextInserted || type == QAccessible::ValueChanged))
+            fields.insert(edit);
     }
+    fieldsTold = fields.size();
     QStringList kinds;
     for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
         kinds << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
-    QVERIFY2(told().events.size() <= 16,
-             qPrintable(QStringLiteral("%1 events: %2").arg(told().events.size()).arg(kinds.join(u", "))));
+    const QString all = QStringLiteral("%1 events: %2").arg(told().events.size()).arg(kinds.join(u", "));
+    QVERIFY2(told().events.size() <= 16 && fieldsTold == 0, qPrintable(all));
+    // Told once: the new record, after the field the focus came to, or with the field it is on.
+    QCOMPARE(told().notices.size(), 1);
+    const QString notice = told().notices.first();
+    QVERIFY2(notice.startsWith(QStringLiteral("Nuova scheda vuota.")), qPrintable(notice));
+    if (stays) {
+        QCOMPARE(focusAt, -1);
+        const QString caption = spokenName(first).trimmed();
+        QVERIFY(!caption.isEmpty());
+        QVERIFY2(notice.contains(caption), qPrintable(notice + QStringLiteral(" / ") + caption));
+    } else {
+        QVERIFY2(focusAt >= 0 && focusAt < noticeAt, qPrintable(all));
+        QCOMPARE(notice, QStringLiteral("Nuova scheda vuota."));
+    }
 }
 
 void TestKeyboard::theCardsImportHasItsKey_data() {
@@ -1153,44 +1224,66 @@ void TestKeyboard::theHelpTextIsWalkedByKeys_data() {
     QTest::addColumn<QList<QKeyCombination>>("keys");
     QTest::addColumn<QString>("line");     // the line the caret is on, as a reader reads it
     QTest::addColumn<QString>("selected"); // and what the keys selected
-    QTest::addColumn<QStringList>("said"); // the notices: the last line, where the caret ends the text
-    QTest::addColumn<bool>("caretTold");   // a move of the caret told as such
+    // What a reader heard at each key: a notice's words, "caret" for a move it reads itself
+    // (the character or the word reached, or what a selection took in), "" for nothing.
+    QTest::addColumn<QStringList>("heard");
     using K = QList<QKeyCombination>;
-    const QStringList last{QStringLiteral("Terzo.")};
+    using S = QStringList;
+    const QKeyCombination ctrlHome = Qt::CTRL | Qt::Key_Home, ctrlEnd = Qt::CTRL | Qt::Key_End;
+    const QString first = QStringLiteral("Primo paragrafo."), last = QStringLiteral("Terzo.");
+    const QString blank = QStringLiteral("vuoto"), caret = QStringLiteral("caret");
+    // Every move to another line tells the line reached, whatever the key; one within a line
+    // is the reader's own.
     QTest::newRow("Down, Down") << K{Qt::Key_Down, Qt::Key_Down} << "Secondo paragrafo.\n"
-                                << "" << QStringList() << true;
-    QTest::newRow("Ctrl+End") << K{Qt::CTRL | Qt::Key_End} << "Terzo."
-                              << "" << last << false;
-    QTest::newRow("Ctrl+End, Up") << K{Qt::CTRL | Qt::Key_End, Qt::Key_Up} << "\n"
-                                  << "" << last << true;
-    QTest::newRow("Ctrl+End, Home, End") << K{Qt::CTRL | Qt::Key_End, Qt::Key_Home, Qt::Key_End} << "Terzo."
-                                         << "" << last + last << true;
+                                << "" << S{blank, QStringLiteral("Secondo paragrafo.")};
+    QTest::newRow("End, Right") << K{Qt::Key_End, Qt::Key_Right} << "\n"
+                                << "" << S{caret, blank};
     QTest::newRow("PgDown") << K{Qt::Key_PageDown} << "Terzo."
-                            << "" << QStringList() << true;
+                            << "" << S{last};
+    QTest::newRow("Ctrl+End") << K{ctrlEnd} << "Terzo."
+                              << "" << S{last};
+    QTest::newRow("Ctrl+End, Ctrl+Home") << K{ctrlEnd, ctrlHome} << "Primo paragrafo.\n"
+                                         << "" << S{last, first};
+    QTest::newRow("Ctrl+End, End, Ctrl+Home") << K{ctrlEnd, Qt::Key_End, ctrlHome} << "Primo paragrafo.\n"
+                                              << "" << S{last, "", first};
+    QTest::newRow("Ctrl+End, Up") << K{ctrlEnd, Qt::Key_Up} << "\n"
+                                  << "" << S{last, blank};
+    // The caret past the last character, where a reader finds none and says "blank", tells the
+    // last line too, also from that line itself.
+    QTest::newRow("Ctrl+End, Home, End") << K{ctrlEnd, Qt::Key_Home, Qt::Key_End} << "Terzo."
+                                         << "" << S{last, caret, last};
+    QTest::newRow("Down to the last line, End, Home")
+        << K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Home} << "Terzo."
+        << "" << S{blank, QStringLiteral("Secondo paragrafo."), blank, last, last, caret};
+    // Back within a line to the very place the reader last heard of, which it would take for no
+    // move: the line is told.
+    QTest::newRow("Right, Down, Ctrl+Home, Right")
+        << K{Qt::Key_Right, Qt::Key_Down, ctrlHome, Qt::Key_Right} << "Primo paragrafo.\n"
+        << "" << S{caret, blank, first, first};
+    // A selection is the reader's to tell.
     QTest::newRow("End, Shift+Home") << K{Qt::Key_End, Qt::SHIFT | Qt::Key_Home} << "Primo paragrafo.\n"
-                                     << "Primo paragrafo." << QStringList() << true;
+                                     << "Primo paragrafo." << S{caret, caret};
     QTest::newRow("Shift+Down, Shift+Down, Shift+Right")
         << K{Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Right}
         << "Secondo paragrafo.\n"
-        << "Primo paragrafo.\n\nS" << QStringList() << true;
+        << "Primo paragrafo.\n\nS" << S{caret, caret, caret};
     QTest::newRow("Ctrl+Shift+End") << K{Qt::CTRL | Qt::SHIFT | Qt::Key_End} << "Terzo."
                                     << text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                    << QStringList() << true;
+                                    << S{caret};
     QTest::newRow("typing, erasing, pasting") << K{Qt::Key_X,      Qt::Key_Space,        Qt::Key_Backspace,
                                                    Qt::Key_Delete, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_X}
                                               << "Primo paragrafo.\n"
-                                              << "" << QStringList() << false;
+                                              << "" << S(6);
 }
 
 // The help text, read-only, takes the keys the desktop's read-only texts take: the caret moves
-// along it, a reader is told of each move and reads the line it reaches, Shift selects and
-// Ctrl+C copies; no key changes the text.
+// along it, a reader is told of each move once and hears every line it reaches, Shift selects
+// and Ctrl+C copies; no key changes the text.
 void TestKeyboard::theHelpTextIsWalkedByKeys() {
     QFETCH(QList<QKeyCombination>, keys);
     QFETCH(QString, line);
     QFETCH(QString, selected);
-    QFETCH(QStringList, said);
-    QFETCH(bool, caretTold);
+    QFETCH(QStringList, heard);
     TestContext t;
     TfrmGuida help(t.context);
     help.setHelp(QStringLiteral("Guida di prova."), text());
@@ -1199,21 +1292,56 @@ void TestKeyboard::theHelpTextIsWalkedByKeys() {
     QCOMPARE(focus(), body);
     QCOMPARE(body->textCursor().position(), 0);
     QGuiApplication::clipboard()->setText(QStringLiteral("appunti"));
-    told().clear();
-    for (const QKeyCombination key : keys)
+    // A reader keeps the place of the last move it heard (where the focus found the caret, to
+    // begin with), and takes a move to that very place for none.
+    int heardAt = 0;
+    QStringList said;
+    for (const QKeyCombination key : keys) {
+        told().clear();
         press(key);
+        QStringList now = told().notices;
+        for (qsizetype i = 0; i < told().events.size(); ++i) {
+            if (told().events[i].first != QAccessible::TextCaretMoved || told().about[i].first != body)
+                continue;
+            if (told().carets[i] != heardAt)
+                now << QStringLiteral("caret");
+            heardAt = told().carets[i];
+        }
+        said << now.join(QStringLiteral(" + "));
+    }
+    QCOMPARE(said, heard);
     QCOMPARE(body->toPlainText(), text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(help.isVisible(), true);
     QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(body)->textInterface();
     int start = 0, end = 0;
     QCOMPARE(reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end), line);
     QCOMPARE(body->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), selected);
-    // Each move was told: the reader follows the caret, but for the caret at the very end,
-    // where a reader finds no character and says "blank": its last line is told instead.
-    QCOMPARE(told().cursorsMoved.contains(body), caretTold);
-    QCOMPARE(told().notices, said);
     press(Qt::CTRL | Qt::Key_C);
     QCOMPARE(QGuiApplication::clipboard()->text(), selected.isEmpty() ? QStringLiteral("appunti") : selected);
+}
+
+// A reader reading the whole help text moves its caret along as it reads: no line it places
+// the caret on is told over its reading, and each move goes to it as it is.
+void TestKeyboard::aCaretAToolPlacesIsTheTools() {
+    TestContext t;
+    TfrmGuida help(t.context);
+    help.setHelp(QStringLiteral("Guida di prova."), text());
+    auto *body = help.findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"));
+    QVERIFY(bringUp(help));
+    QCOMPARE(focus(), body);
+    QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(body)->textInterface();
+    told().clear();
+    const int third = int(body->toPlainText().indexOf(QStringLiteral("Terzo")));
+    for (const int at : {int(body->toPlainText().indexOf(QStringLiteral("Secondo"))), third, 0, third + 6}) {
+        reader->setCursorPosition(at);
+        QCOMPARE(body->textCursor().position(), at);
+    }
+    QCOMPARE(told().notices, QStringList());
+    QCOMPARE(told().cursorsMoved.size(), 4);
+    // Its keys are the user's again.
+    told().clear();
+    press(Qt::CTRL | Qt::Key_Home);
+    QCOMPARE(told().notices, QStringList{QStringLiteral("Primo paragrafo.")});
 }
 
 QTEST_MAIN(TestKeyboard)

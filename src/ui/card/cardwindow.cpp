@@ -4,9 +4,11 @@
 #include "ui/card/cardnavigation.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/icons.h"
+#include "ui/reader/announcement.h"
 #include "ui/reader/positionlabel.h"
 #include "ui/reader/screenreader.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -204,6 +206,7 @@ void CardWindow::showEvent(QShowEvent *event) {
 }
 
 void CardWindow::cmdNuovoClick() {
+    const QWidget *before = QApplication::focusWidget();
     {
         // One change, as a record shown is: a reader handed every emptied field at once
         // dropped what came after them.
@@ -212,6 +215,7 @@ void CardWindow::cmdNuovoClick() {
     }
     if (QWidget *w = control(focusAfterNew()))
         w->setFocus();
+    Announcement::sayNewRecord(this, before);
 }
 
 void CardWindow::requiredFieldMissing() {

@@ -1,6 +1,8 @@
 #include "ui/reader/announcement.h"
 
+#include "ui/fieldbehaviour.h"
 #include "ui/reader/accessiblefactory.h"
+#include "ui/reader/fieldnews.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,6 +13,9 @@
 namespace {
 
 const char *const kName = "casalvoAnnouncement";
+
+// What a new record is told by.
+const QString kNewRecord = QStringLiteral("Nuova scheda vuota.");
 
 // A notice that takes no room and no focus: only its words, told to a reader.
 class Notice : public QWidget {
@@ -96,6 +101,26 @@ void say(QWidget *window, const QString &text) {
         notice->tellWhenActive();
     else
         notice->tell();
+}
+
+void sayNewRecord(QWidget *window, const QWidget *focusBefore) {
+    if (!window)
+        return;
+    QWidget *focus = window->window()->focusWidget();
+    QString words = kNewRecord;
+    if (focus && focus == focusBefore) {
+        // Said as a field whose text a button changed is, away from the focus: its caption, then
+        // what it shows.
+        const QString caption = spokenName(focus).trimmed();
+        const QString text = FieldNews::textOf(focus).trimmed();
+        QString field = caption;
+        if (!caption.isEmpty() && !text.isEmpty())
+            field += caption.endsWith(u':') ? QStringLiteral(" ") : QStringLiteral(": ");
+        field += text;
+        if (!field.isEmpty())
+            words += u' ' + field;
+    }
+    say(window, words);
 }
 
 QString lastSaid(const QWidget *window) {

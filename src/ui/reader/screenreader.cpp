@@ -4,7 +4,6 @@
 #include "ui/keys/toolkeys.h"
 #include "ui/reader/accessiblefactory.h"
 #include "ui/reader/accessibletext.h"
-#include "ui/reader/announcement.h"
 #include "ui/reader/assistivecalls.h"
 #include "ui/reader/dropdown.h"
 #include "ui/reader/itemviewaccessible.h"
@@ -695,31 +694,6 @@ bool isOffScreen(const QAccessibleEvent *event) {
     return !window->property(kOnScreenOnce).toBool() || isContentChange(event->type());
 }
 
-// A read-only text of several lines whose caret came to its very end, past its last character
-// (End on the last line, Ctrl+End): a reader asks there for the character at the caret, finds
-// none and says "blank", and the last line went unheard but by walking down to it. The line
-// is told instead, as a notice and once, whatever way the caret came. A text that ends with a
-// line break ends on an empty line, which "blank" tells rightly.
-bool toldLastLine(const QAccessibleEvent *event) {
-    if (event->type() != QAccessible::TextCaretMoved || !event->object() ||
-        !event->object()->isWidgetType() || !static_cast<QWidget *>(event->object())->hasFocus())
-        return false;
-    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(event->object());
-    QAccessibleTextInterface *text = box ? box->textInterface() : nullptr;
-    if (!text || !box->state().readOnly || !box->state().multiLine)
-        return false;
-    const int count = text->characterCount();
-    if (count == 0 || text->cursorPosition() != count || text->selectionCount() > 0)
-        return false;
-    int start = 0;
-    int end = 0;
-    const QString line = text->textAtOffset(count, QAccessible::LineBoundary, &start, &end).trimmed();
-    if (line.isEmpty())
-        return false;
-    Announcement::say(static_cast<QWidget *>(event->object()), line);
-    return true;
-}
-
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
@@ -732,9 +706,12 @@ void tellInOrder(QAccessibleEvent *event) {
     if (SecretText::isSecret(object) && event->child() < 0 && tellSecretly(event, reader()))
         return;
     if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
-        (isFocusTaker(object) || quietCursors().contains(object)))
+        (isFocusTaker(object) || quietCursors().contains(object))) {
+        if (type == QAccessible::TextCaretMoved && quietCursors().contains(object))
+            TextBoxAccessible::movedUntold(object);
         return;
-    if (toldLastLine(event))
+    }
+    if (TextBoxAccessible::toldAsLine(event))
         return;
     // A list entered with a current line tells that line as it takes the focus, before the
     // list's own focus, which a reader then takes for the news and says "list with 2 items"
@@ -744,6 +721,7 @@ void tellInOrder(QAccessibleEvent *event) {
     reader()(event);
     if (type == QAccessible::Focus && object && event->child() < 0) {
         focusTold() = object;
+        TextBoxAccessible::focusTold(object);
         if (auto *edit = qobject_cast<QLineEdit *>(object)) {
             QAccessibleTextCursorEvent cursor(edit, edit->cursorPosition());
             reader()(&cursor);

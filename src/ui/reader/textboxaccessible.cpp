@@ -2,11 +2,14 @@
 
 #include "ui/reader/accessiblefactory.h"
 #include "ui/reader/accessibletext.h"
+#include "ui/reader/announcement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,6 +19,13 @@
 #include <algorithm>
 
 namespace {
+
+// Whether an assistive tool is placing the caret now (a reader reading the whole text moves it
+// along as it reads).
+bool &placedByTool() {
+    static bool placing = false;
+    return placing;
+}
 
 // The same for both kinds of box, which share every call used here but no base class.
 template <typename Box>
@@ -89,6 +99,7 @@ public:
     // Cursor and selection: the box's own.
     int cursorPosition() const override { return box()->textCursor().position(); }
     void setCursorPosition(int position) override {
+        const QScopedValueRollback placing(placedByTool(), true);
         QTextCursor cursor(document());
         cursor.setPosition(std::clamp(position, 0, characterCount()));
         box()->setTextCursor(cursor);
@@ -215,6 +226,53 @@ private:
     }
 };
 
+// Said for a line that holds nothing, as an export grid's empty cell is.
+const QString kEmptyLine = QStringLiteral("vuoto");
+
+// A line of a text: where it starts and ends, and its words.
+struct Line {
+    int start = -1;
+    int end = -1;
+    QString text;
+    bool operator==(const Line &) const = default;
+};
+
+// What a reader has heard of the caret of the text with the focus.
+struct Heard {
+    QPointer<QObject> box;
+    int offset = -1;         // the place of the last move it heard, or where the focus found it
+    bool movedSince = false; // the caret moved since, the move told otherwise or not at all
+    Line line;               // the line it heard last
+};
+
+Heard &heard() {
+    static Heard h;
+    return h;
+}
+
+// The text of `object`, if it is a read-only text of several lines.
+QAccessibleTextInterface *readOnlyLines(QObject *object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(object);
+    QAccessibleTextInterface *text = box ? box->textInterface() : nullptr;
+    return text && box->state().readOnly && box->state().multiLine ? text : nullptr;
+}
+
+// The line the caret is on. Past the last character it is the last line, or the empty line a
+// last line break opens.
+Line caretLine(QAccessibleTextInterface *text) {
+    const int caret = text->cursorPosition();
+    const int count = text->characterCount();
+    Line line;
+    if (count > 0 && caret == count && text->text(count - 1, count) == u"\n") {
+        line.start = line.end = count;
+        return line;
+    }
+    line.text = text->textAtOffset(caret, QAccessible::LineBoundary, &line.start, &line.end);
+    return line;
+}
+
 } // namespace
 
 namespace TextBoxAccessible {
@@ -222,6 +280,50 @@ namespace TextBoxAccessible {
 void install() {
     installAccessibleInterface<QPlainTextEdit, TextBox<QPlainTextEdit>>();
     installAccessibleInterface<QTextEdit, TextBox<QTextEdit>>();
+}
+
+void focusTold(QObject *box) {
+    if (QAccessibleTextInterface *text = readOnlyLines(box))
+        heard() = {box, text->cursorPosition(), false, caretLine(text)};
+}
+
+void movedUntold(QObject *box) {
+    QAccessibleTextInterface *text = readOnlyLines(box);
+    Heard &h = heard();
+    if (!text || h.box != box)
+        return;
+    h.movedSince = true;
+    h.line = caretLine(text);
+}
+
+bool toldAsLine(const QAccessibleEvent *event) {
+    QObject *object = event->object();
+    if (event->type() != QAccessible::TextCaretMoved || !object || !object->isWidgetType() ||
+        !static_cast<QWidget *>(object)->hasFocus())
+        return false;
+    QAccessibleTextInterface *text = readOnlyLines(object);
+    if (!text)
+        return false;
+    Heard &h = heard();
+    if (h.box != object)
+        h = {object, -1, false, {}};
+    const int caret = text->cursorPosition();
+    const Line line = caretLine(text);
+    // A selection is the reader's to tell, as it grows or shrinks; a caret a tool placed itself
+    // is the tool's own.
+    const bool toTell =
+        text->selectionCount() == 0 && !placedByTool() &&
+        (line != h.line || caret == text->characterCount() || (h.movedSince && caret == h.offset));
+    h.line = line;
+    if (!toTell) {
+        h.offset = caret;
+        h.movedSince = false;
+        return false;
+    }
+    h.movedSince = true;
+    const QString words = line.text.trimmed();
+    Announcement::say(static_cast<QWidget *>(object), words.isEmpty() ? kEmptyLine : words);
+    return true;
 }
 
 } // namespace TextBoxAccessible

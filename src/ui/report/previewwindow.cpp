@@ -13,6 +13,7 @@
 #include <QPrintPreviewWidget>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -284,7 +285,15 @@ void PreviewWindow::goToPage(int to) {
     if (m_shownPage == 0)
         return;
     if (to < 1 || to > pageCount()) {
-        // Past the first or the last page: the reader hears where it still is.
+        // Past the first or the last page from the page's words: their caret goes to their start
+        // or their end, as a text's own page keys take it there, and its line is told. With the
+        // caret there already, or the focus elsewhere, the reader hears where it still is.
+        QTextCursor caret = m_text->textCursor();
+        caret.movePosition(to < 1 ? QTextCursor::Start : QTextCursor::End);
+        if (m_text->hasFocus() && caret.position() != m_text->textCursor().position()) {
+            m_text->setTextCursor(caret);
+            return;
+        }
         Announcement::say(this, pageWords(m_shownPage, pageCount()));
         return;
     }

@@ -44,10 +44,11 @@ private:
 
 namespace {
 
-ReportTemplate threePages() {
+// A list of `rows` lines: 120 take three pages, a few one.
+ReportTemplate listOf(int rows) {
     ReportTemplate report = ListReport::makeTemplate();
     QStringList lines;
-    for (int i = 1; i <= 120; ++i)
+    for (int i = 1; i <= rows; ++i)
         lines << QStringLiteral("Riga %1 Immobile di prova").arg(i);
     ListReport::fill(report, QStringLiteral("Elenco degli immobili"), lines, QDate(2026, 12, 12));
     return report;
@@ -141,40 +142,61 @@ void TestPreviewOnBus::eachKeyIsToldOnce_data() {
     QTest::addColumn<QList<QKeySequence>>("before"); // pressed before the key listened to
     QTest::addColumn<QKeySequence>("key");
     QTest::addColumn<QStringList>("notices");
-    const QKeySequence down(Qt::Key_Down), pageDown(Qt::Key_PageDown);
+    QTest::addColumn<int>("moves"); // the caret's moves in the page's words told as such
+    QTest::addColumn<int>("rows");  // of the list previewed: three pages, or one
+    const QKeySequence down(Qt::Key_Down), pageDown(Qt::Key_PageDown), pageUp(Qt::Key_PageUp);
     const QKeySequence smaller(Qt::CTRL | Qt::Key_Minus), larger(Qt::CTRL | Qt::Key_Plus);
     const QKeySequence thumbnails(Qt::Key_F9), fullScreen(Qt::Key_F11);
     const QList<QKeySequence> smallest(10, smaller);
     QTest::newRow("Page Down in the page's words, on their third line")
-        << "txtTestoPagina" << QList{down, down} << pageDown << QStringList{"Pagina 2 di 3"};
+        << "txtTestoPagina" << QList{down, down} << pageDown << QStringList{"Pagina 2 di 3"} << 0 << 120;
     QTest::newRow("Page Down in the page's words, on their first line")
-        << "txtTestoPagina" << QList<QKeySequence>{} << pageDown << QStringList{"Pagina 2 di 3"};
+        << "txtTestoPagina" << QList<QKeySequence>{} << pageDown << QStringList{"Pagina 2 di 3"} << 0 << 120;
     QTest::newRow("Page Down on the picture")
-        << "imgPagina" << QList<QKeySequence>{} << pageDown << QStringList{"Pagina 2 di 3"};
+        << "imgPagina" << QList<QKeySequence>{} << pageDown << QStringList{"Pagina 2 di 3"} << 0 << 120;
     QTest::newRow("Ctrl++ from the smallest size")
-        << "txtTestoPagina" << smallest << larger << QStringList{"Zoom 50%"};
+        << "txtTestoPagina" << smallest << larger << QStringList{"Zoom 50%"} << 0 << 120;
     QTest::newRow("Ctrl+- at the smallest size")
-        << "txtTestoPagina" << smallest << smaller << QStringList{"Zoom 25%"};
+        << "txtTestoPagina" << smallest << smaller << QStringList{"Zoom 25%"} << 0 << 120;
     QTest::newRow("F9") << "txtTestoPagina" << QList<QKeySequence>{} << thumbnails
-                        << QStringList{"Miniature attivate"};
+                        << QStringList{"Miniature attivate"} << 0 << 120;
     QTest::newRow("F9 again") << "btnRiduci" << QList{thumbnails} << thumbnails
-                              << QStringList{"Miniature disattivate"};
+                              << QStringList{"Miniature disattivate"} << 0 << 120;
     QTest::newRow("F11") << "txtTestoPagina" << QList<QKeySequence>{} << fullScreen
-                         << QStringList{"Schermo intero attivato"};
+                         << QStringList{"Schermo intero attivato"} << 0 << 120;
     QTest::newRow("Esc in full screen") << "imgPagina" << QList{fullScreen} << QKeySequence(Qt::Key_Escape)
-                                        << QStringList{"Schermo intero disattivato"};
+                                        << QStringList{"Schermo intero disattivato"} << 0 << 120;
     // The caret past the page's last character, where a reader finds none and says "blank":
     // the last line is told instead, and the caret's move is not.
     QTest::newRow("End on the page's last line")
         << "txtTestoPagina" << QList<QKeySequence>(80, down) << QKeySequence(Qt::Key_End)
-        << QStringList{"Stampa eseguita in data 12/12/2026"};
+        << QStringList{"Stampa eseguita in data 12/12/2026"} << 0 << 120;
     // The zoom list says nothing of a choice it is given.
-    QTest::newRow("Ctrl++ in the zoom list") << "cboZoom" << smallest << larger << QStringList{"Zoom 50%"};
+    QTest::newRow("Ctrl++ in the zoom list")
+        << "cboZoom" << smallest << larger << QStringList{"Zoom 50%"} << 0 << 120;
     // A control with the focus that says its own change.
-    QTest::newRow("F9 on Miniature") << "btnMiniature" << QList<QKeySequence>{} << thumbnails
-                                     << QStringList{};
+    QTest::newRow("F9 on Miniature") << "btnMiniature" << QList<QKeySequence>{} << thumbnails << QStringList{}
+                                     << 0 << 120;
+    // The caret's moves to another line tell the line, whatever the key.
+    QTest::newRow("Up to the page's first line")
+        << "txtTestoPagina" << QList{down} << QKeySequence(Qt::Key_Up) << QStringList{"Pagina 1 di 3"} << 0
+        << 120;
+    QTest::newRow("Home on the page's last line, after End")
+        << "txtTestoPagina" << QList<QKeySequence>(80, down) + QList{QKeySequence(Qt::Key_End)}
+        << QKeySequence(Qt::Key_Home) << QStringList{} << 1 << 120;
+    // A page key past the last or the first page, in the page's words, takes their caret to their
+    // end or their start, as a text's own page keys do; once there, the page is said again.
+    QTest::newRow("Page Down in a one-page preview's words")
+        << "txtTestoPagina" << QList<QKeySequence>{} << pageDown
+        << QStringList{"Stampa eseguita in data 12/12/2026"} << 0 << 5;
+    QTest::newRow("Page Down at a one-page preview's end")
+        << "txtTestoPagina" << QList{pageDown} << pageDown << QStringList{"Pagina 1 di 1"} << 0 << 5;
+    QTest::newRow("Page Up in a one-page preview's words")
+        << "txtTestoPagina" << QList{down, down} << pageUp << QStringList{"Pagina 1 di 1"} << 0 << 5;
+    QTest::newRow("Page Down on a one-page preview's picture")
+        << "imgPagina" << QList<QKeySequence>{} << pageDown << QStringList{"Pagina 1 di 1"} << 0 << 5;
     QTest::newRow("Up in the page field")
-        << "spnPagina" << QList<QKeySequence>{} << QKeySequence(Qt::Key_Up) << QStringList{};
+        << "spnPagina" << QList<QKeySequence>{} << QKeySequence(Qt::Key_Up) << QStringList{} << 0 << 120;
 }
 
 void TestPreviewOnBus::eachKeyIsToldOnce() {
@@ -182,6 +204,8 @@ void TestPreviewOnBus::eachKeyIsToldOnce() {
     QFETCH(QList<QKeySequence>, before);
     QFETCH(QKeySequence, key);
     QFETCH(QStringList, notices);
+    QFETCH(int, moves);
+    QFETCH(int, rows);
     TestContext t;
     QList<QJsonObject> said;
     t.printing.look = [&](PreviewWindow &w) {
@@ -202,7 +226,7 @@ void TestPreviewOnBus::eachKeyIsToldOnce() {
         said = heard().mid(from);
         QCOMPARE(QApplication::focusWidget(), start);
     };
-    ReportOutput::preview(t.printing, nullptr, threePages());
+    ReportOutput::preview(t.printing, nullptr, listOf(rows));
     QCOMPARE(t.printing.previews, 1);
 
     QStringList told, cursors;
@@ -215,8 +239,8 @@ void TestPreviewOnBus::eachKeyIsToldOnce() {
     }
     QCOMPARE(told, notices);
     // The page's words change under the cursor: their first line, said as the cursor reached it,
-    // would tell the page again.
-    QCOMPARE(cursors, QStringList());
+    // would tell the page again; a line reached is told by the notice alone.
+    QCOMPARE(cursors.size(), moves);
 }
 
 QTEST_MAIN(TestPreviewOnBus)

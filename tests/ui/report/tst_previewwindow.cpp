@@ -377,8 +377,16 @@ void TestPreviewWindow::aPageOfItsOwnReadsAsACard() {
                  qPrintable(lines.join(u'|')));
         QVERIFY(lines.contains(QStringLiteral("Codice fiscale: RSSMRA70A01H501U")));
         QCOMPARE(lines.last(), QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10.30.05"));
+        // No page to turn to: the page key takes the words' caret to their end, as a text's own
+        // does, and there says the page again.
+        auto *words = child<QPlainTextEdit>(w, "txtTestoPagina");
+        QCOMPARE(QApplication::focusWidget(), words);
+        press(QKeySequence(Qt::Key_PageDown));
+        QTRY_VERIFY(words->textCursor().atEnd());
+        QCOMPARE(Announcement::lastSaid(&w), QString());
         press(QKeySequence(Qt::Key_PageDown));
         QTRY_COMPARE(Announcement::lastSaid(&w), QStringLiteral("Pagina 1 di 1"));
+        QVERIFY(words->textCursor().atEnd());
         QCOMPARE(w.page(), 1);
         QCOMPARE(child<QSpinBox>(w, "spnPagina")->text(), QStringLiteral("1 di 1"));
     });
