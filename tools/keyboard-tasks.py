@@ -229,7 +229,9 @@ class Screen:
         return subprocess.run(["xdotool", *args], env=self.env, stdout=subprocess.PIPE,
                               stderr=subprocess.DEVNULL, text=True).stdout.strip()
 
-    def find(self, title, timeout=10):
+    # A window shows within a second or two; the limit is for a machine so loaded that it
+    # shows many seconds late.
+    def find(self, title, timeout=60):
         # Titles are matched whole; the program starts some with a blank.
         pattern = "^ ?" + re.sub(r"([][\\/$*.^])", r"\\\1", title.lstrip()) + "$"
         end = time.time() + timeout

@@ -390,10 +390,15 @@ class Reader:
         subprocess.run(["xdotool", "key", name], env=self.env)
 
     def focus(self, window_id):
-        subprocess.run(["xdotool", "windowactivate", "--sync", window_id], env=self.env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=5)
-        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], env=self.env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=5)
+        """Gives the window the keyboard. Without a window manager, xdotool may wait for ever
+        for the window to become active: it is given 5 s each time, and the walk then finds
+        out whether the keys reach the window (a loaded machine may take longer)."""
+        for how in ("windowactivate", "windowfocus"):
+            try:
+                subprocess.run(["xdotool", how, "--sync", window_id], env=self.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, timeout=5)
+            except subprocess.TimeoutExpired:
+                pass
 
     def close(self):
         """Ends the run: what was started last first, while the screen and the buses it talks
