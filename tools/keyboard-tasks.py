@@ -29,8 +29,8 @@ dbus-daemon, at-spi2-core and orca for --listen.
 import argparse
 import os
 import re
+import secrets
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -186,6 +186,7 @@ class Screen:
     def __init__(self, listen):
         self.scratch = tempfile.mkdtemp(prefix="casalvo-keys-")
         self.started = []
+        self.reader = None
         # The reader brings its own screen and buses; without it, a bare screen.
         try:
             self.reader = Reader(self.scratch, "1280x1024", 3600, say_waiting) if listen else None
@@ -196,7 +197,11 @@ class Screen:
             self.env = self.reader.env
             self.home = self.env["HOME"]
             return
+        # Every process of a bare screen's run carries a mark of its own, as the reader's do:
+        # `close` ends them all, also one a signal caught between its start and its record.
+        self.mark = f"CASALVO_KEYS_RUN={os.getpid()}-{secrets.token_hex(8)}"
         self.env = dict(os.environ)
+        self.env.update([self.mark.split("=", 1)])
         try:
             self.env["DISPLAY"] = orcareader.virtual_screen(self.start_screen, "1280x1024")
         except BaseException:
@@ -208,7 +213,8 @@ class Screen:
         self.env["HOME"] = self.home
 
     def start_screen(self, command, **more):
-        self.started.append(subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **more))
+        self.started.append(subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+                                             stderr=subprocess.DEVNULL, **more))
         return self.started[-1]
 
     def heard(self):
@@ -223,7 +229,9 @@ class Screen:
         return subprocess.run(["xdotool", *args], env=self.env, stdout=subprocess.PIPE,
                               stderr=subprocess.DEVNULL, text=True).stdout.strip()
 
-    def find(self, title, timeout=10):
+    # A window shows within a second or two; the limit is for a machine so loaded that it
+    # shows many seconds late.
+    def find(self, title, timeout=60):
         # Titles are matched whole; the program starts some with a blank.
         pattern = "^ ?" + re.sub(r"([][\\/$*.^])", r"\\\1", title.lstrip()) + "$"
         end = time.time() + timeout
@@ -235,16 +243,19 @@ class Screen:
         return None
 
     def close(self):
-        if self.reader:
-            self.reader.close()
-        for p in reversed(self.started):
-            p.terminate()
-            try:
-                p.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
-        shutil.rmtree(self.scratch, ignore_errors=True)
+        with orcareader.stopping_deferred():
+            if self.reader:
+                self.reader.close()
+            for p in reversed(self.started):
+                p.terminate()
+                try:
+                    p.wait(timeout=3)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+            if not self.reader:
+                orcareader.end_marked(self.mark)
+            shutil.rmtree(self.scratch, ignore_errors=True)
 
 
 def run(name, program, listen, shots):
@@ -302,13 +313,14 @@ def run(name, program, listen, shots):
             subprocess.run(["import", "-window", "root", os.path.join(shots, name + ".png")], env=screen.env)
         done = stuck is None and check(folder)
     finally:
-        if app:
-            app.terminate()
-            try:
-                app.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                app.kill()
-        screen.close()
+        with orcareader.stopping_deferred():
+            if app:
+                app.terminate()
+                try:
+                    app.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    app.kill()
+            screen.close()
     keys = sum(1 if not k.startswith('"') else len(k) - 2 for k in pressed)
     print(f"## {name}: {'finished' if done else 'NOT finished'} ({check.describe})"
           + (f"; stopped: {stuck}" if stuck else ""))
@@ -326,9 +338,16 @@ def run(name, program, listen, shots):
 
 
 def main():
-    # Stopped by a signal, the screen, the bus and the reader are closed all the same.
-    for stop in (signal.SIGTERM, signal.SIGHUP):
-        signal.signal(stop, lambda *_: sys.exit(1))
+    # Stopped by Ctrl+C or a signal, the task's screen, buses, reader and program are ended
+    # all the same, and then the run says it was stopped.
+    orcareader.stop_on_signals()
+    try:
+        tasks()
+    except orcareader.Stopped as how:
+        orcareader.stopped("keyboard-tasks", how)
+
+
+def tasks():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", default=os.path.join(ROOT, "build", "bin"))
     parser.add_argument("--listen", action="store_true")

@@ -13,14 +13,20 @@ Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca.
 
 For the tools' own tests, CASALVO_READER names a program run in place of orca (a stand-in
 that fails as a reader can; not orca, it is not waited for as one) and
-CASALVO_READER_READY_LIMIT shortens the wait for it to begin listening."""
+CASALVO_READER_READY_LIMIT sets the wait for it to begin listening.
 
+A tool stops on Ctrl+C (SIGINT), SIGTERM or SIGHUP: `stop_on_signals` makes each raise
+`Stopped`, and `stopping_deferred` holds one back until the run's processes have ended, so that
+a signal amid the ending cannot leave any of them running."""
+
+import contextlib
 import os
 import re
 import secrets
 import shutil
 import signal
 import subprocess
+import sys
 import threading
 import time
 
@@ -100,21 +106,84 @@ def marked_processes(mark):
 
 
 def end_marked(mark, grace=3.0):
-    """Ends every process whose environment holds `mark`: terminated, killed after `grace`
-    seconds, and waited for."""
-    left = marked_processes(mark)
-    for how, limit in ((signal.SIGTERM, grace), (signal.SIGKILL, 5.0)):
+    """Ends every process whose environment holds `mark`: each terminated when first seen,
+    killed `grace` seconds later, and waited for. One that appears meanwhile (a bus starting a
+    service as the run ends, a daemon forking itself) is ended the same way."""
+    terminated = {}
+    began = time.monotonic()
+    while True:
+        left = marked_processes(mark)
+        now = time.monotonic()
+        # Only a process stuck in the kernel outlives SIGKILL; it is not waited for forever.
+        if not left or now - began > grace + 10.0:
+            return
         for pid in left:
+            how = signal.SIGTERM if pid not in terminated else signal.SIGKILL
+            if pid in terminated and now - terminated[pid] < grace:
+                continue
+            terminated.setdefault(pid, now)
             try:
                 os.kill(pid, how)
             except ProcessLookupError:
                 pass
-        end = time.monotonic() + limit
-        while left and time.monotonic() < end:
-            time.sleep(0.05)
-            left = marked_processes(mark)
-        if not left:
-            return
+        time.sleep(0.05)
+
+
+class Stopped(BaseException):
+    """The tool was stopped by a signal (Ctrl+C, SIGTERM, SIGHUP)."""
+
+    def __init__(self, number):
+        super().__init__(number)
+        self.number = number
+
+    def words(self):
+        name = signal.Signals(self.number).name
+        return "Ctrl+C (SIGINT)" if self.number == signal.SIGINT else name
+
+    def status(self):
+        return 128 + self.number
+
+
+STOPPING = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+_deferring = {"depth": 0, "signal": None}
+
+
+def _stop(number, _frame):
+    if _deferring["depth"]:
+        _deferring["signal"] = _deferring["signal"] or number
+        return
+    raise Stopped(number)
+
+
+def stop_on_signals():
+    """Ctrl+C, SIGTERM and SIGHUP raise Stopped in the main thread, so that the tool's own
+    ending (its `finally`) ends what it started, and then says it was stopped. A signal the
+    tool was started ignoring (a shell's background job ignores Ctrl+C) stays ignored."""
+    for number in STOPPING:
+        if signal.getsignal(number) != signal.SIG_IGN:
+            signal.signal(number, _stop)
+
+
+@contextlib.contextmanager
+def stopping_deferred():
+    """A signal that comes meanwhile stops the tool only once the block is done: the ending of
+    a run is never cut short, leaving what it had not ended yet."""
+    _deferring["depth"] += 1
+    try:
+        yield
+    finally:
+        _deferring["depth"] -= 1
+        number = _deferring["signal"]
+        if not _deferring["depth"] and number:
+            _deferring["signal"] = None
+            raise Stopped(number)
+
+
+def stopped(tool, how):
+    """Says that the tool was stopped (once all it started has ended), and ends it with the
+    status a shell gives a program ended by that signal."""
+    print(f"{tool}: stopped by {how.words()}", file=sys.stderr, flush=True)
+    sys.exit(how.status())
 
 
 def how_ended(status):
@@ -352,20 +421,27 @@ class Reader:
         subprocess.run(["xdotool", "key", name], env=self.env)
 
     def focus(self, window_id):
-        subprocess.run(["xdotool", "windowactivate", "--sync", window_id], env=self.env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=5)
-        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], env=self.env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=5)
+        """Gives the window the keyboard. Without a window manager, xdotool may wait for ever
+        for the window to become active: it is given 5 s each time, and the walk then finds
+        out whether the keys reach the window (a loaded machine may take longer)."""
+        for how in ("windowactivate", "windowfocus"):
+            try:
+                subprocess.run(["xdotool", how, "--sync", window_id], env=self.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, timeout=5)
+            except subprocess.TimeoutExpired:
+                pass
 
     def close(self):
         """Ends the run: what was started last first, while the screen and the buses it talks
-        to are there, then whatever else carries the run's mark."""
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        end_marked(self.mark)
+        to are there, then whatever else carries the run's mark. A signal meanwhile stops the
+        tool once all has ended."""
+        with stopping_deferred():
+            for process in reversed(self.processes):
+                if process.poll() is None:
+                    process.terminate()
+                    try:
+                        process.wait(timeout=3)
+                    except subprocess.TimeoutExpired:
+                        process.kill()
+                        process.wait()
+            end_marked(self.mark)

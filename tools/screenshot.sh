@@ -107,6 +107,19 @@ stop() {
   kill -KILL "$@" 2>/dev/null
 }
 
+# Stops every process of the run, also those that appear meanwhile: a bus starts a service
+# (the accessibility bus's launcher, a settings service) for a client as it ends, and a
+# daemon that forks itself may be between its two halves. A process stuck in the kernel is
+# not waited for forever.
+stop_run() {
+  local rest round
+  for round in 1 2 3 4 5 6 7 8 9 10; do
+    mapfile -t rest < <(run_processes)
+    ((${#rest[@]})) || return 0
+    stop 3 "${rest[@]}"
+  done
+}
+
 ready_mark="ORCA: Starting registry"
 
 # What the reader wrote on its standard output and error, its last lines indented, for a
@@ -143,23 +156,26 @@ reader_failed() {
   exit 1
 }
 
+# How the run was stopped (Ctrl+C, SIGTERM, SIGHUP), said once all is ended.
+stopped_by=""
+
 cleanup() {
   set +e
-  trap - INT TERM HUP
+  # A second signal must not cut the ending short, leaving what it had not stopped yet.
+  trap '' INT TERM HUP
   {
     # The program and the reader first, while the screen and the buses they talk to are there.
     stop 3 $app $reader
-    local rest
-    mapfile -t rest < <(run_processes)
-    stop 3 "${rest[@]}"
+    stop_run
     wait
   } 2>/dev/null
   rm -rf "$scratch"
+  [ -z "$stopped_by" ] || echo "screenshot.sh: stopped by $stopped_by" >&2
 }
 trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+trap 'stopped_by="Ctrl+C (SIGINT)"; exit 130' INT
+trap 'stopped_by=SIGTERM; exit 143' TERM
+trap 'stopped_by=SIGHUP; exit 129' HUP
 
 if [ -z "$folder" ]; then
   folder=$scratch/Casalvo
@@ -385,7 +401,9 @@ for step in "${steps[@]}"; do
     focus:*)
       id=$(find_window "${step#focus:}")
       xdotool windowfocus --sync "$id" 2>/dev/null || true ;;
-    wait:*) sleep "${step#wait:}"; continue ;;
+    # Waited for by the shell's own wait, which a signal ends at once (a foreground sleep
+    # would hold the stop until its end).
+    wait:*) sleep "${step#wait:}" & wait $!; continue ;;
   esac
   pause
 done

@@ -31,7 +31,6 @@ import os
 import queue
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -313,6 +312,16 @@ def say_waiting():
 
 
 def main():
+    # Stopped by Ctrl+C or a signal, the screen, the buses, the reader and the host are ended
+    # all the same, and then the walk says it was stopped.
+    orcareader.stop_on_signals()
+    try:
+        walk_all()
+    except orcareader.Stopped as how:
+        orcareader.stopped("tabwalk", how)
+
+
+def walk_all():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--program", help="a host built already (another tree's), instead of building it")
@@ -337,8 +346,6 @@ def main():
     began = time.monotonic()
     walks, unknown, catalog = [], [], ""
     try:
-        for stop in (signal.SIGTERM, signal.SIGHUP):
-            signal.signal(stop, lambda *_: sys.exit(1))
         reader = Reader(scratch, args.size, args.wait_reader, say_waiting)
         began = time.monotonic()
         host = Host(reader, program, args.names)
@@ -371,11 +378,12 @@ def main():
     except RuntimeError as error:
         sys.exit(f"tabwalk: {error}")
     finally:
-        if reader:
-            reader.close()
-            if args.keep_log and os.path.exists(reader.log):
-                shutil.copy(reader.log, args.keep_log)
-        shutil.rmtree(scratch, ignore_errors=True)
+        with orcareader.stopping_deferred():
+            if reader:
+                reader.close()
+                if args.keep_log and os.path.exists(reader.log):
+                    shutil.copy(reader.log, args.keep_log)
+            shutil.rmtree(scratch, ignore_errors=True)
     if unknown:
         sys.exit(f"tabwalk: {', '.join(unknown)}: no such window in the program's catalog, nothing walked; "
                  "a window that a button opens (help, a search, a numbering dialog...) is walked from the "

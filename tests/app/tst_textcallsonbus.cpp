@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDBusVariant>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +19,7 @@
 #include <QTest>
 
 #include <climits>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -65,6 +65,16 @@ QString longDescription() {
     while (text.size() < 2000)
         text += QStringLiteral("Rifacimento della copertura e delle grondaie del fabbricato, ");
     return text;
+}
+
+// The processor time this process has spent so far, all its threads, in milliseconds. A call
+// is answered by this very process (its bridge, from its event loop): what the call cost is
+// the processor time it took here, which a busy machine does not stretch as it stretches the
+// time on the clock.
+qint64 processorMs() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return qint64(spent.tv_sec) * 1000 + spent.tv_nsec / 1000000;
 }
 
 QLineEdit *lineEdit(QWidget *window, const char *name) {
@@ -295,12 +305,13 @@ void TestTextCallsOnBus::everyCallIsAnsweredAtOnce() {
     const QString path = BusClient::path(QAccessible::queryAccessibleInterface(shown.widget));
     for (const QVariantList &arguments : std::as_const(calls)) {
         QGuiApplication::clipboard()->setText(QStringLiteral("12"));
-        QElapsedTimer took;
-        took.start();
+        const qint64 before = processorMs();
         const QDBusMessage reply =
             m_tool.call(path, QStringLiteral("org.a11y.atspi.") + interface, method, arguments);
-        // Far above what a call held to the text takes, even on a busy machine.
-        QVERIFY2(took.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+        // Far above what a call held to the text costs; a call over the whole range costs
+        // seconds, and one that never ends is no answer.
+        const qint64 spent = processorMs() - before;
+        QVERIFY2(spent < 1000, qPrintable(QStringLiteral("%1 ms of processor time").arg(spent)));
         QVERIFY2(reply.errorName() != u"no answer", "no answer");
         // The program answers the next call as ever.
         const QDBusMessage count =

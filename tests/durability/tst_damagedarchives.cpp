@@ -7,6 +7,7 @@
 #include "faultplan.h"
 #include "journals.h"
 #include "layouts.h"
+#include "scratch.h"
 
 #include "common/archivefile.h"
 #include "common/lists/exporttable.h"
@@ -150,7 +151,11 @@ void TestDamagedArchives::onlyTheDamagedPartDiffers() {
             fieldAt[size_t(offsets.offsetOf(i) + b)] = i;
     }
 
-    QTemporaryDir dir;
+    // Tens of thousands of archives, each written, read back and exported: on a disk that
+    // another program keeps flushing, every write and read waits its turn for the disk's
+    // journal, minutes in all, for nothing that this test looks at.
+    QTemporaryDir dir(scratchTemplate(QStringLiteral("tst_damagedarchives")));
+    QVERIFY(dir.isValid());
     const QString path = dir.filePath(QString::fromLatin1(l.fileName));
     const QString out = dir.filePath(QStringLiteral("Export.xls"));
     {
@@ -164,19 +169,23 @@ void TestDamagedArchives::onlyTheDamagedPartDiffers() {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
     QVERIFY(fd >= 0);
 
+    // No field of the records as written holds more than its width; a record read back with
+    // the same bytes decodes the same, so only a damaged one is decoded again below.
+    const auto withinWidths = [&](const QStringList &texts) {
+        for (int i = 0; i < texts.size(); ++i) {
+            if (texts[i].size() > l.fields[size_t(i)].width) {
+                qWarning("field %d holds %d characters", i, int(texts[i].size()));
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const QStringList &written : fields)
+        QVERIFY(withinWidths(written));
+
     int variants = 0;
     // `record` and `field` name the damaged part (-1: none); `count` is what must be read.
     const auto check = [&](qint64 count, int record, int field, bool full) -> bool {
-        const auto withinWidths = [&](const QByteArray &bytes) {
-            const QStringList texts = fieldsOf(l.fields, {bytes}).first();
-            for (int i = 0; i < texts.size(); ++i) {
-                if (texts[i].size() > l.fields[size_t(i)].width) {
-                    qWarning("field %d holds %d characters", i, int(texts[i].size()));
-                    return false;
-                }
-            }
-            return true;
-        };
         ++variants;
         if (Archive::count(path, size) != count)
             return false;
@@ -187,13 +196,15 @@ void TestDamagedArchives::onlyTheDamagedPartDiffers() {
             return false;
         for (int r = 0; r < count; ++r) {
             QByteArray one;
-            if (!Archive::read(path, size, r + 1, one) || one != seen[r] || !withinWidths(one))
+            if (!Archive::read(path, size, r + 1, one) || one != seen[r])
                 return false;
             if (r != record && one != records[r])
                 return false;
         }
         if (record >= 0) {
             const QStringList now = fieldsOf(l.fields, {seen[record]}).first();
+            if (!withinWidths(now))
+                return false;
             for (int i = 0; i < now.size(); ++i) {
                 if (now[i] != fields[record][i] && i != field)
                     return false;
@@ -252,7 +263,8 @@ void TestDamagedArchives::damagedJournalIsNeverReplayed() {
     const QByteArray whole = sampleRecord(l.fields, 1, 1) + sampleRecord(l.fields, 2, 1);
     const QByteArray fresh = sampleRecord(l.fields, 2, 2);
 
-    QTemporaryDir dir;
+    QTemporaryDir dir(scratchTemplate(QStringLiteral("tst_damagedarchives")));
+    QVERIFY(dir.isValid());
     const QString path = dir.filePath(QString::fromLatin1(l.fileName));
     const QString journalPath = ArchiveFile::journalPath(path);
     const auto put = [](const QString &file, const QByteArray &bytes) {

@@ -3,7 +3,9 @@
 can fail, with a stand-in in its place (standin_reader.py beside this file), and checks that
 every run fails (exit status not 0), says in its own line what happened and quotes what the
 reader wrote, and leaves no process of its own running: no screen, bus, bus daemon, registry,
-reader or program.
+reader or program. Then stops the tool each way a user does, Ctrl+C as it starts its buses and
+amid the run, and SIGTERM amid the run: it must end soon, say that it was stopped, and leave
+nothing running either.
 
     readerfailures.py keyboard-tasks|tabwalk|screenshot --program DIR --host HOST
 
@@ -25,7 +27,18 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 STANDIN = os.path.join(HERE, "standin_reader.py")
-READY_LIMIT = "3"
+# How long a tool gives the reader to begin listening. A stand-in that listens does so within
+# a second even on a loaded machine: every case but one gives it far more than that. The
+# reader that never listens is given little, for its case to end soon; a stand-in writes
+# its log as it starts, well within that.
+READY_LIMIT = "300"
+DEAF_READY_LIMIT = "10"
+# A run stopped by a signal ends its processes and itself within a few seconds, loaded or not;
+# only a tool that waits for something before it stops (what it was doing, a process that
+# outlives its TERM) takes this long.
+STOP_LIMIT = 30
+# A run that neither fails nor stops by itself within this is hung.
+CASE_LIMIT = 300
 
 # The words each stand-in writes on its standard error, which the failure must quote.
 OWN_WORDS = {
@@ -37,20 +50,22 @@ OWN_WORDS = {
 
 
 def cases(tool, program, host, scratch):
-    """(name, stand-in way or None, the tool's command, the words its failure must hold, words
-    that must not appear in its output)."""
+    """The tool's name in its messages, its command with a reader that listens, the words of
+    its program's command line (the program runs once the reader listens), and its failure
+    cases: (name, stand-in way or None, the tool's command, the words its failure must hold,
+    words that must not appear in its output)."""
     if tool == "keyboard-tasks":
         tool = os.path.join(ROOT, "tools", "keyboard-tasks.py")
         empty = os.path.join(scratch, "no-program")
         os.makedirs(empty)
         listen = [tool, "--program", program, "--listen", "--task", "tenant"]
-        return [
+        return "keyboard-tasks", listen + ["tenant"], "./casalvo", [
             ("the program does not start", None, [tool, "--program", empty, "--task", "tenant"],
              ["keyboard-tasks: the program does not start from"], []),
             ("the reader ends at once", "exits", listen,
              ["keyboard-tasks: the screen reader (orca) ended before it began listening, exit status 3"], []),
             ("the reader never begins listening", "deaf", listen,
-             [f"keyboard-tasks: the screen reader (orca) runs but had not begun listening after {READY_LIMIT} s"],
+             [f"keyboard-tasks: the screen reader (orca) runs but had not begun listening after {DEAF_READY_LIMIT} s"],
              []),
             ("the reader never speaks", "mute", listen,
              ["keyboard-tasks: the screen reader said nothing after the window \" Casalvo 2.0 - Accesso\" was given "
@@ -62,11 +77,11 @@ def cases(tool, program, host, scratch):
         ]
     if tool == "tabwalk":
         command = [os.path.join(ROOT, "tools", "tabwalk.py"), "--program", host, "frmImmobili"]
-        return [
+        return "tabwalk", command, host, [
             ("the reader ends at once", "exits", command,
              ["tabwalk: the screen reader (orca) ended before it began listening, exit status 3"], []),
             ("the reader never begins listening", "deaf", command,
-             [f"tabwalk: the screen reader (orca) runs but had not begun listening after {READY_LIMIT} s"], []),
+             [f"tabwalk: the screen reader (orca) runs but had not begun listening after {DEAF_READY_LIMIT} s"], []),
             ("the reader never speaks", "mute", command,
              ["tabwalk: the screen reader said nothing after a window shown and the Tab key"], []),
             ("the reader dies during the walk", "dies", command,
@@ -79,11 +94,11 @@ def cases(tool, program, host, scratch):
         command = [os.path.join(ROOT, "tools", "screenshot.sh"), "--folder", folder, "--key", "Tab",
                    "--wait", "5", "--key", "Tab", "--listen", os.path.join(scratch, "said.txt"),
                    os.path.join(scratch, "shot.png")]
-        return [
+        return "screenshot.sh", command, "./casalvo", [
             ("the reader ends at once", "exits", command,
              ["screenshot.sh: the screen reader (orca) ended before it began listening, exit status 3"], []),
             ("the reader never begins listening", "deaf", command,
-             [f"screenshot.sh: the screen reader (orca) runs but had not begun listening after {READY_LIMIT} s"],
+             [f"screenshot.sh: the screen reader (orca) runs but had not begun listening after {DEAF_READY_LIMIT} s"],
              []),
             ("the reader never speaks", "mute", command,
              ["screenshot.sh: the screen reader (orca) said nothing during the run"], []),
@@ -91,6 +106,19 @@ def cases(tool, program, host, scratch):
              ["screenshot.sh: the screen reader (orca) ended during the run, killed by SIGKILL"], []),
         ]
     sys.exit(f"readerfailures: no tool {tool}")
+
+
+# The ways a user stops a run: (name, the words of the command line of the run's process whose
+# start it waits for, None for the program's, the signal, whether the signal goes to the whole
+# process group as Ctrl+C in a terminal sends it, or to the tool alone as `kill` does). The
+# session bus is started in the first seconds, before the reader; the program once the reader
+# listens.
+STOPS = [
+    ("Ctrl+C as it starts its buses", "dbus-daemon", signal.SIGINT, True),
+    ("Ctrl+C amid the run", None, signal.SIGINT, True),
+    ("SIGTERM amid the run", None, signal.SIGTERM, False),
+]
+STOP_WORDS = {signal.SIGINT: "Ctrl+C (SIGINT)", signal.SIGTERM: "SIGTERM"}
 
 
 def marked(mark):
@@ -122,31 +150,52 @@ def end(pids):
             pass
 
 
-def run_case(name, way, command, wanted, unwanted):
-    """The case's faults, none when it passed."""
+def run_case(name, way, command, wanted, unwanted, stop=None):
+    """The case's faults, none when it passed. `stop` (the first word of a command line, the
+    signal, whether to the process group) stops the run with that signal once a process of
+    the run with that command has started: it must end with the status a shell gives a
+    program that signal ends (128 + its number)."""
     mark = f"CASALVO_TOOLTEST_RUN={secrets.token_hex(8)}"
-    env = dict(os.environ, CASALVO_READER=STANDIN, CASALVO_READER_READY_LIMIT=READY_LIMIT,
-               CASALVO_STANDIN=way or "")
+    env = dict(os.environ, CASALVO_READER=STANDIN, CASALVO_STANDIN=way or "",
+               CASALVO_READER_READY_LIMIT=DEAF_READY_LIMIT if way == "deaf" else READY_LIMIT)
     # The tools give the program the platform of a screen; ctest's offscreen one has none.
     env.pop("QT_QPA_PLATFORM", None)
     env[mark.split("=")[0]] = mark.split("=")[1]
+    if stop:
+        # A reader that listens and speaks until the run is stopped.
+        env["CASALVO_STANDIN_LIFE"] = str(2 * CASE_LIMIT)
     began = time.monotonic()
     # A session of its own, so that a run that hangs is ended whole.
     process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
                                start_new_session=True)
     faults = []
+    stopped_at = None
+    if stop:
+        first, number, group = stop
+        while process.poll() is None and time.monotonic() - began < CASE_LIMIT:
+            if any(cmd.split()[:1] == [first] for cmd in marked(mark).values()):
+                (os.killpg if group else os.kill)(process.pid, number)
+                stopped_at = time.monotonic()
+                break
+            time.sleep(0.05)
+        if stopped_at is None:
+            faults.append(f"no process {first} started before the run ended")
+    limit = STOP_LIMIT if stopped_at else CASE_LIMIT - (time.monotonic() - began)
     try:
-        out, err = process.communicate(timeout=180)
+        out, err = process.communicate(timeout=max(limit, 1))
     except subprocess.TimeoutExpired:
         os.killpg(process.pid, signal.SIGKILL)
         out, err = process.communicate()
-        faults.append("the tool did not end within 180 s")
+        faults.append(f"the tool did not end within {STOP_LIMIT if stopped_at else CASE_LIMIT} s"
+                      + (" of the signal" if stopped_at else ""))
     left = marked(mark)
-    seconds = time.monotonic() - began
+    seconds = time.monotonic() - (stopped_at or began)
     if process.returncode == 0:
         faults.append("exit status 0")
+    elif stopped_at and process.returncode != 128 + stop[1]:
+        faults.append(f"exit status {process.returncode}, not {128 + stop[1]}")
     text = out + err
-    for words in wanted + ([OWN_WORDS[way]] if way else []):
+    for words in wanted + ([OWN_WORDS[way]] if way and not stop else []):
         if words not in text:
             faults.append(f"no \"{words}\" in what it wrote")
     for words in unwanted:
@@ -155,12 +204,13 @@ def run_case(name, way, command, wanted, unwanted):
     if left:
         faults.append("left running: " + "; ".join(f"{pid} {cmd}" for pid, cmd in sorted(left.items())))
         end(left)
-    print(f"{'ok' if not faults else 'FAIL'}: {name} ({seconds:.0f} s, exit status {process.returncode})")
+    took = f"stopped in {seconds:.1f} s" if stopped_at else f"{seconds:.0f} s"
+    print(f"{'ok' if not faults else 'FAIL'}: {name} ({took}, exit status {process.returncode})", flush=True)
     if faults:
         for fault in faults:
             print(f"   {fault}")
         print("   what the tool wrote:")
-        print("\n".join("   | " + line for line in text.splitlines()[-30:]))
+        print("\n".join("   | " + line for line in text.splitlines()[-30:]), flush=True)
     return faults
 
 
@@ -170,11 +220,20 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--host", required=True)
     args = parser.parse_args()
+    # The tools are stopped by these signals: started from a shell's background job, this test
+    # would hand on a Ctrl+C ignored.
+    for number in (signal.SIGINT, signal.SIGTERM):
+        signal.signal(number, signal.SIG_DFL)
     scratch = tempfile.mkdtemp(prefix="casalvo-readerfailures-")
     try:
         failed = []
-        for name, way, command, wanted, unwanted in cases(args.tool, args.program, args.host, scratch):
+        said, listening, program, failures = cases(args.tool, args.program, args.host, scratch)
+        for name, way, command, wanted, unwanted in failures:
             if run_case(name, way, command, wanted, unwanted):
+                failed.append(name)
+        for name, first, number, group in STOPS:
+            stop = (first or program, number, group)
+            if run_case(name, "dies", listening, [f"{said}: stopped by {STOP_WORDS[number]}"], [], stop):
                 failed.append(name)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)

@@ -82,11 +82,14 @@ def main():
         log.flush()
 
     write("INFO: stand-in reader starting")
-    connect()
     if way == "deaf":
+        # Said before it connects, which takes seconds on a loaded machine: the tool's short
+        # wait for a reader that never listens must find these words there.
         say("started; the accessibility bus never answers")
+        connect()
         while True:
             time.sleep(1)
+    connect()
     write(READY_MARK)
     if way == "mute":
         say("listening, with nothing to say")

@@ -1,4 +1,5 @@
 #include "support/recorders.h"
+#include "support/waitlimit.h"
 #include "ui/reader/screenreader.h"
 #include "ui/report/listreport.h"
 #include "ui/report/previewwindow.h"
@@ -72,17 +73,17 @@ void press(const QKeySequence &key) {
 
 void TestPreviewOnBus::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
-                              "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
+                              "needs a screen with an accessibility bus (accessibility_bus.py)", kWaitLimit);
     ScreenReader::install();
     m_log = QDir::temp().filePath(
         QStringLiteral("casalvo-preview-%1.jsonl").arg(QCoreApplication::applicationPid()));
     m_listener.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_listener.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(BUS_LISTENER), m_log});
-    QVERIFY(m_listener.waitForStarted(10000));
+    QVERIFY(m_listener.waitForStarted(kWaitLimit));
     QByteArray said;
     QTRY_VERIFY_WITH_TIMEOUT((said += m_listener.readAllStandardOutput()).contains("listening") ||
                                  m_listener.state() != QProcess::Running,
-                             20000);
+                             kWaitLimit);
     QVERIFY2(m_listener.state() == QProcess::Running, "the bus listener did not start");
     m_marker = std::make_unique<QLineEdit>();
     m_marker->setAccessibleName(QStringLiteral("Segnale"));
@@ -118,7 +119,9 @@ bool TestPreviewOnBus::heardMarker(const QString &mark) {
     bool marked = false;
     qsizetype lines = -1;
     QElapsedTimer quiet;
-    while (waited.elapsed() < 30000) {
+    // What is heard comes within a second or so; the limit is for a machine so busy that it
+    // comes many seconds late.
+    while (waited.elapsed() < 2 * kWaitLimit) {
         // A plain event loop, not a test wait, which sleeps between its turns: the listener
         // asks the program over the bus for every event it reads.
         QEventLoop turn;
