@@ -303,6 +303,7 @@ if [ -n "$listen" ]; then
   cat >"$scratch/reader.py" <<'EOF'
 import importlib.machinery
 import importlib.util
+import os
 import sys
 
 path = sys.argv.pop(1)
@@ -316,12 +317,15 @@ program.open = lambda file, mode="r": open(file, mode, buffering=1)
 sys.argv[0] = path
 # With its speech off, orca drops what a script speaks as a message (an editable drop-down's
 # new choice, a state it says) before it reaches the log: logged as it would have been said.
-try:
-    import orca.debug as debug
-    import orca.scripts.default as default
-    import orca.settings_manager as settings_manager
-except ImportError:
-    default = None
+# Only for orca itself: a stand-in reader (the tools' tests) is started without its modules.
+default = None
+if os.path.basename(path) == "orca":
+    try:
+        import orca.debug as debug
+        import orca.scripts.default as default
+        import orca.settings_manager as settings_manager
+    except ImportError:
+        default = None
 if default:
     manager = settings_manager.getManager()
     speak = default.Script.speakMessage
