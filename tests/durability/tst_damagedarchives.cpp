@@ -129,10 +129,25 @@ private slots:
     void damagedJournalIsNeverReplayed();
 };
 
+// Whether this run takes the layout: every layout, or with CASALVO_TEST_PART=K/N (as ctest runs
+// the harness, in parts side by side) every N-th from the K-th.
+bool inThisPart(int layout) {
+    const QStringList part = qEnvironmentVariable("CASALVO_TEST_PART").split(u'/');
+    bool kRead = false;
+    bool nRead = false;
+    const int k = part.value(0).toInt(&kRead);
+    const int n = part.value(1).toInt(&nRead);
+    if (part.size() != 2 || !kRead || !nRead || n < 1 || k < 1 || k > n)
+        return true;
+    return layout % n == k - 1;
+}
+
 void TestDamagedArchives::onlyTheDamagedPartDiffers_data() {
     QTest::addColumn<int>("layout");
-    for (int l = 0; l < int(archiveLayouts().size()); ++l)
-        QTest::newRow(archiveLayouts()[size_t(l)].name) << l;
+    for (int l = 0; l < int(archiveLayouts().size()); ++l) {
+        if (inThisPart(l))
+            QTest::newRow(archiveLayouts()[size_t(l)].name) << l;
+    }
 }
 
 void TestDamagedArchives::onlyTheDamagedPartDiffers() {
