@@ -26,8 +26,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <functional>
+#include <numeric>
 #include <unistd.h>
 
 namespace {
@@ -130,7 +132,9 @@ private slots:
 };
 
 // Whether this run takes the layout: every layout, or with CASALVO_TEST_PART=K/N (as ctest runs
-// the harness, in parts side by side) every N-th from the K-th.
+// the harness, in parts side by side) the K-th of N parts of about the same work. The work of
+// a layout goes with its record's size (every byte is damaged twice): the layouts, largest
+// first, each go to the part with the least so far.
 bool inThisPart(int layout) {
     const QStringList part = qEnvironmentVariable("CASALVO_TEST_PART").split(u'/');
     bool kRead = false;
@@ -139,7 +143,20 @@ bool inThisPart(int layout) {
     const int n = part.value(1).toInt(&nRead);
     if (part.size() != 2 || !kRead || !nRead || n < 1 || k < 1 || k > n)
         return true;
-    return layout % n == k - 1;
+    const auto &layouts = archiveLayouts();
+    std::vector<int> order(layouts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return recordSize(layouts[size_t(a)].fields) > recordSize(layouts[size_t(b)].fields);
+    });
+    std::vector<qint64> work(size_t(n), 0);
+    for (const int l : order) {
+        const auto least = std::min_element(work.begin(), work.end());
+        *least += recordSize(layouts[size_t(l)].fields);
+        if (l == layout)
+            return least - work.begin() == k - 1;
+    }
+    return false;
 }
 
 void TestDamagedArchives::onlyTheDamagedPartDiffers_data() {
