@@ -26,8 +26,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <functional>
+#include <numeric>
 #include <unistd.h>
 
 namespace {
@@ -129,10 +131,40 @@ private slots:
     void damagedJournalIsNeverReplayed();
 };
 
+// Whether this run takes the layout: every layout, or with CASALVO_TEST_PART=K/N (as ctest runs
+// the harness, in parts side by side) the K-th of N parts of about the same work. The work of
+// a layout goes with its record's size (every byte is damaged twice): the layouts, largest
+// first, each go to the part with the least so far.
+bool inThisPart(int layout) {
+    const QStringList part = qEnvironmentVariable("CASALVO_TEST_PART").split(u'/');
+    bool kRead = false;
+    bool nRead = false;
+    const int k = part.value(0).toInt(&kRead);
+    const int n = part.value(1).toInt(&nRead);
+    if (part.size() != 2 || !kRead || !nRead || n < 1 || k < 1 || k > n)
+        return true;
+    const auto &layouts = archiveLayouts();
+    std::vector<int> order(layouts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return recordSize(layouts[size_t(a)].fields) > recordSize(layouts[size_t(b)].fields);
+    });
+    std::vector<qint64> work(size_t(n), 0);
+    for (const int l : order) {
+        const auto least = std::min_element(work.begin(), work.end());
+        *least += recordSize(layouts[size_t(l)].fields);
+        if (l == layout)
+            return least - work.begin() == k - 1;
+    }
+    return false;
+}
+
 void TestDamagedArchives::onlyTheDamagedPartDiffers_data() {
     QTest::addColumn<int>("layout");
-    for (int l = 0; l < int(archiveLayouts().size()); ++l)
-        QTest::newRow(archiveLayouts()[size_t(l)].name) << l;
+    for (int l = 0; l < int(archiveLayouts().size()); ++l) {
+        if (inThisPart(l))
+            QTest::newRow(archiveLayouts()[size_t(l)].name) << l;
+    }
 }
 
 void TestDamagedArchives::onlyTheDamagedPartDiffers() {
