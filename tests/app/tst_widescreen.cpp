@@ -222,6 +222,10 @@ QList<QPair<QString, QString>> parse(const QByteArray &text) {
         const qsizetype cut = l.lastIndexOf(QStringLiteral(" | "));
         if (cut <= 0 || head.isEmpty())
             continue;
+        // A control of no size takes no room and draws nothing (a notice told only to a
+        // reader): whether it is shown is not the layout's business.
+        if (l.mid(cut + 3).startsWith(QStringLiteral("0x0 ")))
+            continue;
         out.append({head + QStringLiteral(" | ") + l.left(cut), l.mid(cut + 3)});
         states[head].append({l.left(cut), l.mid(cut + 3)});
     }
