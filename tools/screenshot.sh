@@ -28,6 +28,32 @@
 # (bash tools/deps.sh --tests installs them); --listen also needs dbus-daemon, at-spi2-core
 # and orca (apt-get install orca).
 set -euo pipefail
+
+# A stop must never be lost, and bash can lose one: a signal that reaches a subshell it has just
+# started, before that subshell runs its command, runs the run's own trap there, and the shell
+# that waits for it takes its status for a command that handled the signal. So the run is done
+# by a second shell started in the background (bash ignores Ctrl+C in those, and so do their
+# subshells), and this one only waits for it: a trapped signal ends a wait at once. This one
+# says how the run was stopped, once the other has ended everything it started.
+if [ -z "${CASALVO_SCREENSHOT_STEPS:-}" ]; then
+  caught=""
+  trap 'caught="Ctrl+C (SIGINT) 130"' INT
+  trap 'caught="SIGTERM 143"' TERM
+  trap 'caught="SIGHUP 129"' HUP
+  CASALVO_SCREENSHOT_STEPS=1 "$BASH" "$(realpath -- "${BASH_SOURCE[0]}")" "$@" &
+  steps=$!
+  status=0
+  # A signal that came before the run began is acted on without waiting for it.
+  [ -n "$caught" ] || wait "$steps" || status=$?
+  if [ -z "$caught" ]; then
+    exit "$status"
+  fi
+  trap '' INT TERM HUP
+  kill -TERM "$steps" 2>/dev/null || true
+  wait "$steps" || true
+  echo "screenshot.sh: stopped by ${caught% *}" >&2
+  exit "${caught##* }"
+fi
 cd "$(dirname "$0")/.."
 
 size=1280x1024
@@ -57,11 +83,6 @@ done
 [ -n "$out" ] || { echo "usage: tools/screenshot.sh [options] OUTPUT.png" >&2; exit 2; }
 out=$(realpath -m "$out")
 mkdir -p "$(dirname "$out")"
-
-if [ -z "$folder" ] && { [ ! -x build/bin/casalvo ] || [ ! -f build/bin/unins000.dll ]; }; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build --target casalvo casalvo_companions >/dev/null
-fi
 
 # Every process this run starts carries this mark in its environment, also the ones that
 # detach or are started by a message bus (the accessibility bus's daemon, its registry), so
@@ -156,9 +177,6 @@ reader_failed() {
   exit 1
 }
 
-# How the run was stopped (Ctrl+C, SIGTERM, SIGHUP), said once all is ended.
-stopped_by=""
-
 cleanup() {
   set +e
   # A second signal must not cut the ending short, leaving what it had not stopped yet.
@@ -170,12 +188,21 @@ cleanup() {
     wait
   } 2>/dev/null
   rm -rf "$scratch"
-  [ -z "$stopped_by" ] || echo "screenshot.sh: stopped by $stopped_by" >&2
 }
 trap cleanup EXIT
-trap 'stopped_by="Ctrl+C (SIGINT)"; exit 130' INT
-trap 'stopped_by=SIGTERM; exit 143' TERM
-trap 'stopped_by=SIGHUP; exit 129' HUP
+# Ctrl+C reaches the waiting shell, which ends this one with TERM.
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# Built in the background, so that a stop does not wait for the build to end; the build's
+# processes carry the run's mark and are stopped with the rest.
+if [ -z "$folder" ] && { [ ! -x build/bin/casalvo ] || [ ! -f build/bin/unins000.dll ]; }; then
+  {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build --target casalvo casalvo_companions >/dev/null
+  } &
+  wait $!
+fi
 
 if [ -z "$folder" ]; then
   folder=$scratch/Casalvo
