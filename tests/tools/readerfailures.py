@@ -110,13 +110,18 @@ def cases(tool, program, host, scratch):
 
 # The ways a user stops a run: (name, the words of the command line of the run's process whose
 # start it waits for, None for the program's, the signal, whether the signal goes to the whole
-# process group as Ctrl+C in a terminal sends it, or to the tool alone as `kill` does). The
-# session bus is started in the first seconds, before the reader; the program once the reader
-# listens.
+# process group as Ctrl+C in a terminal sends it, or to the tool alone as `kill` does, and
+# whether that process is held still while the signal arrives, as a loaded machine may hold
+# it: it then ends by itself after the signal, unless the signal reached it too). The session
+# bus is started in the first seconds, before the reader; the program once the reader listens.
 STOPS = [
-    ("Ctrl+C as it starts its buses", "dbus-daemon", signal.SIGINT, True),
-    ("Ctrl+C amid the run", None, signal.SIGINT, True),
-    ("SIGTERM amid the run", None, signal.SIGTERM, False),
+    ("Ctrl+C as it starts its buses", "dbus-daemon", signal.SIGINT, True, False),
+    # Sent to the tool alone, as `kill -INT` does, while a command it waits for is held still
+    # as a loaded machine may hold it: nothing else is told of the stop but the tool.
+    ("SIGINT to the tool alone as it starts its buses, on a slow machine", "dbus-daemon", signal.SIGINT,
+     False, True),
+    ("Ctrl+C amid the run", None, signal.SIGINT, True, False),
+    ("SIGTERM amid the run", None, signal.SIGTERM, False, False),
 ]
 STOP_WORDS = {signal.SIGINT: "Ctrl+C (SIGINT)", signal.SIGTERM: "SIGTERM"}
 
@@ -142,17 +147,39 @@ def marked(mark):
     return found
 
 
-def end(pids):
+def descendants(pid, first):
+    """The processes below process `pid` whose command line begins with the word `first`."""
+    found = []
+    waiting = [pid]
+    while waiting:
+        parent = waiting.pop()
+        try:
+            with open(f"/proc/{parent}/task/{parent}/children") as f:
+                below = [int(child) for child in f.read().split()]
+        except OSError:
+            continue
+        waiting += below
+        for child in below:
+            try:
+                with open(f"/proc/{child}/cmdline", "rb") as f:
+                    if f.read().split(b"\0")[0].decode("utf-8", "replace").rsplit("/", 1)[-1] == first:
+                        found.append(child)
+            except OSError:
+                continue
+    return found
+
+
+def end(pids, number=signal.SIGKILL):
     for pid in pids:
         try:
-            os.kill(pid, signal.SIGKILL)
+            os.kill(pid, number)
         except ProcessLookupError:
             pass
 
 
 def run_case(name, way, command, wanted, unwanted, stop=None):
     """The case's faults, none when it passed. `stop` (the first word of a command line, the
-    signal, whether to the process group) stops the run with that signal once a process of
+    signal, whether to the process group, whether that process is held) stops the run with that signal once a process of
     the run with that command has started: it must end with the status a shell gives a
     program that signal ends (128 + its number)."""
     mark = f"CASALVO_TOOLTEST_RUN={secrets.token_hex(8)}"
@@ -171,13 +198,24 @@ def run_case(name, way, command, wanted, unwanted, stop=None):
     faults = []
     stopped_at = None
     if stop:
-        first, number, group = stop
+        first, number, group, hold = stop
         while process.poll() is None and time.monotonic() - began < CASE_LIMIT:
-            if any(cmd.split()[:1] == [first] for cmd in marked(mark).values()):
+            # A process to hold is caught as the tool starts it, among its descendants, before
+            # it has done anything: the tool is then surely waiting for it.
+            found = descendants(process.pid, first) if hold else [
+                pid for pid, cmd in marked(mark).items() if cmd.split()[:1] == [first]]
+            if found:
+                if hold:
+                    # Held long enough for the tool to be surely waiting for it.
+                    end(found, signal.SIGSTOP)
+                    time.sleep(0.5)
                 (os.killpg if group else os.kill)(process.pid, number)
                 stopped_at = time.monotonic()
+                if hold:
+                    time.sleep(0.5)
+                    end(found, signal.SIGCONT)
                 break
-            time.sleep(0.05)
+            time.sleep(0.001 if hold else 0.05)
         if stopped_at is None:
             faults.append(f"no process {first} started before the run ended")
     limit = STOP_LIMIT if stopped_at else CASE_LIMIT - (time.monotonic() - began)
@@ -231,8 +269,8 @@ def main():
         for name, way, command, wanted, unwanted in failures:
             if run_case(name, way, command, wanted, unwanted):
                 failed.append(name)
-        for name, first, number, group in STOPS:
-            stop = (first or program, number, group)
+        for name, first, number, group, hold in STOPS:
+            stop = (first or program, number, group, hold)
             if run_case(name, "dies", listening, [f"{said}: stopped by {STOP_WORDS[number]}"], [], stop):
                 failed.append(name)
     finally:
