@@ -9,8 +9,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +17,6 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QTest>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -136,30 +133,7 @@ public:
 
 private:
     void look(QWidget *window, const QString &name) override {
-        // Shown as the program shows it: a main window maximised, a secondary window in its
-        // own size, placed by the toolkit over its owner; then laid out for what a press left.
-        // A window a press has closed is not shown again; one met for the first time is.
-        if (!window->isVisible() && m_shown.contains(window))
-            return;
-        m_shown.insert(window);
-        const QPointer<QWidget> guard(window);
-        window->show();
-        if (m_dialogsOpen == 0) {
-            // The screen's answer to the showing (a maximised window's place and size).
-            QElapsedTimer waited;
-            waited.start();
-            do {
-                QApplication::processEvents();
-            } while (guard && window->windowHandle() && !window->windowHandle()->isExposed() &&
-                     waited.elapsed() < 5000);
-        } else {
-            // Under a running dialog no window may go: a window a press closed is destroyed
-            // with the next turn of the event loop, and with it the dialog it owns. A dialog
-            // is placed and sized as it is shown; its layouts are brought up to date alone.
-            for (int i = 0; i < 3; ++i)
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        }
-        if (!guard || !window->isVisible())
+        if (!showAsTheProgramDoes(window))
             return;
         ++windowsLooked;
         const QScreen *screen = window->screen();
@@ -333,15 +307,7 @@ private:
         }
     }
 
-    void lookAtDialog(QDialog &dialog) override {
-        ++m_dialogsOpen;
-        ProgramWalk::lookAtDialog(dialog);
-        --m_dialogsOpen;
-    }
-
-    QSet<const QWidget *> m_shown;
     QSet<const QWidget *> m_tabbed;
-    int m_dialogsOpen = 0;
 
     void note(const QString &fault) {
         if (!faults.contains(fault))

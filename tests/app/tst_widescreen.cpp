@@ -4,19 +4,15 @@
 #include "ui/list/exportgridwindow.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
-#include <QPointer>
 #include <QScreen>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
-#include <QWindow>
 
 // Every window of the program, and every state its buttons leave it in (walked as
 // tst_smallscreen walks them), laid out on a 1280x1024 screen to the pixel as it was laid out
@@ -105,32 +101,9 @@ private:
         record(window, name, QStringLiteral("after ") + pressed);
     }
 
-    void lookAtDialog(QDialog &dialog) override {
-        ++m_dialogsOpen;
-        ProgramWalk::lookAtDialog(dialog);
-        --m_dialogsOpen;
-    }
-
-    // Shown as the program shows it, as tst_smallscreen shows it; a window a press closed is
-    // not shown again.
+    // Shown as the program shows it, as tst_smallscreen shows it.
     void record(QWidget *window, const QString &name, const QString &state) {
-        if (!window->isVisible() && m_shown.contains(window))
-            return;
-        m_shown.insert(window);
-        const QPointer<QWidget> guard(window);
-        window->show();
-        if (m_dialogsOpen == 0) {
-            QElapsedTimer waited;
-            waited.start();
-            do {
-                QApplication::processEvents();
-            } while (guard && window->windowHandle() && !window->windowHandle()->isExposed() &&
-                     waited.elapsed() < 30000);
-        } else {
-            for (int i = 0; i < 3; ++i)
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        }
-        if (!guard || !window->isVisible())
+        if (!showAsTheProgramDoes(window))
             return;
         // The same state met again (a window looked at before and after its presses) is
         // told apart by its count.
@@ -194,10 +167,8 @@ private:
         }
     }
 
-    QSet<const QWidget *> m_shown;
     QHash<QString, int> m_seen;
     QHash<QByteArray, QString> m_blocks; // a state's controls, and the state first laid out so
-    int m_dialogsOpen = 0;
 };
 
 // "state | path" -> "place", in the order written, a state written as another one met

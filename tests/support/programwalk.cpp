@@ -1,15 +1,23 @@
 #include "support/programwalk.h"
 
+#include "support/waitlimit.h"
 #include "ui/checks/checkdialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QWindow>
 
 ProgramWalk::ProgramWalk(TestContext &t) : m_t(t) {
     t.shared.forward = &m_shared;
     t.printing.acceptPrint = false;
-    t.dialogs.look = [this](QDialog &dialog) { lookAtDialog(dialog); };
+    t.dialogs.look = [this](QDialog &dialog) {
+        ++m_dialogsOpen;
+        lookAtDialog(dialog);
+        --m_dialogsOpen;
+    };
 }
 
 ProgramWalk::~ProgramWalk() {
@@ -66,6 +74,30 @@ void ProgramWalk::visit(QWidget *window, const QString &name) {
     --m_depth;
     if (guard)
         look(guard, name);
+}
+
+bool ProgramWalk::showAsTheProgramDoes(QWidget *window) {
+    if (!window->isVisible() && m_shown.contains(window))
+        return false;
+    m_shown.insert(window);
+    const QPointer<QWidget> guard(window);
+    window->show();
+    if (m_dialogsOpen == 0) {
+        // The screen's answer to the showing (a maximised window's place and size).
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QApplication::processEvents();
+        } while (guard && window->windowHandle() && !window->windowHandle()->isExposed() &&
+                 waited.elapsed() < kWaitLimit);
+    } else {
+        // Under a running dialog no window may go: a window a press closed is destroyed
+        // with the next turn of the event loop, and with it the dialog it owns. A dialog
+        // is placed and sized as it is shown; its layouts are brought up to date alone.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    return guard && window->isVisible();
 }
 
 void ProgramWalk::afterPress(QWidget *window, const QString &name, const QString &) {

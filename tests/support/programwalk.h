@@ -46,11 +46,19 @@ protected:
 
     TestContext &context() { return m_t; }
 
+    // Shows the window as the program shows it: a main window maximised, a secondary window in
+    // its own size, placed by the toolkit over its owner; then laid out for what a press left.
+    // A window a press has closed is not shown again; one met for the first time is. Whether
+    // the window is there, shown, to be looked at.
+    bool showAsTheProgramDoes(QWidget *window);
+
 private:
     TestContext &m_t;
     ProgramSharedWindows m_shared;
     WindowCatalog m_catalog;
     std::unique_ptr<Startup::WindowBuilder> m_builder;
     QSet<QString> m_pressed;
+    QSet<const QWidget *> m_shown;
     int m_depth = 0;
+    int m_dialogsOpen = 0; // modal windows running, one over another
 };
