@@ -272,11 +272,21 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if ((event->type() != QEvent::Show && event->type() != QEvent::Resize) || !watched->isWidgetType())
+        if ((event->type() != QEvent::Show && event->type() != QEvent::ShowToParent &&
+             event->type() != QEvent::Resize) ||
+            !watched->isWidgetType())
             return false;
         auto *window = static_cast<QWidget *>(watched);
         if (!isFitted(window))
             return false;
+        if (event->type() == QEvent::ShowToParent) {
+            // After the window's own showing, which may have placed it (a dialog centring itself
+            // on the screen, by its size without the frame): within the room again, at once.
+            const QScreen *screen = screenOf(window);
+            if (screen && window->isVisible() && !isMaximised(window))
+                placeWithin(window, screen->availableGeometry());
+            return false;
+        }
         if (event->type() == QEvent::Resize) {
             // A window that grew past the room as it is shown (a chart drawn, a section opened)
             // scrolls from then on: once the resizing is over.

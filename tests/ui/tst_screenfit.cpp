@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -34,6 +35,7 @@ private slots:
     void theFocusStaysInViewAsTheAreaShrinks();
     void aWindowIsPlacedWithinTheScreen_data();
     void aWindowIsPlacedWithinTheScreen();
+    void aWindowPlacingItselfIsWithinAsItIsShown();
 };
 
 namespace {
@@ -88,6 +90,16 @@ struct Grid {
 
     QWidget *field(int row, int column) const {
         return window->findChild<QWidget *>(QStringLiteral("txt%1_%2").arg(row).arg(column));
+    }
+};
+
+// A dialog that centres itself on the screen as it is shown, by its own size without the
+// desktop's frame: where it is as tall as the room, its frame ends below it.
+class SelfCentring : public QDialog {
+protected:
+    void showEvent(QShowEvent *event) override {
+        move(room().center() - rect().center());
+        QDialog::showEvent(event);
     }
 };
 
@@ -352,6 +364,24 @@ void TestScreenFit::aWindowIsPlacedWithinTheScreen() {
     else if (at.y() > 768 - 300)
         QVERIFY2(frame.bottom() >= room().bottom() - 4 && frame.left() == at.x(),
                  qPrintable(QString::number(frame.bottom())));
+}
+
+// Within the room as soon as it is shown, before the event loop turns: as a dialog the program
+// runs is shown, looked at and drawn.
+void TestScreenFit::aWindowPlacingItselfIsWithinAsItIsShown() {
+    SelfCentring dialog;
+    dialog.resize(400, 300);
+    QVERIFY(shown(&dialog));
+    const int frame = dialog.frameGeometry().height() - dialog.height();
+    dialog.hide();
+    QVERIFY2(frame > 0, "the platform draws no frame: nothing to try");
+    dialog.resize(400, room().height() - frame);
+    dialog.show();
+    QVERIFY2(room().contains(dialog.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                     .arg(dialog.frameGeometry().x())
+                                                                     .arg(dialog.frameGeometry().y())
+                                                                     .arg(dialog.frameGeometry().width())
+                                                                     .arg(dialog.frameGeometry().height())));
 }
 
 int main(int argc, char *argv[]) {
