@@ -16,6 +16,8 @@ namespace {
 
 const char kAreaName[] = "scrFinestra";
 const char kContentName[] = "panFinestra";
+// A window to be looked at again once the event loop turns.
+const char kLookAgain[] = "screenFitLookAgain";
 
 // How far a field's focus frame stands out of it (the fields' highlight frames: 3 px, the tax
 // forms' 4 px), and how much of what is around it comes into view with it where there is room,
@@ -206,22 +208,35 @@ bool isMaximised(const QWidget *window) {
            window->property(ScreenFit::kOpensMaximised).toBool();
 }
 
-// The room inside the desktop's frame around the window, once it is shown. A maximised window
-// is measured by the room itself, as the program has always drawn them: the start window, for
-// one, was drawn for what 1024x768 leaves inside a maximised window's frame.
+// The room inside the desktop's frame around the window, once it is shown (before, the frame is
+// not known).
 QSize roomInside(const QWidget *window, const QRect &room) {
-    if (isMaximised(window))
-        return room.size();
     return room.size() - (window->frameGeometry().size() - window->size());
 }
 
-// Whether the window, as large as it must be, is larger than the room.
-bool largerThanTheRoom(QWidget *window) {
-    const QScreen *screen = screenOf(window);
-    if (!screen)
+// The room a window that fits is kept within. A maximised window is measured by the room itself,
+// as the program has always drawn them: the start window, for one, was drawn for what 1024x768
+// leaves inside a maximised window's frame.
+QSize roomGiven(const QWidget *window, const QRect &room) {
+    return isMaximised(window) ? room.size() : roomInside(window, room);
+}
+
+// Whether the window is larger than the room: its own least size, by the room it is given; what
+// its layouts need, by the room inside its frame, where its controls go, a maximised window's
+// too (rows that take more lines where narrower, that much taller).
+bool largerThanTheRoom(QWidget *window, const QRect &room) {
+    const QSize given = roomGiven(window, room);
+    const QSize least = window->minimumSize();
+    if (least.width() > given.width() || least.height() > given.height())
+        return true;
+    QLayout *layout = window->layout();
+    if (!layout)
         return false;
-    const QSize inside = roomInside(window, screen->availableGeometry());
-    const QSize need = window->minimumSize();
+    const QSize inside = roomInside(window, room);
+    layout->activate();
+    QSize need = layout->totalMinimumSize();
+    if (layout->hasHeightForWidth())
+        need.setHeight(qMax(need.height(), layout->totalHeightForWidth(qMax(inside.width(), need.width()))));
     return need.width() > inside.width() || need.height() > inside.height();
 }
 
@@ -230,14 +245,14 @@ void fit(QWidget *window) {
     if (!screen)
         return;
     const QRect room = screen->availableGeometry();
-    const QSize inside = roomInside(window, room);
+    const QSize inside = roomGiven(window, room);
     const bool maximised = isMaximised(window);
     QScrollArea *area = ScreenFit::scrollArea(window);
     // The size the window would have, were the room enough: its own, or its contents' once scrolled.
     const QSize wanted = area ? area->widget()->size() : window->size();
     QSize need = area ? area->widget()->minimumSizeHint().expandedTo(area->widget()->minimumSize())
                       : neededSize(window, inside.width());
-    if (!area && (need.width() > inside.width() || need.height() > inside.height()))
+    if (!area && largerThanTheRoom(window, room))
         area = wrapInScrollArea(window);
     if (area) {
         // As large as its contents where the room holds them, with the scroll bars they need,
@@ -289,12 +304,18 @@ protected:
         }
         if (event->type() == QEvent::Resize) {
             // A window that grew past the room as it is shown (a chart drawn, a section opened)
-            // scrolls from then on: once the resizing is over.
-            if (window->isVisible() && !ScreenFit::scrollArea(window) && largerThanTheRoom(window))
+            // scrolls from then on: looked at once the resizing is over.
+            if (window->isVisible() && !ScreenFit::scrollArea(window) &&
+                !window->property(kLookAgain).toBool()) {
+                window->setProperty(kLookAgain, true);
                 QTimer::singleShot(0, window, [window] {
-                    if (window->isVisible() && isFitted(window))
+                    window->setProperty(kLookAgain, false);
+                    const QScreen *screen = screenOf(window);
+                    if (screen && window->isVisible() && isFitted(window) && !ScreenFit::scrollArea(window) &&
+                        largerThanTheRoom(window, screen->availableGeometry()))
                         fit(window);
                 });
+            }
             return false;
         }
         fit(window);

@@ -30,6 +30,8 @@ private slots:
     void aWindowThatFitsIsLeftAsItIs();
     void aLargerWindowScrolls_data();
     void aLargerWindowScrolls();
+    void aMaximisedWindowIsMeasuredInsideItsFrame_data();
+    void aMaximisedWindowIsMeasuredInsideItsFrame();
     void theFocusComesWhollyIntoView_data();
     void theFocusComesWhollyIntoView();
     void theFocusStaysInViewAsTheAreaShrinks();
@@ -209,6 +211,43 @@ void TestScreenFit::aLargerWindowScrolls() {
     for (qsizetype i = 1; i < large.order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), large.order[i]);
+    }
+}
+
+void TestScreenFit::aMaximisedWindowIsMeasuredInsideItsFrame_data() {
+    QTest::addColumn<QSize>("least");
+    QTest::addColumn<QSize>("contents");
+    QTest::addColumn<bool>("scrolls");
+    // The room is 1024x768; the platform's frame takes a few pixels of it all round.
+    QTest::newRow("contents as wide as the room") << QSize() << QSize(1024, 300) << true;
+    QTest::newRow("contents as tall as the room") << QSize() << QSize(600, 768) << true;
+    QTest::newRow("its own least size the room's") << QSize(1024, 768) << QSize(900, 600) << false;
+}
+
+// What its controls need, a maximised window has inside its frame; its own least size was drawn
+// for the room itself.
+void TestScreenFit::aMaximisedWindowIsMeasuredInsideItsFrame() {
+    QFETCH(QSize, least);
+    QFETCH(QSize, contents);
+    QFETCH(bool, scrolls);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *block = new QWidget(&window);
+    block->setObjectName(QStringLiteral("panBlocco"));
+    block->setFixedSize(contents);
+    layout->addWidget(block);
+    if (least.isValid())
+        window.setMinimumSize(least);
+    window.setWindowState(Qt::WindowMaximized);
+    window.setProperty(ScreenFit::kOpensMaximised, true);
+    QVERIFY(shown(&window));
+    QTRY_COMPARE(ScreenFit::scrollArea(&window) != nullptr, scrolls);
+    if (scrolls) {
+        // The whole block within the scrolled contents, none of it cut by the window's edge.
+        QScrollArea *area = ScreenFit::scrollArea(&window);
+        QVERIFY(area->widget()->isAncestorOf(block));
+        QVERIFY(area->widget()->width() >= contents.width() && area->widget()->height() >= contents.height());
     }
 }
 
