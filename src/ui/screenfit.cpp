@@ -287,14 +287,15 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if ((event->type() != QEvent::Show && event->type() != QEvent::ShowToParent &&
-             event->type() != QEvent::Resize) ||
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::Resize &&
+             type != QEvent::LayoutRequest) ||
             !watched->isWidgetType())
             return false;
         auto *window = static_cast<QWidget *>(watched);
         if (!isFitted(window))
             return false;
-        if (event->type() == QEvent::ShowToParent) {
+        if (type == QEvent::ShowToParent) {
             // After the window's own showing, which may have placed it (a dialog centring itself
             // on the screen, by its size without the frame): within the room again, at once.
             const QScreen *screen = screenOf(window);
@@ -302,9 +303,18 @@ protected:
                 placeWithin(window, screen->availableGeometry());
             return false;
         }
-        if (event->type() == QEvent::Resize) {
-            // A window that grew past the room as it is shown (a chart drawn, a section opened)
-            // scrolls from then on: looked at once the resizing is over.
+        if (type == QEvent::LayoutRequest) {
+            // What the window shows grew past the room (a section opened, a chart drawn), where a
+            // maximised window keeps its size: it scrolls from then on, laid out so at once.
+            const QScreen *screen = screenOf(window);
+            if (screen && window->isVisible() && !ScreenFit::scrollArea(window) &&
+                largerThanTheRoom(window, screen->availableGeometry()))
+                fit(window);
+            return false;
+        }
+        if (type == QEvent::Resize) {
+            // A window that grew past the room as it is shown scrolls from then on: looked at
+            // once the resizing is over.
             if (window->isVisible() && !ScreenFit::scrollArea(window) &&
                 !window->property(kLookAgain).toBool()) {
                 window->setProperty(kLookAgain, true);

@@ -32,6 +32,7 @@ private slots:
     void aLargerWindowScrolls();
     void aMaximisedWindowIsMeasuredInsideItsFrame_data();
     void aMaximisedWindowIsMeasuredInsideItsFrame();
+    void aMaximisedWindowScrollsOnceWhatItShowsGrows();
     void theFocusComesWhollyIntoView_data();
     void theFocusComesWhollyIntoView();
     void theFocusStaysInViewAsTheAreaShrinks();
@@ -249,6 +250,35 @@ void TestScreenFit::aMaximisedWindowIsMeasuredInsideItsFrame() {
         QVERIFY(area->widget()->isAncestorOf(block));
         QVERIFY(area->widget()->width() >= contents.width() && area->widget()->height() >= contents.height());
     }
+}
+
+// A section shown in a maximised window, whose words take more lines than the room holds: the
+// window keeps its size, as its least size is still less than the room, but it scrolls from the
+// moment its layouts are brought up to date.
+void TestScreenFit::aMaximisedWindowScrollsOnceWhatItShowsGrows() {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit(&window);
+    field->setObjectName(QStringLiteral("txtCampo"));
+    layout->addWidget(field);
+    auto *words = new QLabel(QStringList(400, QStringLiteral("parole che vanno a capo")).join(u' '), &window);
+    words->setObjectName(QStringLiteral("lblParole"));
+    words->setWordWrap(true);
+    words->hide();
+    layout->addWidget(words);
+    window.setWindowState(Qt::WindowMaximized);
+    window.setProperty(ScreenFit::kOpensMaximised, true);
+    QVERIFY(shown(&window));
+    QVERIFY(!ScreenFit::scrollArea(&window));
+
+    words->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(window.minimumHeight() < room().height());
+    QVERIFY(words->heightForWidth(room().width()) > room().height());
+    QScrollArea *area = ScreenFit::scrollArea(&window);
+    QVERIFY(area);
+    QVERIFY(area->widget()->isAncestorOf(words));
+    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
 }
 
 void TestScreenFit::theFocusComesWhollyIntoView_data() {
