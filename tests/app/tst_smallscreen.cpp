@@ -22,7 +22,8 @@
 
 // Every window of the program, and every secondary window its buttons open, walked as
 // tst_accessiblenames walks them, on a small screen (1024x768, and in runs of their own the
-// start window's 1011x708, 800x600, and 1024x768 enlarged to 125 %, which leaves 819x614):
+// start window's 1011x708, 800x600, 1024x768 enlarged to 125 %, which leaves 819x614, and
+// 1920x1080 enlarged to 200 %, which leaves 960x540):
 // each shown as the program shows it (maximised where it opens maximised) must lie within the
 // screen's room, and each control it shows must lie whole within the window and within every
 // box around it, at no less than its own smallest size, apart from every other control, where
