@@ -4,6 +4,7 @@
 #include "ui/reader/screenreader.h"
 #include "ui/report/previewwindow.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QSet>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
 
 // Every drop-down of every window, secondary windows included, tells a screen reader each new
 // choice once as the keys change it, closed and open, over the accessibility bus as a reader
@@ -215,8 +218,22 @@ bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         return false;
     Delivered delivered(to, key);
     const QPointer<QWidget> still(to);
+    const QPointer<QWidget> window(to->window());
     QTest::keyClick(to, Qt::Key(key), modifiers);
-    return QTest::qWaitFor([&] { return !still || delivered.done; }, 30000);
+    if (!QTest::qWaitFor([&] { return !still || delivered.done; }, 30000))
+        return false;
+    // A key that is a button's shortcut (the preview's page keys, with the focus on its zoom)
+    // shows the button pressed for a moment and clicks it then, on a busy machine well after
+    // the key: what the click tells is the key's, so the key is done once every button is up.
+    return QTest::qWaitFor(
+        [&] {
+            if (!window)
+                return true;
+            const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+            return std::none_of(buttons.cbegin(), buttons.cend(),
+                                [](const QAbstractButton *b) { return b->isDown(); });
+        },
+        30000);
 }
 
 // Where the keyboard is, for a fault's words: the control with the focus and its window.
