@@ -343,41 +343,23 @@ program.otherOrcas = lambda: []
 program.open = lambda file, mode="r": open(file, mode, buffering=1)
 sys.argv[0] = path
 # With its speech off, orca drops what a script speaks as a message (an editable drop-down's
-# new choice, a state it says) before it reaches the log: logged as it would have been said.
-# Only for orca itself: a stand-in reader (the tools' tests) is started without its modules.
-default = None
+# new choice, a state it says) before it reaches the log: logged as it would have been said,
+# as the other tools have it. Only for orca itself: a stand-in reader (the tools' tests) is
+# started without its modules.
 if os.path.basename(path) == "orca":
+    sys.path.insert(0, os.environ["CASALVO_TOOLS"])
+    import orcareader
+
     try:
-        import orca.debug as debug
-        import orca.scripts.default as default
-        import orca.settings_manager as settings_manager
+        exec("import orca.debug as debug\n" + orcareader.SPEAKS_MESSAGES, {})
     except ImportError:
-        default = None
-if default:
-    manager = settings_manager.getManager()
-    speak = default.Script.speakMessage
-    present = default.Script.presentMessage
-
-    def speak_message(self, string, voice=None, interrupt=True, resetStyles=True, force=False):
-        if manager.getSetting("enableSpeech"):
-            return speak(self, string, voice, interrupt, resetStyles, force)
-        if string and (force or not manager.getSetting("onlySpeakDisplayedText")):
-            debug.println(debug.LEVEL_INFO, "SPEECH OUTPUT: '%s'" % string, True)
-
-    def present_message(self, full, brief=None, voice=None, resetStyles=True, force=False):
-        if not manager.getSetting("enableSpeech"):
-            detailed = brief is None or manager.getSetting("messagesAreDetailed")
-            speak_message(self, full if detailed else brief, voice, True, resetStyles, force)
-        return present(self, full, brief, voice, resetStyles, force)
-
-    default.Script.speakMessage = speak_message
-    default.Script.presentMessage = present_message
+        pass
 sys.exit(program.main())
 EOF
   # A shell of its own waits for it and keeps its exit status, to be told if it ends; the
   # run's own shell would also announce a reader killed by a signal amid the run's output.
   (
-    /usr/bin/python3 "$scratch/reader.py" "$orca" --disable=speech --debug-file="$scratch/orca.log" \
+    CASALVO_TOOLS=$PWD/tools /usr/bin/python3 "$scratch/reader.py" "$orca" --disable=speech --debug-file="$scratch/orca.log" \
       >"$scratch/orca.out" 2>&1 &
     echo $! >"$scratch/reader.pid"
     status=0
