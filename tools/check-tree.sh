@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks over the sources that need no build: the formatting the project keeps, and that
-# no name or comment borrows the wording of the documents the program was written from.
+# no name, comment or document of the project (README.md, docs/) borrows the wording of the
+# documents the program was written from.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -14,7 +15,7 @@ fi
 # Plain words only: identifiers such as FieldSpec or Piece and comments citing numbered
 # sections would make the sources depend on documents they must stand without.
 pattern='\b[A-Za-z_]*(Spec|Piece)(s?\b|[A-Z_])|\b(specs?|pieces?)\b|\bPart [0-9]'
-if git grep -nIE "$pattern" -- src tests bench tools ':!tools/check-tree.sh'; then
+if git grep -nIE "$pattern" -- src tests bench tools README.md docs ':!tools/check-tree.sh'; then
     echo "Use plain names (Def, Run, ...) instead of the words above."
     status=1
 fi

@@ -19,9 +19,10 @@
 // Every window of the program, and every secondary window its buttons open, walked as
 // tst_accessiblenames walks them: every button a pointer can press must be within the
 // keyboard's reach (in the Tab order, by a key of its own, in the window's F6 ring, or by F4
-// from the field it acts for), a button the README's key table names by its caption must
-// have that key wherever it is, no two buttons of a window may share a key, a key must mean
-// one action in every window, and Tab must leave every list and grid the Tab order reaches.
+// from the field it acts for), a button the keyboard guide's key table names by its caption
+// must have that key wherever it is, no two buttons of a window may share a key, a key must
+// mean one action in every window, and Tab must leave every list and grid the Tab order
+// reaches.
 // In every dialog holding a check box or a radio button, Return on each presses the button
 // that confirms the dialog, and that button alone.
 class TestKeyboardReach : public QObject {
@@ -29,7 +30,7 @@ class TestKeyboardReach : public QObject {
 private slots:
     void everyButtonIsWithinTheKeyboardsReach();
     void theTableGivesEachActionItsOwnKey();
-    void theReadmesTableIsTheKeyTable();
+    void theGuidesTableIsTheKeyTable();
 };
 
 namespace {
@@ -52,9 +53,9 @@ bool arrowsReach(const QAbstractButton *b, const QWidget *window) {
     return false;
 }
 
-// The buttons the README's key table names by their caption, with the key it gives them in
-// every window: a list's or a summary's print and close buttons were on screen and said
-// without the key their captions promise.
+// The buttons the keyboard guide's key table names by their caption, with the key it gives
+// them in every window: a list's or a summary's print and close buttons were on screen and
+// said without the key their captions promise.
 QKeySequence promisedKey(const QAbstractButton *b, const QString &window) {
     static const QHash<QString, QKeySequence> byCaption{
         {QStringLiteral("Stampa"), QKeySequence(Qt::CTRL | Qt::Key_P)},
@@ -116,8 +117,8 @@ private:
                 note(what + QStringLiteral(" cannot be reached from the keyboard"));
             const QKeySequence promised = promisedKey(b, name);
             if (!promised.isEmpty() && key != promised)
-                note(what +
-                     QStringLiteral(" has not the key %1 of the README's table").arg(promised.toString()));
+                note(what + QStringLiteral(" has not the key %1 of the keyboard guide's table")
+                                .arg(promised.toString()));
             if (key.isEmpty())
                 continue;
             if (key != ToolKeys::keyOf(ToolKeys::keyedAs(b)))
@@ -231,14 +232,14 @@ void TestKeyboardReach::theTableGivesEachActionItsOwnKey() {
     }
 }
 
-// The keys the README promises are the table's and the print preview's, no more and no fewer: a
-// key taken out of the table (Duplica's) would still leave its button within reach through the
-// F6 ring.
-void TestKeyboardReach::theReadmesTableIsTheKeyTable() {
-    QFile readme(QStringLiteral(CASALVO_README));
-    QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.fileName()));
-    const QString text = QString::fromUtf8(readme.readAll());
-    const qsizetype section = text.indexOf(QStringLiteral("## Working from the keyboard"));
+// The keys the keyboard guide (docs/keyboard.md) promises are the table's and the print
+// preview's, no more and no fewer: a key taken out of the table (Duplica's) would still leave
+// its button within reach through the F6 ring.
+void TestKeyboardReach::theGuidesTableIsTheKeyTable() {
+    QFile guide(QStringLiteral(CASALVO_KEYBOARD_GUIDE));
+    QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(guide.fileName()));
+    const QString text = QString::fromUtf8(guide.readAll());
+    const qsizetype section = text.indexOf(QStringLiteral("## The keys of the toolbars"));
     QVERIFY(section >= 0);
     QList<QKeySequence> promised;
     // "| Ctrl+Shift+D      | Duplica |", and "Alt+A ... Alt+E" for the five quadri.
@@ -263,10 +264,10 @@ void TestKeyboardReach::theReadmesTableIsTheKeyTable() {
         given << k.key;
     for (const QKeySequence &key : std::as_const(promised))
         QVERIFY2(given.contains(key),
-                 qPrintable(key.toString() + QStringLiteral(" is in the README, not in the table")));
+                 qPrintable(key.toString() + QStringLiteral(" is in the keyboard guide, not in the table")));
     for (const QKeySequence &key : std::as_const(given))
         QVERIFY2(promised.contains(key),
-                 qPrintable(key.toString() + QStringLiteral(" is in the table, not in the README")));
+                 qPrintable(key.toString() + QStringLiteral(" is in the table, not in the keyboard guide")));
 }
 
 QTEST_MAIN(TestKeyboardReach)

@@ -22,12 +22,12 @@ class QWidget;
 namespace ToolKeys {
 
 struct Key {
-    QString action; // as the README lists it
+    QString action; // as docs/keyboard.md lists it
     QKeySequence key;
     QStringList names; // the buttons' object names; "name*" stands for every name it starts
 };
 
-// The table, in the README's order.
+// The table, in the order of docs/keyboard.md.
 const QList<Key> &table();
 // The key of the button with this object name; empty when it has none.
 QKeySequence keyOf(const QString &objectName);
