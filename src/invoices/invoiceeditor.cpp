@@ -236,6 +236,16 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
         EditorParts::captioned(grid, form().field(name)->caption, w, r, c, span);
         return w;
     };
+    // A field shown with the caption of another ("Prov." of both addresses), named `spoken`: a
+    // reader says a buddy caption rather than the field's own name, so the caption is only tied.
+    const auto putSpoken = [&](QGridLayout *grid, QWidget *parent, const QString &name, int r, int c,
+                               const QString &spoken) {
+        QWidget *w = make(parent, name);
+        QLabel *caption = EditorParts::captioned(grid, form().field(name)->caption, w, r, c);
+        caption->setBuddy(nullptr);
+        nameByCaption(caption, w, spoken);
+        return w;
+    };
     const auto grid = [](QFrame *f) { return EditorParts::grid(f, QMargins(8, 6, 8, 6), 6, 5); };
 
     // The issuer.
@@ -261,10 +271,10 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
         put(g, f, QStringLiteral("txtDitta"), 1, 0, 3);
         put(g, f, QStringLiteral("txtViaDitta"), 2, 0, 3);
         put(g, f, QStringLiteral("txtCapDitta"), 3, 0);
-        QWidget *issuerProvince = put(g, f, QStringLiteral("txtProvDitta"), 3, 2);
-        issuerProvince->setFixedWidth(60);
         // Shown "Prov." as the client's: a reader hears whose it is.
-        issuerProvince->setAccessibleName(QStringLiteral("Provincia della Ditta emittente"));
+        QWidget *issuerProvince = putSpoken(g, f, QStringLiteral("txtProvDitta"), 3, 2,
+                                            QStringLiteral("Provincia della Ditta emittente"));
+        issuerProvince->setFixedWidth(60);
         put(g, f, QStringLiteral("txtCittaDitta"), 4, 0, 3);
         put(g, f, QStringLiteral("txtIvaDitta"), 5, 0, 3);
         put(g, f, QStringLiteral("txtCodFiscDitta"), 6, 0, 3);
@@ -299,9 +309,9 @@ void InvoiceEditor::buildHeader(QVBoxLayout *column) {
         g->addWidget(client, 2, 0, 1, 4);
         put(g, f, QStringLiteral("txtViaCliente"), 3, 0, 3);
         put(g, f, QStringLiteral("txtCapCliente"), 4, 0);
-        QWidget *clientProvince = put(g, f, QStringLiteral("txtProvCliente"), 4, 2);
+        QWidget *clientProvince =
+            putSpoken(g, f, QStringLiteral("txtProvCliente"), 4, 2, QStringLiteral("Provincia del Cliente"));
         clientProvince->setFixedWidth(60);
-        clientProvince->setAccessibleName(QStringLiteral("Provincia del Cliente"));
         put(g, f, QStringLiteral("txtCittaCliente"), 5, 0, 3);
         put(g, f, QStringLiteral("txtIvaCliente"), 6, 0, 3);
         put(g, f, QStringLiteral("txtCodFiscCliente"), 7, 0, 3);

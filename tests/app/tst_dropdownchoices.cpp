@@ -1,3 +1,4 @@
+#include "correspondence/core/letters.h"
 #include "support/busevents.h"
 #include "support/programwalk.h"
 #include "ui/controltext.h"
@@ -29,12 +30,21 @@
 // is one of its choices (an import's, a record's) the arrows do not go on from.
 //
 // The drop-downs are listed here, window by window: one the program gains or loses fails the
-// test until the list says so, so that none goes untried.
+// test until the list says so, so that none goes untried. They are tried a group of windows a
+// test function, each run by a ctest test of its own: every drop-down in one function took up
+// to 506 s on a busy machine, near any limit a function can be given.
 class TestDropDownChoices : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void everyDropDownTellsItsNewChoice();
+    void contractsAToC();
+    void contractsDToZ();
+    void lettersAToI();
+    void lettersJToZ();
+    void otherWindows();
+
+private:
+    void tryGroup(const QString &group);
 };
 
 namespace {
@@ -192,6 +202,22 @@ const QStringList kDropDowns = {
     "frmVisita: txtVisitatori",
 };
 
+// The group of windows a window's drop-downs are tried in: the contracts and the letters, each
+// in two halves by the initial of the window's own name ("frmCon_Deposito" D, "frmLocazione"
+// L), and every other window (registries, receipts, invoices, summaries, the scheduler, the
+// print preview), a window the list does not know included.
+QString groupOf(const QString &window) {
+    const QString contract = QStringLiteral("frmCon_");
+    if (window.startsWith(contract))
+        return window.mid(contract.size(), 1) < u"D" ? QStringLiteral("contractsAToC")
+                                                     : QStringLiteral("contractsDToZ");
+    const QList<Letters::LetterDef> &letters = Letters::letters();
+    if (std::any_of(letters.cbegin(), letters.cend(),
+                    [&window](const Letters::LetterDef &l) { return l.instance == window; }))
+        return window.mid(3, 1) < u"J" ? QStringLiteral("lettersAToI") : QStringLiteral("lettersJToZ");
+    return QStringLiteral("otherWindows");
+}
+
 // Whether a key's release has reached a control: a listening reader has the bridge hold
 // every key the user presses, ask the reader whether it takes it, and hand it on to the
 // control afterwards, on a later turn of the event loop.
@@ -306,7 +332,10 @@ struct ReaderPlace {
 
 class DropDownWalk : public ProgramWalk {
 public:
-    DropDownWalk(TestContext &t, BusEvents &bus) : ProgramWalk(t), m_bus(bus) {}
+    // Tries the drop-downs of the windows of `group`; the walk goes through every window, as
+    // the program's own presses leave them, but tries no other.
+    DropDownWalk(TestContext &t, BusEvents &bus, const QString &group)
+        : ProgramWalk(t), m_bus(bus), m_group(group) {}
 
     QStringList tried;
     QStringList faults;
@@ -343,7 +372,7 @@ private:
     void look(QWidget *window, const QString &name) override {
         const bool first = !m_met.contains(name);
         m_met.insert(name);
-        if (first || window->isVisible())
+        if ((first || window->isVisible()) && groupOf(name) == m_group)
             tryAll(window, name);
     }
 
@@ -607,26 +636,13 @@ private:
     }
 
     BusEvents &m_bus;
+    QString m_group;
     QSet<QString> m_met;
     ReaderPlace m_place;
 };
 
-} // namespace
-
-void TestDropDownChoices::initTestCase() {
-    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
-                              "needs a screen with an accessibility bus (accessibility_bus.py)", 30000);
-    ScreenReader::install();
-}
-
-void TestDropDownChoices::everyDropDownTellsItsNewChoice() {
-    BusEvents bus;
-    QString why;
-    QVERIFY2(bus.listen(&why), qPrintable(why));
-    TestContext t;
-    DropDownWalk walk(t, bus);
-    walk.walkProgram();
-    // The print preview, which the walk's print prompts never open: its zoom.
+// The print preview, which the walk's print prompts never open: its zoom.
+void tryPreview(DropDownWalk &walk) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     PreviewWindow preview(
@@ -642,7 +658,52 @@ void TestDropDownChoices::everyDropDownTellsItsNewChoice() {
         [](int page) { return QStringList{QStringLiteral("Pagina %1").arg(page + 1)}; },
         [](QWidget *, QPrinter *) { return false; });
     walk.tryAll(&preview, QStringLiteral("PreviewWindow"));
-    QStringList listed = kDropDowns;
+}
+
+} // namespace
+
+void TestDropDownChoices::initTestCase() {
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "needs a screen with an accessibility bus (accessibility_bus.py)", 30000);
+    ScreenReader::install();
+}
+
+void TestDropDownChoices::contractsAToC() {
+    tryGroup(QStringLiteral("contractsAToC"));
+}
+
+void TestDropDownChoices::contractsDToZ() {
+    tryGroup(QStringLiteral("contractsDToZ"));
+}
+
+void TestDropDownChoices::lettersAToI() {
+    tryGroup(QStringLiteral("lettersAToI"));
+}
+
+void TestDropDownChoices::lettersJToZ() {
+    tryGroup(QStringLiteral("lettersJToZ"));
+}
+
+void TestDropDownChoices::otherWindows() {
+    tryGroup(QStringLiteral("otherWindows"));
+}
+
+void TestDropDownChoices::tryGroup(const QString &group) {
+    BusEvents bus;
+    QString why;
+    QVERIFY2(bus.listen(&why), qPrintable(why));
+    TestContext t;
+    DropDownWalk walk(t, bus, group);
+    walk.walkProgram();
+    if (groupOf(QStringLiteral("PreviewWindow")) == group)
+        tryPreview(walk);
+    // The listed drop-downs of the group's windows; a group of none tries nothing.
+    QStringList listed;
+    for (const QString &where : kDropDowns) {
+        if (groupOf(where.section(QStringLiteral(": "), 0, 0)) == group)
+            listed << where;
+    }
+    QVERIFY2(!listed.isEmpty(), qPrintable(QStringLiteral("no drop-down listed in the group ") + group));
     QStringList tried = walk.tried;
     listed.sort();
     tried.sort();

@@ -3,8 +3,11 @@
 #include "correspondence/core/letters.h"
 #include "registries/records/provinces.h"
 #include "support/recorders.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/reader/screenreader.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -15,9 +18,19 @@
 class TestProvinceDropDowns : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void everyProvinceOffersTheCodes_data();
     void everyProvinceOffersTheCodes();
+    void everyProvinceIsNamedForWhose_data();
+    void everyProvinceIsNamedForWhose();
 };
+
+using Names = QMap<QString, QString>;
+
+// The program's accessible interfaces, which tell a reader what names a control.
+void TestProvinceDropDowns::initTestCase() {
+    ScreenReader::install();
+}
 
 void TestProvinceDropDowns::everyProvinceOffersTheCodes_data() {
     QTest::addColumn<QString>("instance");
@@ -74,6 +87,94 @@ void TestProvinceDropDowns::everyProvinceOffersTheCodes() {
                           .arg(offered.size())
                           .arg(codes.size());
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// A province is shown "Prov." beside each address of a window: a reader must hear whose it is,
+// by its own name, as the focus reaches it, not only by the panel it enters. Each window's
+// provinces, and the name each is heard by.
+void TestProvinceDropDowns::everyProvinceIsNamedForWhose_data() {
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<Names>("expected");
+    const Names letter{
+        {QStringLiteral("txtProvDom"), QStringLiteral("Provincia del Locatore")},
+        {QStringLiteral("txtProvRes"), QStringLiteral("Provincia del Conduttore")},
+        {QStringLiteral("txtProvDest"), QStringLiteral("Provincia del Destinatario")},
+        {QStringLiteral("txtProvLoc01"), QStringLiteral("Provincia di residenza del Locatore")},
+        {QStringLiteral("txtProv01"), QStringLiteral("Provincia dell'immobile")},
+    };
+    for (const Letters::LetterDef &l : Letters::letters()) {
+        Names names = letter;
+        // The tenant's province in the letter's own text, where no head panel says whose.
+        if (l.instance == u"frmLocazione")
+            names[QStringLiteral("txtProvRes")] = QStringLiteral("Provincia di residenza del Conduttore");
+        QTest::newRow(qPrintable(l.instance)) << l.instance << names;
+    }
+    QTest::newRow("frmFatture")
+        << QStringLiteral("frmFatture")
+        << Names{
+               {QStringLiteral("txtProvDitta"), QStringLiteral("Provincia della Ditta emittente")},
+               {QStringLiteral("txtProvCliente"), QStringLiteral("Provincia del Cliente")},
+           };
+    // A contract's two parties; the free loan's are the lender and the borrower. The business
+    // lease's property is the business.
+    const auto contract = [](const QString &landlord, const QString &tenant, const QString &property) {
+        return Names{
+            {QStringLiteral("txtProvLoc01"), QStringLiteral("Provincia di nascita del ") + landlord},
+            {QStringLiteral("txtProvDom"), QStringLiteral("Provincia di residenza del ") + landlord},
+            {QStringLiteral("txtProvCon01"), QStringLiteral("Provincia di nascita del ") + tenant},
+            {QStringLiteral("txtProvRes"), QStringLiteral("Provincia di residenza del ") + tenant},
+            {QStringLiteral("txtProvImm"), QStringLiteral("Provincia ubicazione ") + property},
+        };
+    };
+    for (const Contracts::KindDef &kind : Contracts::kinds()) {
+        const bool freeLoan = kind.instance == u"frmCon_Comodato";
+        QTest::newRow(qPrintable(kind.instance))
+            << kind.instance
+            << contract(freeLoan ? QStringLiteral("Comodante") : QStringLiteral("Locatore"),
+                        freeLoan ? QStringLiteral("Comodatario") : QStringLiteral("Conduttore"),
+                        kind.instance == u"frmCon_Azienda" ? QStringLiteral("azienda")
+                                                           : QStringLiteral("immobile"));
+    }
+}
+
+void TestProvinceDropDowns::everyProvinceIsNamedForWhose() {
+    QFETCH(QString, instance);
+    QFETCH(Names, expected);
+    TestContext t;
+    const WindowCatalog catalog = programCatalog();
+    const std::unique_ptr<QWidget> window(catalog.make(instance, t.context));
+    QVERIFY(window);
+
+    // The captions the window shows more than once ("Prov.", "CAP:"): a drop-down named by one
+    // of them is not told apart by its name.
+    QMap<QString, int> shown;
+    for (const QLabel *caption : window->findChildren<QLabel *>()) {
+        const QString text = caption->text().remove(u'&').simplified();
+        if (!text.isEmpty() && caption->isVisibleTo(window.get()))
+            ++shown[text.toLower()];
+    }
+
+    QStringList faults;
+    QStringList named;
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
+        const QString name = box->objectName();
+        const QString spoken = spokenName(box).simplified();
+        if (shown.value(spoken.toLower()) > 1)
+            faults << QStringLiteral("%1 is heard as \"%2\", a caption shown %3 times")
+                          .arg(name, spoken)
+                          .arg(shown.value(spoken.toLower()));
+        if (!name.startsWith(QStringLiteral("txtProv")))
+            continue;
+        named << name;
+        if (!expected.contains(name))
+            faults << QStringLiteral("%1 (heard as \"%2\") is a province the table does not know")
+                          .arg(name, spoken);
+        else if (spoken != expected.value(name))
+            faults << QStringLiteral("%1 is heard as \"%2\", not \"%3\"")
+                          .arg(name, spoken, expected.value(name));
+    }
+    QVERIFY2(!named.isEmpty(), "the window has no province");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 

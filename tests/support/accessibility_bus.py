@@ -3,9 +3,10 @@
 screen reader listens: a virtual X screen (Xvfb), a session message bus and the AT-SPI
 bus on it, and Qt's bridge to that bus forced on. The toolkit tells a program's
 accessibility events only while such a bridge is active, which the offscreen platform of
-the other tests never is. Needs Xvfb, dbus-daemon, at-spi2-core and python3-gi.
+the other tests never is. The screen is 1280x1024 unless --screen gives its size. Needs
+Xvfb, dbus-daemon, at-spi2-core and python3-gi.
 
-    accessibility_bus.py PROGRAM [ARGS...]
+    accessibility_bus.py [--screen WxH] PROGRAM [ARGS...]
 """
 
 import os
@@ -52,6 +53,9 @@ def main():
             sys.exit(f"accessibility_bus: {need} is missing (bash tools/deps.sh --tests)")
     if not os.path.exists(LAUNCHER):
         sys.exit("accessibility_bus: at-spi2-core is missing (bash tools/deps.sh --tests)")
+    command, size = sys.argv[1:], "1280x1024"
+    if command[:1] == ["--screen"]:
+        size, command = command[1], command[2:]
     runtime = tempfile.mkdtemp(prefix="casalvo-a11y-")
     os.chmod(runtime, 0o700)
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -60,7 +64,7 @@ def main():
         # The screen picks a free number itself and says it once it takes connections: two
         # runs started at once never share a screen, nor so the accessibility bus it names.
         ready, told = os.pipe()
-        started.append(subprocess.Popen(["Xvfb", "-displayfd", str(told), "-screen", "0", "1280x1024x24",
+        started.append(subprocess.Popen(["Xvfb", "-displayfd", str(told), "-screen", "0", f"{size}x24",
                                          "-nolisten", "tcp"], pass_fds=(told,),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(told)
@@ -78,7 +82,7 @@ def main():
         started.append(launcher)
         if not accessibility_bus_up(env["DBUS_SESSION_BUS_ADDRESS"], launcher):
             sys.exit("accessibility_bus: the accessibility bus did not start")
-        return subprocess.run(sys.argv[1:], env=env).returncode
+        return subprocess.run(command, env=env).returncode
     finally:
         for process in reversed(started):
             process.terminate()
