@@ -13,6 +13,7 @@
 #include "ui/keyrules.h"
 #include "ui/keys/toolkeys.h"
 #include "ui/reader/announcement.h"
+#include "ui/reader/calendaraccessible.h"
 #include "ui/reader/positionlabel.h"
 #include "ui/reader/screenreader.h"
 #include "ui/report/cardreport.h"
@@ -29,7 +30,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -587,13 +587,7 @@ QWidget *TfrmScadenzario::buildStartPanel() {
     m_calendar->setGridVisible(true);
     m_calendar->setMinimumSize(420, 300);
     m_calendar->setSelectedDate(m_context.clock.today());
-    // The corner button of the calendar's day table has no text of its own.
-    if (auto *view = m_calendar->findChild<QTableView *>()) {
-        if (auto *corner = view->findChild<QAbstractButton *>())
-            corner->setAccessibleName(QStringLiteral("Calendario"));
-    }
-    nameCalendarParts();
-    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &TfrmScadenzario::nameCalendarParts);
+    CalendarAccessible::attach(m_calendar);
     right->addWidget(m_calendar);
     auto *dayMonth = new QHBoxLayout;
     QToolButton *day = captionedButton(panel, QStringLiteral("btnGiorno"),
@@ -612,29 +606,6 @@ QWidget *TfrmScadenzario::buildStartPanel() {
     grid->addLayout(right, 0, 1);
     grid->setColumnStretch(0, 1);
     return panel;
-}
-
-// The calendar's own parts are named by the toolkit in English or not at all, and its year
-// is announced as bare digits: a reader says each part in the window's words, with the month
-// and year it shows.
-void TfrmScadenzario::nameCalendarParts() {
-    const auto part = [this](const char *name) {
-        return m_calendar->findChild<QWidget *>(QLatin1String(name));
-    };
-    const QLocale italian(QLocale::Italian, QLocale::Italy);
-    const QDate shown(m_calendar->yearShown(), m_calendar->monthShown(), 1);
-    if (QWidget *w = part("qt_calendar_prevmonth"))
-        w->setAccessibleName(QStringLiteral("Mese precedente"));
-    if (QWidget *w = part("qt_calendar_nextmonth"))
-        w->setAccessibleName(QStringLiteral("Mese successivo"));
-    if (QWidget *w = part("qt_calendar_monthbutton"))
-        w->setAccessibleName(QStringLiteral("Mese: ") + italian.standaloneMonthName(shown.month()));
-    if (QWidget *w = part("qt_calendar_yearbutton"))
-        w->setAccessibleName(QStringLiteral("Anno: %1").arg(shown.year()));
-    if (QWidget *w = part("qt_calendar_yearedit"))
-        w->setAccessibleName(QStringLiteral("Anno"));
-    if (QWidget *w = part("qt_calendar_calendarview"))
-        w->setAccessibleName(QStringLiteral("Giorni del mese"));
 }
 
 QWidget *TfrmScadenzario::buildRecordPage() {

@@ -54,7 +54,6 @@ private:
     static QList<FormField> fieldTable();
     QWidget *buildStartPanel();
     QWidget *buildRecordPage();
-    void nameCalendarParts();
     bool checkSave();
     void shown();
     void showStartPanel();
