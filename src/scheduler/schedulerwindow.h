@@ -9,6 +9,7 @@ class QCalendarWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 // The scheduler, described to the editor frame: a start panel where a year is opened, a date
@@ -52,9 +53,10 @@ private:
     // The four drop-downs, which take their values from their lists only.
     static const QStringList kDropDowns;
     static QList<FormField> fieldTable();
-    QWidget *buildStartPanel();
+    QWidget *buildStartPanel(); // schedulerstartpanel.cpp
+    static QToolButton *captionedButton(QWidget *parent, const QString &name, const QString &caption,
+                                        const QString &icon, int size);
     QWidget *buildRecordPage();
-    void nameCalendarParts();
     bool checkSave();
     void shown();
     void showStartPanel();

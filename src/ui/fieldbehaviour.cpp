@@ -167,14 +167,15 @@ bool StatusHints::eventFilter(QObject *watched, QEvent *event) {
 namespace {
 
 bool isInteractive(const QWidget *w) {
-    // A list's header and a scroll bar belong to the list, which carries the name.
-    if (qobject_cast<const QHeaderView *>(w) || qobject_cast<const QScrollBar *>(w))
+    // A list's header and a scroll bar belong to the list, which carries the name; a calendar is
+    // its parts (below), its day table, where its keyboard is, named for it.
+    if (qobject_cast<const QHeaderView *>(w) || qobject_cast<const QScrollBar *>(w) ||
+        qobject_cast<const QCalendarWidget *>(w))
         return false;
     return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
            qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
            qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QAbstractSlider *>(w) ||
-           qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
-           qobject_cast<const QCalendarWidget *>(w);
+           qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w);
 }
 
 // A part of a composite control that the control itself names: the edit and the list of

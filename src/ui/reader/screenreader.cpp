@@ -609,13 +609,38 @@ void tellCurrentLine(QAbstractItemView *list) {
     QAccessibleInterface *view = QAccessible::queryAccessibleInterface(list);
     QAccessibleTableInterface *table = view ? view->tableInterface() : nullptr;
     const QModelIndex current = list->currentIndex();
-    QAccessibleInterface *line = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    QAccessibleInterface *line = table ? table->cellAt(current.row(), current.column()) : view->focusChild();
     const int child = line ? view->indexOfChild(line) : -1;
     if (child < 0)
         return;
     QAccessibleEvent focus(list, QAccessible::Focus);
     focus.setChild(child);
     reader()(&focus);
+}
+
+// The lists that tell their current line themselves, in words of their own (a calendar's days).
+QList<QPointer<QAbstractItemView>> &ownLineLists() {
+    static QList<QPointer<QAbstractItemView>> lists;
+    return lists;
+}
+
+// What the toolkit tells of a list that tells its own line: its lines by the toolkit's own
+// numbering, which is not the list's, its selection, and its own focus, which the list tells
+// as the focus of its line.
+bool isToldByList(const QAccessibleEvent *event) {
+    auto *list = qobject_cast<QAbstractItemView *>(event->object());
+    if (!list || !ownLineLists().contains(list))
+        return false;
+    switch (event->type()) {
+    case QAccessible::Focus:
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove:
+    case QAccessible::SelectionWithin:
+        return true;
+    default:
+        return event->child() >= 0;
+    }
 }
 
 // The windows whose fields change quietly now (a record being shown), innermost last.
@@ -697,7 +722,7 @@ bool isOffScreen(const QAccessibleEvent *event) {
 void tellInOrder(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     QObject *object = event->object();
-    if (isOffScreen(event) || isQuiet(event) || isFocusElsewhere(event))
+    if (isOffScreen(event) || isQuiet(event) || isFocusElsewhere(event) || isToldByList(event))
         return;
     // A drop-down's edit given the choice its list closed on: the drop-down taking the focus
     // back says it with its new text, and a reader said the text again as it changed.
@@ -780,6 +805,19 @@ void tieTitle(QGroupBox *box, QWidget *field) {
     box->setProperty(kTitleOf, QVariant::fromValue(QPointer<QWidget>(field)));
     if (field->accessibleName().isEmpty())
         field->setAccessibleName(box->title().remove(u'&').trimmed());
+}
+
+void tellsOwnLines(QAbstractItemView *list) {
+    ownLineLists().removeAll(nullptr);
+    if (!ownLineLists().contains(list))
+        ownLineLists().append(list);
+}
+
+void tellLine(QAbstractItemView *list) {
+    if (!list->hasFocus())
+        return;
+    focusTold() = list;
+    tellCurrentLine(list);
 }
 
 void paragraph(const QList<QLabel *> &lines) {

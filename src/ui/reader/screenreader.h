@@ -50,6 +50,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QAccessibleEvent;
 class QGroupBox;
 class QLabel;
@@ -98,6 +99,15 @@ public:
     QuietCursor(const QuietCursor &) = delete;
     QuietCursor &operator=(const QuietCursor &) = delete;
 };
+
+// A list that tells a reader its current line itself, in words of its own (a calendar's days,
+// whose interface is not the toolkit's table): nothing the toolkit tells of its lines, of its
+// selection or of its own focus is told, and the list calls `tellLine` as the keyboard comes
+// into it and at every move.
+void tellsOwnLines(QAbstractItemView *list);
+
+// Tells the line `list` stands on as the focus, while the keyboard is in the list.
+void tellLine(QAbstractItemView *list);
 
 // Lines shown one under the other that make one text: a reader hears it whole, from the first
 // line, and not line by line (it leaves out a line of fewer than three words, "annullare
