@@ -5,6 +5,7 @@
 #include "shell/startup.h"
 #include "ui/appcontext.h"
 #include "ui/keys/buttonkeys.h"
+#include "ui/mousewheel.h"
 #include "ui/qtseams.h"
 #include "ui/reader/screenreader.h"
 #include "ui/screenfit.h"
@@ -28,6 +29,9 @@ int main(int argc, char *argv[]) {
     ButtonKeys::install();
     // A desktop enlarged (125 %, 200 %) may leave less room than a window needs: it scrolls.
     ScreenFit::install();
+    // The wheel scrolls those windows and the forms' areas; it changes a value only where the
+    // keyboard is.
+    MouseWheel::install();
 
     // Qt's own words (the buttons of message boxes and dialogs) in Italian when available.
     QTranslator qtWords;

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -39,10 +40,47 @@ HighlightFrame::HighlightFrame(QWidget *field, const QString &objectName, int ma
     follow();
 }
 
+namespace {
+
+// Whether `box` is the content of a scrolled area: what lies in it scrolls with it, and what
+// lies beyond it does not.
+bool isScrolledContent(const QWidget *box) {
+    const QWidget *viewport = box->parentWidget();
+    const auto *area =
+        viewport ? qobject_cast<const QAbstractScrollArea *>(viewport->parentWidget()) : nullptr;
+    return area && area->viewport() == viewport;
+}
+
+} // namespace
+
 void HighlightFrame::follow() {
-    if (!m_field)
+    if (!m_field || !m_field->parentWidget())
         return;
-    setGeometry(m_field->geometry().adjusted(-m_margin, -m_margin, m_margin, m_margin));
+    // The nearest box that holds the frame whole, up to the window or to the scrolled content.
+    QWidget *holder = m_field->parentWidget();
+    QRect place = m_field->geometry().adjusted(-m_margin, -m_margin, m_margin, m_margin);
+    QList<QPointer<QWidget>> between;
+    while (!holder->rect().contains(place) && !holder->isWindow() && !isScrolledContent(holder) &&
+           holder->parentWidget()) {
+        between << holder;
+        place.translate(holder->pos());
+        holder = holder->parentWidget();
+    }
+    if (between != m_between) {
+        for (const QPointer<QWidget> &box : std::as_const(m_between)) {
+            if (box)
+                box->removeEventFilter(this);
+        }
+        m_between = between;
+        for (const QPointer<QWidget> &box : std::as_const(m_between))
+            box->installEventFilter(this);
+    }
+    if (holder != parentWidget()) {
+        const bool shown = !isHidden();
+        setParent(holder); // hidden by the move
+        setVisible(shown);
+    }
+    setGeometry(place);
     raise();
 }
 
@@ -58,6 +96,7 @@ bool HighlightFrame::eventFilter(QObject *watched, QEvent *event) {
             break;
         case QEvent::Move:
         case QEvent::Resize:
+        case QEvent::ParentChange:
             follow();
             break;
         case QEvent::Hide:
@@ -66,6 +105,8 @@ bool HighlightFrame::eventFilter(QObject *watched, QEvent *event) {
         default:
             break;
         }
+    } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        follow(); // a box between the field and the frame's holder
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -9,13 +9,19 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 
-// The yellow frame (`eff...`) around the field that has the focus. It is a sibling of
-// the field, follows its geometry and never takes the mouse.
+// The yellow frame (`eff...`) around the field that has the focus. It follows the field's
+// geometry and never takes the mouse. It is a sibling of the field where the field's box holds
+// it whole; a field at the edge of its box (a column of a grid without margins, the last row
+// of a panel) has its frame drawn by the nearest box around that holds it, which a side would
+// otherwise be cut from. It never leaves the scrolled content the field lies in, with which
+// it scrolls.
 class HighlightFrame : public QFrame {
     Q_OBJECT
 public:
     // `margin`: how far it stands out of the field on every side.
     HighlightFrame(QWidget *field, const QString &objectName, int margin = 3);
+
+    QWidget *field() const { return m_field; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -24,6 +30,9 @@ private:
     void follow();
     QPointer<QWidget> m_field;
     int m_margin;
+    // The boxes between the field and the frame's holder: moved or resized, they move the field
+    // within the holder.
+    QList<QPointer<QWidget>> m_between;
 };
 
 // Return (and Enter) moves the focus to the next field of the list; the last one

@@ -76,15 +76,15 @@ QWidget *controlOf(QWidget *focus) {
 }
 
 // Where the control and its focus frame lie, in its own coordinates: the frame a field has
-// around it (its highlight frame, a sibling drawn over it), else 3 px all round.
+// around it (its highlight frame, drawn over it by its box or a box around), else 3 px all round.
 QRect framed(const QWidget *control) {
     QRect frame = control->rect().adjusted(-3, -3, 3, 3);
-    if (const QWidget *parent = control->parentWidget()) {
-        for (const QFrame *f : parent->findChildren<QFrame *>(Qt::FindDirectChildrenOnly)) {
-            if (f->isVisible() && f->objectName().startsWith(QStringLiteral("eff")) &&
-                f->geometry().contains(control->geometry()))
-                frame = frame.united(f->geometry().translated(-control->pos()));
-        }
+    const QWidget *window = control->window();
+    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+    for (const QFrame *f : window->findChildren<QFrame *>()) {
+        const QRect around(f->mapTo(window, QPoint(0, 0)), f->size());
+        if (f->isVisible() && f->objectName().startsWith(QStringLiteral("eff")) && around.contains(place))
+            frame = frame.united(around.translated(-place.topLeft()));
     }
     return frame;
 }

@@ -28,7 +28,9 @@
 // window is wide takes a second line, the text under it moved down, where it was cut at the
 // window's edge; the receipts' and notices' sections stand 4 pixels apart, not 8, which
 // squeezed them into their panel (of one size on every screen) below their own heights (the
-// charge lines 178 of their 197 pixels). Beside the controls' places, every column of an
+// charge lines 178 of their 197 pixels); a focused field's yellow frame at the edge of its box
+// is held by a box around that holds it whole (a search window's criteria, in a grid without
+// margins: the window), in the same place. Beside the controls' places, every column of an
 // archive export's grid is as wide as its header's words, which a column given a narrower
 // width cut at both ends.
 class TestWideScreen : public QObject {

@@ -26,6 +26,7 @@
 #include "ui/checks/checkdialog.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/keys/buttonkeys.h"
+#include "ui/mousewheel.h"
 #include "ui/reader/screenreader.h"
 #include "ui/screenfit.h"
 
@@ -217,6 +218,7 @@ int main(int argc, char *argv[]) {
     ScreenReader::install();
     ButtonKeys::install();
     ScreenFit::install();
+    MouseWheel::install();
     TestContext t;
     Host host(t);
     // Every window kept once made: a press that shows another window instead hides the one

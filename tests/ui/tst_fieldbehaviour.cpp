@@ -22,6 +22,7 @@ class TestFieldBehaviour : public QObject {
     Q_OBJECT
 private slots:
     void highlightFollowsFocus();
+    void highlightAtTheEdgeOfItsBoxIsWhole();
     void returnMovesInOrder();
     void filtersAndCase();
     void accessibleNames();
@@ -172,6 +173,44 @@ void TestFieldBehaviour::highlightFollowsFocus() {
     b->setFocus();
     QTRY_VERIFY(!frame->isVisible());
     QCOMPARE(w.findChild<QFrame *>(QStringLiteral("effA")), frame);
+}
+
+// A field filling a box without margins: its frame stands out of the box, so the box around
+// draws it, where the field is, and follows the box as it moves; within a scrolled area it
+// stays in the content, with which it scrolls.
+void TestFieldBehaviour::highlightAtTheEdgeOfItsBoxIsWhole() {
+    QWidget w;
+    w.resize(300, 200);
+    auto *box = new QWidget(&w);
+    box->setGeometry(20, 20, 200, 30);
+    auto *field = new QLineEdit(box);
+    field->setGeometry(0, 0, 200, 30);
+    auto *frame = new HighlightFrame(field, QStringLiteral("effCampo"));
+    auto *area = new QScrollArea(&w);
+    area->setGeometry(0, 100, 300, 100);
+    auto *content = new QWidget;
+    content->resize(280, 300);
+    auto *scrolled = new QLineEdit(content);
+    scrolled->setGeometry(0, 0, 280, 30);
+    area->setWidget(content);
+    auto *scrolledFrame = new HighlightFrame(scrolled, QStringLiteral("effScorre"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    field->setFocus();
+    QTRY_VERIFY(frame->isVisible());
+    QCOMPARE(frame->parentWidget(), &w);
+    QCOMPARE(frame->geometry(), QRect(17, 17, 206, 36));
+    box->move(40, 50);
+    QCOMPARE(frame->geometry(), QRect(37, 47, 206, 36));
+    field->resize(150, 30);
+    QCOMPARE(frame->geometry(), QRect(37, 47, 156, 36));
+
+    scrolled->setFocus();
+    QTRY_VERIFY(scrolledFrame->isVisible());
+    QVERIFY(!frame->isVisible());
+    QCOMPARE(scrolledFrame->parentWidget(), content);
+    QCOMPARE(scrolledFrame->geometry(), QRect(-3, -3, 286, 36));
 }
 
 void TestFieldBehaviour::returnMovesInOrder() {

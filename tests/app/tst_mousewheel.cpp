@@ -1,0 +1,275 @@
+#include "app/programwindows.h"
+#include "support/programwalk.h"
+#include "support/testscreen.h"
+#include "ui/mousewheel.h"
+#include "ui/screenfit.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDate>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+
+// The mouse wheel over the program's forms. Over a control whose value the wheel could change
+// (a drop-down, a spin box, a slider, a calendar) without the keyboard's focus, it scrolls the
+// area around the control, changes nothing and gives the control no focus; the control with
+// the focus still takes it. Rolled as the window system rolls it: to the widget under the
+// pointer, which the toolkit gives the focus to and hands the wheel on from only for such an
+// event.
+class TestMouseWheel : public QObject {
+    Q_OBJECT
+private slots:
+    void rollingDownALeaseChangesNoProvince();
+    void theFocusedDropDownTakesTheWheel();
+    void everyControlOfEveryWindowLetsTheWheelScroll();
+};
+
+namespace {
+
+// One notch down (positive) or up (negative) at `at`, in the window's coordinates.
+void roll(QWidget *window, QPoint at, int notches = 1) {
+    QWidget *under = window->childAt(at);
+    if (!under)
+        under = window;
+    QWheelEvent wheel(QPointF(under->mapFrom(window, at)), QPointF(window->mapToGlobal(at)), QPoint(),
+                      QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(under, &wheel);
+}
+
+// What the wheel could change in a control, as text.
+QString valueOf(const QWidget *control) {
+    if (const auto *box = qobject_cast<const QComboBox *>(control))
+        return QStringLiteral("%1 \"%2\"").arg(box->currentIndex()).arg(box->currentText());
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(control))
+        return spin->text();
+    if (const auto *slider = qobject_cast<const QAbstractSlider *>(control))
+        return QString::number(slider->value());
+    if (const auto *calendar = qobject_cast<const QCalendarWidget *>(control))
+        return QStringLiteral("%1, showing %2/%3")
+            .arg(calendar->selectedDate().toString(Qt::ISODate))
+            .arg(calendar->monthShown())
+            .arg(calendar->yearShown());
+    return {};
+}
+
+bool holdsTheFocus(const QWidget *control) {
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+}
+
+// The contract's own area of fields, not the one the whole window scrolls in on a small screen.
+QScrollArea *fieldsArea(QWidget *window) {
+    for (QScrollArea *a : window->findChildren<QScrollArea *>()) {
+        if (a != ScreenFit::scrollArea(window))
+            return a;
+    }
+    return nullptr;
+}
+
+class Walk : public ProgramWalk {
+public:
+    using ProgramWalk::ProgramWalk;
+
+    QStringList faults;
+    int controls = 0;
+    int scrolled = 0;
+    QSet<const QWidget *> faulty;
+
+private:
+    void look(QWidget *window, const QString &name) override {
+        if (!showAsTheProgramDoes(window))
+            return;
+        for (QWidget *c : window->findChildren<QWidget *>()) {
+            // Each control once, where it first shows; a control within another (a calendar's
+            // year box) is that one's part.
+            if (c->window() != window || !c->isVisible() || !c->isEnabled() || m_met.contains(c) ||
+                MouseWheel::valueControl(c) != c ||
+                (c->parentWidget() && MouseWheel::valueControl(c->parentWidget())))
+                continue;
+            m_met.insert(c);
+            rollOver(window, name, c);
+        }
+    }
+
+    void rollOver(QWidget *window, const QString &name, QWidget *c) {
+        // Under the pointer: scrolled into view in every area around it.
+        QList<QAbstractScrollArea *> areas;
+        for (QWidget *up = c->parentWidget(); up && up != window; up = up->parentWidget()) {
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(up))
+                areas << area;
+        }
+        for (QAbstractScrollArea *area : std::as_const(areas)) {
+            if (auto *scroll = qobject_cast<QScrollArea *>(area))
+                scroll->ensureWidgetVisible(c, 0, 0);
+        }
+        // The part of it within every box around it: where the pointer can be over it.
+        QRect seen(c->mapTo(window, QPoint(0, 0)), c->size());
+        for (const QWidget *up = c->parentWidget(); up && up != window; up = up->parentWidget())
+            seen &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+        const QString what =
+            QStringLiteral("%1: %2 (%3)")
+                .arg(name, c->objectName(), QString::fromLatin1(c->metaObject()->className()));
+        ++controls;
+        const QPoint at = seen.center();
+        QWidget *under = seen.isEmpty() ? nullptr : window->childAt(at);
+        if (!under || (under != c && !c->isAncestorOf(under))) {
+            note(c, QStringLiteral("%1 cannot be brought under the pointer").arg(what));
+            return;
+        }
+        if (QWidget *focus = QApplication::focusWidget(); focus && holdsTheFocus(c))
+            focus->clearFocus();
+        // Down where an area around can still go down, else up; the nearest such area moves.
+        int notch = 1;
+        QScrollBar *moving = nullptr;
+        for (QAbstractScrollArea *area : std::as_const(areas)) {
+            QScrollBar *bar = area->verticalScrollBar();
+            if (bar->value() < bar->maximum()) {
+                moving = bar;
+                break;
+            }
+        }
+        for (qsizetype i = 0; i < areas.size() && !moving; ++i) {
+            QScrollBar *bar = areas[i]->verticalScrollBar();
+            if (bar->value() > bar->minimum()) {
+                moving = bar;
+                notch = -1;
+            }
+        }
+        const QPointer<QWidget> guard(c);
+        const QString before = valueOf(c);
+        const int barBefore = moving ? moving->value() : 0;
+        roll(window, at, notch);
+        if (!guard)
+            return;
+        const QString after = valueOf(c);
+        if (after != before)
+            note(c, QStringLiteral("%1 went from %2 to %3 under the wheel").arg(what, before, after));
+        if (holdsTheFocus(c))
+            note(c, QStringLiteral("%1 took the focus from the wheel").arg(what));
+        if (moving) {
+            ++scrolled;
+            if (moving->value() == barBefore)
+                note(c, QStringLiteral("%1: the page stood still at %2 of %3 under the wheel")
+                            .arg(what)
+                            .arg(barBefore)
+                            .arg(moving->maximum()));
+        }
+    }
+
+    void note(QWidget *c, const QString &fault) {
+        faulty.insert(c);
+        faults << fault;
+    }
+
+    QSet<const QWidget *> m_met;
+};
+
+} // namespace
+
+// Rolling down a lease's form, the page goes on to its end, over the drop-downs that come under
+// the pointer; none of them changes, nor takes the focus.
+void TestMouseWheel::rollingDownALeaseChangesNoProvince() {
+    ProgramWindows program;
+    QWidget *w = program.show(QStringLiteral("frmCon_Concordato"));
+    QVERIFY(w);
+    QScrollArea *area = fieldsArea(w);
+    QVERIFY(area);
+    QScrollBar *bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    auto *province = w->findChild<QComboBox *>(QStringLiteral("txtProvImm"));
+    QVERIFY(province);
+    QCOMPARE(province->currentText(), QString());
+    QHash<QComboBox *, QString> choices;
+    for (QComboBox *box : w->findChildren<QComboBox *>())
+        choices.insert(box, valueOf(box));
+    QWidget *focus = QApplication::focusWidget();
+    // The pointer in the form where a notch of the wheel, about halfway down the page, brings
+    // the province under it.
+    QWidget *view = area->viewport();
+    const int notch = qMin(bar->singleStep() * QApplication::wheelScrollLines(), bar->pageStep());
+    const int notches = qMax(1, bar->maximum() / notch / 2);
+    const QPoint province0 = province->mapTo(view, province->rect().center());
+    const QPoint at = view->mapTo(w, QPoint(province0.x(), province0.y() - notches * notch));
+    QVERIFY(view->rect().contains(view->mapFrom(w, at)));
+    bool over = false; // the province came under the pointer
+    for (int rolled = 0; rolled < 500 && bar->value() < bar->maximum(); ++rolled) {
+        const int was = bar->value();
+        over = over || province->isAncestorOf(w->childAt(at)) || w->childAt(at) == province;
+        roll(w, at);
+        for (auto it = choices.cbegin(); it != choices.cend(); ++it)
+            QVERIFY2(valueOf(it.key()) == it.value(),
+                     qPrintable(QStringLiteral("%1 went from %2 to %3")
+                                    .arg(it.key()->objectName(), it.value(), valueOf(it.key()))));
+        QVERIFY2(bar->value() > was,
+                 qPrintable(QStringLiteral("the page stood still at %1 of %2").arg(was).arg(bar->maximum())));
+    }
+    QVERIFY(over);
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+// The drop-down with the keyboard's focus takes the wheel, and the page stays where it is.
+void TestMouseWheel::theFocusedDropDownTakesTheWheel() {
+    ProgramWindows program;
+    QWidget *w = program.show(QStringLiteral("frmCon_Concordato"));
+    QVERIFY(w);
+    QScrollArea *area = fieldsArea(w);
+    QVERIFY(area);
+    auto *province = w->findChild<QComboBox *>(QStringLiteral("txtProvImm"));
+    QVERIFY(province && province->count() > 1);
+    province->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(holdsTheFocus(province));
+    QTRY_COMPARE(province->visibleRegion().boundingRect().size(), province->size());
+    const QPoint at = province->mapTo(w, province->rect().center());
+    const int page = area->verticalScrollBar()->value();
+    roll(w, at);
+    QCOMPARE(province->currentText(), province->itemText(0));
+    roll(w, at);
+    QCOMPARE(province->currentText(), province->itemText(1));
+    roll(w, at, -1);
+    QCOMPARE(province->currentText(), province->itemText(0));
+    QCOMPARE(area->verticalScrollBar()->value(), page);
+}
+
+// Every drop-down, spin box, slider and calendar of every window and of every secondary window
+// its buttons open, without the focus, under one notch of the wheel: its value stays, it takes
+// no focus, and the nearest area around that can still scroll that way scrolls.
+void TestMouseWheel::everyControlOfEveryWindowLetsTheWheelScroll() {
+    ButtonKeys::install();
+    TestContext t;
+    Walk walk(t);
+    walk.walkProgram();
+    for (const QString &fault : std::as_const(walk.faults))
+        qWarning("%s", qPrintable(fault));
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    qInfo("%d controls under the wheel, %d of them in an area that scrolls, in %lld windows, on a screen of "
+          "%dx%d",
+          walk.controls, walk.scrolled, qsizetype(walk.walked.size()), screen.width(), screen.height());
+    QVERIFY(walk.controls > 0);
+    QVERIFY2(
+        walk.faults.isEmpty(),
+        qPrintable(QStringLiteral("%1 of %2 controls faulty").arg(walk.faulty.size()).arg(walk.controls)));
+}
+
+int main(int argc, char *argv[]) {
+    const TestScreen screen;
+    QApplication app(argc, argv);
+    ScreenFit::install();
+    MouseWheel::install();
+    TestMouseWheel test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mousewheel.moc"
