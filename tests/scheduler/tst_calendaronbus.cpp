@@ -124,7 +124,8 @@ void TestCalendarOnBus::cleanupTestCase() {
 
 QList<BusEvents::Heard> TestCalendarOnBus::focus(QWidget *to) {
     to->setFocus(Qt::TabFocusReason);
-    QTest::qWaitFor([to] { return to->hasFocus(); }, 30000);
+    if (!QTest::qWaitFor([to] { return to->hasFocus(); }, 30000))
+        qWarning() << "the keyboard never reached" << to->objectName();
     return m_bus->mark();
 }
 
