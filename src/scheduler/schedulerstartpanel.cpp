@@ -163,6 +163,14 @@ QWidget *TfrmScadenzario::buildStartPanel() {
                                          QStringLiteral("SCADENZE DEL MESE"), QStringLiteral("trova"), 32);
     connect(day, &QToolButton::clicked, this, &TfrmScadenzario::btnGiornoClick);
     connect(month, &QToolButton::clicked, this, &TfrmScadenzario::btnMeseClick);
+    // The two buttons list the calendar's day and month; a reader reaching them hears which.
+    const auto describe = [this, day, month] {
+        const QDate date = m_calendar->selectedDate();
+        day->setAccessibleDescription(CalendarAccessible::spoken(date));
+        month->setAccessibleDescription(m_calendar->locale().toString(date, QStringLiteral("MMMM yyyy")));
+    };
+    describe();
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, describe);
     dayMonth->addWidget(day);
     dayMonth->addWidget(month);
     dayMonth->addStretch(1);

@@ -28,6 +28,7 @@ private slots:
     void everyMoveSaysTheNewDayOnce();
     void aClickSaysTheDayClickedOnce();
     void onlyTheKeyboardsPlaceIsFocused();
+    void theDayAndMonthButtonsSayWhatTheyList();
 
 private:
     QWidget *part(const char *name) const { return m_f->window->findChild<QWidget *>(QLatin1String(name)); }
@@ -249,6 +250,21 @@ void TestCalendarOnBus::onlyTheKeyboardsPlaceIsFocused() {
     }
     focus(m_days);
     QCOMPARE(focusedInCalendar(), QStringList{QStringLiteral("martedì 15 dicembre 2026")});
+}
+
+// "SCADENZE DEL GIORNO" and "SCADENZE DEL MESE" list the calendar's day and month: a reader
+// reaching them hears which, after the day was moved by a key too.
+void TestCalendarOnBus::theDayAndMonthButtonsSayWhatTheyList() {
+    const auto description = [this](const char *name) {
+        return QAccessible::queryAccessibleInterface(part(name))->text(QAccessible::Description);
+    };
+    m_calendar->setSelectedDate(day("01/12/2026"));
+    QCOMPARE(description("btnGiorno"), QStringLiteral("martedì 1 dicembre 2026"));
+    QCOMPARE(description("btnMese"), QStringLiteral("dicembre 2026"));
+    focus(m_days);
+    QVERIFY(press(m_days, Qt::Key_PageDown));
+    QCOMPARE(description("btnGiorno"), QStringLiteral("venerdì 1 gennaio 2027"));
+    QCOMPARE(description("btnMese"), QStringLiteral("gennaio 2027"));
 }
 
 QTEST_MAIN(TestCalendarOnBus)
