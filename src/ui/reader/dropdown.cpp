@@ -101,6 +101,11 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
+        // One with an edit passes its keys to the edit, whose caret a reader follows: the edit
+        // holds the focus. The toolkit marked both focused, and a tool asking what has the
+        // focus found two.
+        if (box()->isEditable())
+            s.focused = false;
         s.expandable = true;
         s.expanded = box()->view()->isVisible();
         s.collapsed = !s.expanded;
