@@ -98,6 +98,13 @@ public:
     QAccessibleInterface *focusChild() const override {
         return view()->hasFocus() ? child(view()->currentFigure()) : nullptr;
     }
+    // The figure with the keyboard holds the focus, the chart not beside it.
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (focusChild())
+            s.focused = false;
+        return s;
+    }
 
 private:
     TakingsChartView *view() const { return static_cast<TakingsChartView *>(widget()); }

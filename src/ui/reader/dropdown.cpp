@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 namespace {
@@ -99,6 +101,11 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
+        // One with an edit passes its keys to the edit, whose caret a reader follows: the edit
+        // holds the focus. The toolkit marked both focused, and a tool asking what has the
+        // focus found two.
+        if (box()->isEditable())
+            s.focused = false;
         s.expandable = true;
         s.expanded = box()->view()->isVisible();
         s.collapsed = !s.expanded;
@@ -149,6 +156,23 @@ DropDown::DropDown(QWidget *parent) : QComboBox(parent) {
     connect(this, &QComboBox::editTextChanged, this, &DropDown::standOnChoice);
 }
 
+// Standing on no choice, the list opens on no line: the toolkit's puts its line on the choice
+// the drop-down had before its text became none of them.
+void DropDown::showPopup() {
+    if (!standsOnNone()) {
+        QComboBox::showPopup();
+        return;
+    }
+    QItemSelectionModel *selection = view()->selectionModel();
+    const QMetaObject::Connection none =
+        connect(selection, &QItemSelectionModel::currentChanged, this, [selection](const QModelIndex &line) {
+            if (line.isValid())
+                selection->clear();
+        });
+    QComboBox::showPopup();
+    disconnect(none);
+}
+
 void DropDown::hidePopup() {
     // A list closing on a choice hands it to the drop-down right after it is hidden, in the
     // same turn of the event loop.
@@ -164,21 +188,66 @@ bool DropDown::isTakingChoice(const QObject *part) {
 
 void DropDown::keyPressEvent(QKeyEvent *event) {
     const QScopedValueRollback byUser(m_byUser, true);
+    // The keys that move the choice to the next line or the one before, as the toolkit has them.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    int step = 0;
+    if (event->key() == Qt::Key_PageDown ||
+        (event->key() == Qt::Key_Down && !(modifiers & (Qt::AltModifier | Qt::ControlModifier))))
+        step = 1;
+    else if (event->key() == Qt::Key_PageUp ||
+             (event->key() == Qt::Key_Up && !(modifiers & Qt::ControlModifier)))
+        step = -1;
+    if (step != 0 && standsOnNone()) {
+        moveFromNone(step);
+        event->accept();
+        return;
+    }
     QComboBox::keyPressEvent(event);
 }
 
 #if QT_CONFIG(wheelevent)
 void DropDown::wheelEvent(QWheelEvent *event) {
     const QScopedValueRollback byUser(m_byUser, true);
+    const int delta = event->angleDelta().y();
+    if (delta != 0 && standsOnNone() && !view()->isVisible()) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        if (style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, &option, this)) {
+            moveFromNone(delta < 0 ? 1 : -1);
+            event->accept();
+            return;
+        }
+    }
     QComboBox::wheelEvent(event);
 }
 #endif
+
+// The toolkit's drop-down stands on the choice it had until another is made, whatever its edit
+// says: emptied, "00" was still its choice, and Down gave "01".
+bool DropDown::standsOnNone() const {
+    return isEditable() && (currentIndex() < 0 || itemText(currentIndex()) != lineEdit()->text());
+}
+
+// From no choice the next line is the first one that can be chosen, and there is none before.
+void DropDown::moveFromNone(int step) {
+    if (step < 0)
+        return;
+    for (int line = 0; line < count(); ++line) {
+        if (model()->index(line, modelColumn(), rootModelIndex()).flags() & Qt::ItemIsEnabled) {
+            setCurrentIndex(line);
+            emit activated(line);
+            emit textActivated(itemText(line));
+            return;
+        }
+    }
+}
 
 void DropDown::selectChoiceInList() {
     QItemSelectionModel *selection = view()->selectionModel();
     if (!selection)
         return;
-    const QModelIndex choice = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+    const QModelIndex choice =
+        standsOnNone() ? QModelIndex() : model()->index(currentIndex(), modelColumn(), rootModelIndex());
     if (choice.isValid())
         selection->setCurrentIndex(choice, QItemSelectionModel::ClearAndSelect);
     else
@@ -186,13 +255,19 @@ void DropDown::selectChoiceInList() {
 }
 
 // The edit's text, which the program puts there whole or the user types, is the choice it
-// equals. The drop-down's own choice leaves the text as it is, and its cursor where it is.
+// equals, or none. The drop-down's own choice leaves the text as it is, and its cursor where it
+// is; so does none, which its list shows with no line marked.
 void DropDown::standOnChoice(const QString &text) {
-    if (!isEditable() || (currentIndex() >= 0 && itemText(currentIndex()) == text))
+    if (!isEditable())
         return;
-    const int choice = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (choice >= 0)
-        setCurrentIndex(choice);
+    if (currentIndex() < 0 || itemText(currentIndex()) != text) {
+        const int choice = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (choice >= 0) {
+            setCurrentIndex(choice);
+            return;
+        }
+    }
+    selectChoiceInList();
 }
 
 // A closed drop-down without an edit has nothing else to tell its new choice by: its list's

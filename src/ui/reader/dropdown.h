@@ -13,12 +13,15 @@
 // drop-down taking the focus back tells it with its new text.
 //
 // One with an edit whose text is one of its choices (put there by an import, a record, or
-// typed) stands on that choice: the arrows and the list go on from it.
+// typed) stands on that choice: the arrows and the list go on from it. Its text equal to none
+// of them (emptied, or a code half typed), it stands on none: Down and the wheel give the
+// first choice, Up nothing, and its list opens with no line marked.
 class DropDown : public QComboBox {
     Q_OBJECT
 public:
     explicit DropDown(QWidget *parent = nullptr);
 
+    void showPopup() override;
     void hidePopup() override;
 
     // Whether `part` (the edit of a drop-down) is taking the choice its list closed on: the
@@ -34,6 +37,8 @@ protected:
 private:
     void selectChoiceInList();
     void standOnChoice(const QString &text);
+    bool standsOnNone() const;
+    void moveFromNone(int step);
     void tellChoice();
 
     bool m_byUser = false;  // a key or the wheel on the closed drop-down is being handled

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QHash>
+#include <QPointer>
 
 #include <utility>
 
@@ -56,7 +57,7 @@ private:
 // it. The cell, its path and its list stay as they are for every other client.
 class Cell : public QAccessibleInterface {
 public:
-    explicit Cell(QAccessible::Id own) : m_own(own) {}
+    Cell(QAccessible::Id own, QAbstractItemView *view) : m_own(own), m_view(view) {}
 
     QAccessible::Id ownId() const { return m_own; }
     QAccessibleInterface *own() const {
@@ -128,13 +129,21 @@ public:
         const QAccessibleInterface *cell = own();
         return cell ? cell->role() : QAccessible::NoRole;
     }
+    // The toolkit's cell is focused whenever it is its list's current one, also while the
+    // keyboard is elsewhere: every closed drop-down's hidden list, every list and the calendar
+    // left for another control held the focus beside the control that has it, and a tool asking
+    // what has the focus was given them. A line holds it only while its list has the keyboard.
     QAccessible::State state() const override {
         const QAccessibleInterface *cell = own();
-        if (cell)
-            return cell->state();
-        QAccessible::State gone;
-        gone.invalid = true;
-        return gone;
+        if (!cell) {
+            QAccessible::State gone;
+            gone.invalid = true;
+            return gone;
+        }
+        QAccessible::State s = cell->state();
+        if (s.focused && !(m_view && m_view->hasFocus()))
+            s.focused = false;
+        return s;
     }
     QColor foregroundColor() const override { return forward(&QAccessibleInterface::foregroundColor); }
     QColor backgroundColor() const override { return forward(&QAccessibleInterface::backgroundColor); }
@@ -152,6 +161,7 @@ private:
     }
 
     QAccessible::Id m_own;
+    QPointer<QAbstractItemView> m_view;
     int m_refused = 0; // table calls refused whose handling by the bridge is still to come
     mutable Step m_step = Step::None;
 };
@@ -200,7 +210,16 @@ public:
     void setText(QAccessible::Text t, const QString &text) override { m_own->setText(t, text); }
     QRect rect() const override { return m_own->rect(); }
     QAccessible::Role role() const override { return m_own->role(); }
-    QAccessible::State state() const override { return m_own->state(); }
+    // With the keyboard in it, a list whose line is current leaves the focus to that line, the
+    // one its keys move (and a drop-down's open list to its line, its drop-down not holding it
+    // either); the list holds it while no line is current.
+    QAccessible::State state() const override {
+        QAccessible::State s = m_own->state();
+        const auto *view = qobject_cast<const QAbstractItemView *>(m_own->object());
+        if (s.focused && view && view->currentIndex().isValid())
+            s.focused = false;
+        return s;
+    }
     QColor foregroundColor() const override { return m_own->foregroundColor(); }
     QColor backgroundColor() const override { return m_own->backgroundColor(); }
     void virtual_hook(int id, void *data) override { m_own->virtual_hook(id, data); }
@@ -260,7 +279,7 @@ private:
         const QAccessible::Id ownId = QAccessible::uniqueId(own);
         QAccessibleInterface *cell = QAccessible::accessibleInterface(m_cells.value(ownId));
         if (!cell) {
-            cell = new Cell(ownId);
+            cell = new Cell(ownId, qobject_cast<QAbstractItemView *>(m_own->object()));
             m_cells.insert(ownId, QAccessible::registerAccessibleInterface(cell));
         }
         static_cast<Cell *>(cell)->settle();
