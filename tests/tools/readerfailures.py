@@ -4,8 +4,8 @@ can fail, with a stand-in in its place (standin_reader.py beside this file), and
 every run fails (exit status not 0), says in its own line what happened and quotes what the
 reader wrote, and leaves no process of its own running: no screen, bus, bus daemon, registry,
 reader or program. Then stops the tool each way a user does, Ctrl+C as it starts its buses and
-amid the run, and SIGTERM amid the run: it must end soon, say that it was stopped, and leave
-nothing running either.
+amid the run, SIGTERM amid the run and SIGHUP (a terminal closed) amid the run: it must end
+soon, say that it was stopped, and leave nothing running either.
 
     readerfailures.py keyboard-tasks|tabwalk|screenshot --program DIR --host HOST
 
@@ -23,6 +23,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from typing import NamedTuple
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -108,22 +109,35 @@ def cases(tool, program, host, scratch):
     sys.exit(f"readerfailures: no tool {tool}")
 
 
-# The ways a user stops a run: (name, the words of the command line of the run's process whose
-# start it waits for, None for the program's, the signal, whether the signal goes to the whole
-# process group as Ctrl+C in a terminal sends it, or to the tool alone as `kill` does, and
-# whether that process is held still while the signal arrives, as a loaded machine may hold
-# it: it then ends by itself after the signal, unless the signal reached it too). The session
-# bus is started in the first seconds, before the reader; the program once the reader listens.
+class Stop(NamedTuple):
+    """A way a user stops a run: the signal, and whether it goes to the whole process group,
+    as a terminal sends Ctrl+C (or SIGHUP as it closes), or to the tool alone, as `kill` does.
+    It is sent once a process of the run starts whose command line begins with the word
+    `after` (None: the program's); `hold` holds that process still while the signal arrives,
+    as a loaded machine may hold it (it then ends by itself after the signal, unless the
+    signal reached it too)."""
+    name: str
+    number: int
+    group: bool
+    after: str | None = None
+    hold: bool = False
+
+
+# The session bus is started in the first seconds, before the reader; the program once the
+# reader listens.
 STOPS = [
-    ("Ctrl+C as it starts its buses", "dbus-daemon", signal.SIGINT, True, False),
+    Stop("Ctrl+C as it starts its buses", signal.SIGINT, True, "dbus-daemon"),
     # Sent to the tool alone, as `kill -INT` does, while a command it waits for is held still
     # as a loaded machine may hold it: nothing else is told of the stop but the tool.
-    ("SIGINT to the tool alone as it starts its buses, on a slow machine", "dbus-daemon", signal.SIGINT,
-     False, True),
-    ("Ctrl+C amid the run", None, signal.SIGINT, True, False),
-    ("SIGTERM amid the run", None, signal.SIGTERM, False, False),
+    Stop("SIGINT to the tool alone as it starts its buses, on a slow machine", signal.SIGINT, False, "dbus-daemon",
+         hold=True),
+    Stop("Ctrl+C amid the run", signal.SIGINT, True),
+    Stop("SIGTERM amid the run", signal.SIGTERM, False),
+    # A terminal that closes hangs its programs up. To the tool alone: the screen, the buses
+    # and the reader, which would end by themselves on a hang-up, must be ended by the tool.
+    Stop("SIGHUP amid the run", signal.SIGHUP, False),
 ]
-STOP_WORDS = {signal.SIGINT: "Ctrl+C (SIGINT)", signal.SIGTERM: "SIGTERM"}
+STOP_WORDS = {signal.SIGINT: "Ctrl+C (SIGINT)", signal.SIGTERM: "SIGTERM", signal.SIGHUP: "SIGHUP"}
 
 
 def marked(mark):
@@ -177,11 +191,11 @@ def end(pids, number=signal.SIGKILL):
             pass
 
 
-def run_case(name, way, command, wanted, unwanted, stop=None):
-    """The case's faults, none when it passed. `stop` (the first word of a command line, the
-    signal, whether to the process group, whether that process is held) stops the run with that signal once a process of
-    the run with that command has started: it must end with the status a shell gives a
-    program that signal ends (128 + its number)."""
+def run_case(name, way, command, wanted, unwanted, stop=None, program=None):
+    """The case's faults, none when it passed. `stop` (a Stop) stops the run with its signal;
+    `program` is the first word of the program's command line, which a stop with no `after`
+    waits for. A stopped run must end with the status a shell gives a program that signal
+    ends (128 + its number)."""
     mark = f"CASALVO_TOOLTEST_RUN={secrets.token_hex(8)}"
     env = dict(os.environ, CASALVO_READER=STANDIN, CASALVO_STANDIN=way or "",
                CASALVO_READER_READY_LIMIT=DEAF_READY_LIMIT if way == "deaf" else READY_LIMIT)
@@ -198,24 +212,24 @@ def run_case(name, way, command, wanted, unwanted, stop=None):
     faults = []
     stopped_at = None
     if stop:
-        first, number, group, hold = stop
+        first = stop.after or program
         while process.poll() is None and time.monotonic() - began < CASE_LIMIT:
             # A process to hold is caught as the tool starts it, among its descendants, before
             # it has done anything: the tool is then surely waiting for it.
-            found = descendants(process.pid, first) if hold else [
+            found = descendants(process.pid, first) if stop.hold else [
                 pid for pid, cmd in marked(mark).items() if cmd.split()[:1] == [first]]
             if found:
-                if hold:
+                if stop.hold:
                     # Held long enough for the tool to be surely waiting for it.
                     end(found, signal.SIGSTOP)
                     time.sleep(0.5)
-                (os.killpg if group else os.kill)(process.pid, number)
+                (os.killpg if stop.group else os.kill)(process.pid, stop.number)
                 stopped_at = time.monotonic()
-                if hold:
+                if stop.hold:
                     time.sleep(0.5)
                     end(found, signal.SIGCONT)
                 break
-            time.sleep(0.001 if hold else 0.05)
+            time.sleep(0.001 if stop.hold else 0.05)
         if stopped_at is None:
             faults.append(f"no process {first} started before the run ended")
     limit = STOP_LIMIT if stopped_at else CASE_LIMIT - (time.monotonic() - began)
@@ -230,8 +244,8 @@ def run_case(name, way, command, wanted, unwanted, stop=None):
     seconds = time.monotonic() - (stopped_at or began)
     if process.returncode == 0:
         faults.append("exit status 0")
-    elif stopped_at and process.returncode != 128 + stop[1]:
-        faults.append(f"exit status {process.returncode}, not {128 + stop[1]}")
+    elif stopped_at and process.returncode != 128 + stop.number:
+        faults.append(f"exit status {process.returncode}, not {128 + stop.number}")
     text = out + err
     for words in wanted + ([OWN_WORDS[way]] if way and not stop else []):
         if words not in text:
@@ -258,9 +272,9 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--host", required=True)
     args = parser.parse_args()
-    # The tools are stopped by these signals: started from a shell's background job, this test
-    # would hand on a Ctrl+C ignored.
-    for number in (signal.SIGINT, signal.SIGTERM):
+    # The tools are stopped by these signals: started from a shell's background job or under
+    # nohup, this test would hand on a Ctrl+C or a hang-up ignored.
+    for number in STOP_WORDS:
         signal.signal(number, signal.SIG_DFL)
     scratch = tempfile.mkdtemp(prefix="casalvo-readerfailures-")
     try:
@@ -269,10 +283,10 @@ def main():
         for name, way, command, wanted, unwanted in failures:
             if run_case(name, way, command, wanted, unwanted):
                 failed.append(name)
-        for name, first, number, group, hold in STOPS:
-            stop = (first or program, number, group, hold)
-            if run_case(name, "dies", listening, [f"{said}: stopped by {STOP_WORDS[number]}"], [], stop):
-                failed.append(name)
+        for stop in STOPS:
+            if run_case(stop.name, "dies", listening, [f"{said}: stopped by {STOP_WORDS[stop.number]}"], [], stop,
+                        program):
+                failed.append(stop.name)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     if failed:
