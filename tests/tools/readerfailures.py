@@ -115,12 +115,15 @@ class Stop(NamedTuple):
     It is sent once a process of the run starts whose command line begins with the word
     `after` (None: the program's); `hold` holds that process still while the signal arrives,
     as a loaded machine may hold it (it then ends by itself after the signal, unless the
-    signal reached it too)."""
+    signal reached it too). `then`: a second signal, sent to the whole group once the tool's
+    ending has told the reader to end, which the stand-in then takes a moment to do: the
+    ending must go on to its end all the same, and the tool tell the first signal."""
     name: str
     number: int
     group: bool
     after: str | None = None
     hold: bool = False
+    then: int | None = None
 
 
 # The session bus is started in the first seconds, before the reader; the program once the
@@ -136,6 +139,8 @@ STOPS = [
     # A terminal that closes hangs its programs up. To the tool alone: the screen, the buses
     # and the reader, which would end by themselves on a hang-up, must be ended by the tool.
     Stop("SIGHUP amid the run", signal.SIGHUP, False),
+    # An impatient user: Ctrl+C, and while the run ends, SIGTERM to all of it.
+    Stop("Ctrl+C, then SIGTERM to the whole run while it ends", signal.SIGINT, True, then=signal.SIGTERM),
 ]
 STOP_WORDS = {signal.SIGINT: "Ctrl+C (SIGINT)", signal.SIGTERM: "SIGTERM", signal.SIGHUP: "SIGHUP"}
 
@@ -205,6 +210,11 @@ def run_case(name, way, command, wanted, unwanted, stop=None, program=None):
     if stop:
         # A reader that listens and speaks until the run is stopped.
         env["CASALVO_STANDIN_LIFE"] = str(2 * CASE_LIMIT)
+    told = None
+    if stop and stop.then:
+        # Where the stand-in tells that it has been told to end.
+        told = os.path.join(tempfile.mkdtemp(prefix="casalvo-told-"), "told")
+        env["CASALVO_STANDIN_ENDING"] = told
     began = time.monotonic()
     # A session of its own, so that a run that hangs is ended whole.
     process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
@@ -232,6 +242,14 @@ def run_case(name, way, command, wanted, unwanted, stop=None, program=None):
             time.sleep(0.001 if stop.hold else 0.05)
         if stopped_at is None:
             faults.append(f"no process {first} started before the run ended")
+        elif told:
+            while process.poll() is None and not os.path.exists(told) and time.monotonic() - stopped_at < STOP_LIMIT:
+                time.sleep(0.01)
+            if os.path.exists(told):
+                os.killpg(process.pid, stop.then)
+            else:
+                faults.append("the reader was not told to end before the tool ended")
+            shutil.rmtree(os.path.dirname(told), ignore_errors=True)
     limit = STOP_LIMIT if stopped_at else CASE_LIMIT - (time.monotonic() - began)
     try:
         out, err = process.communicate(timeout=max(limit, 1))

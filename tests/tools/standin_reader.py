@@ -7,6 +7,8 @@ listen to the program. CASALVO_STANDIN chooses the way:
   mute   begins listening, but never says anything;
   dies   begins listening, says something every second, and is killed after
          CASALVO_STANDIN_LIFE seconds (default 4).
+With CASALVO_STANDIN_ENDING=FILE it ends slowly: Ctrl+C does not end it, and told to end it
+writes FILE (the tool's ending is under way) and takes two seconds to end.
 All but the first connect to the accessibility bus, as a reader does (which starts the bus's
 registry), and start a helper in a session of their own, as a reader starts its speech
 server: a tool that ends only the reader leaves both running. Told to end (SIGTERM), the
@@ -85,8 +87,29 @@ def connect():
                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def end_slowly(told):
+    """Ctrl+C does not end the reader; told to end (SIGTERM), it writes the file `told` and
+    takes two seconds more to end, a second SIGTERM meanwhile or not (within the three seconds
+    the tools give it)."""
+    ending = []
+
+    def told_to_end(number, frame):
+        if ending:
+            return
+        ending.append(number)
+        with open(told, "w"):
+            pass
+        time.sleep(2)
+        os._exit(0)
+
+    signal.signal(signal.SIGINT, signal.SIG_IGN)
+    signal.signal(signal.SIGTERM, told_to_end)
+
+
 def main():
     way = os.environ.get("CASALVO_STANDIN", "")
+    if os.environ.get("CASALVO_STANDIN_ENDING"):
+        end_slowly(os.environ["CASALVO_STANDIN_ENDING"])
     if way == "exits":
         say("no screen to read, giving up")
         return 3
