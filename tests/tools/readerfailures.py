@@ -160,7 +160,7 @@ def marked(mark):
                 if f.read().rsplit(b")", 1)[1].split()[0] == b"Z":
                     continue
             with open(f"/proc/{name}/cmdline", "rb") as f:
-                found[int(name)] = f.read().replace(b"\0", b" ").decode("utf-8", "replace").strip()
+                found[int(name)] = " ".join(f.read().replace(b"\0", b" ").decode("utf-8", "replace").split())
         except (OSError, IndexError):
             continue
     return found
