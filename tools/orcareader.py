@@ -395,8 +395,11 @@ class Reader:
                         if text.strip():
                             self.said.append(text)
 
-    def start(self, command, stdout=subprocess.DEVNULL, stdin=None, stderr=subprocess.DEVNULL, **more):
-        process = subprocess.Popen(command, env=self.env, stdout=stdout, stdin=stdin, stderr=stderr, **more)
+    def start(self, command, stdout=subprocess.DEVNULL, stdin=None, stderr=subprocess.DEVNULL, env=None, **more):
+        """Starts a process of the run, with the run's environment or `env` (which must keep
+        the run's mark)."""
+        process = subprocess.Popen(command, env=self.env if env is None else env, stdout=stdout, stdin=stdin,
+                                   stderr=stderr, **more)
         self.processes.append(process)
         return process
 

@@ -78,8 +78,14 @@ def kind_of(walk):
 
 class Host:
     def __init__(self, reader, program, names):
+        # The host's program folder is a temporary folder that it removes only as it returns
+        # from its main: ended by the walk's close, as it is at every ending, it would leave the
+        # folder behind. Made in the run's scratch folder, it goes with that.
+        temporary = os.path.join(reader.scratch, "tmp")
+        os.makedirs(temporary)
         try:
-            self.process = reader.start([program, *names], stdout=subprocess.PIPE, stdin=subprocess.PIPE)
+            self.process = reader.start([program, *names], stdout=subprocess.PIPE, stdin=subprocess.PIPE,
+                                        env=dict(reader.env, TMPDIR=temporary))
         except OSError as error:
             raise RuntimeError(f"the host does not start: {error}") from None
         self.lines = queue.Queue()

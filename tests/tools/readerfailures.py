@@ -2,8 +2,8 @@
 """Runs a tool that listens to the program with a screen reader, once for each way a reader
 can fail, with a stand-in in its place (standin_reader.py beside this file), and checks that
 every run fails (exit status not 0), says in its own line what happened and quotes what the
-reader wrote, and leaves no process of its own running: no screen, bus, bus daemon, registry,
-reader or program. Then stops the tool each way a user does, Ctrl+C as it starts its buses and
+reader wrote, and leaves no process of its own running (no screen, bus, bus daemon, registry,
+reader or program) and nothing in the temporary folder (TMPDIR, a fresh one for each run). Then stops the tool each way a user does, Ctrl+C as it starts its buses and
 amid the run, SIGTERM amid the run and SIGHUP (a terminal closed) amid the run: it must end
 soon, say that it was stopped, and leave nothing running either.
 
@@ -206,6 +206,9 @@ def run_case(name, way, command, wanted, unwanted, stop=None, program=None):
                CASALVO_READER_READY_LIMIT=DEAF_READY_LIMIT if way == "deaf" else READY_LIMIT)
     # The tools give the program the platform of a screen; ctest's offscreen one has none.
     env.pop("QT_QPA_PLATFORM", None)
+    # A temporary folder of the run's own, which the run must leave as empty as it found it.
+    temporary = tempfile.mkdtemp(prefix="casalvo-tmp-")
+    env["TMPDIR"] = temporary
     env[mark.split("=")[0]] = mark.split("=")[1]
     if stop:
         # A reader that listens and speaks until the run is stopped.
@@ -274,6 +277,9 @@ def run_case(name, way, command, wanted, unwanted, stop=None, program=None):
     if left:
         faults.append("left running: " + "; ".join(f"{pid} {cmd}" for pid, cmd in sorted(left.items())))
         end(left)
+    if os.listdir(temporary):
+        faults.append("left in the temporary folder: " + ", ".join(sorted(os.listdir(temporary))))
+    shutil.rmtree(temporary, ignore_errors=True)
     took = f"stopped in {seconds:.1f} s" if stopped_at else f"{seconds:.0f} s"
     print(f"{'ok' if not faults else 'FAIL'}: {name} ({took}, exit status {process.returncode})", flush=True)
     if faults:
