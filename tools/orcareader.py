@@ -167,10 +167,13 @@ def stop_on_signals():
     """Ctrl+C, SIGTERM and SIGHUP raise Stopped in the main thread, so that the tool's own
     ending (its `finally`) ends what it started, and then says it was stopped by the first of
     them. A signal the
-    tool was started ignoring (a shell's background job ignores Ctrl+C) stays ignored."""
+    tool was started ignoring (a shell's background job ignores Ctrl+C) stays ignored. One
+    the tool held back as it started (signal.pthread_sigmask) raises Stopped here: called
+    within the tool's `try`."""
     for number in STOPPING:
         if signal.getsignal(number) != signal.SIG_IGN:
             signal.signal(number, _stop)
+    signal.pthread_sigmask(signal.SIG_UNBLOCK, STOPPING)
 
 
 @contextlib.contextmanager

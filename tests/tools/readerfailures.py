@@ -115,15 +115,18 @@ class Stop(NamedTuple):
     It is sent once a process of the run starts whose command line begins with the word
     `after` (None: the program's); `hold` holds that process still while the signal arrives,
     as a loaded machine may hold it (it then ends by itself after the signal, unless the
-    signal reached it too). `then`: a second signal, sent to the whole group once the tool's
-    ending has told the reader to end, which the stand-in then takes a moment to do: the
-    ending must go on to its end all the same, and the tool tell the first signal."""
+    signal reached it too). `moment`, instead of `after`: sent that many seconds after the
+    tool's interpreter began, before the tool has started anything. `then`: a second signal,
+    sent to the whole group once the tool's ending has told the reader to end, which the
+    stand-in then takes a moment to do: the ending must go on to its end all the same, and
+    the tool tell the first signal."""
     name: str
     number: int
     group: bool
     after: str | None = None
     hold: bool = False
     then: int | None = None
+    moment: float | None = None
 
 
 # The session bus is started in the first seconds, before the reader; the program once the
@@ -143,6 +146,14 @@ STOPS = [
     Stop("Ctrl+C, then SIGTERM to the whole run while it ends", signal.SIGINT, True, then=signal.SIGTERM),
 ]
 STOP_WORDS = {signal.SIGINT: "Ctrl+C (SIGINT)", signal.SIGTERM: "SIGTERM", signal.SIGHUP: "SIGHUP"}
+# A stop as the tool starts, while its interpreter loads what it needs (a good part of a
+# second on a loaded machine): each signal, each sent as a user sends it, at each moment.
+EARLY_STOPS = [
+    Stop(f"{words} {moment:g} s after it started", number, group, moment=moment)
+    for moment in (0, 0.05, 0.1, 0.2, 0.4)
+    for number, group, words in ((signal.SIGINT, True, "Ctrl+C"), (signal.SIGTERM, False, "SIGTERM"),
+                                 (signal.SIGHUP, False, "SIGHUP"))
+]
 
 
 def marked(mark):
@@ -196,11 +207,12 @@ def end(pids, number=signal.SIGKILL):
             pass
 
 
-def run_case(name, way, command, wanted, unwanted, stop=None, program=None):
+def run_case(name, way, command, wanted, unwanted, stop=None, program=None, interpreter=None):
     """The case's faults, none when it passed. `stop` (a Stop) stops the run with its signal;
     `program` is the first word of the program's command line, which a stop with no `after`
-    waits for. A stopped run must end with the status a shell gives a program that signal
-    ends (128 + its number)."""
+    waits for; `interpreter` the path of the program that runs the tool, which a stop at a
+    moment waits for. A stopped run must end with the status a shell gives a program that
+    signal ends (128 + its number). No run may end in a traceback."""
     mark = f"CASALVO_TOOLTEST_RUN={secrets.token_hex(8)}"
     env = dict(os.environ, CASALVO_READER=STANDIN, CASALVO_STANDIN=way or "",
                CASALVO_READER_READY_LIMIT=DEAF_READY_LIMIT if way == "deaf" else READY_LIMIT)
@@ -224,7 +236,20 @@ def run_case(name, way, command, wanted, unwanted, stop=None, program=None):
                                start_new_session=True)
     faults = []
     stopped_at = None
-    if stop:
+    if stop and stop.moment is not None:
+        first = "the tool's interpreter"
+        while process.poll() is None and time.monotonic() - began < CASE_LIMIT:
+            try:
+                running = os.path.realpath(f"/proc/{process.pid}/exe") == interpreter
+            except OSError:
+                running = False
+            if running:
+                time.sleep(stop.moment)
+                (os.killpg if stop.group else os.kill)(process.pid, stop.number)
+                stopped_at = time.monotonic()
+                break
+            time.sleep(0.0005)
+    elif stop:
         first = stop.after or program
         while process.poll() is None and time.monotonic() - began < CASE_LIMIT:
             # A process to hold is caught as the tool starts it, among its descendants, before
@@ -271,7 +296,7 @@ def run_case(name, way, command, wanted, unwanted, stop=None, program=None):
     for words in wanted + ([OWN_WORDS[way]] if way and not stop else []):
         if words not in text:
             faults.append(f"no \"{words}\" in what it wrote")
-    for words in unwanted:
+    for words in unwanted + ["Traceback"]:
         if words in text:
             faults.append(f"\"{words}\" in what it wrote")
     if left:
@@ -307,9 +332,11 @@ def main():
         for name, way, command, wanted, unwanted in failures:
             if run_case(name, way, command, wanted, unwanted):
                 failed.append(name)
-        for stop in STOPS:
+        # The Python tools, from the moment their interpreter runs.
+        interpreter = os.path.realpath("/usr/bin/python3")
+        for stop in STOPS + (EARLY_STOPS if said != "screenshot.sh" else []):
             if run_case(stop.name, "dies", listening, [f"{said}: stopped by {STOP_WORDS[stop.number]}"], [], stop,
-                        program):
+                        program, interpreter):
                 failed.append(stop.name)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
