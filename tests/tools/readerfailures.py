@@ -50,73 +50,15 @@ OWN_WORDS = {
 }
 
 
-def cases(tool, program, host, scratch):
-    """The tool's name in its messages, its command with a reader that listens, the words of
-    its program's command line (the program runs once the reader listens), and its failure
-    cases: (name, stand-in way or None, the tool's command, the words its failure must hold,
-    words that must not appear in its output)."""
-    if tool == "keyboard-tasks":
-        tool = os.path.join(ROOT, "tools", "keyboard-tasks.py")
-        empty = os.path.join(scratch, "no-program")
-        os.makedirs(empty)
-        listen = [tool, "--program", program, "--listen", "--task", "tenant"]
-        return "keyboard-tasks", listen + ["tenant"], "./casalvo", [
-            ("the program does not start", None, [tool, "--program", empty, "--task", "tenant"],
-             ["keyboard-tasks: the program does not start from"], []),
-            ("the reader ends at once", "exits", listen,
-             ["keyboard-tasks: the screen reader (orca) ended before it began listening, exit status 3"], []),
-            ("the reader never begins listening", "deaf", listen,
-             [f"keyboard-tasks: the screen reader (orca) runs but had not begun listening after {DEAF_READY_LIMIT} s"],
-             []),
-            ("the reader never speaks", "mute", listen,
-             ["keyboard-tasks: the screen reader said nothing after the window \" Casalvo 2.0 - Accesso\" was given "
-              "the keyboard"], []),
-            # Two tasks: the run ends in the first, and counts no task finished.
-            ("the reader dies during the first task", "dies", listen + ["tenant"],
-             ["keyboard-tasks: the screen reader (orca) ended during the task, killed by SIGKILL"],
-             ["tasks finished", "## tenant"]),
-        ]
-    if tool == "tabwalk":
-        command = [os.path.join(ROOT, "tools", "tabwalk.py"), "--program", host, "frmImmobili"]
-        return "tabwalk", command, host, [
-            ("the reader ends at once", "exits", command,
-             ["tabwalk: the screen reader (orca) ended before it began listening, exit status 3"], []),
-            ("the reader never begins listening", "deaf", command,
-             [f"tabwalk: the screen reader (orca) runs but had not begun listening after {DEAF_READY_LIMIT} s"], []),
-            ("the reader never speaks", "mute", command,
-             ["tabwalk: the screen reader said nothing after a window shown and the Tab key"], []),
-            ("the reader dies during the walk", "dies", command,
-             ["tabwalk: the screen reader (orca) ended during the walk, killed by SIGKILL"], ["Tab walk:"]),
-        ]
-    if tool == "screenshot":
-        folder = os.path.join(scratch, "Casalvo")
-        shutil.copytree(program, folder)
-        # The reader that dies does so during the wait, between two steps.
-        command = [os.path.join(ROOT, "tools", "screenshot.sh"), "--folder", folder, "--key", "Tab",
-                   "--wait", "5", "--key", "Tab", "--listen", os.path.join(scratch, "said.txt"),
-                   os.path.join(scratch, "shot.png")]
-        return "screenshot.sh", command, "./casalvo", [
-            ("the reader ends at once", "exits", command,
-             ["screenshot.sh: the screen reader (orca) ended before it began listening, exit status 3"], []),
-            ("the reader never begins listening", "deaf", command,
-             [f"screenshot.sh: the screen reader (orca) runs but had not begun listening after {DEAF_READY_LIMIT} s"],
-             []),
-            ("the reader never speaks", "mute", command,
-             ["screenshot.sh: the screen reader (orca) said nothing during the run"], []),
-            ("the reader dies during the run", "dies", command,
-             ["screenshot.sh: the screen reader (orca) ended during the run, killed by SIGKILL"], []),
-        ]
-    sys.exit(f"readerfailures: no tool {tool}")
-
-
 class Stop(NamedTuple):
     """A way a user stops a run: the signal, and whether it goes to the whole process group,
     as a terminal sends Ctrl+C (or SIGHUP as it closes), or to the tool alone, as `kill` does.
     It is sent once a process of the run starts whose command line begins with the word
     `after` (None: the program's); `hold` holds that process still while the signal arrives,
     as a loaded machine may hold it (it then ends by itself after the signal, unless the
-    signal reached it too). `moment`, instead of `after`: sent that many seconds after the
-    tool's interpreter began, before the tool has started anything. `then`: a second signal,
+    signal reached it too). `moment`: sent that many seconds after the tool's interpreter
+    began (with `after`, after that process of the run began), before the tool has started
+    anything. `then`: a second signal,
     sent to the whole group once the tool's ending has told the reader to end, which the
     stand-in then takes a moment to do: the ending must go on to its end all the same, and
     the tool tell the first signal."""
@@ -146,14 +88,82 @@ STOPS = [
     Stop("Ctrl+C, then SIGTERM to the whole run while it ends", signal.SIGINT, True, then=signal.SIGTERM),
 ]
 STOP_WORDS = {signal.SIGINT: "Ctrl+C (SIGINT)", signal.SIGTERM: "SIGTERM", signal.SIGHUP: "SIGHUP"}
-# A stop as the tool starts, while its interpreter loads what it needs (a good part of a
-# second on a loaded machine): each signal, each sent as a user sends it, at each moment.
-EARLY_STOPS = [
-    Stop(f"{words} {moment:g} s after it started", number, group, moment=moment)
-    for moment in (0, 0.05, 0.1, 0.2, 0.4)
-    for number, group, words in ((signal.SIGINT, True, "Ctrl+C"), (signal.SIGTERM, False, "SIGTERM"),
-                                 (signal.SIGHUP, False, "SIGHUP"))
-]
+
+
+def early_stops(after):
+    """A stop as the tool starts (while its interpreter loads what it needs, a good part of a
+    second on a loaded machine), or as the process `after` of the run begins: each signal,
+    sent as a user sends it, at each moment."""
+    since = f"{after} began" if after else "it started"
+    return [Stop(f"{words} {moment:g} s after {since}", number, group, after, moment=moment)
+            for moment in (0, 0.05, 0.1, 0.2, 0.4)
+            for number, group, words in ((signal.SIGINT, True, "Ctrl+C"), (signal.SIGTERM, False, "SIGTERM"),
+                                         (signal.SIGHUP, False, "SIGHUP"))]
+
+
+def cases(tool, program, host, scratch):
+    """The tool's name in its messages, its command with a reader that listens, the words of
+    its program's command line (the program runs once the reader listens), the stops of its
+    own (Stop) and its failure cases: (name, stand-in way or None, the tool's command, the
+    words its failure must hold, words that must not appear in its output)."""
+    if tool == "keyboard-tasks":
+        tool = os.path.join(ROOT, "tools", "keyboard-tasks.py")
+        empty = os.path.join(scratch, "no-program")
+        os.makedirs(empty)
+        listen = [tool, "--program", program, "--listen", "--task", "tenant"]
+        return "keyboard-tasks", listen + ["tenant"], "./casalvo", [], [
+            ("the program does not start", None, [tool, "--program", empty, "--task", "tenant"],
+             ["keyboard-tasks: the program does not start from"], []),
+            ("the reader ends at once", "exits", listen,
+             ["keyboard-tasks: the screen reader (orca) ended before it began listening, exit status 3"], []),
+            ("the reader never begins listening", "deaf", listen,
+             [f"keyboard-tasks: the screen reader (orca) runs but had not begun listening after {DEAF_READY_LIMIT} s"],
+             []),
+            ("the reader never speaks", "mute", listen,
+             ["keyboard-tasks: the screen reader said nothing after the window \" Casalvo 2.0 - Accesso\" was given "
+              "the keyboard"], []),
+            # Two tasks: the run ends in the first, and counts no task finished.
+            ("the reader dies during the first task", "dies", listen + ["tenant"],
+             ["keyboard-tasks: the screen reader (orca) ended during the task, killed by SIGKILL"],
+             ["tasks finished", "## tenant"]),
+        ]
+    if tool == "tabwalk":
+        command = [os.path.join(ROOT, "tools", "tabwalk.py"), "--program", host, "frmImmobili"]
+        return "tabwalk", command, host, [], [
+            ("the reader ends at once", "exits", command,
+             ["tabwalk: the screen reader (orca) ended before it began listening, exit status 3"], []),
+            ("the reader never begins listening", "deaf", command,
+             [f"tabwalk: the screen reader (orca) runs but had not begun listening after {DEAF_READY_LIMIT} s"], []),
+            ("the reader never speaks", "mute", command,
+             ["tabwalk: the screen reader said nothing after a window shown and the Tab key"], []),
+            ("the reader dies during the walk", "dies", command,
+             ["tabwalk: the screen reader (orca) ended during the walk, killed by SIGKILL"], ["Tab walk:"]),
+        ]
+    if tool == "screenshot":
+        folder = os.path.join(scratch, "Casalvo")
+        shutil.copytree(program, folder)
+        # The reader that dies does so during the wait, between two steps.
+        command = [os.path.join(ROOT, "tools", "screenshot.sh"), "--folder", folder, "--key", "Tab",
+                   "--wait", "5", "--key", "Tab", "--listen", os.path.join(scratch, "said.txt"),
+                   os.path.join(scratch, "shot.png")]
+        return "screenshot.sh", command, "./casalvo", [
+            # The scratch folder is made by a command, which Ctrl+C reaches too: held still
+            # meanwhile, as a loaded machine may hold it, it must neither end the run without
+            # its line nor leave the folder behind.
+            Stop("Ctrl+C as it makes its scratch folder, on a slow machine", signal.SIGINT, True, "mkdir",
+                 hold=True),
+        ], [
+            ("the reader ends at once", "exits", command,
+             ["screenshot.sh: the screen reader (orca) ended before it began listening, exit status 3"], []),
+            ("the reader never begins listening", "deaf", command,
+             [f"screenshot.sh: the screen reader (orca) runs but had not begun listening after {DEAF_READY_LIMIT} s"],
+             []),
+            ("the reader never speaks", "mute", command,
+             ["screenshot.sh: the screen reader (orca) said nothing during the run"], []),
+            ("the reader dies during the run", "dies", command,
+             ["screenshot.sh: the screen reader (orca) ended during the run, killed by SIGKILL"], []),
+        ]
+    sys.exit(f"readerfailures: no tool {tool}")
 
 
 def marked(mark):
@@ -237,12 +247,15 @@ def run_case(name, way, command, wanted, unwanted, stop=None, program=None, inte
     faults = []
     stopped_at = None
     if stop and stop.moment is not None:
-        first = "the tool's interpreter"
+        first = stop.after or "the tool's interpreter"
         while process.poll() is None and time.monotonic() - began < CASE_LIMIT:
-            try:
-                running = os.path.realpath(f"/proc/{process.pid}/exe") == interpreter
-            except OSError:
-                running = False
+            if stop.after:
+                running = bool(descendants(process.pid, stop.after))
+            else:
+                try:
+                    running = os.path.realpath(f"/proc/{process.pid}/exe") == interpreter
+                except OSError:
+                    running = False
             if running:
                 time.sleep(stop.moment)
                 (os.killpg if stop.group else os.kill)(process.pid, stop.number)
@@ -328,13 +341,15 @@ def main():
     scratch = tempfile.mkdtemp(prefix="casalvo-readerfailures-")
     try:
         failed = []
-        said, listening, program, failures = cases(args.tool, args.program, args.host, scratch)
+        said, listening, program, own_stops, failures = cases(args.tool, args.program, args.host, scratch)
         for name, way, command, wanted, unwanted in failures:
             if run_case(name, way, command, wanted, unwanted):
                 failed.append(name)
-        # The Python tools, from the moment their interpreter runs.
+        # The Python tools from the moment their interpreter runs. A shell cannot hold a stop
+        # back before its first line; screenshot.sh from the moment the shell that does the
+        # run (which the first one, its traps set, waits for) begins.
         interpreter = os.path.realpath("/usr/bin/python3")
-        for stop in STOPS + (EARLY_STOPS if said != "screenshot.sh" else []):
+        for stop in STOPS + own_stops + early_stops("bash" if said == "screenshot.sh" else None):
             if run_case(stop.name, "dies", listening, [f"{said}: stopped by {STOP_WORDS[stop.number]}"], [], stop,
                         program, interpreter):
                 failed.append(stop.name)
