@@ -3,9 +3,12 @@
 can fail, with a stand-in in its place (standin_reader.py beside this file), and checks that
 every run fails (exit status not 0), says in its own line what happened and quotes what the
 reader wrote, and leaves no process of its own running (no screen, bus, bus daemon, registry,
-reader or program) and nothing in the temporary folder (TMPDIR, a fresh one for each run). Then stops the tool each way a user does, Ctrl+C as it starts its buses and
-amid the run, SIGTERM amid the run and SIGHUP (a terminal closed) amid the run: it must end
-soon, say that it was stopped, and leave nothing running either.
+reader or program, nor what the reader's helper starts as it ends) and nothing in the
+temporary folder (TMPDIR, a fresh one for each run). Then stops the tool each way a user
+does: Ctrl+C as it starts its buses and amid the run, SIGTERM and SIGHUP (a terminal closed)
+amid the run, a second signal while it ends, and each of the three at moments from 0 to 0.4 s
+after it started: it must end soon, say that it was stopped by the first signal, with the
+status a shell gives for it, print no traceback, and leave nothing behind either.
 
     readerfailures.py keyboard-tasks|tabwalk|screenshot --program DIR --host HOST
 
