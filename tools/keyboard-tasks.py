@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env -S --block-signal=HUP,INT,TERM /usr/bin/python3
 """Does the work of eight tasks with the keyboard alone on the real program, under a virtual
 X screen (Xvfb), and says for each the keys pressed and whether it was finished: a receipt
 saved, a tenant saved, a letter's document made, a contract exported, a due date saved, an
@@ -25,6 +25,15 @@ given the keyboard as a desktop would give it, which is not counted as a key. Ne
 and xdotool (bash tools/deps.sh --tests), ImageMagick's import for --shots, and
 dbus-daemon, at-spi2-core and orca for --listen.
 """
+
+# A stop (Ctrl+C, SIGTERM, SIGHUP) that comes while the tool starts is held back until its
+# handlers are in place, and then stops it as any other: loading what it needs takes a good
+# part of a second on a loaded machine, and a stop meanwhile would end it with a traceback,
+# or without a word. The first line holds it back from the interpreter's start; this line
+# does, when the tool is run as `python3 tools/keyboard-tasks.py`, from here.
+import signal
+
+signal.pthread_sigmask(signal.SIG_BLOCK, (signal.SIGHUP, signal.SIGINT, signal.SIGTERM))
 
 import argparse
 import os
@@ -339,9 +348,9 @@ def run(name, program, listen, shots):
 
 def main():
     # Stopped by Ctrl+C or a signal, the task's screen, buses, reader and program are ended
-    # all the same, and then the run says it was stopped.
-    orcareader.stop_on_signals()
+    # all the same, and then the run says it was stopped; also by one held back as it started.
     try:
+        orcareader.stop_on_signals()
         tasks()
     except orcareader.Stopped as how:
         orcareader.stopped("keyboard-tasks", how)

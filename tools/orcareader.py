@@ -15,9 +15,10 @@ For the tools' own tests, CASALVO_READER names a program run in place of orca (a
 that fails as a reader can; not orca, it is not waited for as one) and
 CASALVO_READER_READY_LIMIT sets the wait for it to begin listening.
 
-A tool stops on Ctrl+C (SIGINT), SIGTERM or SIGHUP: `stop_on_signals` makes each raise
-`Stopped`, and `stopping_deferred` holds one back until the run's processes have ended, so that
-a signal amid the ending cannot leave any of them running."""
+A tool stops on Ctrl+C (SIGINT), SIGTERM or SIGHUP: `stop_on_signals` makes the first of them
+raise `Stopped` (those after it change nothing), and `stopping_deferred` holds one back until
+the run's processes have ended, so that a signal amid the ending cannot leave any of them
+running."""
 
 import contextlib
 import os
@@ -145,23 +146,34 @@ class Stopped(BaseException):
 
 
 STOPPING = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
-_deferring = {"depth": 0, "signal": None}
+# "stopping": a stop is under way; "depth" and "signal": blocks that hold a stop back, and
+# the first signal that came meanwhile.
+_deferring = {"depth": 0, "signal": None, "stopping": False}
 
 
 def _stop(number, _frame):
+    # Once the tool is stopping, a second signal (Ctrl+C pressed again, the terminal closed
+    # meanwhile) neither cuts its ending short nor changes how it says it was stopped.
+    if _deferring["stopping"]:
+        return
     if _deferring["depth"]:
         _deferring["signal"] = _deferring["signal"] or number
         return
+    _deferring["stopping"] = True
     raise Stopped(number)
 
 
 def stop_on_signals():
     """Ctrl+C, SIGTERM and SIGHUP raise Stopped in the main thread, so that the tool's own
-    ending (its `finally`) ends what it started, and then says it was stopped. A signal the
-    tool was started ignoring (a shell's background job ignores Ctrl+C) stays ignored."""
+    ending (its `finally`) ends what it started, and then says it was stopped by the first of
+    them. A signal the
+    tool was started ignoring (a shell's background job ignores Ctrl+C) stays ignored. One
+    the tool held back as it started (signal.pthread_sigmask) raises Stopped here: called
+    within the tool's `try`."""
     for number in STOPPING:
         if signal.getsignal(number) != signal.SIG_IGN:
             signal.signal(number, _stop)
+    signal.pthread_sigmask(signal.SIG_UNBLOCK, STOPPING)
 
 
 @contextlib.contextmanager
@@ -176,6 +188,7 @@ def stopping_deferred():
         number = _deferring["signal"]
         if not _deferring["depth"] and number:
             _deferring["signal"] = None
+            _deferring["stopping"] = True
             raise Stopped(number)
 
 
@@ -385,8 +398,11 @@ class Reader:
                         if text.strip():
                             self.said.append(text)
 
-    def start(self, command, stdout=subprocess.DEVNULL, stdin=None, stderr=subprocess.DEVNULL, **more):
-        process = subprocess.Popen(command, env=self.env, stdout=stdout, stdin=stdin, stderr=stderr, **more)
+    def start(self, command, stdout=subprocess.DEVNULL, stdin=None, stderr=subprocess.DEVNULL, env=None, **more):
+        """Starts a process of the run, with the run's environment or `env` (which must keep
+        the run's mark)."""
+        process = subprocess.Popen(command, env=self.env if env is None else env, stdout=stdout, stdin=stdin,
+                                   stderr=stderr, **more)
         self.processes.append(process)
         return process
 

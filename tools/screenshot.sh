@@ -34,23 +34,38 @@ set -euo pipefail
 # that waits for it takes its status for a command that handled the signal. So the run is done
 # by a second shell started in the background (bash ignores Ctrl+C in those, and so do their
 # subshells), and this one only waits for it: a trapped signal ends a wait at once. This one
-# says how the run was stopped, once the other has ended everything it started.
+# says how the run was stopped, once the other has ended everything it started. It also makes
+# the run's scratch folder, and removes it at the end: a stop that reaches the other shell
+# before its own traps are set ends it at once, which would leave the folder behind.
 if [ -z "${CASALVO_SCREENSHOT_STEPS:-}" ]; then
   caught=""
   trap 'caught="Ctrl+C (SIGINT) 130"' INT
   trap 'caught="SIGTERM 143"' TERM
   trap 'caught="SIGHUP 129"' HUP
-  CASALVO_SCREENSHOT_STEPS=1 "$BASH" "$(realpath -- "${BASH_SOURCE[0]}")" "$@" &
-  steps=$!
+  # Named here, so that it is removed even when the stop ends mkdir as it makes it (a stop to
+  # the whole process group reaches mkdir too).
+  scratch=${TMPDIR:-/tmp}/casalvo-screenshot.$$.$SRANDOM
+  if ! mkdir -m 700 -- "$scratch" && [ -z "$caught" ]; then
+    echo "screenshot.sh: no scratch folder $scratch" >&2
+    exit 1
+  fi
   status=0
-  # A signal that came before the run began is acted on without waiting for it.
-  [ -n "$caught" ] || wait "$steps" || status=$?
+  # A signal that came before the run began is acted on without starting it.
   if [ -z "$caught" ]; then
+    CASALVO_SCREENSHOT_STEPS=$scratch "$BASH" "$(realpath -- "${BASH_SOURCE[0]}")" "$@" &
+    steps=$!
+    wait "$steps" || status=$?
+  fi
+  if [ -z "$caught" ]; then
+    rm -rf "$scratch"
     exit "$status"
   fi
   trap '' INT TERM HUP
-  kill -TERM "$steps" 2>/dev/null || true
-  wait "$steps" || true
+  if [ -n "${steps:-}" ]; then
+    kill -TERM "$steps" 2>/dev/null || true
+    wait "$steps" || true
+  fi
+  rm -rf "$scratch"
   echo "screenshot.sh: stopped by ${caught% *}" >&2
   exit "${caught##* }"
 fi
@@ -89,7 +104,7 @@ mkdir -p "$(dirname "$out")"
 # that all of them and only they are stopped at the end, whatever way the run ends.
 mark="CASALVO_SCREENSHOT_RUN=$$-${EPOCHREALTIME/[.,]/}-$RANDOM"
 export "${mark?}"
-scratch=$(mktemp -d)
+scratch=$CASALVO_SCREENSHOT_STEPS
 app=""
 reader=""
 

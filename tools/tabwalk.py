@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env -S --block-signal=HUP,INT,TERM /usr/bin/python3
 """Walks every window of the program with the Tab key while a real screen reader (Debian's
 orca, speech off) listens, and writes what it said at each stop. The windows come from the
 program's catalog, built as the program builds them, one at a time, by the host
@@ -24,6 +24,15 @@ Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca. orca runs once per user
 is running already, the walk waits for it to end (--wait-reader SECONDS, default 600) and
 then gives up.
 """
+
+# A stop (Ctrl+C, SIGTERM, SIGHUP) that comes while the tool starts is held back until its
+# handlers are in place, and then stops it as any other: loading what it needs takes a good
+# part of a second on a loaded machine, and a stop meanwhile would end it with a traceback,
+# or without a word. The first line holds it back from the interpreter's start; this line
+# does, when the tool is run as `python3 tools/tabwalk.py`, from here.
+import signal
+
+signal.pthread_sigmask(signal.SIG_BLOCK, (signal.SIGHUP, signal.SIGINT, signal.SIGTERM))
 
 import argparse
 import json
@@ -78,8 +87,14 @@ def kind_of(walk):
 
 class Host:
     def __init__(self, reader, program, names):
+        # The host's program folder is a temporary folder that it removes only as it returns
+        # from its main: ended by the walk's close, as it is at every ending, it would leave the
+        # folder behind. Made in the run's scratch folder, it goes with that.
+        temporary = os.path.join(reader.scratch, "tmp")
+        os.makedirs(temporary)
         try:
-            self.process = reader.start([program, *names], stdout=subprocess.PIPE, stdin=subprocess.PIPE)
+            self.process = reader.start([program, *names], stdout=subprocess.PIPE, stdin=subprocess.PIPE,
+                                        env=dict(reader.env, TMPDIR=temporary))
         except OSError as error:
             raise RuntimeError(f"the host does not start: {error}") from None
         self.lines = queue.Queue()
@@ -313,9 +328,9 @@ def say_waiting():
 
 def main():
     # Stopped by Ctrl+C or a signal, the screen, the buses, the reader and the host are ended
-    # all the same, and then the walk says it was stopped.
-    orcareader.stop_on_signals()
+    # all the same, and then the walk says it was stopped; also by one held back as it started.
     try:
+        orcareader.stop_on_signals()
         walk_all()
     except orcareader.Stopped as how:
         orcareader.stopped("tabwalk", how)

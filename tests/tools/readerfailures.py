@@ -2,10 +2,13 @@
 """Runs a tool that listens to the program with a screen reader, once for each way a reader
 can fail, with a stand-in in its place (standin_reader.py beside this file), and checks that
 every run fails (exit status not 0), says in its own line what happened and quotes what the
-reader wrote, and leaves no process of its own running: no screen, bus, bus daemon, registry,
-reader or program. Then stops the tool each way a user does, Ctrl+C as it starts its buses and
-amid the run, and SIGTERM amid the run: it must end soon, say that it was stopped, and leave
-nothing running either.
+reader wrote, and leaves no process of its own running (no screen, bus, bus daemon, registry,
+reader or program, nor what the reader's helper starts as it ends) and nothing in the
+temporary folder (TMPDIR, a fresh one for each run). Then stops the tool each way a user
+does: Ctrl+C as it starts its buses and amid the run, SIGTERM and SIGHUP (a terminal closed)
+amid the run, a second signal while it ends, and each of the three at moments from 0 to 0.4 s
+after it started: it must end soon, say that it was stopped by the first signal, with the
+status a shell gives for it, print no traceback, and leave nothing behind either.
 
     readerfailures.py keyboard-tasks|tabwalk|screenshot --program DIR --host HOST
 
@@ -23,6 +26,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from typing import NamedTuple
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -49,17 +53,68 @@ OWN_WORDS = {
 }
 
 
+class Stop(NamedTuple):
+    """A way a user stops a run: the signal, and whether it goes to the whole process group,
+    as a terminal sends Ctrl+C (or SIGHUP as it closes), or to the tool alone, as `kill` does.
+    It is sent once a process of the run starts whose command line begins with the word
+    `after` (None: the program's); `hold` holds that process still while the signal arrives,
+    as a loaded machine may hold it (it then ends by itself after the signal, unless the
+    signal reached it too). `moment`: sent that many seconds after the tool's interpreter
+    began (with `after`, after that process of the run began), before the tool has started
+    anything. `then`: a second signal,
+    sent to the whole group once the tool's ending has told the reader to end, which the
+    stand-in then takes a moment to do: the ending must go on to its end all the same, and
+    the tool tell the first signal."""
+    name: str
+    number: int
+    group: bool
+    after: str | None = None
+    hold: bool = False
+    then: int | None = None
+    moment: float | None = None
+
+
+# The session bus is started in the first seconds, before the reader; the program once the
+# reader listens.
+STOPS = [
+    Stop("Ctrl+C as it starts its buses", signal.SIGINT, True, "dbus-daemon"),
+    # Sent to the tool alone, as `kill -INT` does, while a command it waits for is held still
+    # as a loaded machine may hold it: nothing else is told of the stop but the tool.
+    Stop("SIGINT to the tool alone as it starts its buses, on a slow machine", signal.SIGINT, False, "dbus-daemon",
+         hold=True),
+    Stop("Ctrl+C amid the run", signal.SIGINT, True),
+    Stop("SIGTERM amid the run", signal.SIGTERM, False),
+    # A terminal that closes hangs its programs up. To the tool alone: the screen, the buses
+    # and the reader, which would end by themselves on a hang-up, must be ended by the tool.
+    Stop("SIGHUP amid the run", signal.SIGHUP, False),
+    # An impatient user: Ctrl+C, and while the run ends, SIGTERM to all of it.
+    Stop("Ctrl+C, then SIGTERM to the whole run while it ends", signal.SIGINT, True, then=signal.SIGTERM),
+]
+STOP_WORDS = {signal.SIGINT: "Ctrl+C (SIGINT)", signal.SIGTERM: "SIGTERM", signal.SIGHUP: "SIGHUP"}
+
+
+def early_stops(after):
+    """A stop as the tool starts (while its interpreter loads what it needs, a good part of a
+    second on a loaded machine), or as the process `after` of the run begins: each signal,
+    sent as a user sends it, at each moment."""
+    since = f"{after} began" if after else "it started"
+    return [Stop(f"{words} {moment:g} s after {since}", number, group, after, moment=moment)
+            for moment in (0, 0.05, 0.1, 0.2, 0.4)
+            for number, group, words in ((signal.SIGINT, True, "Ctrl+C"), (signal.SIGTERM, False, "SIGTERM"),
+                                         (signal.SIGHUP, False, "SIGHUP"))]
+
+
 def cases(tool, program, host, scratch):
     """The tool's name in its messages, its command with a reader that listens, the words of
-    its program's command line (the program runs once the reader listens), and its failure
-    cases: (name, stand-in way or None, the tool's command, the words its failure must hold,
-    words that must not appear in its output)."""
+    its program's command line (the program runs once the reader listens), the stops of its
+    own (Stop) and its failure cases: (name, stand-in way or None, the tool's command, the
+    words its failure must hold, words that must not appear in its output)."""
     if tool == "keyboard-tasks":
         tool = os.path.join(ROOT, "tools", "keyboard-tasks.py")
         empty = os.path.join(scratch, "no-program")
         os.makedirs(empty)
         listen = [tool, "--program", program, "--listen", "--task", "tenant"]
-        return "keyboard-tasks", listen + ["tenant"], "./casalvo", [
+        return "keyboard-tasks", listen + ["tenant"], "./casalvo", [], [
             ("the program does not start", None, [tool, "--program", empty, "--task", "tenant"],
              ["keyboard-tasks: the program does not start from"], []),
             ("the reader ends at once", "exits", listen,
@@ -77,7 +132,7 @@ def cases(tool, program, host, scratch):
         ]
     if tool == "tabwalk":
         command = [os.path.join(ROOT, "tools", "tabwalk.py"), "--program", host, "frmImmobili"]
-        return "tabwalk", command, host, [
+        return "tabwalk", command, host, [], [
             ("the reader ends at once", "exits", command,
              ["tabwalk: the screen reader (orca) ended before it began listening, exit status 3"], []),
             ("the reader never begins listening", "deaf", command,
@@ -95,6 +150,12 @@ def cases(tool, program, host, scratch):
                    "--wait", "5", "--key", "Tab", "--listen", os.path.join(scratch, "said.txt"),
                    os.path.join(scratch, "shot.png")]
         return "screenshot.sh", command, "./casalvo", [
+            # The scratch folder is made by a command, which Ctrl+C reaches too: held still
+            # meanwhile, as a loaded machine may hold it, it must neither end the run without
+            # its line nor leave the folder behind.
+            Stop("Ctrl+C as it makes its scratch folder, on a slow machine", signal.SIGINT, True, "mkdir",
+                 hold=True),
+        ], [
             ("the reader ends at once", "exits", command,
              ["screenshot.sh: the screen reader (orca) ended before it began listening, exit status 3"], []),
             ("the reader never begins listening", "deaf", command,
@@ -106,24 +167,6 @@ def cases(tool, program, host, scratch):
              ["screenshot.sh: the screen reader (orca) ended during the run, killed by SIGKILL"], []),
         ]
     sys.exit(f"readerfailures: no tool {tool}")
-
-
-# The ways a user stops a run: (name, the words of the command line of the run's process whose
-# start it waits for, None for the program's, the signal, whether the signal goes to the whole
-# process group as Ctrl+C in a terminal sends it, or to the tool alone as `kill` does, and
-# whether that process is held still while the signal arrives, as a loaded machine may hold
-# it: it then ends by itself after the signal, unless the signal reached it too). The session
-# bus is started in the first seconds, before the reader; the program once the reader listens.
-STOPS = [
-    ("Ctrl+C as it starts its buses", "dbus-daemon", signal.SIGINT, True, False),
-    # Sent to the tool alone, as `kill -INT` does, while a command it waits for is held still
-    # as a loaded machine may hold it: nothing else is told of the stop but the tool.
-    ("SIGINT to the tool alone as it starts its buses, on a slow machine", "dbus-daemon", signal.SIGINT,
-     False, True),
-    ("Ctrl+C amid the run", None, signal.SIGINT, True, False),
-    ("SIGTERM amid the run", None, signal.SIGTERM, False, False),
-]
-STOP_WORDS = {signal.SIGINT: "Ctrl+C (SIGINT)", signal.SIGTERM: "SIGTERM"}
 
 
 def marked(mark):
@@ -141,7 +184,7 @@ def marked(mark):
                 if f.read().rsplit(b")", 1)[1].split()[0] == b"Z":
                     continue
             with open(f"/proc/{name}/cmdline", "rb") as f:
-                found[int(name)] = f.read().replace(b"\0", b" ").decode("utf-8", "replace").strip()
+                found[int(name)] = " ".join(f.read().replace(b"\0", b" ").decode("utf-8", "replace").split())
         except (OSError, IndexError):
             continue
     return found
@@ -177,47 +220,80 @@ def end(pids, number=signal.SIGKILL):
             pass
 
 
-def run_case(name, way, command, wanted, unwanted, stop=None):
-    """The case's faults, none when it passed. `stop` (the first word of a command line, the
-    signal, whether to the process group, whether that process is held) stops the run with that signal once a process of
-    the run with that command has started: it must end with the status a shell gives a
-    program that signal ends (128 + its number)."""
+def run_case(name, way, command, wanted, unwanted, stop=None, program=None, interpreter=None):
+    """The case's faults, none when it passed. `stop` (a Stop) stops the run with its signal;
+    `program` is the first word of the program's command line, which a stop with no `after`
+    waits for; `interpreter` the path of the program that runs the tool, which a stop at a
+    moment waits for. A stopped run must end with the status a shell gives a program that
+    signal ends (128 + its number). No run may end in a traceback."""
     mark = f"CASALVO_TOOLTEST_RUN={secrets.token_hex(8)}"
     env = dict(os.environ, CASALVO_READER=STANDIN, CASALVO_STANDIN=way or "",
                CASALVO_READER_READY_LIMIT=DEAF_READY_LIMIT if way == "deaf" else READY_LIMIT)
     # The tools give the program the platform of a screen; ctest's offscreen one has none.
     env.pop("QT_QPA_PLATFORM", None)
+    # A temporary folder of the run's own, which the run must leave as empty as it found it.
+    temporary = tempfile.mkdtemp(prefix="casalvo-tmp-")
+    env["TMPDIR"] = temporary
     env[mark.split("=")[0]] = mark.split("=")[1]
     if stop:
         # A reader that listens and speaks until the run is stopped.
         env["CASALVO_STANDIN_LIFE"] = str(2 * CASE_LIMIT)
+    told = None
+    if stop and stop.then:
+        # Where the stand-in tells that it has been told to end.
+        told = os.path.join(tempfile.mkdtemp(prefix="casalvo-told-"), "told")
+        env["CASALVO_STANDIN_ENDING"] = told
     began = time.monotonic()
     # A session of its own, so that a run that hangs is ended whole.
     process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
                                start_new_session=True)
     faults = []
     stopped_at = None
-    if stop:
-        first, number, group, hold = stop
+    if stop and stop.moment is not None:
+        first = stop.after or "the tool's interpreter"
+        while process.poll() is None and time.monotonic() - began < CASE_LIMIT:
+            if stop.after:
+                running = bool(descendants(process.pid, stop.after))
+            else:
+                try:
+                    running = os.path.realpath(f"/proc/{process.pid}/exe") == interpreter
+                except OSError:
+                    running = False
+            if running:
+                time.sleep(stop.moment)
+                (os.killpg if stop.group else os.kill)(process.pid, stop.number)
+                stopped_at = time.monotonic()
+                break
+            time.sleep(0.0005)
+    elif stop:
+        first = stop.after or program
         while process.poll() is None and time.monotonic() - began < CASE_LIMIT:
             # A process to hold is caught as the tool starts it, among its descendants, before
             # it has done anything: the tool is then surely waiting for it.
-            found = descendants(process.pid, first) if hold else [
+            found = descendants(process.pid, first) if stop.hold else [
                 pid for pid, cmd in marked(mark).items() if cmd.split()[:1] == [first]]
             if found:
-                if hold:
+                if stop.hold:
                     # Held long enough for the tool to be surely waiting for it.
                     end(found, signal.SIGSTOP)
                     time.sleep(0.5)
-                (os.killpg if group else os.kill)(process.pid, number)
+                (os.killpg if stop.group else os.kill)(process.pid, stop.number)
                 stopped_at = time.monotonic()
-                if hold:
+                if stop.hold:
                     time.sleep(0.5)
                     end(found, signal.SIGCONT)
                 break
-            time.sleep(0.001 if hold else 0.05)
+            time.sleep(0.001 if stop.hold else 0.05)
         if stopped_at is None:
             faults.append(f"no process {first} started before the run ended")
+        elif told:
+            while process.poll() is None and not os.path.exists(told) and time.monotonic() - stopped_at < STOP_LIMIT:
+                time.sleep(0.01)
+            if os.path.exists(told):
+                os.killpg(process.pid, stop.then)
+            else:
+                faults.append("the reader was not told to end before the tool ended")
+            shutil.rmtree(os.path.dirname(told), ignore_errors=True)
     limit = STOP_LIMIT if stopped_at else CASE_LIMIT - (time.monotonic() - began)
     try:
         out, err = process.communicate(timeout=max(limit, 1))
@@ -230,18 +306,21 @@ def run_case(name, way, command, wanted, unwanted, stop=None):
     seconds = time.monotonic() - (stopped_at or began)
     if process.returncode == 0:
         faults.append("exit status 0")
-    elif stopped_at and process.returncode != 128 + stop[1]:
-        faults.append(f"exit status {process.returncode}, not {128 + stop[1]}")
+    elif stopped_at and process.returncode != 128 + stop.number:
+        faults.append(f"exit status {process.returncode}, not {128 + stop.number}")
     text = out + err
     for words in wanted + ([OWN_WORDS[way]] if way and not stop else []):
         if words not in text:
             faults.append(f"no \"{words}\" in what it wrote")
-    for words in unwanted:
+    for words in unwanted + ["Traceback"]:
         if words in text:
             faults.append(f"\"{words}\" in what it wrote")
     if left:
         faults.append("left running: " + "; ".join(f"{pid} {cmd}" for pid, cmd in sorted(left.items())))
         end(left)
+    if os.listdir(temporary):
+        faults.append("left in the temporary folder: " + ", ".join(sorted(os.listdir(temporary))))
+    shutil.rmtree(temporary, ignore_errors=True)
     took = f"stopped in {seconds:.1f} s" if stopped_at else f"{seconds:.0f} s"
     print(f"{'ok' if not faults else 'FAIL'}: {name} ({took}, exit status {process.returncode})", flush=True)
     if faults:
@@ -258,21 +337,25 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--host", required=True)
     args = parser.parse_args()
-    # The tools are stopped by these signals: started from a shell's background job, this test
-    # would hand on a Ctrl+C ignored.
-    for number in (signal.SIGINT, signal.SIGTERM):
+    # The tools are stopped by these signals: started from a shell's background job or under
+    # nohup, this test would hand on a Ctrl+C or a hang-up ignored.
+    for number in STOP_WORDS:
         signal.signal(number, signal.SIG_DFL)
     scratch = tempfile.mkdtemp(prefix="casalvo-readerfailures-")
     try:
         failed = []
-        said, listening, program, failures = cases(args.tool, args.program, args.host, scratch)
+        said, listening, program, own_stops, failures = cases(args.tool, args.program, args.host, scratch)
         for name, way, command, wanted, unwanted in failures:
             if run_case(name, way, command, wanted, unwanted):
                 failed.append(name)
-        for name, first, number, group, hold in STOPS:
-            stop = (first or program, number, group, hold)
-            if run_case(name, "dies", listening, [f"{said}: stopped by {STOP_WORDS[number]}"], [], stop):
-                failed.append(name)
+        # The Python tools from the moment their interpreter runs. A shell cannot hold a stop
+        # back before its first line; screenshot.sh from the moment the shell that does the
+        # run (which the first one, its traps set, waits for) begins.
+        interpreter = os.path.realpath("/usr/bin/python3")
+        for stop in STOPS + own_stops + early_stops("bash" if said == "screenshot.sh" else None):
+            if run_case(stop.name, "dies", listening, [f"{said}: stopped by {STOP_WORDS[stop.number]}"], [], stop,
+                        program, interpreter):
+                failed.append(stop.name)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     if failed:

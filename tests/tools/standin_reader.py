@@ -7,9 +7,13 @@ listen to the program. CASALVO_STANDIN chooses the way:
   mute   begins listening, but never says anything;
   dies   begins listening, says something every second, and is killed after
          CASALVO_STANDIN_LIFE seconds (default 4).
+With CASALVO_STANDIN_ENDING=FILE it ends slowly: Ctrl+C does not end it, and told to end it
+writes FILE (the tool's ending is under way) and takes two seconds to end.
 All but the first connect to the accessibility bus, as a reader does (which starts the bus's
 registry), and start a helper in a session of their own, as a reader starts its speech
-server: a tool that ends only the reader leaves both running.
+server: a tool that ends only the reader leaves both running. Told to end (SIGTERM), the
+helper starts one more process as it goes: a tool that looks for what is left only once
+leaves that one running.
 
 Its log is where orca's would be: the --debug-file given, or the file the customization in
 $XDG_DATA_HOME/orca opens. Run as a program, or loaded as a module whose main() is called (as
@@ -32,6 +36,24 @@ def setProcessName(name):  # noqa: N802 - the name the loader replaces
 
 def otherOrcas():  # noqa: N802
     return []
+
+
+# The reader's helper (as its speech server). Told to end, it starts one more process as it
+# goes, as a bus starts a service for a client that says goodbye: an ending that looked for
+# the run's processes only once, before it ended them, leaves that one running.
+HELPER = """
+import signal, subprocess, sys, time
+
+
+def told_to_end(number, frame):
+    subprocess.Popen([sys.executable, "-c", "import time; time.sleep(600)"], start_new_session=True,
+                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    sys.exit(0)
+
+
+signal.signal(signal.SIGTERM, told_to_end)
+time.sleep(600)
+"""
 
 
 def say(words):
@@ -61,12 +83,33 @@ def connect():
         Atspi.get_desktop(0).get_child_count()
     except Exception as error:  # noqa: BLE001 - a reader without a bus is still a reader
         say(f"no accessibility bus: {error}")
-    subprocess.Popen([sys.executable, "-c", "import time; time.sleep(600)"], start_new_session=True,
+    subprocess.Popen([sys.executable, "-c", HELPER], start_new_session=True,
                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def end_slowly(told):
+    """Ctrl+C does not end the reader; told to end (SIGTERM), it writes the file `told` and
+    takes two seconds more to end, a second SIGTERM meanwhile or not (within the three seconds
+    the tools give it)."""
+    ending = []
+
+    def told_to_end(number, frame):
+        if ending:
+            return
+        ending.append(number)
+        with open(told, "w"):
+            pass
+        time.sleep(2)
+        os._exit(0)
+
+    signal.signal(signal.SIGINT, signal.SIG_IGN)
+    signal.signal(signal.SIGTERM, told_to_end)
 
 
 def main():
     way = os.environ.get("CASALVO_STANDIN", "")
+    if os.environ.get("CASALVO_STANDIN_ENDING"):
+        end_slowly(os.environ["CASALVO_STANDIN_ENDING"])
     if way == "exits":
         say("no screen to read, giving up")
         return 3
