@@ -1,5 +1,6 @@
 #include "ui/reader/calendaraccessible.h"
 
+#include "ui/reader/absentitem.h"
 #include "ui/reader/screenreader.h"
 
 #include <QAbstractButton>
@@ -41,32 +42,6 @@ QRect squareOf(const QCalendarWidget *calendar, const QTableView *days, const QD
     const QRect square = days->visualRect(index);
     return QRect(days->viewport()->mapToGlobal(square.topLeft()), square.size());
 }
-
-// What the list answers for a line past its days: nothing a tool could call.
-class NoDay : public QAccessibleInterface {
-public:
-    explicit NoDay(QAccessibleInterface *list) : m_list(list) {}
-
-    bool isValid() const override { return false; }
-    QObject *object() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override { return m_list; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QString text(QAccessible::Text) const override { return {}; }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::NoRole; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.invalid = true;
-        return s;
-    }
-
-private:
-    QAccessibleInterface *m_list;
-};
 
 // One day of the calendar, a line of its list of days. Each day is an object of its own on the
 // bus, the same for the same day: a reader says an object taking the focus only where it is not
@@ -212,7 +187,8 @@ private:
 
     QAccessibleInterface *noDay() const {
         if (!m_noDay)
-            m_noDay = QAccessible::registerAccessibleInterface(new NoDay(const_cast<DaysAccessible *>(this)));
+            m_noDay =
+                QAccessible::registerAccessibleInterface(new AbsentItem(const_cast<DaysAccessible *>(this)));
         return QAccessible::accessibleInterface(m_noDay);
     }
 

@@ -1,5 +1,7 @@
 #include "ui/reader/itemviewaccessible.h"
 
+#include "ui/reader/absentitem.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QHash>
@@ -10,26 +12,10 @@
 namespace {
 
 // A cell the view does not have, as a reader that asks for one is answered.
-class NoCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class NoCell : public AbsentItem, public QAccessibleTableCellInterface {
 public:
-    explicit NoCell(QAccessibleInterface *view) : m_view(view) {}
+    explicit NoCell(QAccessibleInterface *view) : AbsentItem(view) {}
 
-    bool isValid() const override { return false; }
-    QObject *object() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override { return m_view; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QString text(QAccessible::Text) const override { return {}; }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::NoRole; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.invalid = true;
-        return s;
-    }
     void *interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this)
                                                     : nullptr;
@@ -42,10 +28,7 @@ public:
     int rowIndex() const override { return -1; }
     int columnExtent() const override { return 0; }
     int rowExtent() const override { return 0; }
-    QAccessibleInterface *table() const override { return m_view; }
-
-private:
-    QAccessibleInterface *m_view;
+    QAccessibleInterface *table() const override { return parent(); }
 };
 
 // A line's cell (or a grid's) as the toolkit's own interface gives it, but kept at a place of
