@@ -1,5 +1,6 @@
 #include "correspondence/core/letters.h"
 #include "support/busevents.h"
+#include "support/keydelivered.h"
 #include "support/programwalk.h"
 #include "ui/controltext.h"
 #include "ui/reader/screenreader.h"
@@ -218,31 +219,12 @@ QString groupOf(const QString &window) {
     return QStringLiteral("otherWindows");
 }
 
-// Whether a key's release has reached a control: a listening reader has the bridge hold
-// every key the user presses, ask the reader whether it takes it, and hand it on to the
-// control afterwards, on a later turn of the event loop.
-class Delivered : public QObject {
-public:
-    Delivered(QObject *to, int key) : m_key(key) { to->installEventFilter(this); }
-    bool done = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == m_key)
-            done = true;
-        return false;
-    }
-
-private:
-    int m_key;
-};
-
 // A key, as the user presses it, to the control with the focus, waited for until it is there.
 bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget *to = QApplication::focusWidget();
     if (!to)
         return false;
-    Delivered delivered(to, key);
+    KeyDelivered delivered(to, key);
     const QPointer<QWidget> still(to);
     const QPointer<QWidget> window(to->window());
     QTest::keyClick(to, Qt::Key(key), modifiers);

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "support/busevents.h"
+#include "support/keydelivered.h"
 #include "ui/reader/screenreader.h"
 
 #include <QAccessible>
@@ -43,28 +44,9 @@ private:
 
 namespace {
 
-// Whether a key's release has reached a control: the platform's bridge may hold every key the
-// user presses, to ask the assistive tools listening whether they take it, and hand it on to
-// the control on a later turn of the event loop.
-class Delivered : public QObject {
-public:
-    Delivered(QObject *to, int key) : m_key(key) { to->installEventFilter(this); }
-    bool done = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == m_key)
-            done = true;
-        return false;
-    }
-
-private:
-    int m_key;
-};
-
 // A key, as the user presses it, to `to`, waited for until it is there.
 bool press(QWidget *to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    Delivered delivered(to, key);
+    KeyDelivered delivered(to, key);
     QTest::keyClick(to, Qt::Key(key), modifiers);
     return QTest::qWaitFor([&delivered] { return delivered.done; }, 30000);
 }
