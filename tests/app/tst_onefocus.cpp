@@ -97,30 +97,17 @@ private:
 
     // Tab from the window's first stop to its last, a look after every key.
     void walkTheTabKey(QWidget *window, const QString &name) {
-        const QPointer<QWidget> guard(window);
-        // Given the keyboard at once: the event loop may not turn under a running dialog.
-        QApplication::setActiveWindow(window);
-        if (QApplication::activeWindow() != window)
-            return; // kept from the keyboard by a dialog running over it
-        ++windowsTabbed;
-        QSet<QWidget *> met;
-        for (int i = 0; i < 1000 && guard && window->isVisible(); ++i) {
-            QWidget *from = QApplication::focusWidget();
-            if (!from || from->window() != window)
-                from = window;
-            QTest::keyClick(from, Qt::Key_Tab);
-            QWidget *now = QApplication::focusWidget();
-            if (!guard || !now || now->window() != window || now == from || met.contains(now))
-                break;
-            met.insert(now);
+        const bool tabbed = tabThrough(window, [&](QWidget *now, int stop) {
             ++stops;
             const QString where = QStringLiteral("%1, Tab to %2").arg(name, controlOf(now)->objectName());
-            check(where, met.size() == 1 ? FocusedObjects::Windows::All : FocusedObjects::Windows::Shown);
+            check(where, stop == 1 ? FocusedObjects::Windows::All : FocusedObjects::Windows::Shown);
             if (auto *box = qobject_cast<QComboBox *>(controlOf(now)))
                 openAndClose(box, where);
             else if (auto *view = qobject_cast<QAbstractItemView *>(now))
                 moveIn(view, where);
-        }
+        });
+        if (tabbed)
+            ++windowsTabbed;
     }
 
     // Alt+Down opens the list, Down moves its line, Esc closes it; a look after each.

@@ -258,24 +258,7 @@ private:
     // Tab from the window's first stop to its last: each control it reaches, with its focus
     // frame, lies wholly within every scrolled area around it, as far as the area holds it.
     void walkTheTabKey(QWidget *window, const QString &name) {
-        const QPointer<QWidget> guard(window);
-        // Given the keyboard at once: the event loop may not turn under a running dialog.
-        QApplication::setActiveWindow(window);
-        if (QApplication::activeWindow() != window)
-            return; // kept from the keyboard by a dialog running over it
-        ++windowsTabbed;
-        QSet<QWidget *> met;
-        for (int i = 0; i < 1000 && guard && window->isVisible(); ++i) {
-            QWidget *from = QApplication::focusWidget();
-            if (!from || from->window() != window)
-                from = window;
-            QTest::keyClick(from, Qt::Key_Tab);
-            for (int turn = 0; turn < 3; ++turn)
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QWidget *now = QApplication::focusWidget();
-            if (!guard || !now || now->window() != window || now == from || met.contains(now))
-                break;
-            met.insert(now);
+        const bool tabbed = tabThrough(window, [&](QWidget *now, int) {
             ++stopsTabbed;
             QWidget *control = controlOf(now);
             const QRect frame = framed(control);
@@ -305,7 +288,9 @@ private:
                              .arg(view.width())
                              .arg(view.height()));
             }
-        }
+        });
+        if (tabbed)
+            ++windowsTabbed;
     }
 
     QSet<const QWidget *> m_tabbed;

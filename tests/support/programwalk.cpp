@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSet>
+#include <QTest>
 #include <QWindow>
 
 ProgramWalk::ProgramWalk(TestContext &t) : m_t(t) {
@@ -117,4 +119,28 @@ QString ProgramWalk::nameOf(QWidget *w) {
     if (name.isEmpty())
         name = QString::fromLatin1(w->metaObject()->className());
     return name.startsWith(QStringLiteral("Tfrm")) ? name.mid(1) : name;
+}
+
+bool ProgramWalk::tabThrough(QWidget *window, const std::function<void(QWidget *, int)> &reached) {
+    const QPointer<QWidget> guard(window);
+    // Given the keyboard at once: the event loop may not turn under a running dialog.
+    QApplication::setActiveWindow(window);
+    if (QApplication::activeWindow() != window)
+        return false;
+    QSet<QWidget *> met;
+    for (int i = 0; i < 1000 && guard && window->isVisible(); ++i) {
+        QWidget *from = QApplication::focusWidget();
+        if (!from || from->window() != window)
+            from = window;
+        QTest::keyClick(from, Qt::Key_Tab);
+        // A scrolled area brings the focus into view once its layouts are brought up to date.
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QWidget *now = QApplication::focusWidget();
+        if (!guard || !now || now->window() != window || now == from || met.contains(now))
+            break;
+        met.insert(now);
+        reached(now, int(met.size()));
+    }
+    return true;
 }

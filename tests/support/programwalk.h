@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -51,6 +52,11 @@ protected:
     // A window a press has closed is not shown again; one met for the first time is. Whether
     // the window is there, shown, to be looked at.
     bool showAsTheProgramDoes(QWidget *window);
+
+    // Presses Tab from the window's first stop to its last, handing each control reached, the
+    // first time it is reached, to `reached` with its number (1 for the first stop). Whether
+    // the window could be given the keyboard: a dialog running over it keeps it.
+    bool tabThrough(QWidget *window, const std::function<void(QWidget *reached, int stop)> &reached);
 
 private:
     TestContext &m_t;
