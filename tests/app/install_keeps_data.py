@@ -5,10 +5,16 @@ folder gets exactly the program's own files; the folder's desktop launcher start
 installed program in its folder, whatever characters the folder's name holds. The installed
 binaries carry no debug information or symbol table, and the program still starts.
 
-    install_keeps_data.py CMAKE BUILD_DIR
+What the docs say of a fresh install holds: the program's own files that docs/files.md lists
+and that the README's command for removing the program deletes are those installed, the
+password file apart (it is the user's once changed); and the sizes docs/files.md gives for
+the three binaries, installed and in the build folder, hold within a quarter.
+
+    install_keeps_data.py CMAKE BUILD_DIR SOURCE_DIR
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -42,6 +48,16 @@ DATA = {
 # The binaries among them, installed stripped.
 BINARIES = ("casalvo", "casalvo_sound.so", "casalvo_pdfinfo.so")
 
+# "About N MB" holds when the size is within a quarter of N MB: coarse enough for a change of
+# code, fine enough for a figure that has gone stale.
+ABOUT = 0.25
+# The sentence of docs/files.md that gives the binaries' sizes, installed and in build/bin/.
+SIZES = re.compile(r"about\s+(\d+)\s+MB\s+together\s+instead\s+of\s+about\s+(\d+)\s+MB")
+# The bullet of docs/files.md that lists the program's own files, up to the next bullet.
+OWN_FILES = re.compile(r"^- the program's own files\b(.*?)(?=^\S|^- |\Z)", re.M | re.S)
+# The README's command that removes the program's own files from its folder.
+REMOVAL = re.compile(r"^\s+cd ~/Casalvo && rm -f (.+)$", re.M)
+
 
 def install(cmake, build, folder, env):
     result = subprocess.run([cmake, "--install", build, "--prefix", folder], env=env,
@@ -74,6 +90,49 @@ def start_problem(folder, env, seconds=2.0):
         return None
     output = program.communicate()[0].decode(errors="replace")
     return f"exited with {program.returncode} at once:\n{output}"
+
+
+def build_type(build):
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("CMAKE_BUILD_TYPE:"):
+                return line.split("=", 1)[1].strip()
+    return ""
+
+
+def docs_problems(source, build, fresh):
+    """What docs/files.md and the README say of a fresh install that `fresh` does not bear out."""
+    problems = []
+    own = set(os.listdir(fresh)) - {"unins000.dll"}
+    with open(os.path.join(source, "docs", "files.md"), encoding="utf-8") as f:
+        files_md = f.read()
+    with open(os.path.join(source, "README.md"), encoding="utf-8") as f:
+        readme = f.read()
+
+    listed = OWN_FILES.search(files_md)
+    names = set(re.findall(r"`([^`/]+)`", listed.group(1))) if listed else set()
+    if names != own:
+        problems.append(f"docs/files.md lists as the program's own files {sorted(names)}, installed {sorted(own)}")
+    removal = REMOVAL.search(readme)
+    deleted = set(removal.group(1).split()) if removal else set()
+    if deleted != own:
+        problems.append(f"the README's \"cd ~/Casalvo && rm -f\" deletes {sorted(deleted)}, installed {sorted(own)}")
+
+    sizes = SIZES.search(files_md)
+    if not sizes:
+        problems.append("docs/files.md gives no sizes as \"about N MB together instead of about M MB\"")
+    elif build_type(build) != "RelWithDebInfo":
+        print(f"the sizes in docs/files.md are of a RelWithDebInfo build; this is {build_type(build)!r}, "
+              f"so they are left out")
+    else:
+        for stated, folder, what in ((sizes.group(1), fresh, "installed"),
+                                     (sizes.group(2), os.path.join(build, "bin"), "in build/bin")):
+            measured = sum(os.path.getsize(os.path.join(folder, name)) for name in BINARIES)
+            print(f"the three binaries {what}: {measured} bytes; docs/files.md: about {stated} MB")
+            if abs(measured - int(stated) * 1e6) > ABOUT * int(stated) * 1e6:
+                problems.append(f"docs/files.md says the binaries {what} are about {stated} MB; "
+                                f"they are {measured / 1e6:.2f} MB")
+    return problems
 
 
 def snapshot(folder):
@@ -158,7 +217,7 @@ def launcher_problems(entry, folder):
 
 
 def main():
-    cmake, build = sys.argv[1], sys.argv[2]
+    cmake, build, source = sys.argv[1], sys.argv[2], sys.argv[3]
     failures = []
 
     def check(ok, what):
@@ -206,6 +265,7 @@ def main():
             check(not left, f"installed {name} keeps {left}")
         problem = start_problem(fresh, env)
         check(problem is None, f"the installed program {problem}")
+        failures.extend(docs_problems(source, build, fresh))
 
     for f in failures:
         print("FAIL:", f)
