@@ -16,9 +16,10 @@
 // The scheduler's calendar as a screen reader hears it over the accessibility bus: reached, it
 // is a list named "Calendario" standing on a day said as a person says a date; every key that
 // moves the day says the new day once, also into another month, whose name and year the day
-// says; a key that moves nothing says nothing; a click says the day clicked, once. And the
-// keyboard is in one place only: the day holds the focused state while the keyboard is in the
-// calendar, and nothing of the calendar holds it while the keyboard is elsewhere.
+// says; a key that moves nothing says nothing; a click says the day clicked, once, whether the
+// keyboard comes into the calendar with it or is there already. And the keyboard is in one
+// place only: the day holds the focused state while the keyboard is in the calendar, and
+// nothing of the calendar holds it while the keyboard is elsewhere.
 class TestCalendarOnBus : public QObject {
     Q_OBJECT
 private slots:
@@ -28,6 +29,7 @@ private slots:
     void everyMoveSaysTheNewDayOnce_data();
     void everyMoveSaysTheNewDayOnce();
     void aClickSaysTheDayClickedOnce();
+    void aClickOnAnotherDayInTheCalendarSaysItOnce();
     void onlyTheKeyboardsPlaceIsFocused();
     void theDayAndMonthButtonsSayWhatTheyList();
 
@@ -193,6 +195,25 @@ void TestCalendarOnBus::aClickSaysTheDayClickedOnce() {
     const QList<BusEvents::Heard> heard = m_bus->mark();
     QVERIFY(!m_bus->failed());
     QCOMPARE(focusNames(heard), QStringList{QStringLiteral("mercoledì 23 dicembre 2026")});
+}
+
+// A click on another day while the keyboard is in the calendar already: no focus comes in to
+// say it, the move itself must.
+void TestCalendarOnBus::aClickOnAnotherDayInTheCalendarSaysItOnce() {
+    focus(m_days);
+    m_calendar->setSelectedDate(day("12/12/2026"));
+    m_bus->mark();
+    QAccessibleInterface *target = QAccessible::queryAccessibleInterface(m_days)->child(8);
+    QCOMPARE(target->text(QAccessible::Name), QStringLiteral("mercoledì 9 dicembre 2026"));
+    const QRect square = target->rect();
+    QVERIFY(!square.isEmpty());
+    QTest::mouseClick(m_days->viewport(), Qt::LeftButton, {},
+                      m_days->viewport()->mapFromGlobal(square.center()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_calendar->selectedDate(), day("09/12/2026"), 30000);
+    const QList<BusEvents::Heard> heard = m_bus->mark();
+    QVERIFY(!m_bus->failed());
+    QCOMPARE(focusNames(heard), QStringList{QStringLiteral("mercoledì 9 dicembre 2026")});
+    QVERIFY(m_days->hasFocus());
 }
 
 // Asked over the bus, as another tool asks: at each place of the keyboard, the objects of the
