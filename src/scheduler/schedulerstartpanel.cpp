@@ -154,6 +154,7 @@ QWidget *TfrmScadenzario::buildStartPanel() {
     m_calendar->setGridVisible(true);
     m_calendar->setMinimumSize(420, 300);
     m_calendar->setSelectedDate(m_context.clock.today());
+    setDateFollowsMonth(m_calendar);
     CalendarAccessible::attach(m_calendar);
     right->addWidget(m_calendar);
     auto *dayMonth = new QHBoxLayout;

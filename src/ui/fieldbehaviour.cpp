@@ -28,6 +28,8 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
+#include <algorithm>
+
 HighlightFrame::HighlightFrame(QWidget *field, const QString &objectName, int margin)
     : QFrame(field->parentWidget()), m_field(field), m_margin(margin) {
     setObjectName(objectName);
@@ -179,6 +181,48 @@ void setDigitsOnly(QLineEdit *edit, bool comma) {
     FieldRule::Def def = had ? had->def() : FieldRule::Def{};
     def.chars = comma ? FieldRule::Chars::DigitsComma : FieldRule::Chars::Digits;
     FieldRule::set(edit, std::move(def));
+}
+
+namespace {
+
+// The calendar's year box, closed with the keyboard in it (Return, Esc), gives the keyboard to
+// the calendar's days. The toolkit lets no part of the calendar take the keyboard while the box
+// is open, so the keyboard went on to the next control of the window ("SCADENZE DEL GIORNO"),
+// which a reader said before the new date, and where a second Return listed the day.
+class YearBoxHandsBack : public QObject {
+public:
+    YearBoxHandsBack(QWidget *year, QWidget *days) : QObject(year), m_days(days) {
+        year->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Hide && static_cast<QWidget *>(watched)->hasFocus())
+            m_days->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+private:
+    QWidget *m_days;
+};
+
+} // namespace
+
+void setDateFollowsMonth(QCalendarWidget *calendar) {
+    const auto follow = [calendar](int year, int month) {
+        const QDate date = calendar->selectedDate();
+        // The date moved and took the page with it: a key, a click on a day, the program.
+        if (date.year() == year && date.month() == month)
+            return;
+        const int last = QDate(year, month, 1).daysInMonth();
+        calendar->setSelectedDate(QDate(year, month, std::min(date.day(), last)));
+    };
+    QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar, follow);
+    // A press on the arrows or the month and year buttons gives the days the keyboard already:
+    // the toolkit hands a click on a part that takes no keyboard to the calendar around it.
+    auto *days = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview"));
+    if (auto *year = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_yearedit")); year && days)
+        new YearBoxHandsBack(year, days);
 }
 
 StatusHints::StatusHints(QWidget *window, QLabel *status)

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+class QCalendarWidget;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -50,6 +51,13 @@ QScrollArea *fieldsScrollArea(QWidget *parent);
 
 // Accepts only the digits (and the comma when `comma`); editing keys still work.
 void setDigitsOnly(QLineEdit *edit, bool comma = false);
+
+// The month `calendar` shows and the date it stands on are one. Whatever shows another month
+// (its arrows, its month and year buttons, the wheel) moves the date to the same day of that
+// month, or to its last day where it is shorter, as PgUp and PgDown do; the keyboard is then on
+// its days, on that date. The toolkit only turned the page: the date, and all that follows it,
+// stayed on a month no longer shown, and the next key moved from a day nobody saw.
+void setDateFollowsMonth(QCalendarWidget *calendar);
 
 // Status hints: hovering a tool picture writes its hint into `status`; hovering the
 // window's background clears it. The hint is also the picture's accessible name.

@@ -58,7 +58,10 @@ void bringIntoView(QScrollArea *area, QWidget *focus) {
 }
 
 // Keeps the focus in view in one area: as it moves, and as the area or its contents change
-// size (a status line taking a second line, a scroll bar coming) while it stays.
+// size (a status line taking a second line, a scroll bar coming) while it stays. A mouse
+// button's press gives the focus before its click is made: the control pressed comes into view
+// once the button is up. Moved at the press, it left the pointer, and the release, off it: a
+// click on a button, or on the calendar's arrows, that showed only in part did nothing.
 class FocusFollower : public QObject {
 public:
     explicit FocusFollower(QScrollArea *area) : QObject(area), m_area(area) {
@@ -70,6 +73,13 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
+        if (m_awaitingRelease && event->type() == QEvent::MouseButtonRelease &&
+            QGuiApplication::mouseButtons() == Qt::NoButton) {
+            m_awaitingRelease = false;
+            qApp->removeEventFilter(this);
+            // After the click the release makes.
+            QTimer::singleShot(0, this, [this] { followStill(); });
+        }
         if (watched == m_area->viewport() && event->type() == QEvent::Resize)
             followStill();
         return false;
@@ -77,12 +87,20 @@ protected:
 
 private:
     void follow(QWidget *now) {
-        if (now && m_area->window() == now->window())
-            bringIntoView(m_area, now);
+        if (!now || m_area->window() != now->window())
+            return;
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            if (!m_awaitingRelease)
+                qApp->installEventFilter(this);
+            m_awaitingRelease = true;
+            return;
+        }
+        bringIntoView(m_area, now);
     }
     void followStill() { follow(QApplication::focusWidget()); }
 
     QScrollArea *m_area;
+    bool m_awaitingRelease = false;
 };
 
 // Tab moves the focus, which the follower brings into view; the toolkit's own scrolling after

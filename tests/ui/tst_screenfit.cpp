@@ -1,3 +1,7 @@
+// The mouse's presses and releases go through the window system, as a hand's do: the program
+// knows a button is held between them.
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include "support/testscreen.h"
 #include "ui/screenfit.h"
 
@@ -13,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -36,6 +41,7 @@ private slots:
     void theFocusComesWhollyIntoView_data();
     void theFocusComesWhollyIntoView();
     void theFocusStaysInViewAsTheAreaShrinks();
+    void aButtonShownInPartIsClickedThenComesIntoView();
     void aWindowIsPlacedWithinTheScreen_data();
     void aWindowIsPlacedWithinTheScreen();
     void aWindowPlacingItselfIsWithinAsItIsShown();
@@ -395,6 +401,35 @@ void TestScreenFit::theFocusStaysInViewAsTheAreaShrinks() {
     status->setText(QStringLiteral("Una riga\nche diventa\nquattro\nrighe"));
     QTRY_VERIFY(area->viewport()->height() < before);
     QTRY_VERIFY2(outOfView(edits[21]).isEmpty(), qPrintable(outOfView(edits[21])));
+}
+
+// A press gives a button the focus: the page moved under the pointer at once took the release,
+// and the click, off the button. It comes into view once the click is made.
+void TestScreenFit::aButtonShownInPartIsClickedThenComesIntoView() {
+    Grid large(4, 30);
+    QVERIFY(shown(large.window.get()));
+    QScrollArea *area = ScreenFit::scrollArea(large.window.get());
+    QVERIFY(area);
+    auto *button = qobject_cast<QPushButton *>(large.field(26, 3));
+    QVERIFY(button);
+    large.field(0, 0)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), large.field(0, 0));
+    // Its upper left corner alone shows.
+    const QPoint corner = button->mapTo(area->widget(), QPoint(0, 0));
+    area->verticalScrollBar()->setValue(corner.y() - area->viewport()->height() + 8);
+    area->horizontalScrollBar()->setValue(corner.x() - area->viewport()->width() + 8);
+    QVERIFY(!outOfView(button).isEmpty());
+    const QPoint pressed = button->mapTo(large.window.get(), QPoint(4, 4));
+    const QPoint scrolled(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::mousePress(large.window.get(), Qt::LeftButton, {}, pressed);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QCoreApplication::processEvents();
+    QCOMPARE(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()), scrolled);
+    // The pointer has not moved: the release is where the press was.
+    QTest::mouseRelease(large.window.get(), Qt::LeftButton, {}, pressed);
+    QCOMPARE(clicked.count(), 1);
+    QTRY_VERIFY2(outOfView(button).isEmpty(), qPrintable(outOfView(button)));
 }
 
 void TestScreenFit::aWindowIsPlacedWithinTheScreen_data() {

@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHash>
 #include <QLocale>
 #include <QPointer>
@@ -224,8 +226,12 @@ QAccessibleInterface *calendarParts(const QString &className, QObject *object) {
     return nullptr;
 }
 
-// Tells the day the calendar stands on as the keyboard comes into its table, and at every move.
-// Coming in by a click, the click's day is said, once: the focus comes before the click moves.
+// Tells the day the calendar stands on as the keyboard comes into its table, and at every move,
+// once. The keyboard comes in at the press of a mouse button, on a day or on the bar above the
+// days (the toolkit hands it to the calendar); the day is said when the button is up and no menu
+// is open, so a click that moves the day (to the day clicked, to another month) says only the
+// day it moves to: said at the press, the day left was said too. A menu closing over the table
+// (the month's) gives back a keyboard that never left it, and says nothing of its own.
 class DaysTeller : public QObject {
 public:
     DaysTeller(QCalendarWidget *calendar, QTableView *days) : QObject(calendar), m_days(days) {
@@ -238,24 +244,50 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == m_days && event->type() == QEvent::FocusIn) {
-            m_toldSinceFocus = false;
-            QTimer::singleShot(0, this, [this] {
-                if (!m_toldSinceFocus && m_days->hasFocus())
-                    tell();
-            });
+        const QEvent::Type type = event->type();
+        if (m_awaitingRelease && type == QEvent::MouseButtonRelease) {
+            m_awaitingRelease = false;
+            qApp->removeEventFilter(this);
+            later();
         }
-        return QObject::eventFilter(watched, event);
+        if (watched != m_days)
+            return false;
+        // The day is owed from the moment the keyboard leaves: a control that closes as the
+        // keyboard leaves it (the year box) may move the day before the table hears the
+        // keyboard is back.
+        if (type == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            m_due = true;
+        else if (type == QEvent::FocusIn)
+            later();
+        return false;
     }
 
 private:
+    // Says the day the keyboard came to, once the event that brought it is done, unless a move
+    // has said a day since.
+    void later() {
+        QTimer::singleShot(0, this, [this] {
+            // An open menu gives the keyboard back as it closes, and comes here again.
+            if (!m_due || !m_days->hasFocus() || QApplication::activePopupWidget())
+                return;
+            if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+                if (!m_awaitingRelease)
+                    qApp->installEventFilter(this);
+                m_awaitingRelease = true;
+                return;
+            }
+            tell();
+        });
+    }
+
     void tell() {
-        m_toldSinceFocus = true;
+        m_due = false;
         ScreenReader::tellLine(m_days);
     }
 
     QTableView *m_days;
-    bool m_toldSinceFocus = false;
+    bool m_due = true; // no day said since the keyboard came in
+    bool m_awaitingRelease = false;
 };
 
 // The parts the toolkit names in English or not at all, in the window's words; its year was
