@@ -1,6 +1,7 @@
 #include "app/programwindows.h"
 #include "support/programwalk.h"
 #include "support/testscreen.h"
+#include "ui/everywindow.h"
 #include "ui/mousewheel.h"
 #include "ui/screenfit.h"
 
@@ -246,7 +247,6 @@ void TestMouseWheel::theFocusedDropDownTakesTheWheel() {
 // its buttons open, without the focus, under one notch of the wheel: its value stays, it takes
 // no focus, and the nearest area around that can still scroll that way scrolls.
 void TestMouseWheel::everyControlOfEveryWindowLetsTheWheelScroll() {
-    ButtonKeys::install();
     TestContext t;
     Walk walk(t);
     walk.walkProgram();
@@ -265,8 +265,7 @@ void TestMouseWheel::everyControlOfEveryWindowLetsTheWheelScroll() {
 int main(int argc, char *argv[]) {
     const TestScreen screen;
     QApplication app(argc, argv);
-    ScreenFit::install();
-    MouseWheel::install();
+    EveryWindow::install();
     TestMouseWheel test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
