@@ -3,8 +3,10 @@
 #include "support/testscreen.h"
 #include "ui/everywindow.h"
 #include "ui/mousewheel.h"
+#include "ui/report/previewwindow.h"
 #include "ui/screenfit.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -12,11 +14,13 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
+#include <QDialog>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSpinBox>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -33,6 +37,8 @@ private slots:
     void rollingDownALeaseChangesNoProvince();
     void theFocusedDropDownTakesTheWheel();
     void everyControlOfEveryWindowLetsTheWheelScroll();
+    void thePreviewsPageBoxLetsTheWheelBy_data();
+    void thePreviewsPageBoxLetsTheWheelBy();
 };
 
 namespace {
@@ -260,6 +266,77 @@ void TestMouseWheel::everyControlOfEveryWindowLetsTheWheelScroll() {
     QVERIFY2(
         walk.faults.isEmpty(),
         qPrintable(QStringLiteral("%1 of %2 controls faulty").arg(walk.faulty.size()).arg(walk.controls)));
+}
+
+void TestMouseWheel::thePreviewsPageBoxLetsTheWheelBy_data() {
+    QTest::addColumn<bool>("fromTheEnd"); // the last page shown, else the first
+    QTest::addColumn<int>("notch");       // 1 down, -1 up
+    // Each way the box could still go: up from "1 di 4", down from "4 di 4".
+    QTest::newRow("up over the first page") << false << -1;
+    QTest::newRow("down over the last page") << true << 1;
+}
+
+// The print preview's page box, "1 di 4" in the RLI's preview, without the focus: two notches
+// over it, each way it could go, turn no page and give it no focus; where the window scrolls
+// as a whole, the window scrolls.
+void TestMouseWheel::thePreviewsPageBoxLetsTheWheelBy() {
+    QFETCH(bool, fromTheEnd);
+    QFETCH(int, notch);
+    ProgramWindows program;
+    QWidget *rli = program.show(QStringLiteral("frmModello_RLI"));
+    QVERIFY(rli);
+    TestContext &t = program.t;
+    // As its button opens it: the output window's "Anteprima" makes the pages, and the print
+    // seam shows them.
+    t.dialogs.look = [](QDialog &dialog) {
+        if (auto *go = dialog.findChild<QAbstractButton *>(QStringLiteral("btnStampa")))
+            go->click();
+    };
+    bool rolled = false;
+    t.printing.look = [&](PreviewWindow &w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w, kWaitLimit));
+        auto *box = w.findChild<QSpinBox *>(QStringLiteral("spnPagina"));
+        QVERIFY(box);
+        QCOMPARE(w.pageCount(), 4);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && !holdsTheFocus(box));
+        if (fromTheEnd)
+            QTest::keyClick(focus, Qt::Key_End, Qt::ControlModifier);
+        const int page = fromTheEnd ? 4 : 1;
+        QTRY_COMPARE(w.page(), page);
+        QCOMPARE(box->text(), QStringLiteral("%1 di 4").arg(page));
+        // Each notch over the box, brought under the pointer once the window is laid out: where
+        // the window scrolls as a whole (the RLI's on 1024x768), with the top of the window.
+        const auto middle = [box, &w] { return box->mapTo(&w, box->rect().center()); };
+        const auto underThePointer = [&] {
+            if (QScrollArea *area = ScreenFit::scrollArea(&w))
+                area->ensureWidgetVisible(box, 0, 0);
+            const QWidget *under = w.childAt(middle());
+            return under == box || box->isAncestorOf(under);
+        };
+        for (int i = 0; i < 2; ++i) {
+            QTRY_VERIFY(underThePointer());
+            QScrollArea *area = ScreenFit::scrollArea(&w);
+            QScrollBar *bar = area ? area->verticalScrollBar() : nullptr;
+            const int barBefore = bar ? bar->value() : 0;
+            const bool canMove =
+                bar && (notch > 0 ? bar->value() < bar->maximum() : bar->value() > bar->minimum());
+            roll(&w, middle(), notch);
+            QCOMPARE(box->text(), QStringLiteral("%1 di 4").arg(page));
+            QCOMPARE(w.page(), page);
+            QCOMPARE(QApplication::focusWidget(), focus);
+            if (canMove)
+                QVERIFY2(bar->value() != barBefore, "the window stood still under the wheel");
+        }
+        rolled = true;
+    };
+    auto *preview = rli->findChild<QAbstractButton *>(QStringLiteral("cmdAnteprima"));
+    QVERIFY(preview);
+    preview->click();
+    QCOMPARE(t.printing.previews, 1);
+    QVERIFY(rolled);
 }
 
 int main(int argc, char *argv[]) {
