@@ -39,6 +39,8 @@ private slots:
     void everyControlOfEveryWindowLetsTheWheelScroll();
     void thePreviewsPageBoxLetsTheWheelBy_data();
     void thePreviewsPageBoxLetsTheWheelBy();
+    void theWindowScrollsPastFieldsAtTheirEnd_data();
+    void theWindowScrollsPastFieldsAtTheirEnd();
 };
 
 namespace {
@@ -337,6 +339,61 @@ void TestMouseWheel::thePreviewsPageBoxLetsTheWheelBy() {
     preview->click();
     QCOMPARE(t.printing.previews, 1);
     QVERIFY(rolled);
+}
+
+void TestMouseWheel::theWindowScrollsPastFieldsAtTheirEnd_data() {
+    // Windows scroll as a whole on a screen smaller than 1011x708: tst_mousewheel_800x600.
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    if (screen.width() >= 1011 && screen.height() >= 708)
+        QSKIP("no window scrolls as a whole on this screen");
+    QTest::addColumn<int>("notch"); // 1 down, -1 up
+    QTest::newRow("down, the fields at their end") << 1;
+    QTest::newRow("up, the fields at their start") << -1;
+}
+
+// A letter on a small screen scrolls as a whole, and its fields scroll in an area of their own.
+// A notch over a drop-down of the fields, which are at their end that way, scrolls the window,
+// the next area out: the wheel is handed outwards as far as an area that can still move.
+void TestMouseWheel::theWindowScrollsPastFieldsAtTheirEnd() {
+    QFETCH(int, notch);
+    ProgramWindows program;
+    QWidget *w = program.show(QStringLiteral("frmLocazione"));
+    QVERIFY(w);
+    QTRY_VERIFY(ScreenFit::scrollArea(w));
+    QScrollArea *window = ScreenFit::scrollArea(w);
+    QScrollArea *fields = fieldsArea(w);
+    QVERIFY(fields && window->isAncestorOf(fields));
+    QScrollBar *outer = window->verticalScrollBar();
+    QScrollBar *inner = fields->verticalScrollBar();
+    QTRY_VERIFY(outer->maximum() > 0 && inner->maximum() > 0);
+    // The fields at their end the notch's way, the window at its other end.
+    inner->setValue(notch > 0 ? inner->maximum() : inner->minimum());
+    outer->setValue(notch > 0 ? outer->minimum() : outer->maximum());
+    // A drop-down of the fields under the pointer there.
+    QComboBox *box = nullptr;
+    QPoint at;
+    for (QComboBox *b : fields->widget()->findChildren<QComboBox *>()) {
+        const QPoint middle = b->mapTo(w, b->rect().center());
+        if (!box && b->isVisible() && (w->childAt(middle) == b || b->isAncestorOf(w->childAt(middle)))) {
+            box = b;
+            at = middle;
+        }
+    }
+    QVERIFY2(box, "no drop-down of the letter's fields in view");
+    QVERIFY(!holdsTheFocus(box));
+    QWidget *focus = QApplication::focusWidget();
+    const QString before = valueOf(box);
+    const int innerBefore = inner->value();
+    const int outerBefore = outer->value();
+    roll(w, at, notch);
+    QCOMPARE(valueOf(box), before);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(inner->value(), innerBefore);
+    QVERIFY2(outer->value() != outerBefore,
+             qPrintable(QStringLiteral("the window stood still at %1 of %2 under the wheel over %3")
+                            .arg(outerBefore)
+                            .arg(outer->maximum())
+                            .arg(box->objectName())));
 }
 
 int main(int argc, char *argv[]) {
