@@ -3,7 +3,7 @@
 # the subsystems only through the interfaces it is given. Within it, the screen-reader layer
 # (ui/reader) and the key layer (ui/keys), which every window uses, include nothing of the
 # windows' own rooms (ui/card, ui/list, ui/report ...), and the root of src/ui nothing of the
-# key layer.
+# key layer, but for everywindow.cpp, which installs each layer's part for the whole program.
 #   cmake -DSOURCE_DIR=<repo>/src -P uiincludes.cmake
 file(GLOB entries LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 set(subsystems "")
@@ -46,6 +46,7 @@ foreach(rule ${rules})
   list(SUBLIST parts 1 -1 forbidden)
   list(JOIN forbidden "|" forbidden)
   file(GLOB files "${SOURCE_DIR}/ui/${where}")
+  list(FILTER files EXCLUDE REGEX "/ui/everywindow\\.cpp$")
   foreach(file ${files})
     file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${forbidden}")
     foreach(line ${lines})
@@ -57,4 +58,4 @@ endforeach()
 if(crossed)
   message(FATAL_ERROR "a room of src/ui includes what it may not use:\n${crossed}")
 endif()
-message(STATUS "src/ui/reader and src/ui/keys include none of: ${rooms}; the root of src/ui, nothing of keys")
+message(STATUS "src/ui/reader and src/ui/keys include none of: ${rooms}; the root of src/ui, nothing of keys but everywindow.cpp")

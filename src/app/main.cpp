@@ -4,11 +4,8 @@
 #include "common/sysio.h"
 #include "shell/startup.h"
 #include "ui/appcontext.h"
-#include "ui/keys/buttonkeys.h"
-#include "ui/mousewheel.h"
+#include "ui/everywindow.h"
 #include "ui/qtseams.h"
-#include "ui/reader/screenreader.h"
-#include "ui/screenfit.h"
 #include "ui/windowregistry.h"
 
 #include <QApplication>
@@ -25,13 +22,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Casalvo"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    ScreenReader::install();
-    ButtonKeys::install();
-    // A desktop enlarged (125 %, 200 %) may leave less room than a window needs: it scrolls.
-    ScreenFit::install();
-    // The wheel scrolls those windows and the forms' areas; it changes a value only where the
-    // keyboard is.
-    MouseWheel::install();
+    EveryWindow::install();
 
     // Qt's own words (the buttons of message boxes and dialogs) in Italian when available.
     QTranslator qtWords;

@@ -1,8 +1,7 @@
 #include "support/programwalk.h"
 #include "support/testscreen.h"
+#include "ui/everywindow.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/keys/buttonkeys.h"
-#include "ui/screenfit.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -133,7 +132,6 @@ private:
 } // namespace
 
 void TestFieldFrames::everyFocusedFieldsFrameIsWhole() {
-    ButtonKeys::install();
     TestContext t;
     Walk walk(t);
     walk.walkProgram();
@@ -150,7 +148,7 @@ void TestFieldFrames::everyFocusedFieldsFrameIsWhole() {
 int main(int argc, char *argv[]) {
     const TestScreen screen;
     QApplication app(argc, argv);
-    ScreenFit::install();
+    EveryWindow::install();
     TestFieldFrames test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

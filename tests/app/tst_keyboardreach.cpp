@@ -1,4 +1,5 @@
 #include "support/programwalk.h"
+#include "ui/everywindow.h"
 #include "ui/keys/buttonkeys.h"
 #include "ui/keys/toolkeys.h"
 #include "ui/report/outputwindow.h"
@@ -191,7 +192,7 @@ private:
 } // namespace
 
 void TestKeyboardReach::everyButtonIsWithinTheKeyboardsReach() {
-    ButtonKeys::install();
+    EveryWindow::install();
     TestContext t;
     Walk walk(t);
     walk.walkProgram();

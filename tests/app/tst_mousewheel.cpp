@@ -1,9 +1,12 @@
 #include "app/programwindows.h"
 #include "support/programwalk.h"
 #include "support/testscreen.h"
+#include "ui/everywindow.h"
 #include "ui/mousewheel.h"
+#include "ui/report/previewwindow.h"
 #include "ui/screenfit.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -11,11 +14,13 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
+#include <QDialog>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSpinBox>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -32,6 +37,10 @@ private slots:
     void rollingDownALeaseChangesNoProvince();
     void theFocusedDropDownTakesTheWheel();
     void everyControlOfEveryWindowLetsTheWheelScroll();
+    void thePreviewsPageBoxLetsTheWheelBy_data();
+    void thePreviewsPageBoxLetsTheWheelBy();
+    void theWindowScrollsPastFieldsAtTheirEnd_data();
+    void theWindowScrollsPastFieldsAtTheirEnd();
 };
 
 namespace {
@@ -246,7 +255,6 @@ void TestMouseWheel::theFocusedDropDownTakesTheWheel() {
 // its buttons open, without the focus, under one notch of the wheel: its value stays, it takes
 // no focus, and the nearest area around that can still scroll that way scrolls.
 void TestMouseWheel::everyControlOfEveryWindowLetsTheWheelScroll() {
-    ButtonKeys::install();
     TestContext t;
     Walk walk(t);
     walk.walkProgram();
@@ -262,11 +270,136 @@ void TestMouseWheel::everyControlOfEveryWindowLetsTheWheelScroll() {
         qPrintable(QStringLiteral("%1 of %2 controls faulty").arg(walk.faulty.size()).arg(walk.controls)));
 }
 
+void TestMouseWheel::thePreviewsPageBoxLetsTheWheelBy_data() {
+    QTest::addColumn<bool>("fromTheEnd"); // the last page shown, else the first
+    QTest::addColumn<int>("notch");       // 1 down, -1 up
+    // Each way the box could still go: up from "1 di 4", down from "4 di 4".
+    QTest::newRow("up over the first page") << false << -1;
+    QTest::newRow("down over the last page") << true << 1;
+}
+
+// The print preview's page box, "1 di 4" in the RLI's preview, without the focus: two notches
+// over it, each way it could go, turn no page and give it no focus; where the window scrolls
+// as a whole, the window scrolls.
+void TestMouseWheel::thePreviewsPageBoxLetsTheWheelBy() {
+    QFETCH(bool, fromTheEnd);
+    QFETCH(int, notch);
+    ProgramWindows program;
+    QWidget *rli = program.show(QStringLiteral("frmModello_RLI"));
+    QVERIFY(rli);
+    TestContext &t = program.t;
+    // As its button opens it: the output window's "Anteprima" makes the pages, and the print
+    // seam shows them.
+    t.dialogs.look = [](QDialog &dialog) {
+        if (auto *go = dialog.findChild<QAbstractButton *>(QStringLiteral("btnStampa")))
+            go->click();
+    };
+    bool rolled = false;
+    t.printing.look = [&](PreviewWindow &w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w, kWaitLimit));
+        auto *box = w.findChild<QSpinBox *>(QStringLiteral("spnPagina"));
+        QVERIFY(box);
+        QCOMPARE(w.pageCount(), 4);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && !holdsTheFocus(box));
+        if (fromTheEnd)
+            QTest::keyClick(focus, Qt::Key_End, Qt::ControlModifier);
+        const int page = fromTheEnd ? 4 : 1;
+        QTRY_COMPARE(w.page(), page);
+        QCOMPARE(box->text(), QStringLiteral("%1 di 4").arg(page));
+        // Each notch over the box, brought under the pointer once the window is laid out: where
+        // the window scrolls as a whole (the RLI's on 1024x768), with the top of the window.
+        const auto middle = [box, &w] { return box->mapTo(&w, box->rect().center()); };
+        const auto underThePointer = [&] {
+            if (QScrollArea *area = ScreenFit::scrollArea(&w))
+                area->ensureWidgetVisible(box, 0, 0);
+            const QWidget *under = w.childAt(middle());
+            return under == box || box->isAncestorOf(under);
+        };
+        for (int i = 0; i < 2; ++i) {
+            QTRY_VERIFY(underThePointer());
+            QScrollArea *area = ScreenFit::scrollArea(&w);
+            QScrollBar *bar = area ? area->verticalScrollBar() : nullptr;
+            const int barBefore = bar ? bar->value() : 0;
+            const bool canMove =
+                bar && (notch > 0 ? bar->value() < bar->maximum() : bar->value() > bar->minimum());
+            roll(&w, middle(), notch);
+            QCOMPARE(box->text(), QStringLiteral("%1 di 4").arg(page));
+            QCOMPARE(w.page(), page);
+            QCOMPARE(QApplication::focusWidget(), focus);
+            if (canMove)
+                QVERIFY2(bar->value() != barBefore, "the window stood still under the wheel");
+        }
+        rolled = true;
+    };
+    auto *preview = rli->findChild<QAbstractButton *>(QStringLiteral("cmdAnteprima"));
+    QVERIFY(preview);
+    preview->click();
+    QCOMPARE(t.printing.previews, 1);
+    QVERIFY(rolled);
+}
+
+void TestMouseWheel::theWindowScrollsPastFieldsAtTheirEnd_data() {
+    // Windows scroll as a whole on a screen smaller than 1011x708: tst_mousewheel_800x600.
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    if (screen.width() >= 1011 && screen.height() >= 708)
+        QSKIP("no window scrolls as a whole on this screen");
+    QTest::addColumn<int>("notch"); // 1 down, -1 up
+    QTest::newRow("down, the fields at their end") << 1;
+    QTest::newRow("up, the fields at their start") << -1;
+}
+
+// A letter on a small screen scrolls as a whole, and its fields scroll in an area of their own.
+// A notch over a drop-down of the fields, which are at their end that way, scrolls the window,
+// the next area out: the wheel is handed outwards as far as an area that can still move.
+void TestMouseWheel::theWindowScrollsPastFieldsAtTheirEnd() {
+    QFETCH(int, notch);
+    ProgramWindows program;
+    QWidget *w = program.show(QStringLiteral("frmLocazione"));
+    QVERIFY(w);
+    QTRY_VERIFY(ScreenFit::scrollArea(w));
+    QScrollArea *window = ScreenFit::scrollArea(w);
+    QScrollArea *fields = fieldsArea(w);
+    QVERIFY(fields && window->isAncestorOf(fields));
+    QScrollBar *outer = window->verticalScrollBar();
+    QScrollBar *inner = fields->verticalScrollBar();
+    QTRY_VERIFY(outer->maximum() > 0 && inner->maximum() > 0);
+    // The fields at their end the notch's way, the window at its other end.
+    inner->setValue(notch > 0 ? inner->maximum() : inner->minimum());
+    outer->setValue(notch > 0 ? outer->minimum() : outer->maximum());
+    // A drop-down of the fields under the pointer there.
+    QComboBox *box = nullptr;
+    QPoint at;
+    for (QComboBox *b : fields->widget()->findChildren<QComboBox *>()) {
+        const QPoint middle = b->mapTo(w, b->rect().center());
+        if (!box && b->isVisible() && (w->childAt(middle) == b || b->isAncestorOf(w->childAt(middle)))) {
+            box = b;
+            at = middle;
+        }
+    }
+    QVERIFY2(box, "no drop-down of the letter's fields in view");
+    QVERIFY(!holdsTheFocus(box));
+    QWidget *focus = QApplication::focusWidget();
+    const QString before = valueOf(box);
+    const int innerBefore = inner->value();
+    const int outerBefore = outer->value();
+    roll(w, at, notch);
+    QCOMPARE(valueOf(box), before);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(inner->value(), innerBefore);
+    QVERIFY2(outer->value() != outerBefore,
+             qPrintable(QStringLiteral("the window stood still at %1 of %2 under the wheel over %3")
+                            .arg(outerBefore)
+                            .arg(outer->maximum())
+                            .arg(box->objectName())));
+}
+
 int main(int argc, char *argv[]) {
     const TestScreen screen;
     QApplication app(argc, argv);
-    ScreenFit::install();
-    MouseWheel::install();
+    EveryWindow::install();
     TestMouseWheel test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -1,7 +1,6 @@
 #include "support/focusedobjects.h"
 #include "support/programwalk.h"
-#include "ui/keys/buttonkeys.h"
-#include "ui/reader/screenreader.h"
+#include "ui/everywindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -152,8 +151,7 @@ private:
 } // namespace
 
 void TestOneFocus::initTestCase() {
-    ScreenReader::install();
-    ButtonKeys::install();
+    EveryWindow::install();
 }
 
 void TestOneFocus::oneFocusAtEveryKey() {

@@ -1,7 +1,7 @@
 #include "app/programwindows.h"
 #include "support/busclient.h"
 #include "support/focusedobjects.h"
-#include "ui/reader/screenreader.h"
+#include "ui/everywindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -92,7 +92,7 @@ void pressKeys(const QString &keys) {
 void TestOneFocusOnBus::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
                               "needs a screen with an accessibility bus (accessibility_bus.py)", 30000);
-    ScreenReader::install();
+    EveryWindow::install();
     QString why;
     QVERIFY2(m_tool.join(&why), qPrintable(why));
 }

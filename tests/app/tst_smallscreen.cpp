@@ -1,7 +1,7 @@
 #include "app/programwindows.h"
 #include "support/programwalk.h"
 #include "support/testscreen.h"
-#include "ui/keys/buttonkeys.h"
+#include "ui/everywindow.h"
 #include "ui/screenfit.h"
 
 #include <QAbstractButton>
@@ -304,7 +304,6 @@ private:
 } // namespace
 
 void TestSmallScreen::everyWindowFitsTheScreen() {
-    ButtonKeys::install();
     TestContext t;
     Walk walk(t);
     walk.walkProgram();
@@ -368,7 +367,7 @@ void TestSmallScreen::scrolledFieldsFollowTheFocus() {
 int main(int argc, char *argv[]) {
     const TestScreen screen;
     QApplication app(argc, argv);
-    ScreenFit::install();
+    EveryWindow::install();
     TestSmallScreen test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -1,7 +1,7 @@
 #include "programwindows.h"
 #include "shell/secondarywindows.h"
 #include "support/busclient.h"
-#include "ui/reader/screenreader.h"
+#include "ui/everywindow.h"
 #include "ui/report/listreport.h"
 #include "ui/report/previewwindow.h"
 #include "ui/report/reportrenderer.h"
@@ -170,7 +170,7 @@ QList<Method> methods() {
 void TestTextCallsOnBus::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
                               "needs a screen with an accessibility bus (accessibility_bus.py)", 10000);
-    ScreenReader::install();
+    EveryWindow::install();
     QString why;
     QVERIFY2(m_tool.join(&why), qPrintable(why));
     m_p = std::make_unique<ProgramWindows>();

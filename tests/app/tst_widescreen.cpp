@@ -1,6 +1,6 @@
 #include "support/programwalk.h"
 #include "support/testscreen.h"
-#include "ui/keys/buttonkeys.h"
+#include "ui/everywindow.h"
 #include "ui/list/exportgridwindow.h"
 
 #include <QApplication>
@@ -211,7 +211,7 @@ void TestWideScreen::initTestCase() {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     if (screen != QSize(1280, 1024))
         QSKIP("the screen is not 1280x1024");
-    ButtonKeys::install();
+    EveryWindow::install();
     TestContext t;
     Recorder walk(t);
     walk.walkProgram();

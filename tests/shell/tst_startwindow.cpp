@@ -5,8 +5,8 @@
 #include "shell/starthelp.h"
 #include "shell/startup.h"
 #include "support/recorders.h"
+#include "ui/everywindow.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/keys/buttonkeys.h"
 #include "ui/kit/clickablepicture.h"
 #include "ui/kit/shellwindowstyle.h"
 #include "ui/workwindow.h"
@@ -48,7 +48,7 @@ private:
 
 void TestStartWindow::init() {
     // As the program runs: Return presses a focused tile.
-    ButtonKeys::install();
+    EveryWindow::install();
     m_t = std::make_unique<TestContext>();
     // As the program runs: each window made when it is opened.
     m_builder = std::make_unique<Startup::WindowBuilder>(m_t->context, m_catalog);

@@ -24,11 +24,8 @@
 // "ACTIVATE" when the keys no longer reach it.
 #include "support/programwalk.h"
 #include "ui/checks/checkdialog.h"
+#include "ui/everywindow.h"
 #include "ui/fieldbehaviour.h"
-#include "ui/keys/buttonkeys.h"
-#include "ui/mousewheel.h"
-#include "ui/reader/screenreader.h"
-#include "ui/screenfit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -215,10 +212,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    ScreenReader::install();
-    ButtonKeys::install();
-    ScreenFit::install();
-    MouseWheel::install();
+    EveryWindow::install();
     TestContext t;
     Host host(t);
     // Every window kept once made: a press that shows another window instead hides the one
