@@ -26,14 +26,16 @@ and xdotool (bash tools/deps.sh --tests), ImageMagick's import for --shots, and
 dbus-daemon, at-spi2-core and orca for --listen.
 """
 
-# A stop (Ctrl+C, SIGTERM, SIGHUP) that comes while the tool starts is held back until its
-# handlers are in place, and then stops it as any other: loading what it needs takes a good
-# part of a second on a loaded machine, and a stop meanwhile would end it with a traceback,
-# or without a word. The first line holds it back from the interpreter's start; this line
-# does, when the tool is run as `python3 tools/keyboard-tasks.py`, from here.
+# Ctrl+C, SIGTERM and SIGHUP are held back from the first line on (and from this one, when the
+# tool is run as `python3 tools/keyboard-tasks.py`): this process only waits for the one that
+# does the tasks, and takes them as they come (waiter.py).
 import signal
 
 signal.pthread_sigmask(signal.SIG_BLOCK, (signal.SIGHUP, signal.SIGINT, signal.SIGTERM))
+
+import waiter  # noqa: E402
+
+waiter.work_in_child("keyboard-tasks")
 
 import argparse
 import os
@@ -207,7 +209,7 @@ class Screen:
             self.home = self.env["HOME"]
             return
         # Every process of a bare screen's run carries a mark of its own, as the reader's do:
-        # `close` ends them all, also one a signal caught between its start and its record.
+        # `close` ends them all, also one that detached.
         self.mark = f"CASALVO_KEYS_RUN={os.getpid()}-{secrets.token_hex(8)}"
         self.env = dict(os.environ)
         self.env.update([self.mark.split("=", 1)])
@@ -251,20 +253,16 @@ class Screen:
             time.sleep(0.1)
         return None
 
-    def close(self):
-        with orcareader.stopping_deferred():
-            if self.reader:
-                self.reader.close()
-            for p in reversed(self.started):
-                p.terminate()
-                try:
-                    p.wait(timeout=3)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
-            if not self.reader:
-                orcareader.end_marked(self.mark)
-            shutil.rmtree(self.scratch, ignore_errors=True)
+    def close(self, program=None):
+        """Ends the program, then the reader and the screen."""
+        first = [program] if program else []
+        if self.reader:
+            self.reader.close(first)
+        else:
+            waiter.end_processes(first, self.mark)
+            for process in self.started:
+                process.poll()
+        shutil.rmtree(self.scratch, ignore_errors=True)
 
 
 def run(name, program, listen, shots):
@@ -322,14 +320,7 @@ def run(name, program, listen, shots):
             subprocess.run(["import", "-window", "root", os.path.join(shots, name + ".png")], env=screen.env)
         done = stuck is None and check(folder)
     finally:
-        with orcareader.stopping_deferred():
-            if app:
-                app.terminate()
-                try:
-                    app.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    app.kill()
-            screen.close()
+        screen.close(app)
     keys = sum(1 if not k.startswith('"') else len(k) - 2 for k in pressed)
     print(f"## {name}: {'finished' if done else 'NOT finished'} ({check.describe})"
           + (f"; stopped: {stuck}" if stuck else ""))
@@ -347,16 +338,6 @@ def run(name, program, listen, shots):
 
 
 def main():
-    # Stopped by Ctrl+C or a signal, the task's screen, buses, reader and program are ended
-    # all the same, and then the run says it was stopped; also by one held back as it started.
-    try:
-        orcareader.stop_on_signals()
-        tasks()
-    except orcareader.Stopped as how:
-        orcareader.stopped("keyboard-tasks", how)
-
-
-def tasks():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", default=os.path.join(ROOT, "build", "bin"))
     parser.add_argument("--listen", action="store_true")

@@ -8,28 +8,23 @@ RuntimeError quoting what it wrote on its standard output and error (`own_words`
 `require_alive` once it has ended later. orca runs once per user: while another reader of
 this user runs, the start waits (and says so once, through the caller's `waiting` function)
 and then tries again. Every process the reader's run starts, also those that buses start for
-it, ends with `close`.
+it, ends with `close` (and, however the tool ends, with the tool: see waiter.py).
 Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca.
 
 For the tools' own tests, CASALVO_READER names a program run in place of orca (a stand-in
 that fails as a reader can; not orca, it is not waited for as one) and
-CASALVO_READER_READY_LIMIT sets the wait for it to begin listening.
+CASALVO_READER_READY_LIMIT sets the wait for it to begin listening."""
 
-A tool stops on Ctrl+C (SIGINT), SIGTERM or SIGHUP: `stop_on_signals` makes the first of them
-raise `Stopped` (those after it change nothing), and `stopping_deferred` holds one back until
-the run's processes have ended, so that a signal amid the ending cannot leave any of them
-running."""
-
-import contextlib
 import os
 import re
 import secrets
 import shutil
 import signal
 import subprocess
-import sys
 import threading
 import time
+
+import waiter
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 PROGRAM = os.environ.get("CASALVO_READER") or "orca"
@@ -86,119 +81,6 @@ def virtual_screen(start, size):
     return f":{number}"
 
 
-def marked_processes(mark):
-    """The processes, zombies aside, whose environment holds `mark` (NAME=VALUE)."""
-    entry = mark.encode()
-    found = []
-    for name in os.listdir("/proc"):
-        if not name.isdigit() or int(name) == os.getpid():
-            continue
-        try:
-            with open(f"/proc/{name}/environ", "rb") as f:
-                if entry not in f.read().split(b"\0"):
-                    continue
-            with open(f"/proc/{name}/stat", "rb") as f:
-                if f.read().rsplit(b")", 1)[1].split()[0] == b"Z":
-                    continue
-        except (OSError, IndexError):
-            continue
-        found.append(int(name))
-    return found
-
-
-def end_marked(mark, grace=3.0):
-    """Ends every process whose environment holds `mark`: each terminated when first seen,
-    killed `grace` seconds later, and waited for. One that appears meanwhile (a bus starting a
-    service as the run ends, a daemon forking itself) is ended the same way."""
-    terminated = {}
-    began = time.monotonic()
-    while True:
-        left = marked_processes(mark)
-        now = time.monotonic()
-        # Only a process stuck in the kernel outlives SIGKILL; it is not waited for forever.
-        if not left or now - began > grace + 10.0:
-            return
-        for pid in left:
-            how = signal.SIGTERM if pid not in terminated else signal.SIGKILL
-            if pid in terminated and now - terminated[pid] < grace:
-                continue
-            terminated.setdefault(pid, now)
-            try:
-                os.kill(pid, how)
-            except ProcessLookupError:
-                pass
-        time.sleep(0.05)
-
-
-class Stopped(BaseException):
-    """The tool was stopped by a signal (Ctrl+C, SIGTERM, SIGHUP)."""
-
-    def __init__(self, number):
-        super().__init__(number)
-        self.number = number
-
-    def words(self):
-        name = signal.Signals(self.number).name
-        return "Ctrl+C (SIGINT)" if self.number == signal.SIGINT else name
-
-    def status(self):
-        return 128 + self.number
-
-
-STOPPING = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
-# "stopping": a stop is under way; "depth" and "signal": blocks that hold a stop back, and
-# the first signal that came meanwhile.
-_deferring = {"depth": 0, "signal": None, "stopping": False}
-
-
-def _stop(number, _frame):
-    # Once the tool is stopping, a second signal (Ctrl+C pressed again, the terminal closed
-    # meanwhile) neither cuts its ending short nor changes how it says it was stopped.
-    if _deferring["stopping"]:
-        return
-    if _deferring["depth"]:
-        _deferring["signal"] = _deferring["signal"] or number
-        return
-    _deferring["stopping"] = True
-    raise Stopped(number)
-
-
-def stop_on_signals():
-    """Ctrl+C, SIGTERM and SIGHUP raise Stopped in the main thread, so that the tool's own
-    ending (its `finally`) ends what it started, and then says it was stopped by the first of
-    them. A signal the
-    tool was started ignoring (a shell's background job ignores Ctrl+C) stays ignored. One
-    the tool held back as it started (signal.pthread_sigmask) raises Stopped here: called
-    within the tool's `try`."""
-    for number in STOPPING:
-        if signal.getsignal(number) != signal.SIG_IGN:
-            signal.signal(number, _stop)
-    signal.pthread_sigmask(signal.SIG_UNBLOCK, STOPPING)
-
-
-@contextlib.contextmanager
-def stopping_deferred():
-    """A signal that comes meanwhile stops the tool only once the block is done: the ending of
-    a run is never cut short, leaving what it had not ended yet."""
-    _deferring["depth"] += 1
-    try:
-        yield
-    finally:
-        _deferring["depth"] -= 1
-        number = _deferring["signal"]
-        if not _deferring["depth"] and number:
-            _deferring["signal"] = None
-            _deferring["stopping"] = True
-            raise Stopped(number)
-
-
-def stopped(tool, how):
-    """Says that the tool was stopped (once all it started has ended), and ends it with the
-    status a shell gives a program ended by that signal."""
-    print(f"{tool}: stopped by {how.words()}", file=sys.stderr, flush=True)
-    sys.exit(how.status())
-
-
 def how_ended(status):
     """An exit status as Popen gives it, in words."""
     if status is not None and status < 0:
@@ -238,6 +120,8 @@ class Reader:
     def __init__(self, scratch, size, wait_reader, waiting=lambda: None):
         self.scratch = scratch
         self.processes = []
+        # How many of `processes` are the screen and the buses, started before the reader.
+        self.infrastructure = 0
         # Every process of the run carries this mark in its environment, also those that
         # detach or that a bus starts (the accessibility bus's daemon, its registry, what the
         # reader spawns): `close` ends them all, and only them.
@@ -269,6 +153,7 @@ class Reader:
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         self.start([LAUNCHER, "--launch-immediately"])
+        self.infrastructure = len(self.processes)
         time.sleep(1)
         # What it would say is in its log, which it writes in blocks when given --debug-file,
         # long after it has spoken: its customization file (in the scratch home) opens the log
@@ -447,17 +332,10 @@ class Reader:
             except subprocess.TimeoutExpired:
                 pass
 
-    def close(self):
-        """Ends the run: what was started last first, while the screen and the buses it talks
-        to are there, then whatever else carries the run's mark. A signal meanwhile stops the
-        tool once all has ended."""
-        with stopping_deferred():
-            for process in reversed(self.processes):
-                if process.poll() is None:
-                    process.terminate()
-                    try:
-                        process.wait(timeout=3)
-                    except subprocess.TimeoutExpired:
-                        process.kill()
-                        process.wait()
-            end_marked(self.mark)
+    def close(self, first=()):
+        """Ends the run: the reader, what was started after it and `first` (the caller's
+        program) first, while the screen and the buses they talk to are there, then whatever
+        else carries the run's mark."""
+        waiter.end_processes([*first, *self.processes[self.infrastructure:]], self.mark)
+        for process in self.processes:
+            process.poll()

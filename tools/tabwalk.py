@@ -25,14 +25,16 @@ is running already, the walk waits for it to end (--wait-reader SECONDS, default
 then gives up.
 """
 
-# A stop (Ctrl+C, SIGTERM, SIGHUP) that comes while the tool starts is held back until its
-# handlers are in place, and then stops it as any other: loading what it needs takes a good
-# part of a second on a loaded machine, and a stop meanwhile would end it with a traceback,
-# or without a word. The first line holds it back from the interpreter's start; this line
-# does, when the tool is run as `python3 tools/tabwalk.py`, from here.
+# Ctrl+C, SIGTERM and SIGHUP are held back from the first line on (and from this one, when the
+# tool is run as `python3 tools/tabwalk.py`): this process only waits for the one that walks,
+# and takes them as they come (waiter.py).
 import signal
 
 signal.pthread_sigmask(signal.SIG_BLOCK, (signal.SIGHUP, signal.SIGINT, signal.SIGTERM))
+
+import waiter  # noqa: E402
+
+waiter.work_in_child("tabwalk")
 
 import argparse
 import json
@@ -327,16 +329,6 @@ def say_waiting():
 
 
 def main():
-    # Stopped by Ctrl+C or a signal, the screen, the buses, the reader and the host are ended
-    # all the same, and then the walk says it was stopped; also by one held back as it started.
-    try:
-        orcareader.stop_on_signals()
-        walk_all()
-    except orcareader.Stopped as how:
-        orcareader.stopped("tabwalk", how)
-
-
-def walk_all():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--program", help="a host built already (another tree's), instead of building it")
@@ -393,12 +385,11 @@ def walk_all():
     except RuntimeError as error:
         sys.exit(f"tabwalk: {error}")
     finally:
-        with orcareader.stopping_deferred():
-            if reader:
-                reader.close()
-                if args.keep_log and os.path.exists(reader.log):
-                    shutil.copy(reader.log, args.keep_log)
-            shutil.rmtree(scratch, ignore_errors=True)
+        if reader:
+            reader.close()
+            if args.keep_log and os.path.exists(reader.log):
+                shutil.copy(reader.log, args.keep_log)
+        shutil.rmtree(scratch, ignore_errors=True)
     if unknown:
         sys.exit(f"tabwalk: {', '.join(unknown)}: no such window in the program's catalog, nothing walked; "
                  "a window that a button opens (help, a search, a numbering dialog...) is walked from the "
