@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/usr/bin/env -S --block-signal=HUP,INT,TERM bash
 # Starts Casalvo under a virtual X screen (Xvfb), optionally drives it, and saves a PNG of
 # the whole screen or of one window.
 #
@@ -29,45 +29,147 @@
 # and orca (apt-get install orca).
 set -euo pipefail
 
-# A stop must never be lost, and bash can lose one: a signal that reaches a subshell it has just
-# started, before that subshell runs its command, runs the run's own trap there, and the shell
-# that waits for it takes its status for a command that handled the signal. So the run is done
-# by a second shell started in the background (bash ignores Ctrl+C in those, and so do their
-# subshells), and this one only waits for it: a trapped signal ends a wait at once. This one
-# says how the run was stopped, once the other has ended everything it started. It also makes
-# the run's scratch folder, and removes it at the end: a stop that reaches the other shell
-# before its own traps are set ends it at once, which would leave the folder behind.
+# How a stop is never lost, and acted on at once: the first line holds Ctrl+C, SIGTERM and
+# SIGHUP back (blocks them) from the start on, and this shell only waits for a second one,
+# started in the background, that does the run with those signals acted on as usual. This
+# one never takes a held-back signal: bash cannot unblock it, so it finds it pending in its
+# own /proc status, looking every 50 ms. Then it kills the other one (which has nothing of
+# its own to end: it dies at once, in the middle of whatever it does) and ends every
+# process of the run, which carry a mark in their environment, also those that detach or
+# that a message bus starts for them. However the run ends, stopped or not, they are ended
+# the same way, and the run's scratch folder goes with them. Traps note the signals when
+# the tool is run as `bash tools/screenshot.sh`, where nothing holds them back; a signal the
+# tool was started ignoring (a shell's background job ignores Ctrl+C, nohup a hang-up) is no
+# stop, and stays ignored in the run.
 if [ -z "${CASALVO_SCREENSHOT_STEPS:-}" ]; then
   caught=""
-  trap 'caught="Ctrl+C (SIGINT) 130"' INT
-  trap 'caught="SIGTERM 143"' TERM
-  trap 'caught="SIGHUP 129"' HUP
-  # Named here, so that it is removed even when the stop ends mkdir as it makes it (a stop to
-  # the whole process group reaches mkdir too).
+  trap 'caught=${caught:-"Ctrl+C (SIGINT) 130"}' INT
+  trap 'caught=${caught:-"SIGTERM 143"}' TERM
+  trap 'caught=${caught:-"SIGHUP 129"}' HUP
+fi
+
+# Whether a process is there and not a zombie waiting to be reaped.
+alive() {
+  local stat
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+  stat=${stat##*) }
+  [ "${stat:0:1}" != Z ]
+}
+
+# Whether a process is one of this run's, still there.
+of_run() {
+  local entries IFS=$'\n'
+  { mapfile -t -d '' entries <"/proc/$1/environ"; } 2>/dev/null || return 1
+  [[ $'\n'"${entries[*]}"$'\n' == *$'\n'"$mark"$'\n'* ]] && alive "$1"
+}
+
+# The processes of this run still there, into the array `found`; builtins only, so that the
+# search itself is not one.
+run_processes() {
+  local environ pid
+  found=()
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" = "$$" ] || ! of_run "$pid" || found+=("$pid")
+  done
+}
+
+if [ -z "${CASALVO_SCREENSHOT_STEPS:-}" ]; then
+  # Signals numbered 1 (HUP), 2 (INT) and 15 (TERM), as bits of a /proc status mask.
+  ignored=0
+  while read -r key value; do
+    [ "$key" != SigIgn: ] || ignored=$((16#$value))
+  done </proc/$$/status
+  # Looks for a stop held back since the last look; the first one found is the run's.
+  look() {
+    local key value bits=0
+    [ -z "$caught" ] || return 0
+    while read -r key value; do
+      case $key in SigPnd: | ShdPnd:) bits=$((bits | 16#$value)) ;; esac
+    done </proc/$$/status
+    bits=$((bits & ~ignored))
+    if ((bits & 1 << 1)); then
+      caught="Ctrl+C (SIGINT) 130"
+    elif ((bits & 1 << 14)); then
+      caught="SIGTERM 143"
+    elif ((bits & 1)); then
+      caught="SIGHUP 129"
+    fi
+  }
+  # A pipe that nobody writes to: reading it waits (builtins only) until its time is up.
+  exec {tick}<> <(:)
+  nap() { read -r -t "$1" -u "$tick" _ || true; }
+  # Ends every process of the run: each told to end (SIGTERM) when first seen, the program
+  # and the reader before the others are looked for (while the screen and the buses they
+  # talk to are there), and killed a second after the ending began; one that appears
+  # meanwhile (a bus starting a service as its clients leave, a daemon forking itself) is
+  # ended the same way. Only a process stuck in the kernel outlives SIGKILL; it is not
+  # waited for forever.
+  end_run() {
+    local began pid file rest left now
+    began=${EPOCHREALTIME/[.,]/}
+    for file in app reader; do
+      { read -r pid <"$scratch/$file.pid"; } 2>/dev/null && of_run "$pid" && kill -TERM "$pid" 2>/dev/null || true
+    done
+    while run_processes; ((${#found[@]})); do
+      now=${EPOCHREALTIME/[.,]/}
+      ((now - began < 6000000)) || return 0
+      ((now - began >= 1000000)) || kill -TERM "${found[@]}" 2>/dev/null || true
+      # Waited for by the cheap look at each one; the search for new ones looks at them all.
+      left=("${found[@]}")
+      while :; do
+        rest=("${left[@]}")
+        left=()
+        for pid in "${rest[@]}"; do alive "$pid" && left+=("$pid"); done
+        ((${#left[@]})) || break
+        now=${EPOCHREALTIME/[.,]/}
+        ((now - began < 6000000)) || return 0
+        ((now - began < 1000000)) || kill -KILL "${left[@]}" 2>/dev/null || true
+        nap 0.02
+      done
+    done
+  }
+  mark="CASALVO_SCREENSHOT_RUN=$$-${EPOCHREALTIME/[.,]/}-$SRANDOM"
+  export "${mark?}"
   scratch=${TMPDIR:-/tmp}/casalvo-screenshot.$$.$SRANDOM
+  status=0
+  # Named before it is made, so that it is removed even when a stop, run as `bash
+  # tools/screenshot.sh`, ends mkdir as it makes it (a stop to the whole group reaches it).
   if ! mkdir -m 700 -- "$scratch" && [ -z "$caught" ]; then
     echo "screenshot.sh: no scratch folder $scratch" >&2
     exit 1
   fi
-  status=0
+  look
   # A signal that came before the run began is acted on without starting it.
   if [ -z "$caught" ]; then
-    CASALVO_SCREENSHOT_STEPS=$scratch "$BASH" "$(realpath -- "${BASH_SOURCE[0]}")" "$@" &
+    acted=()
+    for number in 1 2 15; do
+      ((ignored & 1 << (number - 1))) || acted+=("--default-signal=$number")
+    done
+    CASALVO_SCREENSHOT_STEPS=$scratch env "${acted[@]}" "$BASH" "$(realpath -- "${BASH_SOURCE[0]}")" "$@" &
     steps=$!
-    wait "$steps" || status=$?
+    while [ -z "$caught" ] && alive "$steps"; do
+      nap 0.05
+      look
+    done
+    # A stop sent to the whole group (Ctrl+C, a terminal closing) reaches the run too, which
+    # may end first: the stop is what ended it.
+    look
+    [ -z "$caught" ] || kill -KILL "$steps" 2>/dev/null || true
+    { wait "$steps" || status=$?; } 2>/dev/null
   fi
-  if [ -z "$caught" ]; then
-    rm -rf "$scratch"
-    exit "$status"
-  fi
+  end_run
+  # Run as `bash tools/screenshot.sh`, a stop to the whole group would end rm too.
   trap '' INT TERM HUP
-  if [ -n "${steps:-}" ]; then
-    kill -TERM "$steps" 2>/dev/null || true
-    wait "$steps" || true
-  fi
   rm -rf "$scratch"
-  echo "screenshot.sh: stopped by ${caught% *}" >&2
-  exit "${caught##* }"
+  # A stop while the run's processes were ended (the run ending by itself) is told too.
+  look
+  if [ -n "$caught" ]; then
+    echo "screenshot.sh: stopped by ${caught% *}" >&2
+    exit "${caught##* }"
+  fi
+  exit "$status"
 fi
 cd "$(dirname "$0")/.."
 
@@ -99,62 +201,15 @@ done
 out=$(realpath -m "$out")
 mkdir -p "$(dirname "$out")"
 
-# Every process this run starts carries this mark in its environment, also the ones that
-# detach or are started by a message bus (the accessibility bus's daemon, its registry), so
-# that all of them and only they are stopped at the end, whatever way the run ends.
-mark="CASALVO_SCREENSHOT_RUN=$$-${EPOCHREALTIME/[.,]/}-$RANDOM"
-export "${mark?}"
+# The mark every process of the run carries (see above).
+mark="CASALVO_SCREENSHOT_RUN=$CASALVO_SCREENSHOT_RUN"
 scratch=$CASALVO_SCREENSHOT_STEPS
 app=""
 reader=""
-
-# Whether a process is there and not a zombie waiting to be reaped.
-alive() {
-  local stat
-  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
-  stat=${stat##*) }
-  [ "${stat:0:1}" != Z ]
-}
-
-# The processes of this run still there; builtins only, so that the search itself is not one.
-run_processes() {
-  local environ pid entries IFS=$'\n'
-  for environ in /proc/[0-9]*/environ; do
-    pid=${environ#/proc/}
-    pid=${pid%/environ}
-    [ "$pid" = "$$" ] && continue
-    { mapfile -t -d '' entries <"$environ"; } 2>/dev/null || continue
-    [[ $'\n'"${entries[*]}"$'\n' == *$'\n'"$mark"$'\n'* ]] && alive "$pid" && echo "$pid"
-  done
-}
-
-# Sends TERM to the given processes and waits up to SECONDS for them to end; KILL after that.
-stop() {
-  local seconds=$1 pid left
-  shift
-  (($#)) || return 0
-  kill -TERM "$@" 2>/dev/null
-  for _ in $(seq $((seconds * 10))); do
-    left=0
-    for pid in "$@"; do alive "$pid" && left=1; done
-    ((left)) || return 0
-    sleep 0.1
-  done
-  kill -KILL "$@" 2>/dev/null
-}
-
-# Stops every process of the run, also those that appear meanwhile: a bus starts a service
-# (the accessibility bus's launcher, a settings service) for a client as it ends, and a
-# daemon that forks itself may be between its two halves. A process stuck in the kernel is
-# not waited for forever.
-stop_run() {
-  local rest round
-  for round in 1 2 3 4 5 6 7 8 9 10; do
-    mapfile -t rest < <(run_processes)
-    ((${#rest[@]})) || return 0
-    stop 3 "${rest[@]}"
-  done
-}
+# What the run's processes leave in the temporary folder (the program's toolkit makes one for
+# its runtime files when it has none) goes with the scratch folder.
+export TMPDIR=$scratch/tmp
+mkdir "$TMPDIR"
 
 ready_mark="ORCA: Starting registry"
 
@@ -192,31 +247,9 @@ reader_failed() {
   exit 1
 }
 
-cleanup() {
-  set +e
-  # A second signal must not cut the ending short, leaving what it had not stopped yet.
-  trap '' INT TERM HUP
-  {
-    # The program and the reader first, while the screen and the buses they talk to are there.
-    stop 3 $app $reader
-    stop_run
-    wait
-  } 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-# Ctrl+C reaches the waiting shell, which ends this one with TERM.
-trap 'exit 143' TERM
-trap 'exit 129' HUP
-
-# Built in the background, so that a stop does not wait for the build to end; the build's
-# processes carry the run's mark and are stopped with the rest.
 if [ -z "$folder" ] && { [ ! -x build/bin/casalvo ] || [ ! -f build/bin/unins000.dll ]; }; then
-  {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build --target casalvo casalvo_companions >/dev/null
-  } &
-  wait $!
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build --target casalvo casalvo_companions >/dev/null
 fi
 
 if [ -z "$folder" ]; then
@@ -258,7 +291,8 @@ find_window() {
 # too short there or wasted everywhere else.
 settle() {
   local watched pid task line fields cpu busy size last_size="" last_cpu=0 since start now
-  mapfile -t watched < <(run_processes)
+  run_processes
+  watched=("${found[@]}")
   start=${EPOCHREALTIME/[.,]/}
   since=$start
   while :; do
@@ -400,6 +434,7 @@ fi
 
 (cd "$folder" && exec ./casalvo) >"$scratch/casalvo.log" 2>&1 &
 app=$!
+echo "$app" >"$scratch/app.pid"
 find_window " Casalvo 2.0 - Accesso" >/dev/null
 pause
 
@@ -429,9 +464,7 @@ for step in "${steps[@]}"; do
     focus:*)
       id=$(find_window "${step#focus:}")
       xdotool windowfocus --sync "$id" 2>/dev/null || true ;;
-    # Waited for by the shell's own wait, which a signal ends at once (a foreground sleep
-    # would hold the stop until its end).
-    wait:*) sleep "${step#wait:}" & wait $!; continue ;;
+    wait:*) sleep "${step#wait:}"; continue ;;
   esac
   pause
 done
