@@ -9,12 +9,12 @@ A task not finished makes the run fail (exit status 1).
 
 --program DIR  the folder with casalvo and its companion files (default build/bin); each task
                runs in a fresh copy of it
---listen       runs a screen reader (Debian's orca, speech off) and prints what it says after
-               each step (orca runs once per user: another one running is waited for); a
-               task it says nothing in makes the run fail (exit status 1), and so does a
-               reader that ends at once or says nothing of the first window (within a
-               minute), or ends during a task (at its next step), with the reader's own
-               words
+--listen       runs a screen reader (Debian's orca, speech off, as a process named
+               casalvo-orca beside one the user may run) and prints what it says after
+               each step; a task it says nothing in makes the run fail (exit status 1),
+               and so does a reader that ends at once or says nothing of the first window
+               (within a minute), or ends during a task (at its next step), with the
+               reader's own words
 --task NAME    only these tasks (receipt, tenant, letter, contract, duedate, invoice, f24, rli);
                also receipt-by-f6, a walk along a receipt's toolbar to listen to, and
                tenant-by-tab and duedate-by-tab, the way the Tab order gives without the keys
@@ -189,10 +189,6 @@ TASKS["duedate-by-tab"] = (TASKS["duedate"][0][:-len(key("ctrl+s") + ok())] + ke
                            key("space") + ok(), TASKS["duedate"][1])
 
 
-def say_waiting():
-    print("keyboard-tasks: another screen reader runs; waiting", file=sys.stderr, flush=True)
-
-
 class Screen:
     def __init__(self, listen):
         self.scratch = tempfile.mkdtemp(prefix="casalvo-keys-")
@@ -200,7 +196,7 @@ class Screen:
         self.reader = None
         # The reader brings its own screen and buses; without it, a bare screen.
         try:
-            self.reader = Reader(self.scratch, "1280x1024", 3600, say_waiting) if listen else None
+            self.reader = Reader(self.scratch, "1280x1024") if listen else None
         except BaseException:
             shutil.rmtree(self.scratch, ignore_errors=True)
             raise

@@ -372,43 +372,12 @@ if [ -n "$listen" ]; then
     ((SECONDS < deadline)) || { echo "screenshot.sh: the accessibility bus did not start" >&2; exit 1; }
     sleep 0.1
   done
-  # Orca refuses to start while a process of the same user is named "orca", and one started
-  # later would refuse because of this one; with nothing shared, this one takes another name
-  # and skips the check, so that it runs beside the user's own reader. Its log is read while
-  # it runs, so it writes it a line at a time.
-  cat >"$scratch/reader.py" <<'EOF'
-import importlib.machinery
-import importlib.util
-import os
-import sys
-
-path = sys.argv.pop(1)
-loader = importlib.machinery.SourceFileLoader("orca_program", path)
-program = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
-loader.exec_module(program)
-set_name = program.setProcessName
-program.setProcessName = lambda name: set_name("casalvo-orca")
-program.otherOrcas = lambda: []
-program.open = lambda file, mode="r": open(file, mode, buffering=1)
-sys.argv[0] = path
-# With its speech off, orca drops what a script speaks as a message (an editable drop-down's
-# new choice, a state it says) before it reaches the log: logged as it would have been said,
-# as the other tools have it. Only for orca itself: a stand-in reader (the tools' tests) is
-# started without its modules.
-if os.path.basename(path) == "orca":
-    sys.path.insert(0, os.environ["CASALVO_TOOLS"])
-    import orcareader
-
-    try:
-        exec("import orca.debug as debug\n" + orcareader.SPEAKS_MESSAGES, {})
-    except ImportError:
-        pass
-sys.exit(program.main())
-EOF
-  # A shell of its own waits for it and keeps its exit status, to be told if it ends; the
-  # run's own shell would also announce a reader killed by a signal amid the run's output.
+  # The reader runs as casalvo-orca, beside one the user may run, its log written a line at a
+  # time (tools/orcaloader.py). A shell of its own waits for it and keeps its exit status, to
+  # be told if it ends; the run's own shell would also announce a reader killed by a signal
+  # amid the run's output.
   (
-    CASALVO_TOOLS=$PWD/tools /usr/bin/python3 "$scratch/reader.py" "$orca" --disable=speech --debug-file="$scratch/orca.log" \
+    /usr/bin/python3 tools/orcaloader.py "$orca" --disable=speech --debug-file="$scratch/orca.log" \
       >"$scratch/orca.out" 2>&1 &
     echo $! >"$scratch/reader.pid"
     status=0

@@ -20,9 +20,8 @@ the catalog, and a walk where the reader said nothing at any stop, end the walk 
 (exit status 1); so, within a minute, does a reader that ends at once, does not begin
 listening, or says nothing of the first window, and, at the next key, one that ends during
 the walk, the error quoting the reader's own words.
-Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca. orca runs once per user: when one
-is running already, the walk waits for it to end (--wait-reader SECONDS, default 600) and
-then gives up.
+The reader runs as a process named casalvo-orca, beside one the user may run.
+Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca.
 """
 
 # Ctrl+C, SIGTERM and SIGHUP are held back from the first line on (and from this one, when the
@@ -324,10 +323,6 @@ def build_host(build):
                  "run bash tools/test.sh first, or give --program HOST")
 
 
-def say_waiting():
-    print("tabwalk: another screen reader of this user runs; waiting", file=sys.stderr, flush=True)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -336,7 +331,6 @@ def main():
     parser.add_argument("--report", help="the counts and the faulty stops (default: standard output)")
     parser.add_argument("--size", default="1920x1080")
     parser.add_argument("--limit", type=int, default=400, help="most stops walked in one window")
-    parser.add_argument("--wait-reader", type=float, default=600)
     parser.add_argument("--keep-log", help="a copy of the reader's own log")
     parser.add_argument("names", nargs="*")
     args = parser.parse_args()
@@ -353,7 +347,7 @@ def main():
     began = time.monotonic()
     walks, unknown, catalog = [], [], ""
     try:
-        reader = Reader(scratch, args.size, args.wait_reader, say_waiting)
+        reader = Reader(scratch, args.size)
         began = time.monotonic()
         host = Host(reader, program, args.names)
         walk = None
