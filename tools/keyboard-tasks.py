@@ -6,6 +6,7 @@ invoice with an exempt row on its second page saved, an F24 printed, an RLI quad
 A task not finished makes the run fail (exit status 1).
 
     tools/keyboard-tasks.py [--program DIR] [--listen] [--task NAME ...] [--shots DIR]
+                            [--window-manager]
 
 --program DIR  the folder with casalvo and its companion files (default build/bin); each task
                runs in a fresh copy of it
@@ -19,11 +20,14 @@ A task not finished makes the run fail (exit status 1).
                also receipt-by-f6, a walk along a receipt's toolbar to listen to, and
                tenant-by-tab and duedate-by-tab, the way the Tab order gives without the keys
 --shots DIR    a PNG of the screen at the end of each task
+--window-manager
+               runs a window manager (openbox) on the virtual screen, which gives a window
+               the keyboard as it opens and the one below as it closes, as a desktop does
 
-No pointer is used. There is no window manager on the virtual screen: a window that opens is
-given the keyboard as a desktop would give it, which is not counted as a key. Needs Xvfb
-and xdotool (bash tools/deps.sh --tests), ImageMagick's import for --shots, and
-dbus-daemon, at-spi2-core and orca for --listen.
+No pointer is used. A window that opens is given the keyboard as a desktop would give it
+(which, without a window manager, nothing else does), not counted as a key. Needs Xvfb and
+xdotool (bash tools/deps.sh --tests), ImageMagick's import for --shots, dbus-daemon,
+at-spi2-core and orca for --listen, and openbox for --window-manager.
 """
 
 # Ctrl+C, SIGTERM and SIGHUP are held back from the first line on (and from this one, when the
@@ -190,13 +194,13 @@ TASKS["duedate-by-tab"] = (TASKS["duedate"][0][:-len(key("ctrl+s") + ok())] + ke
 
 
 class Screen:
-    def __init__(self, listen):
+    def __init__(self, listen, manager):
         self.scratch = tempfile.mkdtemp(prefix="casalvo-keys-")
         self.started = []
         self.reader = None
         # The reader brings its own screen and buses; without it, a bare screen.
         try:
-            self.reader = Reader(self.scratch, "1280x1024") if listen else None
+            self.reader = Reader(self.scratch, "1280x1024", manager) if listen else None
         except BaseException:
             shutil.rmtree(self.scratch, ignore_errors=True)
             raise
@@ -211,6 +215,8 @@ class Screen:
         self.env.update([self.mark.split("=", 1)])
         try:
             self.env["DISPLAY"] = orcareader.virtual_screen(self.start_screen, "1280x1024")
+            if manager:
+                orcareader.window_manager(self.start_screen, self.env, self.scratch)
         except BaseException:
             self.close()
             raise
@@ -219,9 +225,9 @@ class Screen:
         os.makedirs(self.home)
         self.env["HOME"] = self.home
 
-    def start_screen(self, command, **more):
-        self.started.append(subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                             stderr=subprocess.DEVNULL, **more))
+    def start_screen(self, command, env=None, **more):
+        self.started.append(subprocess.Popen(command, env=self.env if env is None else env,
+                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **more))
         return self.started[-1]
 
     def heard(self):
@@ -261,11 +267,11 @@ class Screen:
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
-def run(name, program, listen, shots):
+def run(name, program, listen, shots, manager):
     """Does the task; returns whether it was finished and, listening, whether the reader said
     anything at all."""
     steps, check = TASKS[name]
-    screen = Screen(listen)
+    screen = Screen(listen, manager)
     app = None
     pressed, report, stuck = [], [], None
     pause = 1.2 if listen else 0.5
@@ -339,6 +345,7 @@ def main():
     parser.add_argument("--listen", action="store_true")
     parser.add_argument("--task", nargs="*", default=[t for t in TASKS if "-by-" not in t])
     parser.add_argument("--shots")
+    parser.add_argument("--window-manager", action="store_true")
     args = parser.parse_args()
     for need in ("Xvfb", "xdotool"):
         if not shutil.which(need):
@@ -346,7 +353,8 @@ def main():
     if args.listen and orcareader.missing():
         sys.exit(f"keyboard-tasks: --listen needs a screen reader: {orcareader.missing()}")
     try:
-        results = [run(t, os.path.abspath(args.program), args.listen, args.shots) for t in args.task]
+        results = [run(t, os.path.abspath(args.program), args.listen, args.shots, args.window_manager)
+                   for t in args.task]
     except RuntimeError as error:
         sys.exit(f"keyboard-tasks: {error}")
     print(f"{sum(done for done, _ in results)} of {len(results)} tasks finished")

@@ -34,6 +34,25 @@ READY_LIMIT = float(os.environ.get("CASALVO_READER_READY_LIMIT") or 30)
 # What orca logs once it is listening to the accessibility bus.
 READY_MARK = b"ORCA: Starting registry"
 
+def window_manager(start, env, scratch):
+    """Starts a window manager (Debian's openbox, its settings as installed) on the screen of
+    `env` with `start` (a Popen-like function taking `env`), and waits until it manages the
+    screen: it gives a window the keyboard when it opens and the one below when it closes, as
+    a desktop does. Its log goes into `scratch`."""
+    if not shutil.which("openbox"):
+        raise RuntimeError("a window manager needs openbox (apt-get install openbox)")
+    start(["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"],
+          env=dict(env, XDG_CACHE_HOME=os.path.join(scratch, "openbox")))
+    # Managed once the screen has desktops, which only a window manager gives it.
+    end = time.monotonic() + 30
+    while time.monotonic() < end:
+        if subprocess.run(["xdotool", "get_num_desktops"], env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0:
+            return
+        time.sleep(0.1)
+    raise RuntimeError("the window manager (openbox) did not manage the screen within 30 s")
+
+
 def virtual_screen(start, size):
     """Starts Xvfb with `start` (a Popen-like function) and returns its display name. The
     screen takes the first free number itself and tells it once it takes clients: two runs
@@ -75,7 +94,7 @@ class Reader:
     """Orca on its own session and accessibility buses, on a virtual screen, with a home
     of its own for its settings; what it would say is read from its debug file."""
 
-    def __init__(self, scratch, size):
+    def __init__(self, scratch, size, manager=False):
         self.scratch = scratch
         self.processes = []
         # How many of `processes` are the screen and the buses, started before the reader.
@@ -85,12 +104,12 @@ class Reader:
         # reader spawns): `close` ends them all, and only them.
         self.mark = f"CASALVO_READER_RUN={os.getpid()}-{secrets.token_hex(8)}"
         try:
-            self.begin(size)
+            self.begin(size, manager)
         except BaseException:
             self.close()
             raise
 
-    def begin(self, size):
+    def begin(self, size, manager):
         scratch = self.scratch
         home, runtime = os.path.join(scratch, "home"), os.path.join(scratch, "run")
         os.makedirs(home)
@@ -107,6 +126,8 @@ class Reader:
         name, value = self.mark.split("=", 1)
         self.env[name] = value
         self.env["DISPLAY"] = virtual_screen(self.start, size)
+        if manager:
+            window_manager(self.start, self.env, scratch)
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         self.start([LAUNCHER, "--launch-immediately"])

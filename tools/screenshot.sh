@@ -12,10 +12,12 @@
 #                      (for example " Casalvo 2.0@40,40")
 #   --dclick TITLE@X,Y double-clicks there (a list line)
 #   --wait SECONDS     waits (default between steps: 0.7 s)
-#   --focus TITLE      gives the keyboard to the window whose title is exactly TITLE (there
-#                      is no window manager to do it when a window opens)
+#   --focus TITLE      gives the keyboard to the window whose title is exactly TITLE
+#                      (without a window manager, nothing does when a window opens)
 #   --window TITLE     saves only the window whose title is exactly TITLE
 #   --folder DIR       program folder to run in (default: a fresh copy of build/bin)
+#   --window-manager   runs a window manager (openbox) on the virtual screen, which gives a
+#                      window the keyboard as it opens and the one below as it closes
 #   --listen FILE      runs a screen reader (orca, speech off) while the steps run and
 #                      writes to FILE what it would have said, one utterance a line;
 #                      each step (each key of typed text) then waits until the reader
@@ -26,7 +28,7 @@
 #
 # Steps run in the order given. Needs Xvfb, xdotool and ImageMagick's import
 # (bash tools/deps.sh --tests installs them); --listen also needs dbus-daemon, at-spi2-core
-# and orca (apt-get install orca).
+# and orca (apt-get install orca); --window-manager openbox (apt-get install openbox).
 set -euo pipefail
 
 # How a stop is never lost, and acted on at once: the first line holds Ctrl+C, SIGTERM and
@@ -176,6 +178,7 @@ cd "$(dirname "$0")/.."
 size=1280x1024
 window=""
 folder=""
+manager=""
 listen=""
 steps=()
 out=""
@@ -192,6 +195,7 @@ while (($#)); do
     --listen) listen=$(realpath -m "$2"); shift 2 ;;
     --window) window=$2; shift 2 ;;
     --folder) folder=$2; shift 2 ;;
+    --window-manager) manager=1; shift ;;
     -h|--help) sed -n '2,/^[^#]/{/^#/p}' "$0"; exit 0 ;;
     -*) echo "screenshot.sh: unknown option $1" >&2; exit 2 ;;
     *) out=$1; shift ;;
@@ -271,6 +275,18 @@ for _ in $(seq 300); do
 done
 [[ $display == *[0-9] ]] || { echo "screenshot.sh: the virtual screen did not start:" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$display"
+
+# The window manager, its log in the scratch folder, is ready once it manages the screen:
+# then the screen has desktops, which only a window manager gives it.
+if [ -n "$manager" ]; then
+  command -v openbox >/dev/null || { echo "screenshot.sh: --window-manager needs openbox (apt-get install openbox)" >&2; exit 1; }
+  XDG_CACHE_HOME=$scratch/openbox openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+  deadline=$((SECONDS + 30))
+  until xdotool get_num_desktops >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || { echo "screenshot.sh: the window manager (openbox) did not manage the screen within 30 s" >&2; exit 1; }
+    sleep 0.1
+  done
+fi
 
 # Windows are found by their exact title.
 find_window() {

@@ -5,7 +5,8 @@ program's catalog, built as the program builds them, one at a time, by the host
 casalvo_tabwalkhost (tests/support/tabwalkhost.cpp), which also presses every button once so
 that sections, quadri and secondary windows are walked too.
 
-    tools/tabwalk.py [--build DIR | --program HOST] [--json FILE] [--report FILE] [WINDOW...]
+    tools/tabwalk.py [--build DIR | --program HOST] [--json FILE] [--report FILE]
+                     [--window-manager] [WINDOW...]
 
 The host is built in DIR (build/ by default); a folder configured without the tests, as
 tools/run.sh leaves build/, is configured with them first, as tools/test.sh does.
@@ -21,7 +22,8 @@ the catalog, and a walk where the reader said nothing at any stop, end the walk 
 listening, or says nothing of the first window, and, at the next key, one that ends during
 the walk, the error quoting the reader's own words.
 The reader runs as a process named casalvo-orca, beside one the user may run.
-Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca.
+--window-manager runs a window manager (openbox) on the virtual screen, as on a desktop.
+Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca (and openbox).
 """
 
 # Ctrl+C, SIGTERM and SIGHUP are held back from the first line on (and from this one, when the
@@ -332,6 +334,8 @@ def main():
     parser.add_argument("--size", default="1920x1080")
     parser.add_argument("--limit", type=int, default=400, help="most stops walked in one window")
     parser.add_argument("--keep-log", help="a copy of the reader's own log")
+    parser.add_argument("--window-manager", action="store_true",
+                        help="a window manager (openbox) on the virtual screen, as on a desktop")
     parser.add_argument("names", nargs="*")
     args = parser.parse_args()
     for need in ("Xvfb", "xdotool", "dbus-daemon"):
@@ -347,7 +351,7 @@ def main():
     began = time.monotonic()
     walks, unknown, catalog = [], [], ""
     try:
-        reader = Reader(scratch, args.size)
+        reader = Reader(scratch, args.size, args.window_manager)
         began = time.monotonic()
         host = Host(reader, program, args.names)
         walk = None

@@ -6,11 +6,12 @@ reader wrote, and leaves no process of its own running (no screen, bus, bus daem
 reader or program, nor what the reader's helper starts as it ends) and nothing in the
 temporary folder (TMPDIR, a fresh one for each run). Then stops the tool each way a user
 does: Ctrl+C as it starts its buses and amid the run, SIGTERM and SIGHUP (a terminal closed)
-amid the run, a second signal while it ends, a signal while a run that failed by itself ends,
-and the three at moments from 0 to 3 s after it started, with the tool's processor core kept
-busy: it must end within two seconds, say that it was stopped by the first signal, with the
-status a shell gives for it, print no traceback, and leave nothing behind either. While the
-reader listens, the run's reader must be named casalvo-orca, none of its processes orca.
+amid the run (also with a window manager, which must be ended too), a second signal while it
+ends, a signal while a run that failed by itself ends, and the three at moments from 0 to 3 s
+after it started, with the tool's processor core kept busy: it must end within two seconds,
+say that it was stopped by the first signal, with the status a shell gives for it, print no
+traceback, and leave nothing behind either. While the reader listens, the run's reader must
+be named casalvo-orca, none of its processes orca.
 
     readerfailures.py keyboard-tasks|tabwalk|screenshot --program DIR --host HOST
 
@@ -66,7 +67,8 @@ class Stop(NamedTuple):
     the stand-in then takes longer to do than the tool waits: the ending must go on to its end
     all the same, and the tool tell the first signal. `ending`: the signal is sent, with no
     other before it, once the ending of a run that failed by itself (its reader never speaks)
-    has told the reader to end."""
+    has told the reader to end. `manager`: the run has a window manager (--window-manager),
+    which must be there when the signal is sent and gone with the rest."""
     name: str
     number: int
     group: bool
@@ -75,6 +77,7 @@ class Stop(NamedTuple):
     then: int | None = None
     moment: float | None = None
     ending: bool = False
+    manager: bool = False
 
 
 # The session bus is started in the first seconds, before the reader; the program once the
@@ -94,6 +97,7 @@ STOPS = [
     Stop("Ctrl+C, then SIGTERM to the whole run while it ends", signal.SIGINT, True, then=signal.SIGTERM),
     # A user who stops a run that is ending anyway.
     Stop("SIGTERM while a run that failed ends", signal.SIGTERM, False, ending=True),
+    Stop("SIGTERM amid a run with a window manager", signal.SIGTERM, False, manager=True),
 ]
 STOP_WORDS = {signal.SIGINT: "Ctrl+C (SIGINT)", signal.SIGTERM: "SIGTERM", signal.SIGHUP: "SIGHUP"}
 TOOLS = ("keyboard-tasks", "tabwalk", "screenshot")
@@ -242,9 +246,10 @@ def holds_stops(pid):
     return False
 
 
-def reader_names(pids):
+def reader_names(pids, manager):
     """Faults in the names of the run's processes while its reader listens: the reader runs as
-    casalvo-orca, so that a user's own reader (orca) neither counts it nor refuses to start."""
+    casalvo-orca, so that a user's own reader (orca) neither counts it nor refuses to start;
+    `manager`: the window manager (openbox) runs."""
     names = set()
     for pid in pids:
         try:
@@ -252,7 +257,7 @@ def reader_names(pids):
                 names.add(f.read().strip())
         except OSError:
             continue
-    faults = []
+    faults = [] if not manager or "openbox" in names else ["no window manager (openbox) among the run's processes"]
     if "orca" in names:
         faults.append("a process of the run is named orca")
     if "casalvo-orca" not in names:
@@ -285,6 +290,8 @@ def run_case(name, way, command, wanted, unwanted, stop=None, program=None, core
         env["CASALVO_STANDIN_ENDING"] = told
     if stop and stop.moment is not None:
         command = ["taskset", "-c", str(core), *command]
+    if stop and stop.manager:
+        command = [command[0], "--window-manager", *command[1:]]
     began = time.monotonic()
     # A session of its own, so that a run that hangs is ended whole.
     process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
@@ -328,7 +335,7 @@ def run_case(name, way, command, wanted, unwanted, stop=None, program=None, core
             if found:
                 if not stop.after:
                     # The program starts once the reader listens.
-                    faults += reader_names(marked(mark))
+                    faults += reader_names(marked(mark), stop.manager)
                 if stop.hold:
                     # Held long enough for the tool to be surely waiting for it.
                     end(found, signal.SIGSTOP)
