@@ -33,16 +33,17 @@ set -euo pipefail
 
 # How a stop is never lost, and acted on at once: the first line holds Ctrl+C, SIGTERM and
 # SIGHUP back (blocks them) from the start on, and this shell only waits for a second one,
-# started in the background, that does the run with those signals acted on as usual. This
-# one never takes a held-back signal: bash cannot unblock it, so it finds it pending in its
-# own /proc status, looking every 50 ms. Then it kills the other one (which has nothing of
-# its own to end: it dies at once, in the middle of whatever it does) and ends every
-# process of the run, which carry a mark in their environment, also those that detach or
-# that a message bus starts for them. However the run ends, stopped or not, they are ended
-# the same way, and the run's scratch folder goes with them. Traps note the signals when
-# the tool is run as `bash tools/screenshot.sh`, where nothing holds them back; a signal the
-# tool was started ignoring (a shell's background job ignores Ctrl+C, nohup a hang-up) is no
-# stop, and stays ignored in the run.
+# started in the background, that does the run with those signals acted on as usual. bash
+# cannot unblock a signal at will: it lets a held-back one through to its trap while it
+# waits in `read -t`, and this shell waits that way, 50 ms at a time, and otherwise finds
+# it pending in its own /proc status. Then it kills the other one (which has nothing of its
+# own to end: it dies at once, in the middle of whatever it does) and ends every process of
+# the run, which carry a mark in their environment, also those that detach or that a
+# message bus starts for them. However the run ends, stopped or not, they are ended the same
+# way, and the run's scratch folder goes with them. Run as `bash tools/screenshot.sh`,
+# nothing holds the signals back before the traps below are set. A signal the tool was
+# started ignoring (a shell's background job ignores Ctrl+C, nohup a hang-up) is no stop,
+# and stays ignored in the run.
 if [ -z "${CASALVO_SCREENSHOT_STEPS:-}" ]; then
   caught=""
   trap 'caught=${caught:-"Ctrl+C (SIGINT) 130"}' INT
@@ -162,11 +163,11 @@ if [ -z "${CASALVO_SCREENSHOT_STEPS:-}" ]; then
     { wait "$steps" || status=$?; } 2>/dev/null
   fi
   end_run
+  # A stop while the run's processes were ended (the run ending by itself) is told too.
+  look
   # Run as `bash tools/screenshot.sh`, a stop to the whole group would end rm too.
   trap '' INT TERM HUP
   rm -rf "$scratch"
-  # A stop while the run's processes were ended (the run ending by itself) is told too.
-  look
   if [ -n "$caught" ]; then
     echo "screenshot.sh: stopped by ${caught% *}" >&2
     exit "${caught##* }"
