@@ -146,6 +146,10 @@ def _wait_for_child(tool):
         print(f"{tool}: stopped by {STOPS[stop]}", file=sys.stderr, flush=True)
         return 128 + stop
     if status < 0:
-        print(f"{tool}: ended by {signal.Signals(-status).name}", file=sys.stderr, flush=True)
+        try:
+            how = signal.Signals(-status).name
+        except ValueError:
+            how = f"signal {-status}"
+        print(f"{tool}: ended by {how}", file=sys.stderr, flush=True)
         return 128 - status
     return status
