@@ -6,34 +6,40 @@ invoice with an exempt row on its second page saved, an F24 printed, an RLI quad
 A task not finished makes the run fail (exit status 1).
 
     tools/keyboard-tasks.py [--program DIR] [--listen] [--task NAME ...] [--shots DIR]
+                            [--window-manager]
 
 --program DIR  the folder with casalvo and its companion files (default build/bin); each task
                runs in a fresh copy of it
---listen       runs a screen reader (Debian's orca, speech off) and prints what it says after
-               each step (orca runs once per user: another one running is waited for); a
-               task it says nothing in makes the run fail (exit status 1), and so does a
-               reader that ends at once or says nothing of the first window (within a
-               minute), or ends during a task (at its next step), with the reader's own
-               words
+--listen       runs a screen reader (Debian's orca, speech off, as a process named
+               casalvo-orca beside one the user may run) and prints what it says after
+               each step; a task it says nothing in makes the run fail (exit status 1),
+               and so does a reader that ends at once or says nothing of the first window
+               (within a minute), or ends during a task (at its next step), with the
+               reader's own words
 --task NAME    only these tasks (receipt, tenant, letter, contract, duedate, invoice, f24, rli);
                also receipt-by-f6, a walk along a receipt's toolbar to listen to, and
                tenant-by-tab and duedate-by-tab, the way the Tab order gives without the keys
 --shots DIR    a PNG of the screen at the end of each task
+--window-manager
+               runs a window manager (openbox) on the virtual screen, which gives a window
+               the keyboard as it opens and the one below as it closes, as a desktop does
 
-No pointer is used. There is no window manager on the virtual screen: a window that opens is
-given the keyboard as a desktop would give it, which is not counted as a key. Needs Xvfb
-and xdotool (bash tools/deps.sh --tests), ImageMagick's import for --shots, and
-dbus-daemon, at-spi2-core and orca for --listen.
+No pointer is used. A window that opens is given the keyboard as a desktop would give it
+(which, without a window manager, nothing else does), not counted as a key. Needs Xvfb and
+xdotool (bash tools/deps.sh --tests), ImageMagick's import for --shots, dbus-daemon,
+at-spi2-core and orca for --listen, and openbox for --window-manager.
 """
 
-# A stop (Ctrl+C, SIGTERM, SIGHUP) that comes while the tool starts is held back until its
-# handlers are in place, and then stops it as any other: loading what it needs takes a good
-# part of a second on a loaded machine, and a stop meanwhile would end it with a traceback,
-# or without a word. The first line holds it back from the interpreter's start; this line
-# does, when the tool is run as `python3 tools/keyboard-tasks.py`, from here.
+# Ctrl+C, SIGTERM and SIGHUP are held back from the first line on (and from this one, when the
+# tool is run as `python3 tools/keyboard-tasks.py`): this process only waits for the one that
+# does the tasks, and takes them as they come (waiter.py).
 import signal
 
 signal.pthread_sigmask(signal.SIG_BLOCK, (signal.SIGHUP, signal.SIGINT, signal.SIGTERM))
+
+import waiter  # noqa: E402
+
+waiter.work_in_child("keyboard-tasks")
 
 import argparse
 import os
@@ -187,18 +193,14 @@ TASKS["duedate-by-tab"] = (TASKS["duedate"][0][:-len(key("ctrl+s") + ok())] + ke
                            key("space") + ok(), TASKS["duedate"][1])
 
 
-def say_waiting():
-    print("keyboard-tasks: another screen reader runs; waiting", file=sys.stderr, flush=True)
-
-
 class Screen:
-    def __init__(self, listen):
+    def __init__(self, listen, manager):
         self.scratch = tempfile.mkdtemp(prefix="casalvo-keys-")
         self.started = []
         self.reader = None
         # The reader brings its own screen and buses; without it, a bare screen.
         try:
-            self.reader = Reader(self.scratch, "1280x1024", 3600, say_waiting) if listen else None
+            self.reader = Reader(self.scratch, "1280x1024", manager) if listen else None
         except BaseException:
             shutil.rmtree(self.scratch, ignore_errors=True)
             raise
@@ -207,12 +209,14 @@ class Screen:
             self.home = self.env["HOME"]
             return
         # Every process of a bare screen's run carries a mark of its own, as the reader's do:
-        # `close` ends them all, also one a signal caught between its start and its record.
+        # `close` ends them all, also one that detached.
         self.mark = f"CASALVO_KEYS_RUN={os.getpid()}-{secrets.token_hex(8)}"
         self.env = dict(os.environ)
         self.env.update([self.mark.split("=", 1)])
         try:
             self.env["DISPLAY"] = orcareader.virtual_screen(self.start_screen, "1280x1024")
+            if manager:
+                orcareader.window_manager(self.start_screen, self.env, self.scratch)
         except BaseException:
             self.close()
             raise
@@ -221,9 +225,9 @@ class Screen:
         os.makedirs(self.home)
         self.env["HOME"] = self.home
 
-    def start_screen(self, command, **more):
-        self.started.append(subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                             stderr=subprocess.DEVNULL, **more))
+    def start_screen(self, command, env=None, **more):
+        self.started.append(subprocess.Popen(command, env=self.env if env is None else env,
+                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **more))
         return self.started[-1]
 
     def heard(self):
@@ -251,27 +255,23 @@ class Screen:
             time.sleep(0.1)
         return None
 
-    def close(self):
-        with orcareader.stopping_deferred():
-            if self.reader:
-                self.reader.close()
-            for p in reversed(self.started):
-                p.terminate()
-                try:
-                    p.wait(timeout=3)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
-            if not self.reader:
-                orcareader.end_marked(self.mark)
-            shutil.rmtree(self.scratch, ignore_errors=True)
+    def close(self, program=None):
+        """Ends the program, then the reader and the screen."""
+        first = [program] if program else []
+        if self.reader:
+            self.reader.close(first)
+        else:
+            waiter.end_processes(first, self.mark)
+            for process in self.started:
+                process.poll()
+        shutil.rmtree(self.scratch, ignore_errors=True)
 
 
-def run(name, program, listen, shots):
+def run(name, program, listen, shots, manager):
     """Does the task; returns whether it was finished and, listening, whether the reader said
     anything at all."""
     steps, check = TASKS[name]
-    screen = Screen(listen)
+    screen = Screen(listen, manager)
     app = None
     pressed, report, stuck = [], [], None
     pause = 1.2 if listen else 0.5
@@ -322,14 +322,7 @@ def run(name, program, listen, shots):
             subprocess.run(["import", "-window", "root", os.path.join(shots, name + ".png")], env=screen.env)
         done = stuck is None and check(folder)
     finally:
-        with orcareader.stopping_deferred():
-            if app:
-                app.terminate()
-                try:
-                    app.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    app.kill()
-            screen.close()
+        screen.close(app)
     keys = sum(1 if not k.startswith('"') else len(k) - 2 for k in pressed)
     print(f"## {name}: {'finished' if done else 'NOT finished'} ({check.describe})"
           + (f"; stopped: {stuck}" if stuck else ""))
@@ -347,21 +340,12 @@ def run(name, program, listen, shots):
 
 
 def main():
-    # Stopped by Ctrl+C or a signal, the task's screen, buses, reader and program are ended
-    # all the same, and then the run says it was stopped; also by one held back as it started.
-    try:
-        orcareader.stop_on_signals()
-        tasks()
-    except orcareader.Stopped as how:
-        orcareader.stopped("keyboard-tasks", how)
-
-
-def tasks():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", default=os.path.join(ROOT, "build", "bin"))
     parser.add_argument("--listen", action="store_true")
     parser.add_argument("--task", nargs="*", default=[t for t in TASKS if "-by-" not in t])
     parser.add_argument("--shots")
+    parser.add_argument("--window-manager", action="store_true")
     args = parser.parse_args()
     for need in ("Xvfb", "xdotool"):
         if not shutil.which(need):
@@ -369,7 +353,8 @@ def tasks():
     if args.listen and orcareader.missing():
         sys.exit(f"keyboard-tasks: --listen needs a screen reader: {orcareader.missing()}")
     try:
-        results = [run(t, os.path.abspath(args.program), args.listen, args.shots) for t in args.task]
+        results = [run(t, os.path.abspath(args.program), args.listen, args.shots, args.window_manager)
+                   for t in args.task]
     except RuntimeError as error:
         sys.exit(f"keyboard-tasks: {error}")
     print(f"{sum(done for done, _ in results)} of {len(results)} tasks finished")

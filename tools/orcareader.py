@@ -5,33 +5,28 @@ one in that home, so that the user's own reader settings are neither read nor wr
 it would say is read from its debug file as it grows, one utterance an item. A reader that
 ends at once, or has not begun listening within READY_LIMIT seconds, fails the start with a
 RuntimeError quoting what it wrote on its standard output and error (`own_words`); so does
-`require_alive` once it has ended later. orca runs once per user: while another reader of
-this user runs, the start waits (and says so once, through the caller's `waiting` function)
-and then tries again. Every process the reader's run starts, also those that buses start for
-it, ends with `close`.
+`require_alive` once it has ended later. It runs as casalvo-orca, beside a reader the user may
+run (orcaloader.py). Every process the reader's run starts, also those that buses start for
+it, ends with `close` (and, however the tool ends, with the tool: see waiter.py).
 Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca.
 
 For the tools' own tests, CASALVO_READER names a program run in place of orca (a stand-in
-that fails as a reader can; not orca, it is not waited for as one) and
-CASALVO_READER_READY_LIMIT sets the wait for it to begin listening.
+that fails as a reader can) and CASALVO_READER_READY_LIMIT sets the wait for it to begin
+listening."""
 
-A tool stops on Ctrl+C (SIGINT), SIGTERM or SIGHUP: `stop_on_signals` makes the first of them
-raise `Stopped` (those after it change nothing), and `stopping_deferred` holds one back until
-the run's processes have ended, so that a signal amid the ending cannot leave any of them
-running."""
-
-import contextlib
 import os
 import re
 import secrets
 import shutil
 import signal
 import subprocess
-import sys
 import threading
 import time
 
+import waiter
+
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+LOADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orcaloader.py")
 PROGRAM = os.environ.get("CASALVO_READER") or "orca"
 # How long orca may take to begin listening: some 6 s, screen and buses included, on a
 # machine loaded by builds. A reader that has not begun by then will not.
@@ -39,35 +34,23 @@ READY_LIMIT = float(os.environ.get("CASALVO_READER_READY_LIMIT") or 30)
 # What orca logs once it is listening to the accessibility bus.
 READY_MARK = b"ORCA: Starting registry"
 
-# With its speech off, orca drops what a script speaks as a message (an editable drop-down's
-# new choice, a state it says) before it reaches the log: the reader's customization file has
-# it logged as it would have been said.
-SPEAKS_MESSAGES = """
-import orca.scripts.default as default
-import orca.settings_manager as settings_manager
-
-_manager = settings_manager.getManager()
-_speak = default.Script.speakMessage
-_present = default.Script.presentMessage
-
-
-def _speak_message(self, string, voice=None, interrupt=True, resetStyles=True, force=False):
-    if _manager.getSetting("enableSpeech"):
-        return _speak(self, string, voice, interrupt, resetStyles, force)
-    if string and (force or not _manager.getSetting("onlySpeakDisplayedText")):
-        debug.println(debug.LEVEL_INFO, "SPEECH OUTPUT: '%s'" % string, True)
-
-
-def _present_message(self, full, brief=None, voice=None, resetStyles=True, force=False):
-    if not _manager.getSetting("enableSpeech"):
-        detailed = brief is None or _manager.getSetting("messagesAreDetailed")
-        _speak_message(self, full if detailed else brief, voice, True, resetStyles, force)
-    return _present(self, full, brief, voice, resetStyles, force)
-
-
-default.Script.speakMessage = _speak_message
-default.Script.presentMessage = _present_message
-"""
+def window_manager(start, env, scratch):
+    """Starts a window manager (Debian's openbox, its settings as installed) on the screen of
+    `env` with `start` (a Popen-like function taking `env`), and waits until it manages the
+    screen: it gives a window the keyboard when it opens and the one below when it closes, as
+    a desktop does. Its log goes into `scratch`."""
+    if not shutil.which("openbox"):
+        raise RuntimeError("a window manager needs openbox (apt-get install openbox)")
+    start(["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"],
+          env=dict(env, XDG_CACHE_HOME=os.path.join(scratch, "openbox")))
+    # Managed once the screen has desktops, which only a window manager gives it.
+    end = time.monotonic() + 30
+    while time.monotonic() < end:
+        if subprocess.run(["xdotool", "get_num_desktops"], env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0:
+            return
+        time.sleep(0.1)
+    raise RuntimeError("the window manager (openbox) did not manage the screen within 30 s")
 
 
 def virtual_screen(start, size):
@@ -84,119 +67,6 @@ def virtual_screen(start, size):
     if not number:
         raise RuntimeError("the virtual screen (Xvfb) did not start")
     return f":{number}"
-
-
-def marked_processes(mark):
-    """The processes, zombies aside, whose environment holds `mark` (NAME=VALUE)."""
-    entry = mark.encode()
-    found = []
-    for name in os.listdir("/proc"):
-        if not name.isdigit() or int(name) == os.getpid():
-            continue
-        try:
-            with open(f"/proc/{name}/environ", "rb") as f:
-                if entry not in f.read().split(b"\0"):
-                    continue
-            with open(f"/proc/{name}/stat", "rb") as f:
-                if f.read().rsplit(b")", 1)[1].split()[0] == b"Z":
-                    continue
-        except (OSError, IndexError):
-            continue
-        found.append(int(name))
-    return found
-
-
-def end_marked(mark, grace=3.0):
-    """Ends every process whose environment holds `mark`: each terminated when first seen,
-    killed `grace` seconds later, and waited for. One that appears meanwhile (a bus starting a
-    service as the run ends, a daemon forking itself) is ended the same way."""
-    terminated = {}
-    began = time.monotonic()
-    while True:
-        left = marked_processes(mark)
-        now = time.monotonic()
-        # Only a process stuck in the kernel outlives SIGKILL; it is not waited for forever.
-        if not left or now - began > grace + 10.0:
-            return
-        for pid in left:
-            how = signal.SIGTERM if pid not in terminated else signal.SIGKILL
-            if pid in terminated and now - terminated[pid] < grace:
-                continue
-            terminated.setdefault(pid, now)
-            try:
-                os.kill(pid, how)
-            except ProcessLookupError:
-                pass
-        time.sleep(0.05)
-
-
-class Stopped(BaseException):
-    """The tool was stopped by a signal (Ctrl+C, SIGTERM, SIGHUP)."""
-
-    def __init__(self, number):
-        super().__init__(number)
-        self.number = number
-
-    def words(self):
-        name = signal.Signals(self.number).name
-        return "Ctrl+C (SIGINT)" if self.number == signal.SIGINT else name
-
-    def status(self):
-        return 128 + self.number
-
-
-STOPPING = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
-# "stopping": a stop is under way; "depth" and "signal": blocks that hold a stop back, and
-# the first signal that came meanwhile.
-_deferring = {"depth": 0, "signal": None, "stopping": False}
-
-
-def _stop(number, _frame):
-    # Once the tool is stopping, a second signal (Ctrl+C pressed again, the terminal closed
-    # meanwhile) neither cuts its ending short nor changes how it says it was stopped.
-    if _deferring["stopping"]:
-        return
-    if _deferring["depth"]:
-        _deferring["signal"] = _deferring["signal"] or number
-        return
-    _deferring["stopping"] = True
-    raise Stopped(number)
-
-
-def stop_on_signals():
-    """Ctrl+C, SIGTERM and SIGHUP raise Stopped in the main thread, so that the tool's own
-    ending (its `finally`) ends what it started, and then says it was stopped by the first of
-    them. A signal the
-    tool was started ignoring (a shell's background job ignores Ctrl+C) stays ignored. One
-    the tool held back as it started (signal.pthread_sigmask) raises Stopped here: called
-    within the tool's `try`."""
-    for number in STOPPING:
-        if signal.getsignal(number) != signal.SIG_IGN:
-            signal.signal(number, _stop)
-    signal.pthread_sigmask(signal.SIG_UNBLOCK, STOPPING)
-
-
-@contextlib.contextmanager
-def stopping_deferred():
-    """A signal that comes meanwhile stops the tool only once the block is done: the ending of
-    a run is never cut short, leaving what it had not ended yet."""
-    _deferring["depth"] += 1
-    try:
-        yield
-    finally:
-        _deferring["depth"] -= 1
-        number = _deferring["signal"]
-        if not _deferring["depth"] and number:
-            _deferring["signal"] = None
-            _deferring["stopping"] = True
-            raise Stopped(number)
-
-
-def stopped(tool, how):
-    """Says that the tool was stopped (once all it started has ended), and ends it with the
-    status a shell gives a program ended by that signal."""
-    print(f"{tool}: stopped by {how.words()}", file=sys.stderr, flush=True)
-    sys.exit(how.status())
 
 
 def how_ended(status):
@@ -220,42 +90,32 @@ def missing():
     return None if shutil.which(PROGRAM) else f"the reader CASALVO_READER names, {PROGRAM}, is not there"
 
 
-def other_readers():
-    """The screen readers of this user that are running, but ours."""
-    if PROGRAM != "orca":
-        return []
-    out = subprocess.run(["ps", "-C", "orca", "-o", "pid=,stat=,uid="], capture_output=True, text=True).stdout
-    mine = {str(os.getpid())}
-    return [line.split()[0] for line in out.splitlines()
-            if len(line.split()) == 3 and not line.split()[1].startswith("Z") and line.split()[2] == str(os.getuid())
-            and line.split()[0] not in mine]
-
-
 class Reader:
     """Orca on its own session and accessibility buses, on a virtual screen, with a home
     of its own for its settings; what it would say is read from its debug file."""
 
-    def __init__(self, scratch, size, wait_reader, waiting=lambda: None):
+    def __init__(self, scratch, size, manager=False):
         self.scratch = scratch
         self.processes = []
+        # How many of `processes` are the screen and the buses, started before the reader.
+        self.infrastructure = 0
         # Every process of the run carries this mark in its environment, also those that
         # detach or that a bus starts (the accessibility bus's daemon, its registry, what the
         # reader spawns): `close` ends them all, and only them.
         self.mark = f"CASALVO_READER_RUN={os.getpid()}-{secrets.token_hex(8)}"
-        self.waiting = waiting
         try:
-            self.begin(size, wait_reader)
+            self.begin(size, manager)
         except BaseException:
             self.close()
             raise
 
-    def begin(self, size, wait_reader):
+    def begin(self, size, manager):
         scratch = self.scratch
         home, runtime = os.path.join(scratch, "home"), os.path.join(scratch, "run")
         os.makedirs(home)
         os.makedirs(runtime, mode=0o700)
         # orca reads and writes its settings in $XDG_DATA_HOME/orca: left as the caller's, it
-        # would change the user's own reader and never read the customization below.
+        # would change the user's own reader.
         self.env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8",
                         LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                         XDG_DATA_HOME=os.path.join(home, ".local", "share"),
@@ -266,58 +126,28 @@ class Reader:
         name, value = self.mark.split("=", 1)
         self.env[name] = value
         self.env["DISPLAY"] = virtual_screen(self.start, size)
+        if manager:
+            window_manager(self.start, self.env, scratch)
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         self.start([LAUNCHER, "--launch-immediately"])
+        self.infrastructure = len(self.processes)
         time.sleep(1)
-        # What it would say is in its log, which it writes in blocks when given --debug-file,
-        # long after it has spoken: its customization file (in the scratch home) opens the log
-        # a line at a time instead; a thread reads it as it grows.
+        # What it would say is in its log, which a thread reads as it grows.
         self.log = os.path.join(scratch, "orca.log")
-        settings = os.path.join(self.env["XDG_DATA_HOME"], "orca")
-        os.makedirs(settings)
-        with open(os.path.join(settings, "orca-customizations.py"), "w") as f:
-            f.write("import orca.debug as debug\n"
-                    "debug.debugLevel = debug.LEVEL_ALL\n"
-                    f"debug.debugFile = open({self.log!r}, 'w', buffering=1)\n"
-                    + SPEAKS_MESSAGES)
         self.said, self.activity, self.taken = [], time.monotonic(), 0
         self.lock = threading.Lock()
-        # orca runs once per user: another user's reader of ours (another walk, a listening
-        # screenshot) makes it refuse to start. Waited for, then tried again. Any other end is
-        # the reader's own failure, told with its own words: tried again, it fails the same.
         self.output = os.path.join(scratch, "orca.out")
-        deadline = time.monotonic() + wait_reader
-        told = False
-        while True:
-            while other_readers():
-                if not told:
-                    self.waiting()
-                    told = True
-                if time.monotonic() > deadline:
-                    raise RuntimeError("another screen reader of this user is running; try again when it has ended")
-                time.sleep(5)
-            with open(self.output, "wb") as out:
-                self.orca = self.start([PROGRAM, "--disable=speech"], stdout=out, stderr=subprocess.STDOUT)
-            if self.wait_ready():
-                break
+        with open(self.output, "wb") as out:
+            self.orca = self.start(["/usr/bin/python3", LOADER, shutil.which(PROGRAM), "--disable=speech",
+                                    f"--debug-file={self.log}"], stdout=out, stderr=subprocess.STDOUT)
+        if not self.wait_ready():
             if self.alive():
-                if not os.path.exists(self.log):
-                    raise RuntimeError(f"the screen reader (orca) runs but wrote no log {self.log} in "
-                                       f"{READY_LIMIT:g} s: it did not read the settings written to {settings}"
-                                       + self.own_words())
                 raise RuntimeError(f"the screen reader (orca) runs but had not begun listening after "
                                    f"{READY_LIMIT:g} s (no \"{READY_MARK.decode()}\" in its log {self.log})"
                                    + self.own_words())
-            self.processes.remove(self.orca)
-            status = self.orca.returncode
-            with open(self.output, "rb") as f:
-                refused = b"already running" in f.read()
-            if not (refused or other_readers()):
-                raise RuntimeError(f"the screen reader (orca) ended before it began listening, {how_ended(status)}"
-                                   + self.own_words())
-            if time.monotonic() > deadline:
-                raise RuntimeError("another screen reader of this user is running; try again when it has ended")
+            raise RuntimeError(f"the screen reader (orca) ended before it began listening, "
+                               f"{how_ended(self.orca.returncode)}" + self.own_words())
         threading.Thread(target=self.keep, daemon=True).start()
         self.settle()
         self.take()
@@ -447,17 +277,10 @@ class Reader:
             except subprocess.TimeoutExpired:
                 pass
 
-    def close(self):
-        """Ends the run: what was started last first, while the screen and the buses it talks
-        to are there, then whatever else carries the run's mark. A signal meanwhile stops the
-        tool once all has ended."""
-        with stopping_deferred():
-            for process in reversed(self.processes):
-                if process.poll() is None:
-                    process.terminate()
-                    try:
-                        process.wait(timeout=3)
-                    except subprocess.TimeoutExpired:
-                        process.kill()
-                        process.wait()
-            end_marked(self.mark)
+    def close(self, first=()):
+        """Ends the run: the reader, what was started after it and `first` (the caller's
+        program) first, while the screen and the buses they talk to are there, then whatever
+        else carries the run's mark."""
+        waiter.end_processes([*first, *self.processes[self.infrastructure:]], self.mark)
+        for process in self.processes:
+            process.poll()

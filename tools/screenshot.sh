@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/usr/bin/env -S --block-signal=HUP,INT,TERM bash
 # Starts Casalvo under a virtual X screen (Xvfb), optionally drives it, and saves a PNG of
 # the whole screen or of one window.
 #
@@ -12,10 +12,12 @@
 #                      (for example " Casalvo 2.0@40,40")
 #   --dclick TITLE@X,Y double-clicks there (a list line)
 #   --wait SECONDS     waits (default between steps: 0.7 s)
-#   --focus TITLE      gives the keyboard to the window whose title is exactly TITLE (there
-#                      is no window manager to do it when a window opens)
+#   --focus TITLE      gives the keyboard to the window whose title is exactly TITLE
+#                      (without a window manager, nothing does when a window opens)
 #   --window TITLE     saves only the window whose title is exactly TITLE
 #   --folder DIR       program folder to run in (default: a fresh copy of build/bin)
+#   --window-manager   runs a window manager (openbox) on the virtual screen, which gives a
+#                      window the keyboard as it opens and the one below as it closes
 #   --listen FILE      runs a screen reader (orca, speech off) while the steps run and
 #                      writes to FILE what it would have said, one utterance a line;
 #                      each step (each key of typed text) then waits until the reader
@@ -26,54 +28,158 @@
 #
 # Steps run in the order given. Needs Xvfb, xdotool and ImageMagick's import
 # (bash tools/deps.sh --tests installs them); --listen also needs dbus-daemon, at-spi2-core
-# and orca (apt-get install orca).
+# and orca (apt-get install orca); --window-manager openbox (apt-get install openbox).
 set -euo pipefail
 
-# A stop must never be lost, and bash can lose one: a signal that reaches a subshell it has just
-# started, before that subshell runs its command, runs the run's own trap there, and the shell
-# that waits for it takes its status for a command that handled the signal. So the run is done
-# by a second shell started in the background (bash ignores Ctrl+C in those, and so do their
-# subshells), and this one only waits for it: a trapped signal ends a wait at once. This one
-# says how the run was stopped, once the other has ended everything it started. It also makes
-# the run's scratch folder, and removes it at the end: a stop that reaches the other shell
-# before its own traps are set ends it at once, which would leave the folder behind.
+# How a stop is never lost, and acted on at once: the first line holds Ctrl+C, SIGTERM and
+# SIGHUP back (blocks them) from the start on, and this shell only waits for a second one,
+# started in the background, that does the run with those signals acted on as usual. bash
+# cannot unblock a signal at will: it lets a held-back one through to its trap while it
+# waits in `read -t`, and this shell waits that way, 50 ms at a time, and otherwise finds
+# it pending in its own /proc status. Then it kills the other one (which has nothing of its
+# own to end: it dies at once, in the middle of whatever it does) and ends every process of
+# the run, which carry a mark in their environment, also those that detach or that a
+# message bus starts for them. However the run ends, stopped or not, they are ended the same
+# way, and the run's scratch folder goes with them. Run as `bash tools/screenshot.sh`,
+# nothing holds the signals back before the traps below are set. A signal the tool was
+# started ignoring (a shell's background job ignores Ctrl+C, nohup a hang-up) is no stop,
+# and stays ignored in the run.
 if [ -z "${CASALVO_SCREENSHOT_STEPS:-}" ]; then
   caught=""
-  trap 'caught="Ctrl+C (SIGINT) 130"' INT
-  trap 'caught="SIGTERM 143"' TERM
-  trap 'caught="SIGHUP 129"' HUP
-  # Named here, so that it is removed even when the stop ends mkdir as it makes it (a stop to
-  # the whole process group reaches mkdir too).
+  trap 'caught=${caught:-"Ctrl+C (SIGINT) 130"}' INT
+  trap 'caught=${caught:-"SIGTERM 143"}' TERM
+  trap 'caught=${caught:-"SIGHUP 129"}' HUP
+fi
+
+# Whether a process is there and not a zombie waiting to be reaped.
+alive() {
+  local stat
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+  stat=${stat##*) }
+  [ "${stat:0:1}" != Z ]
+}
+
+# Whether a process is one of this run's, still there.
+of_run() {
+  local entries IFS=$'\n'
+  { mapfile -t -d '' entries <"/proc/$1/environ"; } 2>/dev/null || return 1
+  [[ $'\n'"${entries[*]}"$'\n' == *$'\n'"$mark"$'\n'* ]] && alive "$1"
+}
+
+# The processes of this run still there, into the array `found`; builtins only, so that the
+# search itself is not one.
+run_processes() {
+  local environ pid
+  found=()
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" = "$$" ] || ! of_run "$pid" || found+=("$pid")
+  done
+}
+
+if [ -z "${CASALVO_SCREENSHOT_STEPS:-}" ]; then
+  # Signals numbered 1 (HUP), 2 (INT) and 15 (TERM), as bits of a /proc status mask.
+  ignored=0
+  while read -r key value; do
+    [ "$key" != SigIgn: ] || ignored=$((16#$value))
+  done </proc/$$/status
+  # Looks for a stop held back since the last look; the first one found is the run's.
+  look() {
+    local key value bits=0
+    [ -z "$caught" ] || return 0
+    while read -r key value; do
+      case $key in SigPnd: | ShdPnd:) bits=$((bits | 16#$value)) ;; esac
+    done </proc/$$/status
+    bits=$((bits & ~ignored))
+    if ((bits & 1 << 1)); then
+      caught="Ctrl+C (SIGINT) 130"
+    elif ((bits & 1 << 14)); then
+      caught="SIGTERM 143"
+    elif ((bits & 1)); then
+      caught="SIGHUP 129"
+    fi
+  }
+  # A pipe that nobody writes to: reading it waits (builtins only) until its time is up.
+  exec {tick}<> <(:)
+  nap() { read -r -t "$1" -u "$tick" _ || true; }
+  # Ends every process of the run: each told to end (SIGTERM) when first seen, the program
+  # and the reader before the others are looked for (while the screen and the buses they
+  # talk to are there), and killed a second after the ending began; one that appears
+  # meanwhile (a bus starting a service as its clients leave, a daemon forking itself) is
+  # ended the same way. Only a process stuck in the kernel outlives SIGKILL; it is not
+  # waited for forever.
+  end_run() {
+    local began pid file rest left now
+    began=${EPOCHREALTIME/[.,]/}
+    for file in app reader; do
+      { read -r pid <"$scratch/$file.pid"; } 2>/dev/null && of_run "$pid" && kill -TERM "$pid" 2>/dev/null || true
+    done
+    while run_processes; ((${#found[@]})); do
+      now=${EPOCHREALTIME/[.,]/}
+      ((now - began < 6000000)) || return 0
+      ((now - began >= 1000000)) || kill -TERM "${found[@]}" 2>/dev/null || true
+      # Waited for by the cheap look at each one; the search for new ones looks at them all.
+      left=("${found[@]}")
+      while :; do
+        rest=("${left[@]}")
+        left=()
+        for pid in "${rest[@]}"; do alive "$pid" && left+=("$pid"); done
+        ((${#left[@]})) || break
+        now=${EPOCHREALTIME/[.,]/}
+        ((now - began < 6000000)) || return 0
+        ((now - began < 1000000)) || kill -KILL "${left[@]}" 2>/dev/null || true
+        nap 0.02
+      done
+    done
+  }
+  mark="CASALVO_SCREENSHOT_RUN=$$-${EPOCHREALTIME/[.,]/}-$SRANDOM"
+  export "${mark?}"
   scratch=${TMPDIR:-/tmp}/casalvo-screenshot.$$.$SRANDOM
+  status=0
+  # Named before it is made, so that it is removed even when a stop, run as `bash
+  # tools/screenshot.sh`, ends mkdir as it makes it (a stop to the whole group reaches it).
   if ! mkdir -m 700 -- "$scratch" && [ -z "$caught" ]; then
     echo "screenshot.sh: no scratch folder $scratch" >&2
     exit 1
   fi
-  status=0
+  look
   # A signal that came before the run began is acted on without starting it.
   if [ -z "$caught" ]; then
-    CASALVO_SCREENSHOT_STEPS=$scratch "$BASH" "$(realpath -- "${BASH_SOURCE[0]}")" "$@" &
+    acted=()
+    for number in 1 2 15; do
+      ((ignored & 1 << (number - 1))) || acted+=("--default-signal=$number")
+    done
+    CASALVO_SCREENSHOT_STEPS=$scratch env "${acted[@]}" "$BASH" "$(realpath -- "${BASH_SOURCE[0]}")" "$@" &
     steps=$!
-    wait "$steps" || status=$?
+    while [ -z "$caught" ] && alive "$steps"; do
+      nap 0.05
+      look
+    done
+    # A stop sent to the whole group (Ctrl+C, a terminal closing) reaches the run too, which
+    # may end first: the stop is what ended it.
+    look
+    [ -z "$caught" ] || kill -KILL "$steps" 2>/dev/null || true
+    { wait "$steps" || status=$?; } 2>/dev/null
   fi
-  if [ -z "$caught" ]; then
-    rm -rf "$scratch"
-    exit "$status"
-  fi
+  end_run
+  # A stop while the run's processes were ended (the run ending by itself) is told too.
+  look
+  # Run as `bash tools/screenshot.sh`, a stop to the whole group would end rm too.
   trap '' INT TERM HUP
-  if [ -n "${steps:-}" ]; then
-    kill -TERM "$steps" 2>/dev/null || true
-    wait "$steps" || true
-  fi
   rm -rf "$scratch"
-  echo "screenshot.sh: stopped by ${caught% *}" >&2
-  exit "${caught##* }"
+  if [ -n "$caught" ]; then
+    echo "screenshot.sh: stopped by ${caught% *}" >&2
+    exit "${caught##* }"
+  fi
+  exit "$status"
 fi
 cd "$(dirname "$0")/.."
 
 size=1280x1024
 window=""
 folder=""
+manager=""
 listen=""
 steps=()
 out=""
@@ -90,6 +196,7 @@ while (($#)); do
     --listen) listen=$(realpath -m "$2"); shift 2 ;;
     --window) window=$2; shift 2 ;;
     --folder) folder=$2; shift 2 ;;
+    --window-manager) manager=1; shift ;;
     -h|--help) sed -n '2,/^[^#]/{/^#/p}' "$0"; exit 0 ;;
     -*) echo "screenshot.sh: unknown option $1" >&2; exit 2 ;;
     *) out=$1; shift ;;
@@ -99,62 +206,15 @@ done
 out=$(realpath -m "$out")
 mkdir -p "$(dirname "$out")"
 
-# Every process this run starts carries this mark in its environment, also the ones that
-# detach or are started by a message bus (the accessibility bus's daemon, its registry), so
-# that all of them and only they are stopped at the end, whatever way the run ends.
-mark="CASALVO_SCREENSHOT_RUN=$$-${EPOCHREALTIME/[.,]/}-$RANDOM"
-export "${mark?}"
+# The mark every process of the run carries (see above).
+mark="CASALVO_SCREENSHOT_RUN=$CASALVO_SCREENSHOT_RUN"
 scratch=$CASALVO_SCREENSHOT_STEPS
 app=""
 reader=""
-
-# Whether a process is there and not a zombie waiting to be reaped.
-alive() {
-  local stat
-  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
-  stat=${stat##*) }
-  [ "${stat:0:1}" != Z ]
-}
-
-# The processes of this run still there; builtins only, so that the search itself is not one.
-run_processes() {
-  local environ pid entries IFS=$'\n'
-  for environ in /proc/[0-9]*/environ; do
-    pid=${environ#/proc/}
-    pid=${pid%/environ}
-    [ "$pid" = "$$" ] && continue
-    { mapfile -t -d '' entries <"$environ"; } 2>/dev/null || continue
-    [[ $'\n'"${entries[*]}"$'\n' == *$'\n'"$mark"$'\n'* ]] && alive "$pid" && echo "$pid"
-  done
-}
-
-# Sends TERM to the given processes and waits up to SECONDS for them to end; KILL after that.
-stop() {
-  local seconds=$1 pid left
-  shift
-  (($#)) || return 0
-  kill -TERM "$@" 2>/dev/null
-  for _ in $(seq $((seconds * 10))); do
-    left=0
-    for pid in "$@"; do alive "$pid" && left=1; done
-    ((left)) || return 0
-    sleep 0.1
-  done
-  kill -KILL "$@" 2>/dev/null
-}
-
-# Stops every process of the run, also those that appear meanwhile: a bus starts a service
-# (the accessibility bus's launcher, a settings service) for a client as it ends, and a
-# daemon that forks itself may be between its two halves. A process stuck in the kernel is
-# not waited for forever.
-stop_run() {
-  local rest round
-  for round in 1 2 3 4 5 6 7 8 9 10; do
-    mapfile -t rest < <(run_processes)
-    ((${#rest[@]})) || return 0
-    stop 3 "${rest[@]}"
-  done
-}
+# What the run's processes leave in the temporary folder (the program's toolkit makes one for
+# its runtime files when it has none) goes with the scratch folder.
+export TMPDIR=$scratch/tmp
+mkdir "$TMPDIR"
 
 ready_mark="ORCA: Starting registry"
 
@@ -192,31 +252,9 @@ reader_failed() {
   exit 1
 }
 
-cleanup() {
-  set +e
-  # A second signal must not cut the ending short, leaving what it had not stopped yet.
-  trap '' INT TERM HUP
-  {
-    # The program and the reader first, while the screen and the buses they talk to are there.
-    stop 3 $app $reader
-    stop_run
-    wait
-  } 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-# Ctrl+C reaches the waiting shell, which ends this one with TERM.
-trap 'exit 143' TERM
-trap 'exit 129' HUP
-
-# Built in the background, so that a stop does not wait for the build to end; the build's
-# processes carry the run's mark and are stopped with the rest.
 if [ -z "$folder" ] && { [ ! -x build/bin/casalvo ] || [ ! -f build/bin/unins000.dll ]; }; then
-  {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build --target casalvo casalvo_companions >/dev/null
-  } &
-  wait $!
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build --target casalvo casalvo_companions >/dev/null
 fi
 
 if [ -z "$folder" ]; then
@@ -239,6 +277,18 @@ done
 [[ $display == *[0-9] ]] || { echo "screenshot.sh: the virtual screen did not start:" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$display"
 
+# The window manager, its log in the scratch folder, is ready once it manages the screen:
+# then the screen has desktops, which only a window manager gives it.
+if [ -n "$manager" ]; then
+  command -v openbox >/dev/null || { echo "screenshot.sh: --window-manager needs openbox (apt-get install openbox)" >&2; exit 1; }
+  XDG_CACHE_HOME=$scratch/openbox openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+  deadline=$((SECONDS + 30))
+  until xdotool get_num_desktops >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || { echo "screenshot.sh: the window manager (openbox) did not manage the screen within 30 s" >&2; exit 1; }
+    sleep 0.1
+  done
+fi
+
 # Windows are found by their exact title.
 find_window() {
   local title=$1 id deadline=$((SECONDS + 30))
@@ -258,7 +308,8 @@ find_window() {
 # too short there or wasted everywhere else.
 settle() {
   local watched pid task line fields cpu busy size last_size="" last_cpu=0 since start now
-  mapfile -t watched < <(run_processes)
+  run_processes
+  watched=("${found[@]}")
   start=${EPOCHREALTIME/[.,]/}
   since=$start
   while :; do
@@ -338,43 +389,12 @@ if [ -n "$listen" ]; then
     ((SECONDS < deadline)) || { echo "screenshot.sh: the accessibility bus did not start" >&2; exit 1; }
     sleep 0.1
   done
-  # Orca refuses to start while a process of the same user is named "orca", and one started
-  # later would refuse because of this one; with nothing shared, this one takes another name
-  # and skips the check, so that it runs beside the user's own reader. Its log is read while
-  # it runs, so it writes it a line at a time.
-  cat >"$scratch/reader.py" <<'EOF'
-import importlib.machinery
-import importlib.util
-import os
-import sys
-
-path = sys.argv.pop(1)
-loader = importlib.machinery.SourceFileLoader("orca_program", path)
-program = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
-loader.exec_module(program)
-set_name = program.setProcessName
-program.setProcessName = lambda name: set_name("casalvo-orca")
-program.otherOrcas = lambda: []
-program.open = lambda file, mode="r": open(file, mode, buffering=1)
-sys.argv[0] = path
-# With its speech off, orca drops what a script speaks as a message (an editable drop-down's
-# new choice, a state it says) before it reaches the log: logged as it would have been said,
-# as the other tools have it. Only for orca itself: a stand-in reader (the tools' tests) is
-# started without its modules.
-if os.path.basename(path) == "orca":
-    sys.path.insert(0, os.environ["CASALVO_TOOLS"])
-    import orcareader
-
-    try:
-        exec("import orca.debug as debug\n" + orcareader.SPEAKS_MESSAGES, {})
-    except ImportError:
-        pass
-sys.exit(program.main())
-EOF
-  # A shell of its own waits for it and keeps its exit status, to be told if it ends; the
-  # run's own shell would also announce a reader killed by a signal amid the run's output.
+  # The reader runs as casalvo-orca, beside one the user may run, its log written a line at a
+  # time (tools/orcaloader.py). A shell of its own waits for it and keeps its exit status, to
+  # be told if it ends; the run's own shell would also announce a reader killed by a signal
+  # amid the run's output.
   (
-    CASALVO_TOOLS=$PWD/tools /usr/bin/python3 "$scratch/reader.py" "$orca" --disable=speech --debug-file="$scratch/orca.log" \
+    /usr/bin/python3 tools/orcaloader.py "$orca" --disable=speech --debug-file="$scratch/orca.log" \
       >"$scratch/orca.out" 2>&1 &
     echo $! >"$scratch/reader.pid"
     status=0
@@ -400,6 +420,7 @@ fi
 
 (cd "$folder" && exec ./casalvo) >"$scratch/casalvo.log" 2>&1 &
 app=$!
+echo "$app" >"$scratch/app.pid"
 find_window " Casalvo 2.0 - Accesso" >/dev/null
 pause
 
@@ -429,9 +450,7 @@ for step in "${steps[@]}"; do
     focus:*)
       id=$(find_window "${step#focus:}")
       xdotool windowfocus --sync "$id" 2>/dev/null || true ;;
-    # Waited for by the shell's own wait, which a signal ends at once (a foreground sleep
-    # would hold the stop until its end).
-    wait:*) sleep "${step#wait:}" & wait $!; continue ;;
+    wait:*) sleep "${step#wait:}"; continue ;;
   esac
   pause
 done

@@ -5,7 +5,8 @@ program's catalog, built as the program builds them, one at a time, by the host
 casalvo_tabwalkhost (tests/support/tabwalkhost.cpp), which also presses every button once so
 that sections, quadri and secondary windows are walked too.
 
-    tools/tabwalk.py [--build DIR | --program HOST] [--json FILE] [--report FILE] [WINDOW...]
+    tools/tabwalk.py [--build DIR | --program HOST] [--json FILE] [--report FILE]
+                     [--window-manager] [WINDOW...]
 
 The host is built in DIR (build/ by default); a folder configured without the tests, as
 tools/run.sh leaves build/, is configured with them first, as tools/test.sh does.
@@ -20,19 +21,21 @@ the catalog, and a walk where the reader said nothing at any stop, end the walk 
 (exit status 1); so, within a minute, does a reader that ends at once, does not begin
 listening, or says nothing of the first window, and, at the next key, one that ends during
 the walk, the error quoting the reader's own words.
-Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca. orca runs once per user: when one
-is running already, the walk waits for it to end (--wait-reader SECONDS, default 600) and
-then gives up.
+The reader runs as a process named casalvo-orca, beside one the user may run.
+--window-manager runs a window manager (openbox) on the virtual screen, as on a desktop.
+Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and orca (and openbox).
 """
 
-# A stop (Ctrl+C, SIGTERM, SIGHUP) that comes while the tool starts is held back until its
-# handlers are in place, and then stops it as any other: loading what it needs takes a good
-# part of a second on a loaded machine, and a stop meanwhile would end it with a traceback,
-# or without a word. The first line holds it back from the interpreter's start; this line
-# does, when the tool is run as `python3 tools/tabwalk.py`, from here.
+# Ctrl+C, SIGTERM and SIGHUP are held back from the first line on (and from this one, when the
+# tool is run as `python3 tools/tabwalk.py`): this process only waits for the one that walks,
+# and takes them as they come (waiter.py).
 import signal
 
 signal.pthread_sigmask(signal.SIG_BLOCK, (signal.SIGHUP, signal.SIGINT, signal.SIGTERM))
+
+import waiter  # noqa: E402
+
+waiter.work_in_child("tabwalk")
 
 import argparse
 import json
@@ -322,21 +325,7 @@ def build_host(build):
                  "run bash tools/test.sh first, or give --program HOST")
 
 
-def say_waiting():
-    print("tabwalk: another screen reader of this user runs; waiting", file=sys.stderr, flush=True)
-
-
 def main():
-    # Stopped by Ctrl+C or a signal, the screen, the buses, the reader and the host are ended
-    # all the same, and then the walk says it was stopped; also by one held back as it started.
-    try:
-        orcareader.stop_on_signals()
-        walk_all()
-    except orcareader.Stopped as how:
-        orcareader.stopped("tabwalk", how)
-
-
-def walk_all():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--program", help="a host built already (another tree's), instead of building it")
@@ -344,8 +333,9 @@ def walk_all():
     parser.add_argument("--report", help="the counts and the faulty stops (default: standard output)")
     parser.add_argument("--size", default="1920x1080")
     parser.add_argument("--limit", type=int, default=400, help="most stops walked in one window")
-    parser.add_argument("--wait-reader", type=float, default=600)
     parser.add_argument("--keep-log", help="a copy of the reader's own log")
+    parser.add_argument("--window-manager", action="store_true",
+                        help="a window manager (openbox) on the virtual screen, as on a desktop")
     parser.add_argument("names", nargs="*")
     args = parser.parse_args()
     for need in ("Xvfb", "xdotool", "dbus-daemon"):
@@ -361,7 +351,7 @@ def walk_all():
     began = time.monotonic()
     walks, unknown, catalog = [], [], ""
     try:
-        reader = Reader(scratch, args.size, args.wait_reader, say_waiting)
+        reader = Reader(scratch, args.size, args.window_manager)
         began = time.monotonic()
         host = Host(reader, program, args.names)
         walk = None
@@ -393,12 +383,11 @@ def walk_all():
     except RuntimeError as error:
         sys.exit(f"tabwalk: {error}")
     finally:
-        with orcareader.stopping_deferred():
-            if reader:
-                reader.close()
-                if args.keep_log and os.path.exists(reader.log):
-                    shutil.copy(reader.log, args.keep_log)
-            shutil.rmtree(scratch, ignore_errors=True)
+        if reader:
+            reader.close()
+            if args.keep_log and os.path.exists(reader.log):
+                shutil.copy(reader.log, args.keep_log)
+        shutil.rmtree(scratch, ignore_errors=True)
     if unknown:
         sys.exit(f"tabwalk: {', '.join(unknown)}: no such window in the program's catalog, nothing walked; "
                  "a window that a button opens (help, a search, a numbering dialog...) is walked from the "

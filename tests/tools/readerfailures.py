@@ -6,9 +6,12 @@ reader wrote, and leaves no process of its own running (no screen, bus, bus daem
 reader or program, nor what the reader's helper starts as it ends) and nothing in the
 temporary folder (TMPDIR, a fresh one for each run). Then stops the tool each way a user
 does: Ctrl+C as it starts its buses and amid the run, SIGTERM and SIGHUP (a terminal closed)
-amid the run, a second signal while it ends, and each of the three at moments from 0 to 0.4 s
-after it started: it must end soon, say that it was stopped by the first signal, with the
-status a shell gives for it, print no traceback, and leave nothing behind either.
+amid the run (also with a window manager, which must be ended too), a second signal while it
+ends, a signal while a run that failed by itself ends, and the three at moments from 0 to 3 s
+after it started, with the tool's processor core kept busy: it must end within two seconds,
+say that it was stopped by the first signal, with the status a shell gives for it, print no
+traceback, and leave nothing behind either. While the reader listens, the run's reader must
+be named casalvo-orca, none of its processes orca.
 
     readerfailures.py keyboard-tasks|tabwalk|screenshot --program DIR --host HOST
 
@@ -37,10 +40,9 @@ STANDIN = os.path.join(HERE, "standin_reader.py")
 # its log as it starts, well within that.
 READY_LIMIT = "300"
 DEAF_READY_LIMIT = "10"
-# A run stopped by a signal ends its processes and itself within a few seconds, loaded or not;
-# only a tool that waits for something before it stops (what it was doing, a process that
-# outlives its TERM) takes this long.
-STOP_LIMIT = 30
+# A run stopped by a signal ends its processes and itself within this, its processor core
+# busy or not: it kills what has not ended a second after it told it to.
+STOP_LIMIT = 2
 # A run that neither fails nor stops by itself within this is hung.
 CASE_LIMIT = 300
 
@@ -59,12 +61,14 @@ class Stop(NamedTuple):
     It is sent once a process of the run starts whose command line begins with the word
     `after` (None: the program's); `hold` holds that process still while the signal arrives,
     as a loaded machine may hold it (it then ends by itself after the signal, unless the
-    signal reached it too). `moment`: sent that many seconds after the tool's interpreter
-    began (with `after`, after that process of the run began), before the tool has started
-    anything. `then`: a second signal,
-    sent to the whole group once the tool's ending has told the reader to end, which the
-    stand-in then takes a moment to do: the ending must go on to its end all the same, and
-    the tool tell the first signal."""
+    signal reached it too). `moment`: sent that many seconds after the tool holds the signals
+    back (its first line has run), with the tool's processor core kept busy. `then`: a second
+    signal, sent to the whole group once the tool's ending has told the reader to end, which
+    the stand-in then takes longer to do than the tool waits: the ending must go on to its end
+    all the same, and the tool tell the first signal. `ending`: the signal is sent, with no
+    other before it, once the ending of a run that failed by itself (its reader never speaks)
+    has told the reader to end. `manager`: the run has a window manager (--window-manager),
+    which must be there when the signal is sent and gone with the rest."""
     name: str
     number: int
     group: bool
@@ -72,6 +76,8 @@ class Stop(NamedTuple):
     hold: bool = False
     then: int | None = None
     moment: float | None = None
+    ending: bool = False
+    manager: bool = False
 
 
 # The session bus is started in the first seconds, before the reader; the program once the
@@ -89,19 +95,26 @@ STOPS = [
     Stop("SIGHUP amid the run", signal.SIGHUP, False),
     # An impatient user: Ctrl+C, and while the run ends, SIGTERM to all of it.
     Stop("Ctrl+C, then SIGTERM to the whole run while it ends", signal.SIGINT, True, then=signal.SIGTERM),
+    # A user who stops a run that is ending anyway.
+    Stop("SIGTERM while a run that failed ends", signal.SIGTERM, False, ending=True),
+    Stop("SIGTERM amid a run with a window manager", signal.SIGTERM, False, manager=True),
 ]
 STOP_WORDS = {signal.SIGINT: "Ctrl+C (SIGINT)", signal.SIGTERM: "SIGTERM", signal.SIGHUP: "SIGHUP"}
+TOOLS = ("keyboard-tasks", "tabwalk", "screenshot")
 
 
-def early_stops(after):
-    """A stop as the tool starts (while its interpreter loads what it needs, a good part of a
-    second on a loaded machine), or as the process `after` of the run begins: each signal,
-    sent as a user sends it, at each moment."""
-    since = f"{after} began" if after else "it started"
-    return [Stop(f"{words} {moment:g} s after {since}", number, group, after, moment=moment)
-            for moment in (0, 0.05, 0.1, 0.2, 0.4)
-            for number, group, words in ((signal.SIGINT, True, "Ctrl+C"), (signal.SIGTERM, False, "SIGTERM"),
-                                         (signal.SIGHUP, False, "SIGHUP"))]
+# From the tool's first line on, densest as it starts (its interpreter loading what it needs,
+# its first processes, a second shell or interpreter that does the run), up to the reader's
+# start: each signal at every third moment.
+MOMENTS = (0, 0.02, 0.05, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.65, 0.8, 1, 1.25, 1.5, 1.75, 2, 2.25, 2.5, 2.75, 3)
+SENT = ((signal.SIGINT, True, "Ctrl+C"), (signal.SIGTERM, False, "SIGTERM"), (signal.SIGHUP, False, "SIGHUP"))
+
+
+def early_stops():
+    """Each signal, sent as a user sends it, at moments after the tool started."""
+    return [Stop(f"{SENT[i % 3][2]} {moment:g} s after it started, its core busy", SENT[i % 3][0], SENT[i % 3][1],
+                 moment=moment)
+            for i, moment in enumerate(MOMENTS)]
 
 
 def cases(tool, program, host, scratch):
@@ -220,12 +233,44 @@ def end(pids, number=signal.SIGKILL):
             pass
 
 
-def run_case(name, way, command, wanted, unwanted, stop=None, program=None, interpreter=None):
+def holds_stops(pid):
+    """Whether the process holds Ctrl+C, SIGTERM and SIGHUP back (blocks them)."""
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("SigBlk:"):
+                    held = int(line.split()[1], 16)
+                    return all(held & 1 << (number - 1) for number in STOP_WORDS)
+    except OSError:
+        pass
+    return False
+
+
+def reader_names(pids, manager):
+    """Faults in the names of the run's processes while its reader listens: the reader runs as
+    casalvo-orca, so that a user's own reader (orca) neither counts it nor refuses to start;
+    `manager`: the window manager (openbox) runs."""
+    names = set()
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/comm") as f:
+                names.add(f.read().strip())
+        except OSError:
+            continue
+    faults = [] if not manager or "openbox" in names else ["no window manager (openbox) among the run's processes"]
+    if "orca" in names:
+        faults.append("a process of the run is named orca")
+    if "casalvo-orca" not in names:
+        faults.append("no process of the run is named casalvo-orca while the reader listens")
+    return faults
+
+
+def run_case(name, way, command, wanted, unwanted, stop=None, program=None, core=None):
     """The case's faults, none when it passed. `stop` (a Stop) stops the run with its signal;
     `program` is the first word of the program's command line, which a stop with no `after`
-    waits for; `interpreter` the path of the program that runs the tool, which a stop at a
-    moment waits for. A stopped run must end with the status a shell gives a program that
-    signal ends (128 + its number). No run may end in a traceback."""
+    waits for; `core` the processor core a stop at a moment runs the tool on, which the caller
+    keeps busy. A stopped run must end with the status a shell gives a program that signal
+    ends (128 + its number). No run may end in a traceback."""
     mark = f"CASALVO_TOOLTEST_RUN={secrets.token_hex(8)}"
     env = dict(os.environ, CASALVO_READER=STANDIN, CASALVO_STANDIN=way or "",
                CASALVO_READER_READY_LIMIT=DEAF_READY_LIMIT if way == "deaf" else READY_LIMIT)
@@ -239,10 +284,14 @@ def run_case(name, way, command, wanted, unwanted, stop=None, program=None, inte
         # A reader that listens and speaks until the run is stopped.
         env["CASALVO_STANDIN_LIFE"] = str(2 * CASE_LIMIT)
     told = None
-    if stop and stop.then:
+    if stop and (stop.then or stop.ending):
         # Where the stand-in tells that it has been told to end.
         told = os.path.join(tempfile.mkdtemp(prefix="casalvo-told-"), "told")
         env["CASALVO_STANDIN_ENDING"] = told
+    if stop and stop.moment is not None:
+        command = ["taskset", "-c", str(core), *command]
+    if stop and stop.manager:
+        command = [command[0], "--window-manager", *command[1:]]
     began = time.monotonic()
     # A session of its own, so that a run that hangs is ended whole.
     process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
@@ -250,21 +299,32 @@ def run_case(name, way, command, wanted, unwanted, stop=None, program=None, inte
     faults = []
     stopped_at = None
     if stop and stop.moment is not None:
-        first = stop.after or "the tool's interpreter"
+        # From the moment the tool holds the signals back: its first line does, within a
+        # millisecond of an idle core. One that has not within a second never will.
+        started = None
         while process.poll() is None and time.monotonic() - began < CASE_LIMIT:
-            if stop.after:
-                running = bool(descendants(process.pid, stop.after))
-            else:
-                try:
-                    running = os.path.realpath(f"/proc/{process.pid}/exe") == interpreter
-                except OSError:
-                    running = False
-            if running:
+            try:
+                if started is None and not os.readlink(f"/proc/{process.pid}/exe").endswith("/taskset"):
+                    started = time.monotonic()
+            except OSError:
+                pass
+            if holds_stops(process.pid) or started and time.monotonic() - started > 1:
+                if not holds_stops(process.pid):
+                    faults.append("it did not hold Ctrl+C, SIGTERM and SIGHUP back within 1 s of its start")
                 time.sleep(stop.moment)
                 (os.killpg if stop.group else os.kill)(process.pid, stop.number)
                 stopped_at = time.monotonic()
                 break
             time.sleep(0.0005)
+    elif stop and stop.ending:
+        while process.poll() is None and not os.path.exists(told) and time.monotonic() - began < CASE_LIMIT:
+            time.sleep(0.01)
+        if os.path.exists(told):
+            (os.killpg if stop.group else os.kill)(process.pid, stop.number)
+            stopped_at = time.monotonic()
+        else:
+            faults.append("the reader was not told to end before the tool ended")
+        shutil.rmtree(os.path.dirname(told), ignore_errors=True)
     elif stop:
         first = stop.after or program
         while process.poll() is None and time.monotonic() - began < CASE_LIMIT:
@@ -273,6 +333,9 @@ def run_case(name, way, command, wanted, unwanted, stop=None, program=None, inte
             found = descendants(process.pid, first) if stop.hold else [
                 pid for pid, cmd in marked(mark).items() if cmd.split()[:1] == [first]]
             if found:
+                if not stop.after:
+                    # The program starts once the reader listens.
+                    faults += reader_names(marked(mark), stop.manager)
                 if stop.hold:
                     # Held long enough for the tool to be surely waiting for it.
                     end(found, signal.SIGSTOP)
@@ -348,14 +411,24 @@ def main():
         for name, way, command, wanted, unwanted in failures:
             if run_case(name, way, command, wanted, unwanted):
                 failed.append(name)
-        # The Python tools from the moment their interpreter runs. A shell cannot hold a stop
-        # back before its first line; screenshot.sh from the moment the shell that does the
-        # run (which the first one, its traps set, waits for) begins.
-        interpreter = os.path.realpath("/usr/bin/python3")
-        for stop in STOPS + own_stops + early_stops("bash" if said == "screenshot.sh" else None):
-            if run_case(stop.name, "dies", listening, [f"{said}: stopped by {STOP_WORDS[stop.number]}"], [], stop,
-                        program, interpreter):
+        for stop in STOPS + own_stops:
+            if run_case(stop.name, "mute" if stop.ending else "dies", listening,
+                        [f"{said}: stopped by {STOP_WORDS[stop.number]}"], [], stop, program):
                 failed.append(stop.name)
+        # The stops at a moment, with the tool on a processor core that a busy loop keeps
+        # busy, as a loaded machine does: each tool's test a core of its own, where there are
+        # enough, for they run at the same time.
+        cores = sorted(os.sched_getaffinity(0))
+        core = cores[-1 - TOOLS.index(args.tool) % len(cores)]
+        busy = subprocess.Popen(["taskset", "-c", str(core), "/bin/sh", "-c", "while :; do :; done"])
+        try:
+            for stop in early_stops():
+                if run_case(stop.name, "dies", listening, [f"{said}: stopped by {STOP_WORDS[stop.number]}"], [],
+                            stop, program, core):
+                    failed.append(stop.name)
+        finally:
+            busy.kill()
+            busy.wait()
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     if failed:

@@ -8,20 +8,21 @@ listen to the program. CASALVO_STANDIN chooses the way:
   dies   begins listening, says something every second, and is killed after
          CASALVO_STANDIN_LIFE seconds (default 4).
 With CASALVO_STANDIN_ENDING=FILE it ends slowly: Ctrl+C does not end it, and told to end it
-writes FILE (the tool's ending is under way) and takes two seconds to end.
+writes FILE (the tool's ending is under way) and takes two seconds to end, longer than the
+tools give a process of theirs.
 All but the first connect to the accessibility bus, as a reader does (which starts the bus's
 registry), and start a helper in a session of their own, as a reader starts its speech
 server: a tool that ends only the reader leaves both running. Told to end (SIGTERM), the
 helper starts one more process as it goes: a tool that looks for what is left only once
 leaves that one running.
 
-Its log is where orca's would be: the --debug-file given, or the file the customization in
-$XDG_DATA_HOME/orca opens. Run as a program, or loaded as a module whose main() is called (as
-tools/screenshot.sh loads orca's own program file): it has the names that loader replaces."""
+Its log is the --debug-file given. Like orca, it names its process "orca" as it starts, unless
+its loader gives it another name. Run as a program, or loaded as a module whose
+main() is called (as tools/orcaloader.py loads orca's own program file): it has the names that
+loader replaces."""
 
-import ast
+import ctypes
 import os
-import re
 import signal
 import subprocess
 import sys
@@ -31,7 +32,7 @@ READY_MARK = "ORCA: Starting registry"
 
 
 def setProcessName(name):  # noqa: N802 - the name the loader replaces
-    pass
+    ctypes.CDLL(None).prctl(15, name.encode(), 0, 0, 0)  # PR_SET_NAME
 
 
 def otherOrcas():  # noqa: N802
@@ -64,13 +65,7 @@ def log_path():
     for arg in sys.argv[1:]:
         if arg.startswith("--debug-file="):
             return arg.split("=", 1)[1]
-    data = os.environ.get("XDG_DATA_HOME", os.path.join(os.environ.get("HOME", "/"), ".local", "share"))
-    try:
-        with open(os.path.join(data, "orca", "orca-customizations.py")) as f:
-            found = re.search(r"open\((['\"].*?['\"])", f.read())
-    except OSError:
-        return None
-    return ast.literal_eval(found.group(1)) if found else None
+    return None
 
 
 def connect():
@@ -89,8 +84,8 @@ def connect():
 
 def end_slowly(told):
     """Ctrl+C does not end the reader; told to end (SIGTERM), it writes the file `told` and
-    takes two seconds more to end, a second SIGTERM meanwhile or not (within the three seconds
-    the tools give it)."""
+    takes two seconds more to end, a second SIGTERM meanwhile or not: the tools kill it
+    before."""
     ending = []
 
     def told_to_end(number, frame):
@@ -107,6 +102,7 @@ def end_slowly(told):
 
 
 def main():
+    setProcessName("orca")
     way = os.environ.get("CASALVO_STANDIN", "")
     if os.environ.get("CASALVO_STANDIN_ENDING"):
         end_slowly(os.environ["CASALVO_STANDIN_ENDING"])
