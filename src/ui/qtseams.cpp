@@ -21,9 +21,7 @@
 namespace {
 const QString kCaption = QStringLiteral("Casalvo 2.0");
 
-void okCancelBox(QWidget *parent, QMessageBox::Icon icon, const QString &text) {
-    QMessageBox box(icon, kCaption, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Ok);
+void run(QMessageBox &box, QWidget *parent) {
     const ModalGuard guard(parent);
     box.exec();
 }
@@ -77,32 +75,53 @@ void giveReadableColumns(QFileDialog &dialog) {
 }
 } // namespace
 
+std::unique_ptr<QMessageBox> QtMessageService::box(Kind kind, QWidget *parent, const QString &text) {
+    switch (kind) {
+    case Kind::Information:
+    case Kind::Warning:
+    case Kind::Error: {
+        const QMessageBox::Icon icon = kind == Kind::Information ? QMessageBox::Information
+                                       : kind == Kind::Warning   ? QMessageBox::Warning
+                                                                 : QMessageBox::Critical;
+        auto box = std::make_unique<QMessageBox>(icon, kCaption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                                 parent);
+        box->setDefaultButton(QMessageBox::Ok);
+        return box;
+    }
+    case Kind::Plain:
+        return std::make_unique<QMessageBox>(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, parent);
+    case Kind::Question: {
+        auto box = std::make_unique<QMessageBox>(QMessageBox::Question, kCaption, text, QMessageBox::NoButton,
+                                                 parent);
+        QPushButton *yes = box->addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+        box->addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        box->setDefaultButton(yes);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
 void QtMessageService::information(QWidget *parent, const QString &text) {
-    okCancelBox(parent, QMessageBox::Information, text);
+    run(*box(Kind::Information, parent, text), parent);
 }
 
 void QtMessageService::warning(QWidget *parent, const QString &text) {
-    okCancelBox(parent, QMessageBox::Warning, text);
+    run(*box(Kind::Warning, parent, text), parent);
 }
 
 void QtMessageService::error(QWidget *parent, const QString &text) {
-    okCancelBox(parent, QMessageBox::Critical, text);
+    run(*box(Kind::Error, parent, text), parent);
 }
 
 void QtMessageService::plain(QWidget *parent, const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, parent);
-    const ModalGuard guard(parent);
-    box.exec();
+    run(*box(Kind::Plain, parent, text), parent);
 }
 
 bool QtMessageService::question(QWidget *parent, const QString &text) {
-    QMessageBox box(QMessageBox::Question, kCaption, text, QMessageBox::NoButton, parent);
-    QPushButton *yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    const ModalGuard guard(parent);
-    box.exec();
-    return box.clickedButton() == yes;
+    const std::unique_ptr<QMessageBox> asked = box(Kind::Question, parent, text);
+    run(*asked, parent);
+    return asked->clickedButton() && asked->buttonRole(asked->clickedButton()) == QMessageBox::YesRole;
 }
 
 bool QtMessageService::askInteger(QWidget *parent, const QString &title, const QString &label, int value,

@@ -2,10 +2,19 @@
 
 #include "ui/seams.h"
 
+#include <memory>
+
+class QMessageBox;
+
 // The real seams: Qt's message boxes, file and print dialogs, modal windows and the desktop services.
 // Each modal one runs under a ModalGuard over the window it opens over.
 class QtMessageService final : public MessageService {
 public:
+    enum class Kind { Information, Warning, Error, Plain, Question };
+    // The box a message of `kind` is shown in, built as the service builds it before running
+    // it (a test may show it without running it). A question's Yes has the yes role.
+    static std::unique_ptr<QMessageBox> box(Kind kind, QWidget *parent, const QString &text);
+
     void information(QWidget *parent, const QString &text) override;
     void warning(QWidget *parent, const QString &text) override;
     void error(QWidget *parent, const QString &text) override;

@@ -1,25 +1,37 @@
 #include "support/focusedobjects.h"
 #include "support/programwalk.h"
+#include "support/waitlimit.h"
 #include "ui/everywindow.h"
+#include "ui/keys/toolkeys.h"
+#include "ui/report/previewwindow.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 // Every window of the program, and every secondary window its buttons open, walked with the
 // keyboard: after every key exactly one object of the program holds the focused state, the
 // one the keyboard is in, as the platform's bridge hands the objects to an assistive tool.
-// Each window is walked by Tab from its first stop to its last, again whenever a press shows
-// other controls (a section, a year's record page); at a drop-down the list is opened, moved
-// in and closed again, and in a list, a grid or the calendar the arrows and the page keys
-// move its line. A closed drop-down's hidden list, a list left for another control, a
-// drop-down whose edit has the keyboard, a calendar and its own day table: each held it too.
+// Each window is walked by Tab from its first stop to its last and by Shift+Tab back round to
+// the first, again whenever a press shows other controls (a section, a year's record page)
+// and on every page of rows Alt+PgDown turns to (an invoice's items); at a drop-down the list
+// is opened, moved in and closed again, in a list, a grid or the calendar the arrows and the
+// page keys move its line, and a password field is typed in. The print previews and the
+// message boxes the presses open are the program's own, walked as the other windows. A closed
+// drop-down's hidden list, a list left for another control, a drop-down whose edit has the
+// keyboard, a calendar and its own day table, the inside of the preview's page picture and a
+// message box's row of buttons: each held it too.
 //
-// The windows are walked in two halves, each a test of its own, so that neither comes near
-// its limit on a busy machine.
+// The windows are walked in four parts, each a test of its own, so that none comes near its
+// limit on a busy machine.
 class TestOneFocus : public QObject {
     Q_OBJECT
 private slots:
@@ -40,13 +52,24 @@ QWidget *controlOf(QWidget *focus) {
 
 class Walk : public ProgramWalk {
 public:
-    Walk(TestContext &t, int half) : ProgramWalk(t), m_half(half) {}
+    // The windows of part `part` (from 1), or all of them for 0.
+    Walk(TestContext &t, int part) : ProgramWalk(t), m_part(part) { meetPreviewsAndBoxes(); }
+
+    // The window that begins each part after the first, in the order the windows are met: the
+    // parts take about as long (an invoice, with its six pages of rows, a quarter of the whole).
+    static QStringList partsBegin() {
+        return {QStringLiteral("frmFatture"), QStringLiteral("frmImmobili"), QStringLiteral("frmAbitativo")};
+    }
 
     QStringList faults;
     int keys = 0;
+    int faultyKeys = 0;
     int stops = 0;
     int lists = 0;
     int windowsTabbed = 0;
+    int previews = 0;
+    int boxes = 0;
+    int pagesTurned = 0;
 
 private:
     void look(QWidget *window, const QString &name) override {
@@ -58,20 +81,35 @@ private:
             return;
         m_walked.insert(shown);
         walkTheTabKey(window, name);
+        turnPages(window, name);
     }
 
-    // The walk's windows are split by the order they are met in; a secondary window goes with
-    // the window that opened it, or with the first half.
+    // A dialog (a secondary window, a preview, a message box) goes with the window it opens
+    // over: the help or a search opened from a window is walked in that window's part.
+    void lookAtDialog(QDialog &dialog) override {
+        ++m_nested;
+        ProgramWalk::lookAtDialog(dialog);
+        --m_nested;
+    }
+
+    // The walk's windows are split by the order they are met in, each part from the window
+    // that begins it; a dialog goes with the window it opens over, another window met outside
+    // that order with the one before it, or with the first part.
     bool mine(const QString &name) {
-        if (!m_half)
+        if (m_part == 0)
             return true;
+        if (m_nested > 0)
+            return m_current == m_part;
         const QStringList order = Startup::creationOrder();
         const qsizetype at = order.indexOf(name);
-        if (at >= 0)
-            m_current = at < order.size() / 2 ? 1 : 2;
-        else if (m_current == 0)
+        if (at >= 0) {
             m_current = 1;
-        return m_current == m_half;
+            for (const QString &begins : partsBegin())
+                m_current += order.indexOf(begins) <= at ? 1 : 0;
+        } else if (m_current == 0) {
+            m_current = 1;
+        }
+        return m_current == m_part;
     }
 
     // The window and the stops of the Tab key it shows now.
@@ -90,11 +128,14 @@ private:
     void check(const QString &where, FocusedObjects::Windows windows = FocusedObjects::Windows::Shown) {
         ++keys;
         const QString fault = FocusedObjects::fault(windows);
+        if (!fault.isEmpty())
+            ++faultyKeys;
         if (!fault.isEmpty() && !faults.contains(where + QStringLiteral(": ") + fault))
             faults << where + QStringLiteral(": ") + fault;
     }
 
-    // Tab from the window's first stop to its last, a look after every key.
+    // Tab from the window's first stop to its last, then Shift+Tab back round to the first, a
+    // look after every key.
     void walkTheTabKey(QWidget *window, const QString &name) {
         const bool tabbed = tabThrough(window, [&](QWidget *now, int stop) {
             ++stops;
@@ -104,9 +145,80 @@ private:
                 openAndClose(box, where);
             else if (auto *view = qobject_cast<QAbstractItemView *>(now))
                 moveIn(view, where);
+            else if (auto *edit = qobject_cast<QLineEdit *>(now);
+                     edit && edit->echoMode() != QLineEdit::Normal)
+                typeIn(edit, where);
         });
-        if (tabbed)
-            ++windowsTabbed;
+        if (!tabbed)
+            return;
+        ++windowsTabbed;
+        previews += qobject_cast<PreviewWindow *>(window) ? 1 : 0;
+        boxes += qobject_cast<QMessageBox *>(window) ? 1 : 0;
+        tabThrough(
+            window,
+            [&](QWidget *now, int) {
+                ++stops;
+                check(QStringLiteral("%1, Shift+Tab to %2").arg(name, controlOf(now)->objectName()));
+            },
+            true);
+    }
+
+    // A password typed: its text is masked, and the window's OK waits for it.
+    void typeIn(QLineEdit *edit, const QString &where) {
+        if (edit->isReadOnly() || !edit->isEnabled())
+            return;
+        QTest::keyClick(edit, Qt::Key_X);
+        check(where + QStringLiteral(", x"));
+    }
+
+    // Pages of rows a key turns (an invoice's items, five to a page): each page Alt+PgDown
+    // turns to is walked as the first, then Alt+PgUp turns back to the first page.
+    void turnPages(QWidget *window, const QString &name) {
+        for (const auto &[key, back] : {std::pair{QKeySequence(Qt::ALT | Qt::Key_PageDown), false},
+                                        std::pair{QKeySequence(Qt::ALT | Qt::Key_PageUp), true}}) {
+            const QPointer<QWidget> still(window);
+            while (still && window->isVisible() && answersKey(window, key)) {
+                const QString before = stopsShown(window);
+                // The keyboard given back to the window, as after the last key of its walk (the
+                // screen's late answer to a list opened and closed on the way would take it).
+                QApplication::processEvents();
+                QApplication::setActiveWindow(window);
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keySequence(focus && focus->window() == window ? focus : window, key);
+                // The button is pressed as the toolkit presses one for its key, seen going down.
+                const bool up = QTest::qWaitFor(
+                    [&] {
+                        if (!still)
+                            return true;
+                        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+                        return std::none_of(buttons.begin(), buttons.end(),
+                                            [](const QAbstractButton *b) { return b->isDown(); });
+                    },
+                    kWaitLimit);
+                if (!still)
+                    return;
+                const QString shown = stopsShown(window);
+                if (!up || shown == before) {
+                    faults << QStringLiteral("%1, %2: no page turned").arg(name, key.toString());
+                    return;
+                }
+                ++pagesTurned;
+                check(QStringLiteral("%1, %2").arg(name, key.toString()));
+                if (!back && !m_walked.contains(shown)) {
+                    m_walked.insert(shown);
+                    walkTheTabKey(window, name);
+                }
+            }
+        }
+    }
+
+    // Whether a button on the screen answers `key` now.
+    static bool answersKey(QWidget *window, const QKeySequence &key) {
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            if (b->isVisible() && b->isEnabled() && ToolKeys::keyOf(b) == key)
+                return true;
+        }
+        return false;
     }
 
     // Alt+Down opens the list, Down moves its line, Esc closes it; a look after each.
@@ -143,8 +255,9 @@ private:
         }
     }
 
-    int m_half;
+    int m_part;
     int m_current = 0;
+    int m_nested = 0; // dialogs open, one over another
     QSet<QString> m_walked;
 };
 
@@ -155,15 +268,25 @@ void TestOneFocus::initTestCase() {
 }
 
 void TestOneFocus::oneFocusAtEveryKey() {
-    const int half = qEnvironmentVariableIntValue("CASALVO_TEST_HALF");
+    const int part = qEnvironmentVariableIntValue("CASALVO_TEST_PART");
+    for (const QString &begins : Walk::partsBegin())
+        QVERIFY2(Startup::creationOrder().contains(begins),
+                 qPrintable(begins + QStringLiteral(" is met no more")));
+    QVERIFY(part <= Walk::partsBegin().size() + 1);
     TestContext t;
-    Walk walk(t, half);
+    Walk walk(t, part);
     walk.walkProgram();
     for (const QString &fault : std::as_const(walk.faults))
         qWarning().noquote() << fault;
-    qInfo("%d keys: %d stops of the Tab key in %d walks, %d lists opened or moved in", walk.keys, walk.stops,
-          walk.windowsTabbed, walk.lists);
+    qInfo(
+        "%d keys, %d with a fault: %d stops of Tab and Shift+Tab in %d walks (%d print previews, %d message "
+        "boxes), %d lists opened or moved in, %d pages turned",
+        walk.keys, walk.faultyKeys, walk.stops, walk.windowsTabbed, walk.previews, walk.boxes, walk.lists,
+        walk.pagesTurned);
     QVERIFY(walk.stops > 0);
+    // Every part's windows open both.
+    QVERIFY(walk.previews > 0);
+    QVERIFY(walk.boxes > 0);
     QVERIFY2(walk.faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, above").arg(walk.faults.size())));
 }
 

@@ -1,7 +1,10 @@
 #include "app/programwindows.h"
 #include "support/busclient.h"
 #include "support/focusedobjects.h"
+#include "support/waitlimit.h"
 #include "ui/everywindow.h"
+#include "ui/qtseams.h"
+#include "ui/report/previewwindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -11,6 +14,7 @@
 #include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 // What an assistive tool finds holding the focus, asked over the accessibility bus as it asks:
@@ -18,17 +22,21 @@
 // state. After every key one holds the focused state, the one the keyboard is in: in a
 // contract's first field (the window's closed drop-downs below it), in a letter's province and
 // its list opened, moved in and closed, in the scheduler's hour and its list, and in the
-// scheduler's calendar moved in and left. tst_onefocus asks the same of every window in the
-// program itself, where the bus would take too long.
+// scheduler's calendar moved in and left; in the print preview of a receipt, an invoice and a
+// letter, onto the page picture and back; among a message box's buttons. tst_onefocus asks the
+// same of every window in the program itself, where the bus would take too long.
 class TestOneFocusOnBus : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void oneFocusOnTheBus_data();
     void oneFocusOnTheBus();
+    void oneFocusInPreviewsAndBoxes_data();
+    void oneFocusInPreviewsAndBoxes();
 
 private:
     QStringList focusedOnTheBus(QString *why);
+    void keysOnTheBus(QWidget *w, const QString &window, const QString &field, const QString &keys);
     BusClient m_tool;
 };
 
@@ -153,7 +161,73 @@ void TestOneFocusOnBus::oneFocusOnTheBus() {
         w->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2026"));
         w->findChild<QAbstractButton *>(QStringLiteral("btnApri"))->click();
     }
-    auto *start = w->findChild<QWidget *>(field);
+    keysOnTheBus(w, window, field, keys);
+}
+
+void TestOneFocusOnBus::oneFocusInPreviewsAndBoxes_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    // From the bar's last button to the page picture, back and on to the page's words.
+    for (const char *window : {"frmRicevute", "frmFatture", "frmCedolare"})
+        QTest::addRow("%s, the preview's picture", window) << window << "preview"
+                                                           << "btnChiudi"
+                                                           << "Tab,Shift+Tab,Tab,Tab";
+    QTest::newRow("a question's buttons") << "frmRicevute"
+                                          << "question"
+                                          << "Sì"
+                                          << "Tab,Tab";
+}
+
+// The print preview a window's "Anteprima" opens (through the window that asks for it, where
+// there is one), or a message box over a window, the keyboard in one of its controls, then
+// each key: after each one object is focused on the bus.
+void TestOneFocusOnBus::oneFocusInPreviewsAndBoxes() {
+    QFETCH(QString, window);
+    QFETCH(QString, opened);
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    ProgramWindows p(true);
+    QWidget *w = p.show(window);
+    QVERIFY(w);
+    if (opened == u"question") {
+        const std::unique_ptr<QMessageBox> box =
+            QtMessageService::box(QtMessageService::Kind::Question, w, QStringLiteral("Procedere?"));
+        box->show();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box.get(), kWaitLimit));
+        keysOnTheBus(box.get(), QStringLiteral("QMessageBox"), field, keys);
+        return;
+    }
+    int previews = 0;
+    p.t.dialogs.look = [](QDialog &asking) {
+        asking.show();
+        if (auto *run = asking.findChild<QAbstractButton *>(QStringLiteral("btnStampa")))
+            run->click();
+    };
+    p.t.printing.look = [&](PreviewWindow &preview) {
+        ++previews;
+        preview.show();
+        preview.activateWindow();
+        if (!QTest::qWaitForWindowActive(&preview, kWaitLimit))
+            qWarning("the preview did not become active");
+        keysOnTheBus(&preview, window + QStringLiteral("'s preview"), field, keys);
+    };
+    auto *anteprima = w->findChild<QAbstractButton *>(QStringLiteral("cmdAnteprima"));
+    QVERIFY(anteprima);
+    anteprima->click();
+    QCOMPARE(previews, 1);
+}
+
+// The control named `field` (or captioned so) given the keyboard, then each key.
+void TestOneFocusOnBus::keysOnTheBus(QWidget *w, const QString &window, const QString &field,
+                                     const QString &keys) {
+    QWidget *start = w->findChild<QWidget *>(field);
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+        if (!start && b->text() == field)
+            start = b;
+    }
     QVERIFY(start);
     start->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(start->hasFocus());

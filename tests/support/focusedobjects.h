@@ -95,7 +95,9 @@ inline QString describe(QAccessibleInterface *object) {
                 what += QStringLiteral(" of %1").arg(window->parentWidget()->objectName());
                 window = window->parentWidget()->window();
             }
-            what += QStringLiteral(" in %1").arg(window->objectName());
+            what += QStringLiteral(" in %1").arg(window->objectName().isEmpty()
+                                                     ? QString::fromLatin1(window->metaObject()->className())
+                                                     : window->objectName());
         }
         what += u')';
     }

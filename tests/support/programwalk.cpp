@@ -2,11 +2,13 @@
 
 #include "support/waitlimit.h"
 #include "ui/checks/checkdialog.h"
+#include "ui/report/previewwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -24,7 +26,14 @@ ProgramWalk::ProgramWalk(TestContext &t) : m_t(t) {
 
 ProgramWalk::~ProgramWalk() {
     m_t.dialogs.look = nullptr;
+    m_t.printing.look = nullptr;
+    m_t.messages.look = nullptr;
     m_t.shared.forward = nullptr;
+}
+
+void ProgramWalk::meetPreviewsAndBoxes() {
+    m_t.printing.look = [this](PreviewWindow &preview) { m_t.dialogs.look(preview); };
+    m_t.messages.look = [this](QMessageBox &box) { m_t.dialogs.look(box); };
 }
 
 void ProgramWalk::walkProgram() {
@@ -121,7 +130,8 @@ QString ProgramWalk::nameOf(QWidget *w) {
     return name.startsWith(QStringLiteral("Tfrm")) ? name.mid(1) : name;
 }
 
-bool ProgramWalk::tabThrough(QWidget *window, const std::function<void(QWidget *, int)> &reached) {
+bool ProgramWalk::tabThrough(QWidget *window, const std::function<void(QWidget *, int)> &reached,
+                             bool backwards) {
     const QPointer<QWidget> guard(window);
     // Given the keyboard at once: the event loop may not turn under a running dialog.
     QApplication::setActiveWindow(window);
@@ -132,7 +142,10 @@ bool ProgramWalk::tabThrough(QWidget *window, const std::function<void(QWidget *
         QWidget *from = QApplication::focusWidget();
         if (!from || from->window() != window)
             from = window;
-        QTest::keyClick(from, Qt::Key_Tab);
+        if (backwards)
+            QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(from, Qt::Key_Tab);
         // A scrolled area brings the focus into view once its layouts are brought up to date.
         for (int turn = 0; turn < 3; ++turn)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

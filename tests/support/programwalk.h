@@ -47,6 +47,10 @@ protected:
 
     TestContext &context() { return m_t; }
 
+    // The print previews and the message boxes met are the program's own windows, walked as
+    // the dialogs are (a walk that does not call this has them recorded only).
+    void meetPreviewsAndBoxes();
+
     // Shows the window as the program shows it: a main window maximised, a secondary window in
     // its own size, placed by the toolkit over its owner; then laid out for what a press left.
     // A window a press has closed is not shown again; one met for the first time is. Whether
@@ -55,8 +59,10 @@ protected:
 
     // Presses Tab from the window's first stop to its last, handing each control reached, the
     // first time it is reached, to `reached` with its number (1 for the first stop). Whether
-    // the window could be given the keyboard: a dialog running over it keeps it.
-    bool tabThrough(QWidget *window, const std::function<void(QWidget *reached, int stop)> &reached);
+    // the window could be given the keyboard: a dialog running over it keeps it. `backwards`,
+    // Shift+Tab from where the keyboard is round to it again.
+    bool tabThrough(QWidget *window, const std::function<void(QWidget *reached, int stop)> &reached,
+                    bool backwards = false);
 
 private:
     TestContext &m_t;

@@ -1,9 +1,41 @@
 #include "support/recorders.h"
 
+#include "ui/qtseams.h"
 #include "ui/report/previewwindow.h"
 
-bool RecordingMessages::question(QWidget *, const QString &text) {
+#include <QMessageBox>
+
+namespace {
+void lookAtBox(RecordingMessages &messages, QtMessageService::Kind kind, QWidget *parent,
+               const QString &text) {
+    if (messages.look)
+        messages.look(*QtMessageService::box(kind, parent, text));
+}
+} // namespace
+
+void RecordingMessages::information(QWidget *parent, const QString &text) {
+    shown.append({QStringLiteral("information"), text});
+    lookAtBox(*this, QtMessageService::Kind::Information, parent, text);
+}
+
+void RecordingMessages::warning(QWidget *parent, const QString &text) {
+    shown.append({QStringLiteral("warning"), text});
+    lookAtBox(*this, QtMessageService::Kind::Warning, parent, text);
+}
+
+void RecordingMessages::error(QWidget *parent, const QString &text) {
+    shown.append({QStringLiteral("error"), text});
+    lookAtBox(*this, QtMessageService::Kind::Error, parent, text);
+}
+
+void RecordingMessages::plain(QWidget *parent, const QString &text) {
+    shown.append({QStringLiteral("plain"), text});
+    lookAtBox(*this, QtMessageService::Kind::Plain, parent, text);
+}
+
+bool RecordingMessages::question(QWidget *parent, const QString &text) {
     shown.append({QStringLiteral("question"), text});
+    lookAtBox(*this, QtMessageService::Kind::Question, parent, text);
     if (answers.empty())
         return true;
     const bool a = answers.front();

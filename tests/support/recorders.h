@@ -15,6 +15,7 @@
 #include <memory>
 
 class PreviewWindow;
+class QMessageBox;
 
 // Seams that answer at once and remember what they were asked.
 class RecordingMessages final : public MessageService {
@@ -27,14 +28,16 @@ public:
     std::deque<bool> answers;        // next answers to questions; Yes when empty
     std::deque<int> integerAnswers;  // next answers to number prompts; cancelled when empty
     std::deque<QString> textAnswers; // next answers to text prompts; cancelled when empty
+    // With `look` set, a box is also the program's own box, built as the program builds it but
+    // not run: handed to `look`, which may show it and drive it, then released. The answer
+    // given is still the recorder's.
+    std::function<void(QMessageBox &)> look;
 
-    void information(QWidget *, const QString &text) override {
-        shown.append({QStringLiteral("information"), text});
-    }
-    void warning(QWidget *, const QString &text) override { shown.append({QStringLiteral("warning"), text}); }
-    void error(QWidget *, const QString &text) override { shown.append({QStringLiteral("error"), text}); }
-    void plain(QWidget *, const QString &text) override { shown.append({QStringLiteral("plain"), text}); }
-    bool question(QWidget *, const QString &text) override;
+    void information(QWidget *parent, const QString &text) override;
+    void warning(QWidget *parent, const QString &text) override;
+    void error(QWidget *parent, const QString &text) override;
+    void plain(QWidget *parent, const QString &text) override;
+    bool question(QWidget *parent, const QString &text) override;
     bool askInteger(QWidget *, const QString &title, const QString &label, int value, int min, int max,
                     int *answer) override;
     bool askText(QWidget *, const QString &title, const QString &label, const QString &proposed,

@@ -6,6 +6,7 @@
 #include "ui/reader/accessibletext.h"
 #include "ui/reader/assistivecalls.h"
 #include "ui/reader/dropdown.h"
+#include "ui/reader/handedfocus.h"
 #include "ui/reader/itemviewaccessible.h"
 #include "ui/reader/textboxaccessible.h"
 
@@ -774,6 +775,7 @@ void install(std::function<void(QAccessibleEvent *)> tell) {
     installAccessibleInterface<QLineEdit, LineEditAccessible>();
     installAccessibleInterface<QSpinBox, SpinBoxAccessible>();
     TextBoxAccessible::install();
+    HandedFocus::install();
     ItemViewAccessible::install();
     ToolKeys::installAccessible();
     AssistiveCalls::install();

@@ -6,7 +6,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -274,27 +273,6 @@ Line caretLine(QAccessibleTextInterface *text) {
     return line;
 }
 
-// The surface a scrolled area (a text box) shows its content on, one of its parts on the bus:
-// it hands the keyboard to its area, and the toolkit marks it focused whenever the area is, so
-// that the help's text held the focus twice. The area alone holds it.
-class Viewport : public QAccessibleWidget {
-public:
-    explicit Viewport(QWidget *w) : QAccessibleWidget(w) {}
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (QApplication::focusWidget() != widget())
-            s.focused = false;
-        return s;
-    }
-};
-
-QAccessibleInterface *viewport(const QString &className, QObject *object) {
-    if (className == QLatin1String("QWidget") && object && object->isWidgetType() &&
-        object->objectName() == QLatin1String("qt_scrollarea_viewport"))
-        return new Viewport(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 namespace TextBoxAccessible {
@@ -302,11 +280,6 @@ namespace TextBoxAccessible {
 void install() {
     installAccessibleInterface<QPlainTextEdit, TextBox<QPlainTextEdit>>();
     installAccessibleInterface<QTextEdit, TextBox<QTextEdit>>();
-    static const bool viewports = [] {
-        QAccessible::installFactory(viewport);
-        return true;
-    }();
-    Q_UNUSED(viewports);
 }
 
 void focusTold(QObject *box) {
