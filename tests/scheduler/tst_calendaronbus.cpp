@@ -5,10 +5,9 @@
 #include "fixture.h"
 #include "support/busevents.h"
 #include "support/keydelivered.h"
+#include "ui/everywindow.h"
 #include "ui/list/exportgridwindow.h"
-#include "ui/mousewheel.h"
 #include "ui/reader/calendaraccessible.h"
-#include "ui/reader/screenreader.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -129,14 +128,14 @@ void collect(QAccessibleInterface *object, QList<QAccessibleInterface *> &into) 
 void TestCalendarOnBus::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
                               "needs a screen with an accessibility bus (accessibility_bus.py)", 30000);
-    ScreenReader::install();
+    // The reader, the keys and the wheel as the program has them: over a control without the
+    // keyboard the wheel changes nothing.
+    EveryWindow::install();
     m_bus = std::make_unique<BusEvents>();
     QString why;
     QVERIFY2(m_bus->listen(&why), qPrintable(why));
     m_tool = std::make_unique<BusClient>();
     QVERIFY2(m_tool->join(&why), qPrintable(why));
-    // The wheel as the program has it: over a control without the keyboard it changes nothing.
-    MouseWheel::install();
     m_f = std::make_unique<SchedulerFixture>();
     for (const char *due : kDueDates) {
         const QString date = QString::fromLatin1(due);
