@@ -310,7 +310,7 @@ void TestMouseWheel::thePreviewsPageBoxLetsTheWheelBy() {
         QTRY_COMPARE(w.page(), page);
         QCOMPARE(box->text(), QStringLiteral("%1 di 4").arg(page));
         // Each notch over the box, brought under the pointer once the window is laid out: where
-        // the window scrolls as a whole (the RLI's on 1024x768), with the top of the window.
+        // the window scrolls as a whole (on a screen smaller than it), with the top of the window.
         const auto middle = [box, &w] { return box->mapTo(&w, box->rect().center()); };
         const auto underThePointer = [&] {
             if (QScrollArea *area = ScreenFit::scrollArea(&w))

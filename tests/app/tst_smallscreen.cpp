@@ -1,7 +1,9 @@
 #include "app/programwindows.h"
 #include "support/programwalk.h"
 #include "support/testscreen.h"
+#include "support/waitlimit.h"
 #include "ui/everywindow.h"
+#include "ui/report/previewwindow.h"
 #include "ui/screenfit.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
+#include <QSplitter>
 #include <QTest>
 
 #include <algorithm>
@@ -31,16 +34,49 @@
 // area within the window; where the content is larger than the window, a control the focus
 // reaches is scrolled wholly into view, its focus frame too: every stop of the Tab key is
 // reached and looked at. A window scrolls as a whole only where the screen is smaller than
-// the 1011x708 the program was drawn for.
+// the 1011x708 the program was drawn for. The print preview each document's window opens is
+// looked at so too, as its Anteprima opens it, and at its opening shows its bar.
 class TestSmallScreen : public QObject {
     Q_OBJECT
 private slots:
     void everyWindowFitsTheScreen();
+    void everyPreviewFitsTheScreen_data();
+    void everyPreviewFitsTheScreen();
     void scrolledFieldsFollowTheFocus_data();
     void scrolledFieldsFollowTheFocus();
 };
 
 namespace {
+
+// The windows whose Anteprima opens a print preview, the walk's every one: the documents'
+// editors (through their output window's "Mostra anteprima"), the registries' cards, the letters.
+const QStringList kPreviewWindows{
+    QStringLiteral("frmRicevute"),
+    QStringLiteral("frmAvvisi"),
+    QStringLiteral("frmFatture"),
+    QStringLiteral("frmModello_RLI"),
+    QStringLiteral("frmModello_F24_Elide"),
+    QStringLiteral("frmLocatori"),
+    QStringLiteral("frmConduttori"),
+    QStringLiteral("frmImmobili"),
+    QStringLiteral("frmAbitativo"),
+    QStringLiteral("frmNonAbitativo"),
+    QStringLiteral("frmCedolare"),
+    QStringLiteral("frmCertificato"),
+    QStringLiteral("frmDifetti"),
+    QStringLiteral("frmDiniego"),
+    QStringLiteral("frmDisdetta"),
+    QStringLiteral("frmEsposto"),
+    QStringLiteral("frmFumi"),
+    QStringLiteral("frmIstat"),
+    QStringLiteral("frmLocazione"),
+    QStringLiteral("frmNonLocazione"),
+    QStringLiteral("frmPattuito"),
+    QStringLiteral("frmPrelazione"),
+    QStringLiteral("frmRiparazioni"),
+    QStringLiteral("frmSfratto"),
+    QStringLiteral("frmVisita"),
+};
 
 // What a person sees and works: the window's own widgets, but not the parts a control is
 // made of (a drop-down's field, a spin box's arrows, a list's scroll bars) nor the toolkit's.
@@ -124,13 +160,84 @@ const QScrollArea *scrolledIn(const QWidget *w, const QWidget *window) {
 
 class Walk : public ProgramWalk {
 public:
-    using ProgramWalk::ProgramWalk;
+    // The previews the walk's presses open are not shown (under a running output window the
+    // event loop may not turn, as a preview's opening needs): where each came from is kept.
+    explicit Walk(TestContext &t) : ProgramWalk(t) {
+        t.printing.look = [this](PreviewWindow &preview) {
+            QWidget *owner = preview.parentWidget();
+            while (owner && owner->window()->parentWidget())
+                owner = owner->window()->parentWidget();
+            previewsFrom.insert(owner ? nameOf(owner->window()) : QStringLiteral("no window"));
+        };
+    }
+    ~Walk() override { context().printing.look = nullptr; }
 
     QStringList faults;
     int windowsLooked = 0;
     int controlsLooked = 0;
     int windowsTabbed = 0;
     int stopsTabbed = 0;
+    QSet<QString> previewsFrom; // the windows whose presses opened a print preview
+
+    // A preview as the program opens it, maximised and in front: at its opening its bar lies
+    // wholly in view, and the control with the keyboard (the page's words) at least in part;
+    // then it is looked at as every window is.
+    void lookAtPreview(PreviewWindow &preview, const QString &name) {
+        preview.show();
+        QApplication::setActiveWindow(&preview);
+        if (!QTest::qWaitForWindowActive(&preview, kWaitLimit))
+            note(QStringLiteral("%1 did not become active").arg(name));
+        // Its pages made, and the window placed by the screen, maximised (at 125 % its edges may
+        // round to a logical pixel more, which look() allows for).
+        const QScreen *screen = preview.screen();
+        const auto placed = [&] {
+            return screen->availableGeometry().adjusted(0, 0, 1, 1).contains(preview.frameGeometry());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(preview.page() == 1 && placed(),
+                                  qPrintable(QStringLiteral("%1: page %2, the window at %3,%4 %5x%6")
+                                                 .arg(name)
+                                                 .arg(preview.page())
+                                                 .arg(preview.frameGeometry().x())
+                                                 .arg(preview.frameGeometry().y())
+                                                 .arg(preview.frameGeometry().width())
+                                                 .arg(preview.frameGeometry().height())),
+                                  kWaitLimit);
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // What shows of the window: all of it, or its scrolled area's view.
+        const QScrollArea *area = ScreenFit::scrollArea(&preview);
+        const QRect seen =
+            area ? QRect(area->viewport()->mapTo(&preview, QPoint(0, 0)), area->viewport()->size())
+                 : preview.rect();
+        const auto *split = preview.findChild<QSplitter *>();
+        QVERIFY(split);
+        for (QWidget *c : preview.findChildren<QWidget *>()) {
+            if (!(c->focusPolicy() & Qt::TabFocus) || !c->isVisible() || c->focusProxy() ||
+                split->isAncestorOf(c))
+                continue;
+            const QRect place(c->mapTo(&preview, QPoint(0, 0)), c->size());
+            if (!seen.contains(place))
+                note(QStringLiteral("%1: %2 of the bar lies at %3,%4 %5x%6 at the opening, out of the view "
+                                    "of %7x%8 at %9,%10")
+                         .arg(name, c->objectName())
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height())
+                         .arg(seen.width())
+                         .arg(seen.height())
+                         .arg(seen.x())
+                         .arg(seen.y()));
+        }
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || !split->isAncestorOf(focus))
+            note(QStringLiteral("%1: the keyboard is in %2 at the opening, not in the pages or their words")
+                     .arg(name, focus ? focus->objectName() : QStringLiteral("no control")));
+        else if (!seen.intersects(QRect(focus->mapTo(&preview, QPoint(0, 0)), focus->size())))
+            note(QStringLiteral("%1: %2 with the keyboard is out of view at the opening")
+                     .arg(name, focus->objectName()));
+        look(&preview, name);
+    }
 
 private:
     void look(QWidget *window, const QString &name) override {
@@ -307,15 +414,58 @@ void TestSmallScreen::everyWindowFitsTheScreen() {
     TestContext t;
     Walk walk(t);
     walk.walkProgram();
+    // Every preview a press opens is one everyPreviewFitsTheScreen looks at.
+    for (const QString &from : std::as_const(walk.previewsFrom)) {
+        if (!kPreviewWindows.contains(from))
+            walk.faults << QStringLiteral(
+                               "%1 opens a print preview that everyPreviewFitsTheScreen does not look at")
+                               .arg(from);
+    }
     for (const QString &fault : std::as_const(walk.faults))
         qWarning("%s", qPrintable(fault));
     const QSize screen = QGuiApplication::primaryScreen()->availableSize();
-    qInfo("%d windows and %d controls looked at, %d stops of the Tab key in %d windows, on a screen of %dx%d",
-          walk.windowsLooked, walk.controlsLooked, walk.stopsTabbed, walk.windowsTabbed, screen.width(),
-          screen.height());
+    qInfo("%d windows and %d controls looked at, %d stops of the Tab key in %d windows, %d print previews "
+          "opened from %d windows, on a screen of %dx%d",
+          walk.windowsLooked, walk.controlsLooked, walk.stopsTabbed, walk.windowsTabbed, t.printing.previews,
+          int(walk.previewsFrom.size()), screen.width(), screen.height());
     QVERIFY2(walk.faults.isEmpty(), qPrintable(QStringLiteral("%1 faults in %2 windows walked")
                                                    .arg(walk.faults.size())
                                                    .arg(walk.walked.size())));
+}
+
+void TestSmallScreen::everyPreviewFitsTheScreen_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString &window : kPreviewWindows)
+        QTest::newRow(qPrintable(window)) << window;
+}
+
+// The window's Anteprima pressed, and the output window's "Mostra anteprima" where one comes:
+// the program's own preview, through the print seam, over the window that opened it.
+void TestSmallScreen::everyPreviewFitsTheScreen() {
+    QFETCH(QString, window);
+    ProgramWindows program;
+    QWidget *w = program.show(window);
+    QVERIFY(w);
+    Walk walk(program.t);
+    program.t.dialogs.look = [](QDialog &dialog) {
+        dialog.show();
+        if (auto *go = dialog.findChild<QAbstractButton *>(QStringLiteral("btnStampa")))
+            go->click();
+    };
+    program.t.printing.look = [&](PreviewWindow &preview) {
+        walk.lookAtPreview(preview, QStringLiteral("the preview from %1").arg(window));
+    };
+    auto *anteprima = w->findChild<QAbstractButton *>(QStringLiteral("cmdAnteprima"));
+    QVERIFY(anteprima);
+    anteprima->click();
+    QCOMPARE(program.t.printing.previews, 1);
+    QVERIFY2(walk.windowsLooked == 1, "the preview was not looked at");
+    for (const QString &fault : std::as_const(walk.faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(
+        walk.faults.isEmpty(),
+        qPrintable(
+            QStringLiteral("%1 faults, the first: %2").arg(walk.faults.size()).arg(walk.faults.value(0))));
 }
 
 void TestSmallScreen::scrolledFieldsFollowTheFocus_data() {

@@ -111,6 +111,17 @@ private:
     int m_gap;
 };
 
+// The pages beside or above their words, which take whatever room the bar leaves them: as tall as
+// they would like to be they are no taller than their least. (The picture of an upright page
+// would like three quarters of the screen's height, the words a dozen lines: with the bar's two
+// rows, more than 768 pixels, and the window, taller than the screen, scrolled as a whole, its
+// bar out of sight.)
+class PagesAndWords : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+    QSize sizeHint() const override { return {QSplitter::sizeHint().width(), minimumSizeHint().height()}; }
+};
+
 } // namespace
 
 PreviewWindow::PreviewWindow(QPrinter *printer, std::function<void(QPrinter *)> paint,
@@ -186,7 +197,7 @@ PreviewWindow::PreviewWindow(QPrinter *printer, std::function<void(QPrinter *)> 
     QToolButton *close = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     ToolKeys::giveKey(close);
 
-    m_split = new QSplitter(Qt::Horizontal, this);
+    m_split = new PagesAndWords(Qt::Horizontal, this);
     m_split->setChildrenCollapsible(false);
     m_preview = new QPrintPreviewWidget(printer, m_split);
     m_preview->setObjectName(QStringLiteral("pagine"));
