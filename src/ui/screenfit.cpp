@@ -1,5 +1,7 @@
 #include "ui/screenfit.h"
 
+#include "ui/mouserelease.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
@@ -73,13 +75,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (m_awaitingRelease && event->type() == QEvent::MouseButtonRelease &&
-            QGuiApplication::mouseButtons() == Qt::NoButton) {
-            m_awaitingRelease = false;
-            qApp->removeEventFilter(this);
-            // After the click the release makes.
-            QTimer::singleShot(0, this, [this] { followStill(); });
-        }
         if (watched == m_area->viewport() && event->type() == QEvent::Resize)
             followStill();
         return false;
@@ -90,9 +85,7 @@ private:
         if (!now || m_area->window() != now->window())
             return;
         if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-            if (!m_awaitingRelease)
-                qApp->installEventFilter(this);
-            m_awaitingRelease = true;
+            MouseRelease::afterClick(this, [this] { followStill(); });
             return;
         }
         bringIntoView(m_area, now);
@@ -100,7 +93,6 @@ private:
     void followStill() { follow(QApplication::focusWidget()); }
 
     QScrollArea *m_area;
-    bool m_awaitingRelease = false;
 };
 
 // Tab moves the focus, which the follower brings into view; the toolkit's own scrolling after

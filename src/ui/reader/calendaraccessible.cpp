@@ -1,5 +1,6 @@
 #include "ui/reader/calendaraccessible.h"
 
+#include "ui/mouserelease.h"
 #include "ui/reader/absentitem.h"
 #include "ui/reader/screenreader.h"
 
@@ -245,11 +246,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         const QEvent::Type type = event->type();
-        if (m_awaitingRelease && type == QEvent::MouseButtonRelease) {
-            m_awaitingRelease = false;
-            qApp->removeEventFilter(this);
-            later();
-        }
         if (watched != m_days)
             return false;
         // The day is owed from the moment the keyboard leaves: a control that closes as the
@@ -271,9 +267,7 @@ private:
             if (!m_due || !m_days->hasFocus() || QApplication::activePopupWidget())
                 return;
             if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-                if (!m_awaitingRelease)
-                    qApp->installEventFilter(this);
-                m_awaitingRelease = true;
+                MouseRelease::afterClick(this, [this] { later(); });
                 return;
             }
             tell();
@@ -287,7 +281,6 @@ private:
 
     QTableView *m_days;
     bool m_due = true; // no day said since the keyboard came in
-    bool m_awaitingRelease = false;
 };
 
 // The parts the toolkit names in English or not at all, in the window's words; its year was
